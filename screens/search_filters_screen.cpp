@@ -480,6 +480,9 @@ GRIDS add_grids(int top, int bottom, bool staff) {
   g.e = grid(kE, 9, attribute_rows);
   g.f = grid(kF, 9, attribute_rows);
   g.g = grid(kG, 7, rows);
+  // An area lays its rows out from its first item's: a blank item holds row 0 of each grid,
+  // whose rows start further down.
+  for (const int16_t area : {g.a, g.b, g.c, g.d, g.e, g.f, g.g}) screen_add_box(area, 0, 0, 0, 0, 1, 1, 0, "");
   return g;
 }
 

@@ -491,7 +491,7 @@ int person_opened_at_a_joined_machine(const std::string& folder) {
 }
 
 // A joined machine's manager, at his turn, arranges a home friendly from his club's
-// Fixtures view (a free date, Next), leaves it with Cancel and cancels the request from
+// Fixtures view (a free date, Next: the team finder to choose the guest; Back), leaves it with Cancel and cancels the request from
 // cancel mode with Yes: each screen is the host's drawing of it for his seat.
 int friendly_arranged_at_a_joined_machine(const std::string& folder) {
   if (!enter_own_network()) return NO_NAMESPACE;
@@ -500,7 +500,8 @@ int friendly_arranged_at_a_joined_machine(const std::string& folder) {
   if (const int code = start_club_host(folder, host, {})) return code;
   std::vector<std::string> walk = chelsea_squad_walk(folder);
   walk.insert(walk.end(), {"press", "Fixtures", "open", "Arrange", "press", "Home_Friendly", "press", "#8", "press",
-                           "Next", "see", "Date_Selected", "dump", "arranged.raw", "press", "Cancel", "press", "#18",
+                           "Next", "see", "Choose_Friendly_Teams", "dump", "arranged.raw", "press", "Back", "see",
+                           "Date_Selected", "press", "Cancel", "press", "#18",
                            "press", "#22", "press", "Yes", "see", "Fixtures", "dump", "cancelled.raw"});
   Peer guest(folder + "/guest");
   guest.start(walk, joined_machine_environment());

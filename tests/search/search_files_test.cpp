@@ -257,5 +257,9 @@ TEST_F(SearchFiles, ADialogNameStaysInsideTheSearchFolder) {
       EXPECT_EQ(p, c.path);
     }
   }
+  // The browser gives the folder back with its separators the other way.
+  std::string p;
+  ASSERT_TRUE(search_file_path("home/searches\\squad.pls", "home\\searches", &p));
+  EXPECT_EQ(p, "home\\searches\\squad.pls");
 }
 }  // namespace
