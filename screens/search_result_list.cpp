@@ -56,29 +56,76 @@ DISPLAY& d() { return screen_manager.served_display(); }
 
 // ---- the sort context, and the names the ties fall to ----
 
+// Texts by person, each made once as asked and again when its key or the language
+// changed: the comparers read them many times a sort.
+struct TEXT_CACHE {
+  std::vector<std::string> texts;
+  std::vector<uint64_t> keys;
+  std::vector<uint8_t> made;
+  int language = -1;
+  template <class Make>
+  const std::string& of(const STAFF* p, uint64_t key, Make make) {
+    const std::size_t count = static_cast<std::size_t>(db_staff_count);
+    if (texts.size() != count || language != current_language) {
+      language = current_language;
+      texts.assign(count, std::string());
+      keys.assign(count, 0);
+      made.assign(count, 0);
+    }
+    const std::size_t i = static_cast<std::size_t>(p->id);
+    if (!made[i] || keys[i] != key) {
+      texts[i] = make(p);
+      keys[i] = key;
+      made[i] = 1;
+    }
+    return texts[i];
+  }
+};
+
 struct SORT_CONTEXT {
   int32_t home_nation = -1;  // the viewing manager's club's nation
   int stats_column = 255;
   int attribute = 255;
-  std::vector<std::string> names;  // by person, filled as asked
-  std::vector<uint8_t> named;
+  TEXT_CACHE names;
+  TEXT_CACHE positions;
 };
 SORT_CONTEXT g_sort;
 
+// A person's name is made from his three name records: they are its key (a record taken
+// over by a new person shows his).
+uint64_t name_key(const STAFF* p) {
+  uint64_t key = 0;
+  for (const LINK l : {p->first_name, p->second_name, p->common_name})
+    key = key * 0x9E3779B97F4A7C15ull + static_cast<uint32_t>(l) + 1;
+  return key;
+}
+
 const std::string& sort_name(const STAFF* p) {
-  const std::size_t count = static_cast<std::size_t>(db_staff_count);
-  if (g_sort.names.size() != count) {
-    g_sort.names.assign(count, std::string());
-    g_sort.named.assign(count, 0);
-  }
-  const std::size_t i = static_cast<std::size_t>(p->id);
-  if (!g_sort.named[i]) {
+  return g_sort.names.of(p, name_key(p), [](const STAFF* person) {
     char name[PERSON_NAME_CAPACITY] = "";
-    staff_name(p, name, sizeof name, 3);
-    g_sort.names[i] = name;
-    g_sort.named[i] = 1;
-  }
-  return g_sort.names[i];
+    staff_name(person, name, sizeof name, 3);
+    return std::string(name);
+  });
+}
+
+// The position text is made from the eleven position ratings alone (1..20; a rating above
+// 31 reads as any above the thresholds): they are its key.
+uint64_t position_key(const PLAYER* p) {
+  if (!p) return 0;
+  uint64_t key = 1;
+  for (const uint8_t r : {p->goalkeeper, p->sweeper, p->defender, p->defensive_midfielder, p->midfielder,
+                          p->attacking_midfielder, p->attacker, p->right_side, p->left_side, p->centre, p->free_role})
+    key = key << 5 | std::min<uint8_t>(r, 31);
+  return key;
+}
+
+const std::string& sort_position(const STAFF* p) {
+  const PLAYER* data = player_data_of(p);
+  return g_sort.positions.of(p, position_key(data), [data](const STAFF*) {
+    char text[64] = "";
+    if (data) position_name(data, text, sizeof text, 4);
+    return std::string(text);
+  });
 }
 
 const STAFF* person_of(const SEARCH_RESULT* r) {
@@ -193,9 +240,6 @@ void set_search_sort_context(const STAFF* viewer, int stats_column, int attribut
   g_sort.home_nation = club ? club->nation : -1;
   g_sort.stats_column = stats_column;
   g_sort.attribute = attribute;
-  // Names are read again: the language or the world may have changed.
-  g_sort.names.clear();
-  g_sort.named.clear();
 }
 
 #define SEARCH_KEY [](const SEARCH_RESULT& x, const SEARCH_RESULT& y, const STAFF& px, const STAFF& py)
@@ -298,10 +342,7 @@ int compare_results_by_base(const SEARCH_RESULT* a, const SEARCH_RESULT* b) {
 int compare_results_by_position(const SEARCH_RESULT* a, const SEARCH_RESULT* b) {
   return order(a, b, SEARCH_KEY {
     (void)x, (void)y;
-    char tx[64] = "", ty[64] = "";
-    if (const PLAYER* p = player_data_of(&px)) position_name(p, tx, sizeof tx, 4);
-    if (const PLAYER* p = player_data_of(&py)) position_name(p, ty, sizeof ty, 4);
-    return text_order(tx, ty);
+    return text_order(sort_position(&px).c_str(), sort_position(&py).c_str());
   });
 }
 int compare_results_by_job(const SEARCH_RESULT* a, const SEARCH_RESULT* b) {
