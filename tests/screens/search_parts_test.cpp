@@ -143,6 +143,31 @@ TEST_F(SearchFiltersScreen, TheGeneralRowsEachHaveTheirOwnLine) {
   expect_labels_fit("search_filters_general");
 }
 
+// On the Attributes page: one range set shows no count; two show 2/2, one fewer 1/2 with
+// "-" greyed; the second stepped back to 1 leaves one set and one required. "Clear" is
+// offered only while a filter differs from its default.
+TEST_F(SearchFiltersScreen, TheAttributeCountsFollowTheRanges) {
+  open_on(1);
+  ASSERT_EQ(command(SEARCH_ACT_FILTERS), SCREEN_REDRAW);
+  draw();
+  EXPECT_LT(widget(FILTERS_ACT_CLEAR), 0) << "nothing to clear";
+  ASSERT_EQ(use(widget_of(FILTERS_ACT_TAB, 2)), SCREEN_REDRAW_AGAIN);
+  const auto step = [](int attribute) { return use(widget_of(FILTERS_ACT_STEP, attribute)); };
+  ASSERT_EQ(step(1), SCREEN_REDRAW_AGAIN);
+  EXPECT_LT(widget(FILTERS_ACT_MATCH_LESS), 0);
+  EXPECT_GE(widget(FILTERS_ACT_CLEAR), 0);
+  step(3);
+  EXPECT_TRUE(shows("2/2"));
+  ASSERT_EQ(use(widget(FILTERS_ACT_MATCH_LESS)), SCREEN_REDRAW_AGAIN);
+  EXPECT_TRUE(shows("1/2"));
+  EXPECT_LT(widget(FILTERS_ACT_MATCH_LESS), 0) << "no fewer than one";
+  for (int i = 0; i < 3; ++i) step(3);  // 10, 15, 20, then 1
+  EXPECT_FALSE(shows("1/2"));
+  EXPECT_FALSE(shows("1/1")) << "one range set shows no count";
+  ASSERT_EQ(use(widget(FILTERS_ACT_CLEAR)), SCREEN_REDRAW_AGAIN);
+  EXPECT_LT(widget(FILTERS_ACT_CLEAR), 0);
+}
+
 // ---- the team finder ----
 
 class TeamFinder : public SearchScreenTest {
