@@ -341,6 +341,18 @@ TEST_F(SearchFiles, SaveWritesToTheFileTheSearchCameFrom) {
   }
 }
 
+// A new manager's search folder does not exist yet: his first save makes it.
+TEST_F(SearchFiles, TheFirstSaveMakesTheSearchFolder) {
+  const std::string folder = dir_.path() + "\\searches";
+  HUMAN_MANAGER_RECORD* r = human_manager->record(seat(0));
+  std::snprintf(r->search_folder, sizeof r->search_folder, "%s", folder.c_str());
+  open_on(1);
+  ASSERT_EQ(command(SEARCH_ACT_SAVE_AS), SCREEN_REDRAW);
+  EXPECT_EQ(answer(FILE_BROWSER_CHOSEN, (folder + "\\first.pls").c_str()), SCREEN_REDRAW_AGAIN);
+  EXPECT_EQ(dialog_caption(), "");
+  EXPECT_TRUE(std::filesystem::exists(os_path((folder + "\\first.pls").c_str())));
+}
+
 // Lock asks to save; Yes saves through the browser with the lock; No leaves it as it was.
 TEST_F(SearchFiles, ALockChangeTakesEffectWithTheSave) {
   human_manager->set_password("mine", seat(0));
