@@ -39,7 +39,7 @@ TEST(SearchResultList, ThreeClicksSortReverseAndSort) {
                        Step{SEARCH_SORT_NAME, 1, 0, SEARCH_SORT_NAME}, Step{SEARCH_SORT_WAGE, 0, 0, SEARCH_SORT_NAME},
                        Step{SEARCH_SORT_AGE | SEARCH_SORT_NAME, 0, 0, SEARCH_SORT_NAME}}) {
     EXPECT_EQ(choose_search_sort(&view, SEARCH_ACT_SORT, static_cast<int32_t>(s.bit), keys), s.changed) << s.bit;
-    EXPECT_EQ(view.reverse, s.reverse) << s.bit;
+    EXPECT_EQ(+view.reverse, s.reverse) << s.bit;
     EXPECT_EQ(static_cast<uint32_t>(view.sort_bits) & ~SEARCH_SORT_CARRIED, s.sorted) << s.bit;
   }
 }
@@ -229,7 +229,7 @@ TEST_F(TeamFinder, TheMajorListIsTheBestQuarter) {
   EXPECT_TRUE(std::is_sorted(league.begin(), league.end(), [](const CLUB* a, const CLUB* b) {
     return compare_text(a->short_name, b->short_name, 1, -1) < 0;
   }));
-  for (const CLUB* c : league) EXPECT_EQ(c->nation, nation->id);
+  for (const CLUB* c : league) EXPECT_EQ(+c->nation, +nation->id);
 }
 
 }  // namespace

@@ -34,7 +34,7 @@ class SearchScreenTest : public MenubarTest {
     ASSERT_NE(scout, nullptr);
     scout->club = club->id;
     scout->club_job = 9;
-    for (LINK& s : club->scouts) s = -1;
+    for (std::size_t i = 0; i < sizeof club->scouts / sizeof club->scouts[0]; ++i) club->scouts[i] = -1;
     club->scouts[0] = scout->id;
     HUMAN_MANAGER_RECORD* r = human_manager->record(seat(0));
     std::snprintf(r->search_folder, sizeof r->search_folder, "%s", dir_.path().c_str());

@@ -177,15 +177,15 @@ TEST_F(SearchScreen, PagesStayWithinTheList) {
                        Case{SEARCH_ACT_PAGE_ON, pages}, Case{SEARCH_ACT_PAGE_BACK_10, 1}}) {
     screen_manager.pending_action = static_cast<int16_t>(c.action);
     EXPECT_EQ(event(-1), SCREEN_REDRAW_AGAIN);
-    EXPECT_EQ(view.page, c.page) << c.action;
+    EXPECT_EQ(+view.page, c.page) << c.action;
   }
   screen_manager.pending_action = 0;
   view.page = 999;
   draw();
-  EXPECT_EQ(view.page, pages) << "a page past the list";
+  EXPECT_EQ(+view.page, pages) << "a page past the list";
   session().clear_results(1);
   draw();
-  EXPECT_EQ(view.page, 1);
+  EXPECT_EQ(+view.page, 1);
 }
 
 // Cancel without changes closes at once; with changes it asks, and No keeps them.
@@ -423,7 +423,7 @@ TEST_F(ScoutAssignment, AClubWatchStartsAtOnceOnASavedSearch) {
   ASSERT_NE(edited, nullptr);
   EXPECT_EQ(edited->active().watched_club(), WATCH_CLUB_CHOOSING);
   EXPECT_EQ(screen_manager.get_param(FINDER_SLOT_TAB), FINDER_LEAGUE);
-  EXPECT_EQ(screen_manager.get_param(finder_region_slot(FINDER_LEAGUE)), club->nation);
+  EXPECT_EQ(screen_manager.get_param(finder_region_slot(FINDER_LEAGUE)), +club->nation);
   EXPECT_EQ(scout_manager->has_free_assignment(seat(0)), 1);
 }
 
