@@ -88,6 +88,8 @@
 #include "platform/files.h"
 #include "platform/screen.h"
 #include "screens/credits_screen.h"
+#include "screens/find_screens.h"
+#include "screens/search_screens.h"
 #include "screens/send_message_screen.h"
 #include "screens/web_sites_screen.h"
 #include "screens/written_history_screen.h"
@@ -979,6 +981,12 @@ OpTable default_game_ops() {
   set(GameOp::open_manager_stats_screen, [](const GAME_ARGS&) { return open_manager_stats_screen(); });
   set(GameOp::open_job_information_screen, [](const GAME_ARGS&) { return open_job_information_screen(); });
   set(GameOp::open_transfers_list_screen, [](const GAME_ARGS&) { return open_transfers_list_screen(); });
+  // The searches: a search slot in value (outside 0..9 the one shown last).
+  set(GameOp::open_player_search_screen, [](const GAME_ARGS& args) { return open_player_search_screen(args.value); });
+  // The team finder: the tab in value, the continent, nation and mode in more[0..2].
+  set(GameOp::open_friendly_teams_screen, [](const GAME_ARGS& args) {
+    return open_friendly_teams_screen(args.value, args.more[0], args.more[1], args.more[2]);
+  });
   set(GameOp::open_uefa_coefficients_screen, [](const GAME_ARGS&) { return open_uefa_coefficients_screen(); });
   // The news items' Respond: the manager in value, the item's key in flag.
   set(GameOp::open_european_place_dialog,

@@ -506,8 +506,9 @@ int handle_menubar_event(int16_t widget) {
     }
     case MENU_LEAGUE:
     case MENU_NON_LEAGUE: {
-      const COMP_RECORD* division = key_nation_default_division();
-      menu_op(GameOp::open_friendly_teams_screen, command == MENU_LEAGUE ? 4 : 5, division ? division->id : -1, record);
+      // The continent is the game's main nation's, the nation the menu entry's.
+      const NATION* nation = default_view_nation();
+      menu_op(GameOp::open_friendly_teams_screen, command == MENU_LEAGUE ? 4 : 5, nation ? nation->continent : -1, record);
       return SCREEN_REDRAW;
     }
     case MENU_FIND:

@@ -383,7 +383,7 @@ int SCOUT_MANAGER::assign_club_watch(int32_t club, const STAFF* manager) {
   const int seat = seat_of_person(manager ? manager : drawing_seat());
   SEARCH_EDIT_SESSION* session = seat >= 0 ? sessions_[seat] : nullptr;
   if (!session || session->active().watched_club() != WATCH_CLUB_CHOOSING || !club_at(club)) return 0;
-  session->active().watch_club(club);
+  session->watch_club(club);
   return 1;
 }
 

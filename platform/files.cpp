@@ -428,7 +428,13 @@ bool folder_file_path(const char* chosen, const char* folder, const char* extens
   auto separator = [](char c) { return c == '/' || c == '\\'; };
   const std::size_t fl = std::strlen(folder), el = std::strlen(extension);
   std::string name(chosen);
-  if (fl > 0 && name.size() > fl && name.compare(0, fl, folder) == 0 && separator(name[fl])) name.erase(0, fl + 1);
+  // The folder as a browser gives it back may have its separators the other way.
+  const auto same = [&](std::size_t i) {
+    return name[i] == folder[i] || (separator(name[i]) && separator(folder[i]));
+  };
+  bool in_folder = fl > 0 && name.size() > fl && separator(name[fl]);
+  for (std::size_t i = 0; in_folder && i < fl; ++i) in_folder = same(i);
+  if (in_folder) name.erase(0, fl + 1);
   else if (fl > 0 && !bare) return false;
   if (el && name.size() >= el && strncasecmp(name.c_str() + name.size() - el, extension, el) == 0)
     name.resize(name.size() - el);

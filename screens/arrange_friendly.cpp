@@ -152,8 +152,8 @@ int next_step(const CLUB* club, int kind) {
     m->awaiting_screen = 1;
     const NATION* nation = nation_of(club);
     const bool national = is_national_team(club);
-    menu_op(GameOp::open_friendly_teams_screen, national ? 1 : 4, national ? 2 : 1, nation ? nation->id : -1,
-            nation ? nation->continent : -1);
+    menu_op(GameOp::open_friendly_teams_screen, national ? 1 : 4, nation ? nation->continent : -1,
+            nation ? nation->id : -1, national ? 2 : 1);
     return SCREEN_REDRAW;
   }
   if (kind == FRIENDLY_TYPE_TOUR_DATE) {

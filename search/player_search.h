@@ -136,16 +136,16 @@ struct SQUAD_WATCH {
   int record_match(const FIXTURE* fixture, const MATCH_RECORD* record);
 };
 
-// The search screens' view settings, kept with every search (17 bytes); the searches only
-// make, copy, save and load them.
+// How a search's result list was last shown (17 bytes), kept with every search: the
+// searches only make, copy, save and load it; the search screens read and set it.
 struct SEARCH_VIEW {
-  int32_t setting_0 = 65;
-  int32_t setting_4 = 4;
-  uint8_t setting_8 = 255;
-  uint8_t setting_9 = 255;
-  int32_t setting_10 = 0;
-  int16_t setting_14 = 1;
-  uint8_t setting_16 = 1;
+  int32_t view_bits = 65;      // one view bit (1 General ..) and one attribute-group bit (64 ..)
+  int32_t sort_bits = 4;       // one sort-key bit; the top three bits ride along
+  uint8_t stats_column = 255;  // of the statistics sort, 255 none
+  uint8_t attribute = 255;     // of the attribute sort, 255 none
+  int32_t reverse = 0;         // 1 the sorted list from its end
+  int16_t page = 1;            // from 1
+  uint8_t filters_page = 1;    // the filters dialog's page last used: 1 General, 2 Attributes
 };
 
 // One scout's report on one player, as the scouting news reads it (103 bytes).
@@ -267,6 +267,7 @@ class PLAYER_SEARCH {
   const SEARCH_FILTERS& filters() const { return filters_; }
   void set_filters(const SEARCH_FILTERS& filters);
   SEARCH_VIEW& view() { return view_; }
+  const SEARCH_VIEW& view() const { return view_; }
 
   // The club whose squad the scout watches (-1 none, -2 choosing); a club gets its block.
   void watch_club(int32_t club);
@@ -342,9 +343,13 @@ void make_watch_sound(SQUAD_WATCH& block);
 constexpr std::size_t PLAYER_SEARCH_FIXED_BYTES = 4 + 1 + 363 + 24 + 4 + 4 + 1 + 4 + 4 + 8 + 8 + 1 + 8 + 8 + 40 + 4 + 4 +
                                                   153 + 17 + 12;
 
-// Search files (".pls"): the header of a file of the kind (cleared first); 1 only when it
-// reads whole with our magic, version and that kind.
+// Search files (".pls"): the header of a file (cleared first; filled when it reads whole
+// with our magic); 1 only when its version and kind are ours and the kind's.
 int read_search_file_header(const char* path, SEARCH_DEFINITION* header, int kind);
+// Whether the file carries a lock the manager's password (none: the screen seat's) does
+// not open, whatever kind of search it holds; the file's creator into creator
+// (SEARCH_AUTHOR_SIZE bytes, when given). A file that cannot be read has no lock.
+bool search_file_locked_against(const char* path, const STAFF* viewer = nullptr, char* creator = nullptr);
 // The file dialog's checks, one a kind: 2 not a search file of the kind, 1 not locked, 9
 // locked by the screen seat's password, 5 locked by another.
 int check_short_list_file(const char* path);
@@ -353,9 +358,13 @@ int check_staff_search_file(const char* path);
 int check_scout_search_file(const char* path);
 // The file a name typed in the dialog or taken from the recent list names: inside the
 // folder, a base name of 1 to 100 characters without separators, "..", a drive or a
-// control byte, with ".pls" (added when missing); a path that names the folder first is
-// taken by its base name. False when it is none.
+// control byte, no trailing dot or blank and no device name, with ".pls" (added when
+// missing), which the system opens inside the folder itself (no link out of it); a path
+// that names the folder first is taken by its base name. False when it is none.
 bool search_file_path(const char* chosen, const char* folder, std::string* path);
+// Removes the search file the choice names inside the folder (as search_file_path takes
+// it; a plain file only); 1 when it went.
+int delete_search_file(const char* chosen, const char* folder);
 
 // The texts of the assignments' news, read when a manager opens an item: body 1 the
 // text, 0 the headline. 1, or 0 after a report for an item without a target.

@@ -1,12 +1,14 @@
 // The search screens' working copy.
 #include "search/search_edit_session.h"
 
+#include <filesystem>
 #include <string>
 
 #include "database/database.h"
 #include "people/human_manager.h"
 #include "people/scout_manager.h"
 #include "platform/failure.h"
+#include "platform/files.h"
 
 namespace {
 constexpr const char* kSource = "search_edit_session.cpp";
@@ -126,6 +128,13 @@ int SEARCH_EDIT_SESSION::recall_scout() {
   return done;
 }
 
+int SEARCH_EDIT_SESSION::watch_club(int32_t club) {
+  snapshot();
+  working_[active_].watch_club(club);
+  edited(active_, true);
+  return 1;
+}
+
 int SEARCH_EDIT_SESSION::remove_result(const STAFF* person) {
   snapshot();
   const int done = working_[active_].remove_person(person);
@@ -190,6 +199,10 @@ int SEARCH_EDIT_SESSION::save_file(const char* chosen, const STAFF* manager) {
     report_failure(kSource, __LINE__);
     return 0;
   }
+  // A new manager's search folder is made with his first save (its browser's folder is
+  // fixed: he cannot make it there).
+  std::error_code error;
+  std::filesystem::create_directories(os_path(human_manager->get_folder(manager_, RECENT_FILE_SEARCH)), error);
   PLAYER_SEARCH& s = working_[active_];
   s.set_author();
   int done;

@@ -40,10 +40,14 @@ class SEARCH_EDIT_SESSION {
   // list is copied to out when given.
   int get_results(LLIST* out, int* has_other, SEARCH_COMPARATOR comparator);
   const LLIST& result_list() const { return list_; }
+  // The list is built again at the next get_results (another sort column of one order).
+  void drop_results() { results_valid_ = 0; }
 
   // Edits of the active search; each 1 on success.
   int assign_scout(int32_t nation, int region, int32_t competition, int youth);
   int recall_scout();
+  // The club the active scout search watches (-2: one is being chosen).
+  int watch_club(int32_t club);
   int remove_result(const STAFF* person);
   int clear_results(int also_watch);
   int set_filters(const SEARCH_FILTERS& filters);

@@ -2,7 +2,9 @@
 // read back with every size and count checked; the file dialog's checks of their locks.
 #include <algorithm>
 #include <cstdio>
+#include <cctype>
 #include <cstring>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -275,12 +277,28 @@ int read_search_file_header(const char* path, SEARCH_DEFINITION* header, int kin
   SEARCH_DEFINITION h;
   const bool read = std::fread(&h, sizeof h, 1, file) == 1;
   tracked_fclose(file);
-  if (!read || h.magic != SEARCH_MAGIC || h.version != SEARCH_VERSION || h.kind != kind) return 0;
+  if (!read || h.magic != SEARCH_MAGIC) return 0;
+  // A search file of another kind or version still names its creator and its lock.
   h.title[SEARCH_TITLE_SIZE - 1] = 0;
   h.author[SEARCH_AUTHOR_SIZE - 1] = 0;
   h.password[SEARCH_LOCK_SIZE - 1] = 0;
   *header = h;
-  return 1;
+  return h.version == SEARCH_VERSION && h.kind == kind ? 1 : 0;
+}
+
+bool search_file_locked_against(const char* path, const STAFF* viewer, char* creator) {
+  if (creator) creator[0] = 0;
+  SEARCH_DEFINITION header;
+  if (!path) return false;
+  read_search_file_header(path, &header, 0);
+  if (creator) std::memcpy(creator, header.author, SEARCH_AUTHOR_SIZE);
+  if (!header.password[0]) return false;
+  char lock[SEARCH_LOCK_SIZE];
+  // A lock that is no digest of ours opens for nobody.
+  if (!sound_lock(header.password, lock)) return true;
+  if (!lock[0]) return false;
+  const char* password = human_manager ? human_manager->get_password(viewer) : nullptr;
+  return !(password && *password && formation_lock_matches(lock, password));
 }
 
 int check_short_list_file(const char* path) { return check_file(path, SEARCH_SHORT_LIST); }
@@ -288,9 +306,42 @@ int check_player_search_file(const char* path) { return check_file(path, SEARCH_
 int check_staff_search_file(const char* path) { return check_file(path, SEARCH_STAFF); }
 int check_scout_search_file(const char* path) { return check_file(path, SEARCH_SCOUT); }
 
+namespace {
+// A name some systems keep for a device, whatever follows its first dot.
+bool device_name(const std::string& name) {
+  std::string stem = name.substr(0, name.find('.'));
+  for (char& c : stem) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  if (stem == "con" || stem == "prn" || stem == "aux" || stem == "nul") return true;
+  return stem.size() == 4 && (stem.starts_with("com") || stem.starts_with("lpt")) && stem[3] >= '1' && stem[3] <= '9';
+}
+}  // namespace
+
 bool search_file_path(const char* chosen, const char* folder, std::string* path) {
-  if (!folder) return false;
+  if (!folder || !path) return false;
   std::string base(folder);
   while (!base.empty() && (base.back() == '\\' || base.back() == '/')) base.pop_back();
-  return folder_file_path(chosen, base.c_str(), ".pls", kFileNameMost, true, path);
+  std::string made;
+  if (!folder_file_path(chosen, base.c_str(), ".pls", kFileNameMost, true, &made)) return false;
+  // The base name alone: no trailing dot or blank, no device name.
+  const std::string name = made.substr(base.empty() ? 0 : base.size() + 1, made.size() - (base.empty() ? 0 : base.size() + 1) - 4);
+  if (name.empty() || name.back() == '.' || name.back() == ' ' || device_name(name)) return false;
+  // Where the system would open it must lie in the folder itself (no link out of it).
+  if (!base.empty()) {
+    std::error_code error;
+    const std::filesystem::path home = std::filesystem::weakly_canonical(os_path(base.c_str()), error);
+    if (error) return false;
+    const std::filesystem::path file = std::filesystem::weakly_canonical(os_path(made.c_str()), error);
+    if (error || file.parent_path() != home) return false;
+  }
+  *path = made;
+  return true;
+}
+
+int delete_search_file(const char* chosen, const char* folder) {
+  std::string path;
+  if (!search_file_path(chosen, folder, &path)) return 0;
+  std::error_code error;
+  const std::filesystem::path file(os_path(path.c_str()));
+  if (!std::filesystem::is_regular_file(std::filesystem::symlink_status(file, error)) || error) return 0;
+  return std::filesystem::remove(file, error) && !error ? 1 : 0;
 }

@@ -348,6 +348,8 @@ int SEARCH_FILTERS::set_range_minimum(int attribute, int v, int staff) {
   } else if (was_set && !now_set) {
     if (set) --set;
     if (required) --required;
+    // A range still set keeps one required: none required would pass everyone.
+    if (set && !required) required = 1;
     if (!set) select(group, staff ? so::STAFF_ATTRIBUTES_ANY : so::PLAYER_ATTRIBUTES_ANY);
   }
   lo = static_cast<uint8_t>(v);

@@ -491,7 +491,7 @@ int person_opened_at_a_joined_machine(const std::string& folder) {
 }
 
 // A joined machine's manager, at his turn, arranges a home friendly from his club's
-// Fixtures view (a free date, Next), leaves it with Cancel and cancels the request from
+// Fixtures view (a free date, Next: the team finder to choose the guest; Back), leaves it with Cancel and cancels the request from
 // cancel mode with Yes: each screen is the host's drawing of it for his seat.
 int friendly_arranged_at_a_joined_machine(const std::string& folder) {
   if (!enter_own_network()) return NO_NAMESPACE;
@@ -500,7 +500,8 @@ int friendly_arranged_at_a_joined_machine(const std::string& folder) {
   if (const int code = start_club_host(folder, host, {})) return code;
   std::vector<std::string> walk = chelsea_squad_walk(folder);
   walk.insert(walk.end(), {"press", "Fixtures", "open", "Arrange", "press", "Home_Friendly", "press", "#8", "press",
-                           "Next", "see", "Date_Selected", "dump", "arranged.raw", "press", "Cancel", "press", "#18",
+                           "Next", "see", "Choose_Friendly_Teams", "dump", "arranged.raw", "press", "Back", "see",
+                           "Date_Selected", "press", "Cancel", "press", "#18",
                            "press", "#22", "press", "Yes", "see", "Fixtures", "dump", "cancelled.raw"});
   Peer guest(folder + "/guest");
   guest.start(walk, joined_machine_environment());
@@ -512,6 +513,40 @@ int friendly_arranged_at_a_joined_machine(const std::string& folder) {
     if (!drew_something(raw)) return failed(folder, std::string("the guest drew nothing for ") + name);
     if (!served_as(folder, raw)) return failed(folder, std::string(name) + " is not the host's drawing of it");
   }
+  return 0;
+}
+
+// The files of the name anywhere under the folder.
+std::vector<std::filesystem::path> files_named(const std::string& folder, const std::string& name) {
+  std::vector<std::filesystem::path> out;
+  std::error_code error;
+  for (const auto& e : std::filesystem::recursive_directory_iterator(folder, error))
+    if (e.is_regular_file(error) && e.path().filename() == name) out.push_back(e.path());
+  return out;
+}
+
+// A joined machine's manager saves his player search under a name he types: the host
+// writes it into his search folder there. A typed name that climbs out of it is refused.
+int search_saved_at_a_joined_machine(const std::string& folder) {
+  if (!enter_own_network()) return NO_NAMESPACE;
+  if (chdir(folder.c_str()) != 0) return failed(folder, "no folder");
+  ChildProcess host(folder + "/host");
+  if (const int code = start_club_host(folder, host, {})) return code;
+  std::vector<std::string> walk = chelsea_squad_walk(folder);
+  walk.insert(walk.end(), {"open", "Ann_Lee", "press", "Player_&_Staff_Search", "press", "Player_Search", "open",
+                           "Search", "press", "Save_Settings_As", "type", "_lan", "see", "Player_Search_lan", "open",
+                           "Search", "press", "Save_Settings_As", "type", "..\\up", "see", "Unable_To_Save", "dump",
+                           "refused.raw"});
+  Peer guest(folder + "/guest");
+  guest.start(walk, joined_machine_environment());
+  if (const int code = await_guest(folder, guest, host, "dumped refused.raw", 180, "the guest's walk failed")) return code;
+  if (const int code = close_host(folder, host, false)) return code;
+  guest.wait_exit();
+  const std::vector<std::filesystem::path> saved = files_named(folder, "Player Search lan.pls");
+  if (saved.size() != 1 || saved[0].parent_path().filename() != "search")
+    return failed(folder, "the search was not saved into his search folder on the host\n" + guest.output());
+  for (const char* name : {"up.pls", "Player Search..\\up.pls"})
+    if (!files_named(folder, name).empty()) return failed(folder, std::string("a climbing name was saved: ") + name);
   return 0;
 }
 
@@ -1071,6 +1106,13 @@ TEST(HeadlessHost, AJoinedMachineOpensAPersonAsTheHostDrawsIt) {
 TEST(HeadlessHost, AJoinedMachineArrangesAndCancelsAFriendlyAsTheHostDrawsIt) {
   TempDir dir;
   const int code = run_forked(friendly_arranged_at_a_joined_machine, dir.path());
+  if (code == NO_NAMESPACE) GTEST_SKIP() << "no network namespace of our own can be made here";
+  EXPECT_EQ(code, 0) << read_whole_file(dir.file("story.txt"));
+}
+
+TEST(HeadlessHost, AJoinedMachineSavesASearchIntoItsFolderOnTheHost) {
+  TempDir dir;
+  const int code = run_forked(search_saved_at_a_joined_machine, dir.path());
   if (code == NO_NAMESPACE) GTEST_SKIP() << "no network namespace of our own can be made here";
   EXPECT_EQ(code, 0) << read_whole_file(dir.file("story.txt"));
 }

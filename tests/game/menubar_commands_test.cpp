@@ -83,8 +83,8 @@ TEST_F(MenubarCommands, EachCommandOpensItsEntryPoint) {
   const std::string club_id = std::to_string(club->id);
   const NATION* view = default_view_nation();
   const std::string view_id = std::to_string(view ? view->id : -1);
-  const COMP_RECORD* division = key_nation_default_division();
-  const std::string division_id = std::to_string(division ? division->id : -1);
+  // The League and Non-League finders: the main nation's continent with the entry's nation.
+  const std::string continent_id = std::to_string(view ? view->continent : -1);
   const std::vector<std::pair<CommandCase, std::string>> cases = {
       {{MENU_NEWS, -1, "", -4}, "open_news_screen " + me + " 0 0 0"},
       {{MENU_PLAYER_SEARCH, -1, "", -4}, "open_player_search_screen -1 0 0 0"},
@@ -95,8 +95,8 @@ TEST_F(MenubarCommands, EachCommandOpensItsEntryPoint) {
       {{MENU_NATIONS, 3, "", -4}, "open_friendly_teams_screen 1 3 " + view_id + " 0"},
       {{MENU_UNDER_21S, 3, "", -4}, "open_friendly_teams_screen 2 3 " + view_id + " 0"},
       {{MENU_MAJOR_CLUBS, 3, "", -4}, "open_friendly_teams_screen 3 3 " + view_id + " 0"},
-      {{MENU_LEAGUE, 7, "", -4}, "open_friendly_teams_screen 4 " + division_id + " 7 0"},
-      {{MENU_NON_LEAGUE, 7, "", -4}, "open_friendly_teams_screen 5 " + division_id + " 7 0"},
+      {{MENU_LEAGUE, 7, "", -4}, "open_friendly_teams_screen 4 " + continent_id + " 7 0"},
+      {{MENU_NON_LEAGUE, 7, "", -4}, "open_friendly_teams_screen 5 " + continent_id + " 7 0"},
       {{MENU_OTHER_CLUBS, 3, "", -4}, "open_friendly_teams_screen 6 3 " + view_id + " 0"},
       {{MENU_FIND, 4, "", -4}, "open_search_for_screen 4 0 0 0"},
       {{MENU_MANAGER_STATUS, -1, "", -4}, "open_manager_status 0 0 0 0"},

@@ -43,7 +43,7 @@ class SearchFiles : public SearchWorld {
     s.filters().set_nation(2);
     s.filters().set_option(0x10, 0, seat());
     s.filters().set_based_nation(5);
-    s.view().setting_4 = 9;
+    s.view().sort_bits = 9;
     s.watch_club(1);
     return s;
   }
@@ -68,7 +68,7 @@ TEST_F(SearchFiles, EveryKindReadsBackAsItWasWritten) {
     EXPECT_STREQ(back.title(), s.title());
     EXPECT_EQ(back.result_count(), slot == 0 || slot == 3 ? s.result_count() : 0) << slot;
     EXPECT_EQ(std::memcmp(&back.filters(), &s.filters(), sizeof(SEARCH_FILTERS)), 0) << slot;
-    EXPECT_EQ(+back.view().setting_4, +s.view().setting_4);
+    EXPECT_EQ(+back.view().sort_bits, +s.view().sort_bits);
     // His own assignment already watches the club: the file's is not taken twice.
     EXPECT_EQ(back.watched_club(), -1);
     EXPECT_EQ(back.locked(), 0);
@@ -257,5 +257,9 @@ TEST_F(SearchFiles, ADialogNameStaysInsideTheSearchFolder) {
       EXPECT_EQ(p, c.path);
     }
   }
+  // The browser gives the folder back with its separators the other way.
+  std::string p;
+  ASSERT_TRUE(search_file_path("home/searches\\squad.pls", "home\\searches", &p));
+  EXPECT_EQ(p, "home\\searches\\squad.pls");
 }
 }  // namespace

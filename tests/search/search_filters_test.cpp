@@ -200,6 +200,21 @@ TEST_F(FiltersWorld, ARangeMinimumMovesBothCountsAndTheWalkStopsAtTheRequiredMat
   EXPECT_TRUE(f.has(STAFF_ATTRIBUTES_RANGES));
 }
 
+// Two ranges set and one required: setting one back to 1 leaves one set and still one
+// required, or the filter would pass everyone.
+TEST_F(FiltersWorld, ARangeSetBackKeepsOneRequiredWhileAnotherIsSet) {
+  for (const int staff : {0, 1}) {
+    SEARCH_FILTERS f;
+    ASSERT_EQ(f.set_range_minimum(1, 10, staff), 1);
+    ASSERT_EQ(f.set_range_minimum(2, 10, staff), 1);
+    ASSERT_EQ(f.require_fewer(staff), 1);
+    EXPECT_EQ(f.set_range_minimum(2, 1, staff), 1);
+    EXPECT_EQ(staff ? f.staff_set : f.player_set, 1) << staff;
+    EXPECT_EQ(staff ? f.staff_required : f.player_required, 1) << staff;
+    EXPECT_TRUE(f.has(staff ? STAFF_ATTRIBUTES_RANGES : PLAYER_ATTRIBUTES_RANGES)) << staff;
+  }
+}
+
 TEST_F(FiltersWorld, NationalityJobPositionAndTextChoose) {
   person(1)->nationality = 2;
   person(1)->second_nationality = 0;
