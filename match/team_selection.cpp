@@ -383,10 +383,10 @@ bool exchange(std::vector<Opening>& openings, int times, STAFF** out, STAFF** be
 bool pick_best_team(STAFF** candidates, int8_t count, const int16_t* positions, int8_t pitch, int8_t bench, STAFF** out,
                     uint32_t flags, const CLUB* club, const MATCH_MANAGER* match_manager, const STAFF* manager,
                     int8_t extend_bench, const uint32_t (*instructions)[2], const uint8_t* markings,
-                    uint32_t team_instructions, const int16_t* extra_positions) {
+                    uint32_t team_instructions, const int16_t* extra_positions, SELECTION_MEMO* const* memos) {
   if (replacement) return replacement(candidates, count, positions, pitch, bench, out, flags, club);
   return best_team(candidates, count, positions, pitch, bench, out, flags, club, match_manager, manager, extend_bench,
-                   instructions, markings, team_instructions, extra_positions);
+                   instructions, markings, team_instructions, extra_positions, memos);
 }
 
 void set_best_team_picker(BEST_TEAM_PICKER picker) { replacement = picker; }
