@@ -78,6 +78,19 @@ struct SELECTION_MEMO {
   static constexpr int SHARED_QUALITIES = 4;
   SHARED_QUALITY qualities[SHARED_QUALITIES] = {};
   uint8_t quality_count = 0;
+  // With shared qualities a quality is the person's terms before the instructions, the
+  // instruction and condition terms of the position's bits, and the person's terms after
+  // them, all added, then his own club's lift: a quality for bits not met before needs only
+  // the middle terms, once the first has kept the others.
+  struct QUALITY_PARTS {
+    bool known = false;
+    bool not_pickable = false;  // his match player cannot come on
+    bool low_condition = false;  // condition is then below the playable
+    bool own_club = false;
+    bool virtual_cut = false;
+    int32_t before = 0, after = 0, condition = 0;
+  };
+  QUALITY_PARTS parts;
 };
 
 // The person's worth for the position code (role bits 1..64, side bits 128..4096), as a
