@@ -425,6 +425,7 @@ double KV3_MATCH_ENGINE::quick_defence_factor(int match_lead, int aggregate_lead
 }
 
 void KV3_MATCH_ENGINE::prepare_quick_side(uint8_t side) {
+  prepare_quick_fixture();
   quick_on_pitch_count[side] = quick_outfield_count[side] = 0;
   for (int i = 0; i < SQUAD_PLACES; ++i) {
     MATCH_PLAYER& p = players[side][i];
@@ -501,7 +502,6 @@ void KV3_MATCH_ENGINE::simulate_quick_result() {
   };
   enum { PLAYING, FORFEIT, NOBODY, GOLDEN, OVER } end = PLAYING;
   for (int s = 0; s < SIDES; ++s) prepare_quick_side(uint8_t(s));
-  prepare_quick_fixture();
   quick_components_ready = 1;
   // A side that cannot field the fewest who may play loses as a side reduced by cards
   // does; when neither can, the match is decided as the players there are allow.
