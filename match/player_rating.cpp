@@ -227,17 +227,19 @@ int32_t combined_rating(uint32_t flags, int q, int L) {
   return q + L;
 }
 
+// The rating from a quality the memo holds, for a position value L.
+int32_t rating_of_quality(const SELECTION_MEMO::SHARED_QUALITY& known, uint32_t flags, int L) {
+  return known.low_condition ? low_condition_rating(known.value, L)
+                             : combined_rating(flags, known.value, known.virtual_cut ? L - 120 : L);
+}
+
 // The rating from the memo's quality for the key, for a position value L.
 bool shared_rating(const SELECTION_MEMO& m, const SELECTION_MEMO::SHARED_QUALITY& key, uint32_t flags, int L,
                    int32_t* rating) {
-  for (int i = 0; i < m.quality_count; ++i) {
-    const SELECTION_MEMO::SHARED_QUALITY& known = m.qualities[i];
-    if (known.word != key.word || known.team != key.team || known.marking != key.marking) continue;
-    *rating = known.low_condition ? low_condition_rating(known.value, L)
-                                  : combined_rating(flags, known.value, known.virtual_cut ? L - 120 : L);
-    return true;
-  }
-  return false;
+  const int i = memo_quality_index(m, key);
+  if (i < 0) return false;
+  *rating = rating_of_quality(m.qualities[i], flags, L);
+  return true;
 }
 
 // Everything both ratings share, with the differences of the club rating under `for_club`.
@@ -741,11 +743,26 @@ SELECTION_MEMO::SHARED_QUALITY selection_quality_key(uint32_t flags, const uint3
 
 bool rate_from_memo(const SELECTION_MEMO& memo, const SELECTION_MEMO::SHARED_QUALITY& key, const PLAYER* player,
                     int16_t position, uint32_t flags, int16_t extra_position, int32_t* rating) {
-  if (!memo.known || memo.below_minimum || !player || memo.quality_count == 0) return false;
+  if (!memo_rates(memo, player)) return false;
   const int L = value_at(*player, memo.best_position, position, flags, extra_position);
   if (!shared_rating(memo, key, flags, L, rating)) return false;
   ++rating_calls;
   return true;
+}
+
+int memo_quality_index(const SELECTION_MEMO& memo, const SELECTION_MEMO::SHARED_QUALITY& key) {
+  for (int i = 0; i < memo.quality_count; ++i) {
+    const SELECTION_MEMO::SHARED_QUALITY& known = memo.qualities[i];
+    if (known.word == key.word && known.team == key.team && known.marking == key.marking) return i;
+  }
+  return -1;
+}
+
+int32_t rate_from_quality(const SELECTION_MEMO& memo, int quality, const PLAYER* player, int16_t position,
+                          uint32_t flags, int16_t extra_position) {
+  ++rating_calls;
+  return rating_of_quality(memo.qualities[quality], flags,
+                           value_at(*player, memo.best_position, position, flags, extra_position));
 }
 
 int32_t position_value(const PLAYER* player, int16_t position, uint32_t flags, int16_t extra_position) {
