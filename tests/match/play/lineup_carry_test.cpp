@@ -20,6 +20,7 @@
 #include "platform/textutil.h"
 #include "state/game_globals.h"
 #include "support/nobody_hurt.h"
+#include "support/match_fixture.h"
 #include "tactics/tactics_manager.h"
 #include "tactics/training_manager.h"
 #include "tools/match_report/full_match.h"
@@ -63,19 +64,11 @@ class LineupCarry : public WorldTest {
     std::vector<int32_t> clubs;
     for (int32_t c = 0; c < db_club_count; ++c)
       if (db_clubs[c].division == division && division >= 0) clubs.push_back(c);
-    FIXTURE f = new_fixture();
     if (clubs.size() < 2) {
       ADD_FAILURE() << "no two Premier Division sides";
-      return f;
+      return new_fixture();
     }
-    f.comp_id = division;
-    f.home_id = clubs[0];
-    f.away_id = clubs[1];
-    f.stadium_id = db_clubs[clubs[0]].stadium;
-    f.day = 250;
-    f.year = 2000;
-    f.rules = 0x0035;
-    return f;
+    return test_league_fixture(division, clubs[0], clubs[1]);
   }
   // Everything the kick-off picked, and what the world and the generator hold after it.
   uint64_t kick_off(int32_t seed, bool quick, bool carried, int weeks, bool moved) {
