@@ -165,9 +165,14 @@ void COMP_STATS::sort_teams(int stat) {
 void COMP_STATS::sort_players(int stat) {
   if (player_order == stat) return;
   auto id = [](const COMP_STATS_PLAYER& p) { return p.player; };
-  if (stat == STATS_BY_ID)
-    std::stable_sort(players.begin(), players.end(), [&](const auto& a, const auto& b) { return id(a) < id(b); });
-  else
+  if (stat == STATS_BY_ID) {
+    // The players entered since the last sort by id sit behind those sorted then: sorted
+    // on their own and merged in, both stably, which orders the list as sorting it whole.
+    auto by_id = [&](const auto& a, const auto& b) { return id(a) < id(b); };
+    const auto tail = std::is_sorted_until(players.begin(), players.end(), by_id);
+    std::stable_sort(tail, players.end(), by_id);
+    std::inplace_merge(players.begin(), tail, players.end(), by_id);
+  } else
     sort_by_value(players, [&](const COMP_STATS_PLAYER& p) { return player_entry_value(&p, stat); }, id, stat == 18);
   player_order = static_cast<uint8_t>(stat);
 }

@@ -283,10 +283,17 @@ int16_t FIXTURE_MANAGER::get_fixtures_between(int from_day, int from_year, int t
       }
       continue;
     }
+    // A year a store holds is read from that store's lists directly: the look-up of the
+    // store for every day, slot and group was most of the time of a week's search.
+    FIXTURE_MANAGER* store = !held                ? nullptr
+                             : main->year_ == y   ? main
+                                                  : main->other_store_;
     for (int d = first < 0 ? 0 : first; d <= last && d < FIXTURE_DAYS; ++d)
       for (int s = 0; s < FIXTURE_SLOTS; ++s)
         for (int gi = 0; gi < groups.count; ++gi) {
-          LLIST* list = day_list(y, d, s, groups.slots[gi]);
+          LLIST* list = store ? store->list_at(d, s, groups.slots[gi]) : nullptr;
+          // Without the store's list the day's look-up answers, with its report.
+          if (!list) list = day_list(y, d, s, groups.slots[gi]);
           for (LLIST_NODE* n = list ? list->first : nullptr; n; n = n->next) {
             const FIXTURE& f = *static_cast<const FIXTURE*>(n->data);
             if (!wanted(f)) continue;

@@ -69,8 +69,12 @@ STAFF_CONTRACT* CONTRACT_MANAGER::get_loan_contract(const STAFF* person) {
 
 STAFF_CONTRACT* CONTRACT_MANAGER::get_contract_with_club(const STAFF* person, const CLUB* club) {
   if (!club) return nullptr;
-  const CLUB* linked = linked_club(club, nullptr, 1);
-  for (STAFF_CONTRACT* c : {get_contract(person), get_loan_contract(person)}) {
+  // Asked for every player of every line-up and every day's update: the flag answers for
+  // a club without a linked side, and the person's entry is read once for both contracts.
+  const CLUB* linked = club->linked_club_flag ? linked_club(club, nullptr, 1) : nullptr;
+  const STAFF_RUNTIME* e = person_entry(person);
+  if (!e) return nullptr;
+  for (STAFF_CONTRACT* c : {at(e->main_contract), at(e->loan_contract)}) {
     if (!c) continue;
     if (c->club == club->id || (linked && c->club == linked->id)) return c;
   }

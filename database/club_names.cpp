@@ -207,8 +207,8 @@ CLUB* linked_club(const CLUB* club, int* is_first_team, int check) {
     report_failure(kSource, 16658);
     return nullptr;
   }
-  CLUB* self = club_at(club->id);
   if (check && !club->linked_club_flag) return nullptr;
+  CLUB* self = club_at(club->id);
   if (!is_key(club->nation, idx::SPAIN) && !is_key(club->nation, idx::GERMANY) && !is_key(club->nation, idx::PORTUGAL))
     return nullptr;
   for (const LinkedPair& pair : kPairs) {

@@ -36,7 +36,8 @@ double formation_record_score(const FORMATION_RESULTS* results, int style) {
   return ((3000 - u) * 5 + std::min(result, 3.0) * u) * 0.005;
 }
 
-int8_t MATCH_MANAGER::choose_formation(STAFF** candidates, int8_t count, uint32_t flags, int8_t mode) {
+int8_t MATCH_MANAGER::choose_formation(STAFF** candidates, int8_t count, uint32_t flags, int8_t mode,
+                                       SELECTION_MEMO* const* shared_memos) {
   if (!formation) fatal_failure(kSource, __LINE__, "MATCH_MANAGER::choose_formation()\nNo working formation");
   if (!tactics_manager) {   // no stored formations to choose from: the side keeps its own
     set_computer_instructions();
@@ -58,11 +59,11 @@ int8_t MATCH_MANAGER::choose_formation(STAFF** candidates, int8_t count, uint32_
   } else if (mode == 2) {
     // The grid: per role and side the two best ratings.
     double grid[kRoles][kSides] = {};
-    std::vector<SELECTION_MEMO> memos(static_cast<std::size_t>(std::max<int>(count, 0)));
+    std::vector<SELECTION_MEMO> memos(shared_memos ? 0 : static_cast<std::size_t>(std::max<int>(count, 0)));
     // No instructions: after his first code a candidate's ratings reuse his memo's quality.
     const bool shared = selection_quality_shared(flags, nullptr);
     const SELECTION_MEMO::SHARED_QUALITY key = selection_quality_key(flags, nullptr, 0, 0);
-    std::vector<const PLAYER*> players(memos.size());
+    std::vector<const PLAYER*> players(static_cast<std::size_t>(std::max<int>(count, 0)));
     for (int c = 0; c < count; ++c) players[static_cast<std::size_t>(c)] = player_data_of(candidates[c]);
     for (int role = 0; role < kRoles; ++role)
       for (int s = 0; s < kSides; ++s) {
@@ -70,7 +71,7 @@ int8_t MATCH_MANAGER::choose_formation(STAFF** candidates, int8_t count, uint32_
         const int16_t code = int16_t((1 << role) | (role == 0 ? 0 : kSideCodes[s]));
         int32_t best = -10000, second = -10000;
         for (int c = 0; c < count; ++c) {
-          SELECTION_MEMO& memo = memos[static_cast<std::size_t>(c)];
+          SELECTION_MEMO& memo = shared_memos ? *shared_memos[c] : memos[static_cast<std::size_t>(c)];
           const PLAYER* player = players[static_cast<std::size_t>(c)];
           int32_t rating = 0;
           if (!shared || !rate_from_memo(memo, key, player, code, flags, 0, &rating))

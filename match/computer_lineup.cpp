@@ -2,6 +2,7 @@
 // who is available, the formation, the pick with its squad-rule repair, the team sheet
 // with a captain, and the team instructions by the playing style.
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstring>
 #include <vector>
@@ -20,6 +21,7 @@
 #include "match/discipline.h"
 #include "match/engine/match_engine.h"
 #include "match/injury_manager.h"
+#include "match/lineup_carry.h"
 #include "match/match_man.h"
 #include "match/player_rating.h"
 #include "match/team_selection.h"
@@ -34,6 +36,7 @@
 
 namespace {
 constexpr const char* kSource = "match_man";
+uint64_t carried_players = 0;
 
 // The positions of the players rested, by rotation state.
 const int16_t kRest0[] = {1, 2052, 132, 516, 516, 516, 2064, 144, 528, 528, 528, 64, 64, 64};
@@ -59,6 +62,15 @@ bool loaned_out(const STAFF* person, const CLUB* club) {
 }
 
 bool is_human_run(const CLUB* club) { return is_human_managed_club(club, 0, 1, nullptr, nullptr) != 0; }
+
+// The carry's match is this one: the club's side in the same fixture on the same day,
+// before the same squad.
+bool carried_for(const LINEUP_CARRY& carry, const CLUB* club, const FIXTURE* f, int8_t reserve_side, bool national,
+                 const void* squad) {
+  return carry.filled && carry.club == club && f && carry.comp_id == f->comp_id && carry.day == f->day &&
+         carry.year == f->year && carry.date.same_day_as(current_date) && carry.reserve_side == reserve_side &&
+         carry.national == national && squad && std::memcmp(carry.squad, squad, sizeof carry.squad) == 0;
+}
 
 bool holiday_setting(const CLUB* club, int setting) {
   STAFF* human = nullptr;
@@ -231,11 +243,19 @@ int8_t MATCH_MANAGER::pick_computer_team(CLUB* opp, int8_t mode) {
   // 3. A full pick starts from an empty sheet.
   if (mode == 2 && tactics_manager) tactics_manager->clear_team_sheet(club, seat);
 
-  // 4. The main candidates; mode 1 keeps the sheet's available players in their slots.
+  // 4. The main candidates; mode 1 keeps the sheet's available players in their slots. The
+  // match day's check of this match found the same candidates when neither rested anybody.
+  const bool full_pick = mode == 2;
+  const bool plain = full_pick && rotation == ROTATION_NONE && !human_run;
+  const LINEUP_CARRY* carry =
+      full_pick && lineup_reuse && carried_for(*lineup_reuse, club, fixture, reserve_side, national, squad)
+          ? lineup_reuse
+          : nullptr;
   std::vector<STAFF*> candidates;
   STAFF* kept[SQUAD_PLACES] = {};
   int kept_count = 0;
-  for (int k = 0; k < CLUB_SQUAD_SIZE; ++k) {
+  if (carry && carry->plain && plain) candidates.assign(carry->candidates, carry->candidates + carry->count);
+  for (int k = 0; k < CLUB_SQUAD_SIZE && !(carry && carry->plain && plain); ++k) {
     STAFF* s = staff_at(squad_link(k));
     if (!player_data_of(s)) continue;
     if (!reserve_side && s->age < 16 && comp_importance > 10) continue;
@@ -286,12 +306,37 @@ int8_t MATCH_MANAGER::pick_computer_team(CLUB* opp, int8_t mode) {
   if (mode == 1 && kept_count == 0) mode = 2;
   const int8_t count = int8_t(std::min<std::size_t>(candidates.size(), 127));
 
+  // Each candidate's entry in the carry whose records still stand as they were, or -1.
+  std::array<int16_t, LINEUP_CARRY::MAX_CANDIDATES> held;
+  held.fill(-1);
+  for (int c = 0; carry && c < count; ++c) {
+    int j = c < carry->count && carry->candidates[c] == candidates[c] ? c : -1;
+    for (int i = 0; j < 0 && i < carry->count; ++i)
+      if (carry->candidates[i] == candidates[c]) j = i;
+    if (j >= 0 && same_lineup_print(candidates[c], carry->prints[j])) {
+      held[c] = int16_t(j);
+      ++carried_players;
+    }
+  }
+  // The candidates' captaincy ratings, each worked out once.
+  std::array<int16_t, LINEUP_CARRY::MAX_CANDIDATES> captaincy;
+  std::array<bool, LINEUP_CARRY::MAX_CANDIDATES> captaincy_known{};
+  auto captaincy_of = [&](int c) {
+    if (!captaincy_known[c]) {
+      captaincy[c] = held[c] >= 0 ? carry->captaincy[held[c]] : rate_player_for_captaincy(candidates[c], nullptr, club);
+      captaincy_known[c] = true;
+    }
+    return captaincy[c];
+  };
+
   // 5. Flags.
   uint32_t flags = main_selection_flags(national ? 0x8a09cu : 0xca0cau, national, opp);
 
   // 6. Captain and the three key players.
   if (mode == 2 && count > 0) {
-    captain = choose_captain(candidates.data(), count);
+    for (int c = 0; c < count; ++c)
+      if (player_data_of(candidates[c])) captaincy_of(c);
+    captain = choose_captain(candidates.data(), count, captaincy.data());
     if (!captain) fatal_failure(kSource, __LINE__, "MATCH_MANAGER::pick_computer_team()\nNo captain");
     if (flags & 0x80000)
       for (int d = 0; d < 3; ++d) {
@@ -310,8 +355,23 @@ int8_t MATCH_MANAGER::pick_computer_team(CLUB* opp, int8_t mode) {
       }
   }
 
+  // The candidates' selection memos, shared by the formation's grid and the pick while the
+  // flags stay the same: a human's kept holiday choices add one.
+  const bool holiday_choices = keeps_holiday_choices();
+  const uint32_t pick_flags = holiday_choices ? flags | 0x400000 : flags;
+  std::vector<SELECTION_MEMO> memo_store(static_cast<std::size_t>(count));
+  std::array<SELECTION_MEMO*, LINEUP_CARRY::MAX_CANDIDATES> memos;
+  // The check's memos hold for the same flags, judge, captain and key players.
+  const bool same_choices = carry && carry->flags == pick_flags && carry->manager == manager &&
+                            carry->captain == captain && std::equal(designated, designated + 3, carry->designated);
+  for (int c = 0; c < count; ++c) {
+    SELECTION_MEMO& m = memo_store[static_cast<std::size_t>(c)];
+    if (same_choices && held[c] >= 0) m = carry->memos[held[c]];
+    memos[c] = &m;
+  }
+
   // 7. Formation.
-  choose_formation(candidates.data(), count, flags, mode);
+  choose_formation(candidates.data(), count, flags, mode, holiday_choices ? nullptr : memos.data());
 
   // 8. Positions: the formation's for the eleven, a random outfield role on the bench and a
   // keeper as the second substitute from a squad of 15.
@@ -346,7 +406,8 @@ int8_t MATCH_MANAGER::pick_computer_team(CLUB* opp, int8_t mode) {
   STAFF* picked[SQUAD_PLACES] = {};
   if (count > 0 && open > 0)
     pick_best_team(candidates.data(), count, positions, int8_t(pitch_open), int8_t(open - pitch_open), picked, flags,
-                   club, this, manager, 0, instructions, markings, formation->get_team_instructions(), extras);
+                   club, this, manager, 0, instructions, markings, formation->get_team_instructions(), extras,
+                   memos.data());
   for (int a = 0; a < open; ++a)
     for (int b = a + 1; b < open; ++b)
       if (picked[a] && picked[a] == picked[b])
@@ -387,8 +448,42 @@ int8_t MATCH_MANAGER::pick_computer_team(CLUB* opp, int8_t mode) {
     }
   }
 
+  // What the kick-off's pick of this match may take over: kept before the placing brings
+  // the placed players' training up to date.
+  if (lineup_keep && full_pick && count > 0 && open > 0) {
+    LINEUP_CARRY& keep = *lineup_keep;
+    keep.filled = true;
+    keep.plain = plain;
+    keep.club = club;
+    keep.comp_id = fixture ? fixture->comp_id : -1;
+    keep.day = fixture ? fixture->day : 0;
+    keep.year = fixture ? fixture->year : 0;
+    keep.date = current_date;
+    keep.reserve_side = reserve_side;
+    keep.national = national;
+    std::memcpy(keep.squad, squad, sizeof keep.squad);
+    keep.flags = pick_flags;
+    keep.manager = manager;
+    keep.captain = captain;
+    std::copy(designated, designated + 3, keep.designated);
+    keep.count = count;
+    for (int c = 0; c < count; ++c) {
+      keep.candidates[c] = candidates[c];
+      keep.captaincy[c] = player_data_of(candidates[c]) ? captaincy_of(c) : int16_t(0);
+      keep.memos[c] = *memos[c];
+      take_lineup_print(candidates[c], memos[c]->known, keep.prints[c]);
+    }
+  }
+
   // 13. Captain, the placing and the team sheet; only placed persons are written to it.
-  captain = choose_captain(out, PITCH_PLACES);
+  int16_t starters_captaincy[PITCH_PLACES] = {};
+  for (int s = 0; s < PITCH_PLACES; ++s) {
+    const STAFF* person = out[s];
+    if (!player_data_of(person)) continue;
+    const int c = int(std::find(candidates.begin(), candidates.begin() + count, person) - candidates.begin());
+    starters_captaincy[s] = c < count ? captaincy_of(c) : rate_player_for_captaincy(person, nullptr, club);
+  }
+  captain = choose_captain(out, PITCH_PLACES, starters_captaincy);
   int placed = 0;
   for (int s = 0; s < size; ++s) {
     if (!out[s] || !place_player_in_team(uint8_t(s), out[s], int8_t(s))) continue;
@@ -443,4 +538,39 @@ int8_t MATCH_MANAGER::pick_computer_team(CLUB* opp, int8_t mode) {
   formation->set_team_instruction(counter);
   formation->set_team_instruction(behind);
   return int8_t(placed);
+}
+
+uint64_t carried_lineup_players() { return carried_players; }
+
+void take_lineup_print(const STAFF* person, bool with_fitness, LINEUP_PRINT& print) {
+  print = LINEUP_PRINT{};
+  if (!person) return;
+  if (const PLAYER* p = player_data_of(person)) print.player = *p;
+  print.staff = *person;
+  print.main = contract_manager ? contract_manager->get_contract(person) : nullptr;
+  print.loan = contract_manager ? contract_manager->get_loan_contract(person) : nullptr;
+  if (print.main) print.main_terms = *print.main;
+  if (print.loan) print.loan_terms = *print.loan;
+  print.with_fitness = with_fitness && injury_manager;
+  if (print.with_fitness) {
+    print.fitness = injury_manager->get_fitness(person, 0);
+    print.condition = injury_manager->get_condition(person->id);
+    print.injury = injury_manager->get_current_injury(person);
+  }
+}
+
+bool same_lineup_print(const STAFF* person, const LINEUP_PRINT& print) {
+  const PLAYER* p = player_data_of(person);
+  if (!p || std::memcmp(p, &print.player, sizeof(PLAYER)) != 0 || std::memcmp(person, &print.staff, sizeof(STAFF)) != 0)
+    return false;
+  const STAFF_CONTRACT* main = contract_manager ? contract_manager->get_contract(person) : nullptr;
+  const STAFF_CONTRACT* loan = contract_manager ? contract_manager->get_loan_contract(person) : nullptr;
+  if (main != print.main || loan != print.loan) return false;
+  if (main && std::memcmp(main, &print.main_terms, sizeof(STAFF_CONTRACT)) != 0) return false;
+  if (loan && std::memcmp(loan, &print.loan_terms, sizeof(STAFF_CONTRACT)) != 0) return false;
+  if (!print.with_fitness) return true;
+  if (!injury_manager) return false;
+  return injury_manager->get_fitness(person, 0) == print.fitness &&
+         injury_manager->get_condition(person->id) == print.condition &&
+         injury_manager->get_current_injury(person) == print.injury;
 }

@@ -237,13 +237,13 @@ int16_t rate_player_for_captaincy(const STAFF* person, const MATCH_PLAYER* match
   return static_cast<int16_t>(h);
 }
 
-STAFF* MATCH_MANAGER::choose_captain(STAFF* const* persons, int8_t count) const {
+STAFF* MATCH_MANAGER::choose_captain(STAFF* const* persons, int8_t count, const int16_t* ratings) const {
   STAFF* best = nullptr;
   int best_rating = 0;
   for (int i = 0; persons && i < count; ++i) {
     STAFF* person = persons[i];
     if (!player_data_of(person)) continue;
-    int r = rate_player_for_captaincy(person, nullptr, club);
+    int r = ratings ? ratings[i] : rate_player_for_captaincy(person, nullptr, club);
     if (manager_np) {
       const int j = rating_from_value(manager_np, manager_np->judging_ability);
       if (j < person->id % 20) {

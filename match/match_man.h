@@ -11,6 +11,8 @@
 
 class KV3_MATCH_ENGINE;
 struct CLUB;
+struct LINEUP_CARRY;
+struct SELECTION_MEMO;
 struct FIXTURE;
 class FORMATION;
 struct NON_PLAYER;
@@ -83,6 +85,10 @@ class MATCH_MANAGER {
   int16_t last_substitution_tick = 0;
   int8_t available = 0;            // players able to play, set by setup
   uint8_t automatic_changes = 0;   // a human lets the computer make his changes in play
+  // The computer's full pick keeps what it worked out in lineup_keep, and takes over from
+  // lineup_reuse what still holds (see match/lineup_carry.h); both are the match day's.
+  LINEUP_CARRY* lineup_keep = nullptr;
+  const LINEUP_CARRY* lineup_reuse = nullptr;
 
 
   // The engine's set-up of one side: its club's manager and squad against the other
@@ -101,12 +107,15 @@ class MATCH_MANAGER {
   int8_t assistant_completes_team(CLUB* opponent);
   // The computer line-up: mode 1 keeps the human's sheet players, mode 2 picks all.
   int8_t pick_computer_team(CLUB* opponent, int8_t mode);
-  // Chooses and copies the side's formation (always 0).
-  int8_t choose_formation(STAFF** candidates, int8_t count, uint32_t flags, int8_t mode);
+  // Chooses and copies the side's formation (always 0). shared_memos, when given, holds a
+  // selection memo per candidate for these flags, which the ratings use and keep.
+  int8_t choose_formation(STAFF** candidates, int8_t count, uint32_t flags, int8_t mode,
+                          SELECTION_MEMO* const* shared_memos = nullptr);
   void set_computer_instructions();
   int8_t assess_match_situation();
-  // The candidate with the highest captaincy rating as the manager judges it.
-  STAFF* choose_captain(STAFF* const* persons, int8_t count) const;
+  // The candidate with the highest captaincy rating as the manager judges it; ratings,
+  // when given, hold each person's rate_player_for_captaincy for the club.
+  STAFF* choose_captain(STAFF* const* persons, int8_t count, const int16_t* ratings = nullptr) const;
   int squad_size() const;
   // Squad link k (0..49) of the club's list, copied out of the packed record.
   int32_t squad_link(int k) const {

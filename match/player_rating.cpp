@@ -227,17 +227,19 @@ int32_t combined_rating(uint32_t flags, int q, int L) {
   return q + L;
 }
 
+// The rating from a quality the memo holds, for a position value L.
+int32_t rating_of_quality(const SELECTION_MEMO::SHARED_QUALITY& known, uint32_t flags, int L) {
+  return known.low_condition ? low_condition_rating(known.value, L)
+                             : combined_rating(flags, known.value, known.virtual_cut ? L - 120 : L);
+}
+
 // The rating from the memo's quality for the key, for a position value L.
 bool shared_rating(const SELECTION_MEMO& m, const SELECTION_MEMO::SHARED_QUALITY& key, uint32_t flags, int L,
                    int32_t* rating) {
-  for (int i = 0; i < m.quality_count; ++i) {
-    const SELECTION_MEMO::SHARED_QUALITY& known = m.qualities[i];
-    if (known.word != key.word || known.team != key.team || known.marking != key.marking) continue;
-    *rating = known.low_condition ? low_condition_rating(known.value, L)
-                                  : combined_rating(flags, known.value, known.virtual_cut ? L - 120 : L);
-    return true;
-  }
-  return false;
+  const int i = memo_quality_index(m, key);
+  if (i < 0) return false;
+  *rating = rating_of_quality(m.qualities[i], flags, L);
+  return true;
 }
 
 // Everything both ratings share, with the differences of the club rating under `for_club`.
@@ -462,11 +464,38 @@ int32_t Rating::run() const {
     key.value = value;
     m.qualities[m.quality_count++] = key;
   };
+  // The condition term of the quality, by the pressing instruction.
+  auto condition_term = [&](int c) {
+    const bool pressing = instructions && (instructions[0] & 0x8000);
+    const int cc = pressing ? trunc_int(double(c) * c * 0.0001) : c;
+    return cc >= 9000 ? (cc - 10000) / 100 : cc * 3 / 100 - 280;
+  };
+  SELECTION_MEMO::QUALITY_PARTS& parts = m.parts;
+  if (shared && parts.known) {
+    if (parts.not_pickable) return RATING_NOT_PICKABLE;
+    if (parts.low_condition) {
+      remember(true, false, parts.condition);
+      return low_condition_rating(parts.condition, L);
+    }
+    int v = parts.before;
+    if (flags & RATE_INSTRUCTIONS) v += instruction_terms(a, *p, instructions, marking, team_instructions);
+    if (!(flags & RATE_NO_CONDITION)) v += condition_term(parts.condition);
+    v += parts.after;
+    if (parts.own_club) v = trunc_int(std::max(v + 5.0, v * 1.05));
+    remember(false, parts.virtual_cut, v);
+    return combined_rating(flags, v, parts.virtual_cut ? L - 120 : L);
+  }
+  // The middle terms of this quality, for the parts.
+  int middle = 0;
 
   // 5. Adjustments.
   if ((flags & RATE_MORALE) && real)
     q += for_club ? trunc_int(p->morale * 1.5 - 15) : trunc_int((p->morale - 10) * 0.8);
-  if (!for_club && (flags & RATE_INSTRUCTIONS)) q += instruction_terms(a, *p, instructions, marking, team_instructions);
+  parts.before = q;
+  if (!for_club && (flags & RATE_INSTRUCTIONS)) {
+    middle = instruction_terms(a, *p, instructions, marking, team_instructions);
+    q += middle;
+  }
   if (flags & RATE_AGE_AND_INJURY) {
     if (injury) q -= injury->days_left;
     const int age = person->age;
@@ -505,19 +534,24 @@ int32_t Rating::run() const {
   int c = fit;
   if (!(flags & RATE_NO_CONDITION)) {
     if (!for_club && mp) {
-      if (mp->position_slot == SLOT_UNAVAILABLE) return RATING_NOT_PICKABLE;
+      if (mp->position_slot == SLOT_UNAVAILABLE) {
+        if (shared) parts = {true, true};
+        return RATING_NOT_PICKABLE;
+      }
       c = trunc_int(2 * mp->condition_after + mp->condition);
       if (engine && engine->period_end == FIRST_HALF_END) c = std::min(c + 1500, 10000);
     }
     const int condition = injury_manager ? injury_manager->get_condition(person->id) : 0;
     if (!(flags & RATE_RESTING) && condition > 1000) c += 500 - condition;
+    parts.condition = c;
     if (!for_club && c < 5750) {
+      if (shared) parts.known = parts.low_condition = true;
       remember(true, false, c);
       return low_condition_rating(c, L);
     }
-    const bool pressing = instructions && (instructions[0] & 0x8000);
-    const int cc = pressing ? trunc_int(double(c) * c * 0.0001) : c;
-    q += cc >= 9000 ? (cc - 10000) / 100 : cc * 3 / 100 - 280;
+    const int term = condition_term(c);
+    middle += term;
+    q += term;
     if (injury) {
       const int days = injury->days_left;
       q -= days <= 10 ? 2 * days : days + 20;
@@ -643,7 +677,14 @@ int32_t Rating::run() const {
       virtual_cut = true;
     }
   }
-  if (club && person->club == club->id) q = trunc_int(std::max(q + 5.0, q * 1.05));
+  const bool own_club = club && person->club == club->id;
+  if (shared) {
+    parts.known = true;
+    parts.own_club = own_club;
+    parts.virtual_cut = virtual_cut;
+    parts.after = q - parts.before - middle;
+  }
+  if (own_club) q = trunc_int(std::max(q + 5.0, q * 1.05));
   remember(false, virtual_cut, q);
   if (virtual_cut) L -= 120;
 
@@ -702,11 +743,26 @@ SELECTION_MEMO::SHARED_QUALITY selection_quality_key(uint32_t flags, const uint3
 
 bool rate_from_memo(const SELECTION_MEMO& memo, const SELECTION_MEMO::SHARED_QUALITY& key, const PLAYER* player,
                     int16_t position, uint32_t flags, int16_t extra_position, int32_t* rating) {
-  if (!memo.known || memo.below_minimum || !player || memo.quality_count == 0) return false;
+  if (!memo_rates(memo, player)) return false;
   const int L = value_at(*player, memo.best_position, position, flags, extra_position);
   if (!shared_rating(memo, key, flags, L, rating)) return false;
   ++rating_calls;
   return true;
+}
+
+int memo_quality_index(const SELECTION_MEMO& memo, const SELECTION_MEMO::SHARED_QUALITY& key) {
+  for (int i = 0; i < memo.quality_count; ++i) {
+    const SELECTION_MEMO::SHARED_QUALITY& known = memo.qualities[i];
+    if (known.word == key.word && known.team == key.team && known.marking == key.marking) return i;
+  }
+  return -1;
+}
+
+int32_t rate_from_quality(const SELECTION_MEMO& memo, int quality, const PLAYER* player, int16_t position,
+                          uint32_t flags, int16_t extra_position) {
+  ++rating_calls;
+  return rating_of_quality(memo.qualities[quality], flags,
+                           value_at(*player, memo.best_position, position, flags, extra_position));
 }
 
 int32_t position_value(const PLAYER* player, int16_t position, uint32_t flags, int16_t extra_position) {

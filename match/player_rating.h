@@ -78,6 +78,19 @@ struct SELECTION_MEMO {
   static constexpr int SHARED_QUALITIES = 4;
   SHARED_QUALITY qualities[SHARED_QUALITIES] = {};
   uint8_t quality_count = 0;
+  // With shared qualities a quality is the person's terms before the instructions, the
+  // instruction and condition terms of the position's bits, and the person's terms after
+  // them, all added, then his own club's lift: a quality for bits not met before needs only
+  // the middle terms, once the first has kept the others.
+  struct QUALITY_PARTS {
+    bool known = false;
+    bool not_pickable = false;  // his match player cannot come on
+    bool low_condition = false;  // condition is then below the playable
+    bool own_club = false;
+    bool virtual_cut = false;
+    int32_t before = 0, after = 0, condition = 0;
+  };
+  QUALITY_PARTS parts;
 };
 
 // The person's worth for the position code (role bits 1..64, side bits 128..4096), as a
@@ -101,6 +114,16 @@ SELECTION_MEMO::SHARED_QUALITY selection_quality_key(uint32_t flags, const uint3
 // key (of sharing flags, without a minimum); false when it holds none.
 bool rate_from_memo(const SELECTION_MEMO& memo, const SELECTION_MEMO::SHARED_QUALITY& key, const PLAYER* player,
                     int16_t position, uint32_t flags, int16_t extra_position, int32_t* rating);
+// rate_from_memo in its parts, for a caller that rates many positions of the same few
+// instruction bits: whether the memo can answer at all, the place of the key's quality
+// among the memo's (where it stays; -1 for none yet), and the rating at the position from
+// the memo's quality `quality`.
+inline bool memo_rates(const SELECTION_MEMO& memo, const PLAYER* player) {
+  return memo.known && !memo.below_minimum && player && memo.quality_count > 0;
+}
+int memo_quality_index(const SELECTION_MEMO& memo, const SELECTION_MEMO::SHARED_QUALITY& key);
+int32_t rate_from_quality(const SELECTION_MEMO& memo, int quality, const PLAYER* player, int16_t position,
+                          uint32_t flags, int16_t extra_position);
 
 // The same rating to value a player for a club, without match or formation terms; the
 // manager is the given one or the club's.

@@ -61,10 +61,21 @@ class Ratings {
         if (const STAFF* person = mm->players[i].person)
           for (int c = 0; c < count; ++c)
             if (candidates[c] == person) match_players_[static_cast<std::size_t>(c)] = &mm->players[i];
-    if (shared_)
+    if (shared_) {
       for (int k = 0; k < places; ++k)
         keys_[static_cast<std::size_t>(k)] = selection_quality_key(flags, instructions ? instructions[k] : nullptr,
                                                                    markings ? markings[k] : 0, team);
+      // The places' distinct instruction bits: each candidate's quality for them is looked
+      // up in his memo once.
+      for (int k = 0; k < places; ++k) {
+        const std::size_t at = static_cast<std::size_t>(k);
+        key_of_[at] = -1;
+        for (int j = 0; j < k && key_of_[at] < 0; ++j)
+          if (same_key(keys_[static_cast<std::size_t>(j)], keys_[at])) key_of_[at] = key_of_[static_cast<std::size_t>(j)];
+        if (key_of_[at] < 0) key_of_[at] = int8_t(key_count_++);
+      }
+      std::fill_n(known_quality_.begin(), static_cast<std::size_t>(count) * key_count_, int8_t(-1));
+    }
     // A place asked for as an earlier one is (the same position, extra position, marking and
     // instructions) rates every candidate alike: it shares that place's ratings.
     for (int k = 0; k < places; ++k) {
@@ -114,10 +125,20 @@ class Ratings {
   std::array<uint8_t, kMaxCandidates> pickable_;
   std::array<SELECTION_MEMO::SHARED_QUALITY, kMaxPlaces> keys_;  // per place, when shared_
   std::array<int, kMaxPlaces> column_of_;  // per place: the first place rated alike, whose ratings it shares
+  // When shared_: per place its distinct key, and per candidate the place of each key's
+  // quality in his memo (-1 while not known).
+  std::array<int8_t, kMaxPlaces> key_of_{};
+  int key_count_ = 0;
+  std::array<int8_t, kMaxCandidates * kMaxPlaces> known_quality_;
 
   std::size_t slot(int k, int c) const {
     return static_cast<std::size_t>(column_of_[static_cast<std::size_t>(k)]) * static_cast<std::size_t>(count_) +
            static_cast<std::size_t>(c);
+  }
+
+  int16_t extra(int k) const { return extras_ ? extras_[k] : 0; }
+  static bool same_key(const SELECTION_MEMO::SHARED_QUALITY& a, const SELECTION_MEMO::SHARED_QUALITY& b) {
+    return a.word == b.word && a.team == b.team && a.marking == b.marking;
   }
 
   bool same_place(int j, int k) const {
@@ -130,15 +151,25 @@ class Ratings {
   [[gnu::noinline]] int32_t rate(int c, int k) {
     int32_t& r = cache_[slot(k, c)];
     const std::size_t at = static_cast<std::size_t>(c);
-    const int16_t extra = extras_ ? extras_[k] : 0;
     // Most ratings of a call reuse a quality of the candidate's memo.
-    if (!shared_ || !rate_from_memo(*memos_[at], keys_[static_cast<std::size_t>(k)], players_[at], positions_[k],
-                                    flags_, extra, &r))
+    if (!shared_ || !from_memo(c, k, &r))
       r = rate_player_for_selection(candidates_[c], players_[at], match_players_[at], positions_[k], flags_, club_,
                                     mm_, manager_, -1, instructions_ ? instructions_[k] : nullptr,
-                                    markings_ ? markings_[k] : 0, team_, extra, holiday_, memos_[at]);
+                                    markings_ ? markings_[k] : 0, team_, extra(k), holiday_, memos_[at]);
     if (r == INT32_MIN) ++r;
     return r;
+  }
+
+  // rate_from_memo, with the quality's place kept for the places of the same key.
+  bool from_memo(int c, int k, int32_t* rating) {
+    const std::size_t at = static_cast<std::size_t>(c), place = static_cast<std::size_t>(k);
+    const SELECTION_MEMO& memo = *memos_[at];
+    if (!memo_rates(memo, players_[at])) return false;
+    int8_t& quality = known_quality_[at * static_cast<std::size_t>(key_count_) + static_cast<std::size_t>(key_of_[place])];
+    if (quality < 0) quality = int8_t(memo_quality_index(memo, keys_[place]));
+    if (quality < 0) return false;
+    *rating = rate_from_quality(memo, quality, players_[at], positions_[k], flags_, extra(k));
+    return true;
   }
 };
 
@@ -383,10 +414,10 @@ bool exchange(std::vector<Opening>& openings, int times, STAFF** out, STAFF** be
 bool pick_best_team(STAFF** candidates, int8_t count, const int16_t* positions, int8_t pitch, int8_t bench, STAFF** out,
                     uint32_t flags, const CLUB* club, const MATCH_MANAGER* match_manager, const STAFF* manager,
                     int8_t extend_bench, const uint32_t (*instructions)[2], const uint8_t* markings,
-                    uint32_t team_instructions, const int16_t* extra_positions) {
+                    uint32_t team_instructions, const int16_t* extra_positions, SELECTION_MEMO* const* memos) {
   if (replacement) return replacement(candidates, count, positions, pitch, bench, out, flags, club);
   return best_team(candidates, count, positions, pitch, bench, out, flags, club, match_manager, manager, extend_bench,
-                   instructions, markings, team_instructions, extra_positions);
+                   instructions, markings, team_instructions, extra_positions, memos);
 }
 
 void set_best_team_picker(BEST_TEAM_PICKER picker) { replacement = picker; }

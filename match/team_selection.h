@@ -10,6 +10,7 @@
 
 struct CLUB;
 class MATCH_MANAGER;
+struct SELECTION_MEMO;
 struct STAFF;
 
 // The out array (cleared first) follows the position order: the first `pitch` positions,
@@ -19,11 +20,14 @@ struct STAFF;
 // a pure keeper outfield) adds one bench place: positions and out then need room for
 // them, up to 20 places in all. Missing instructions, markings or extra positions count
 // as zero; with a match manager each candidate's match player of that side is rated.
+// memos, when given, holds one selection memo per candidate that the ratings share and
+// keep (each worked out for these flags, club, match manager, manager and no minimum, or
+// fresh).
 bool pick_best_team(STAFF** candidates, int8_t count, const int16_t* positions, int8_t pitch, int8_t bench,
                     STAFF** out, uint32_t flags, const CLUB* club, const MATCH_MANAGER* match_manager = nullptr,
                     const STAFF* manager = nullptr, int8_t extend_bench = 0, const uint32_t (*instructions)[2] = nullptr,
                     const uint8_t* markings = nullptr, uint32_t team_instructions = 0,
-                    const int16_t* extra_positions = nullptr);
+                    const int16_t* extra_positions = nullptr, SELECTION_MEMO* const* memos = nullptr);
 
 // A replacement picker (tests choose their own); none restores the built-in one.
 using BEST_TEAM_PICKER = bool (*)(STAFF** candidates, int8_t count, const int16_t* positions, int8_t pitch,

@@ -1226,11 +1226,21 @@ int language_score(const STAFF* person, int language) {
   return 0;
 }
 
+namespace {
+bool language_before(const LANGUAGE_ENTRY& a, const LANGUAGE_ENTRY& b) {
+  return a.person != b.person ? a.person < b.person : a.language < b.language;
+}
+}  // namespace
+
 void PLAYER_STATS::sort_languages() {
-  std::stable_sort(languages_.begin(), languages_.begin() + language_count_,
-                   [](const LANGUAGE_ENTRY& a, const LANGUAGE_ENTRY& b) {
-                     return a.person != b.person ? a.person < b.person : a.language < b.language;
-                   });
+  const auto begin = languages_.begin(), end = begin + language_count_;
+  // Most sorts follow one new entry at the end of a sorted list: it moves to where the
+  // stable sort would put it, after the entries it does not come before.
+  if (language_count_ > 1 && std::is_sorted(begin, end - 1, language_before)) {
+    std::rotate(std::upper_bound(begin, end - 1, *(end - 1), language_before), end - 1, end);
+    return;
+  }
+  std::stable_sort(begin, end, language_before);
 }
 
 int32_t PLAYER_STATS::find_language(int32_t person, int language) const {

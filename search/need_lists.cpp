@@ -33,6 +33,27 @@ struct BY_KEY {
   }
 };
 
+// Sorts a list kept in last refresh's order, where few keys moved since: each entry moves
+// back past the entries it now comes before, until that has moved more than a few times as
+// many entries as the list holds, when the rest goes to std::sort. The order is total, so
+// the list ends the same either way.
+void sort_again(std::vector<NEED_LIST_ENTRY>& list) {
+  const BY_KEY less;
+  const std::size_t n = list.size();
+  std::size_t budget = 4 * n + 64;
+  for (std::size_t i = 1; i < n; ++i) {
+    if (!less(list[i], list[i - 1])) continue;
+    const NEED_LIST_ENTRY moving = list[i];
+    std::size_t j = i;
+    for (; j > 0 && less(moving, list[j - 1]) && budget > 0; --j, --budget) list[j] = list[j - 1];
+    list[j] = moving;
+    if (budget == 0) {
+      std::sort(list.begin(), list.end(), less);
+      return;
+    }
+  }
+}
+
 STAFF_CONTRACT* main_contract(const STAFF* person) {
   return contract_manager ? contract_manager->get_contract(person) : nullptr;
 }
@@ -165,7 +186,7 @@ void SHORTLIST_MANAGER::refresh_need_lists() {
         }
       }
     }
-    std::sort(a.begin(), a.end(), BY_KEY{});
-    std::sort(b.begin(), b.end(), BY_KEY{});
+    sort_again(a);
+    sort_again(b);
   }
 }

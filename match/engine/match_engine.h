@@ -276,6 +276,12 @@ class KV3_MATCH_ENGINE {
   RANDOM_RANGE quick_pass_range[SIDES];
   void prepare_quick_ranges(uint8_t side);
   uint8_t quick_components_ready = 0;
+  // What the evaluation reads of the fixture, which stands all match: the home side's lift
+  // in a domestic competition (1 for none) and whether it plays as a friendly; prepared
+  // with either side's components.
+  double quick_home_lift = 1.0;
+  bool quick_friendly = false;
+  void prepare_quick_fixture();
   void update_period_statistics(int16_t period_end_tick);
   void choose_man_of_the_match();
   void after_match();

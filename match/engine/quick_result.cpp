@@ -278,23 +278,15 @@ void KV3_MATCH_ENGINE::evaluate_side(uint8_t side) {
 
   const CLUB* home = match_managers[0].club;
   const CLUB* away = match_managers[1].club;
-  const COMP_RECORD* comp = fixture ? fixture->comp() : nullptr;
+  if (!quick_components_ready) prepare_quick_fixture();
   // The domestic and friendly factors lift the home side's build-up at the evaluation of
   // either side: twice a minute, once more after a send-off's evaluation of the away side.
+  // A lift of 1 leaves a whole number as it is.
   int16_t& home_build_up = side_strengths[0][S_BUILD_UP];
-  if (comp && home && comp->nation >= 0 && comp->nation == home->nation) {
-    const int32_t n = home->nation;
-    double f = 1.0;
-    if (n == idx::SWEDEN) f = 1.25;
-    else if (n == idx::GERMANY || n == idx::SCOTLAND || n == idx::BELGIUM) f = 1.15;
-    else if (n == idx::HOLLAND || n == idx::DENMARK || n == idx::PORTUGAL || n == idx::FRANCE) f = 1.10;
-    else if (n == idx::NORWAY) f = 1.05;
-    else if (n == idx::ENGLAND) f = 1.10;  // was 1.05: an away trip costs the away side little ability
-    scale(home_build_up, f);
-  }
+  if (quick_home_lift != 1.0) scale(home_build_up, quick_home_lift);
   scale(S[S_BUILD_UP], 1.05);
   scale(S[S_ATTACKING], 1.02);
-  if (is_friendly_fixture(fixture)) scale(home_build_up, 1.10);
+  if (quick_friendly) scale(home_build_up, 1.10);
   if (home && away) {
     const int home_rep = home->reputation, away_rep = away->reputation;
     // Applies to the side being evaluated, so it cancels out between the two.
@@ -327,6 +319,21 @@ void KV3_MATCH_ENGINE::evaluate_side(uint8_t side) {
       scale(S[S_DEFENDING], 1.01);
     }
   }
+}
+
+void KV3_MATCH_ENGINE::prepare_quick_fixture() {
+  const CLUB* home = match_managers[0].club;
+  const COMP_RECORD* comp = fixture ? fixture->comp() : nullptr;
+  quick_home_lift = 1.0;
+  if (comp && home && comp->nation >= 0 && comp->nation == home->nation) {
+    const int32_t n = home->nation;
+    if (n == idx::SWEDEN) quick_home_lift = 1.25;
+    else if (n == idx::GERMANY || n == idx::SCOTLAND || n == idx::BELGIUM) quick_home_lift = 1.15;
+    else if (n == idx::HOLLAND || n == idx::DENMARK || n == idx::PORTUGAL || n == idx::FRANCE) quick_home_lift = 1.10;
+    else if (n == idx::NORWAY) quick_home_lift = 1.05;
+    else if (n == idx::ENGLAND) quick_home_lift = 1.10;  // was 1.05: an away trip costs the away side little ability
+  }
+  quick_friendly = is_friendly_fixture(fixture);
 }
 
 int8_t KV3_MATCH_ENGINE::pick_quick_player(uint8_t side, int kind, int extra) {
@@ -418,6 +425,7 @@ double KV3_MATCH_ENGINE::quick_defence_factor(int match_lead, int aggregate_lead
 }
 
 void KV3_MATCH_ENGINE::prepare_quick_side(uint8_t side) {
+  prepare_quick_fixture();
   quick_on_pitch_count[side] = quick_outfield_count[side] = 0;
   for (int i = 0; i < SQUAD_PLACES; ++i) {
     MATCH_PLAYER& p = players[side][i];

@@ -599,6 +599,15 @@ TEST_F(Languages, RemovingAnyLanguageRemovesOneEntry) {
   EXPECT_EQ(player_stats->language_count(), before + 1);
 }
 
+TEST_F(Languages, EntriesAddedInAnyOrderAreAllFound) {
+  // Two added unsorted, then each one sorted in: after a list out of order and after one in order.
+  const struct { int person, language, fluency, sort; } adds[] = {
+      {4, 50, 1, 0}, {2, 52, 2, 0}, {3, 51, 3, 1}, {2, 50, 4, 1}, {4, 49, 5, 1}, {0, 53, 6, 1}, {3, 49, 7, 1}};
+  for (const auto& a : adds) player_stats->add_language_entry(&db_staff[a.person], a.language, a.fluency, a.sort);
+  for (const auto& a : adds)
+    EXPECT_EQ(player_stats->language_fluency(&db_staff[a.person], a.language), a.fluency) << a.person << " " << a.language;
+}
+
 TEST_F(Languages, SeasonsAbroadTeachTheLanguage) {
   game_start_date.set(180, 2000);
   current_date = game_start_date;

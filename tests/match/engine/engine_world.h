@@ -20,6 +20,7 @@
 #include "match/weather.h"
 #include "people/player_stats.h"
 #include "platform/textutil.h"
+#include "support/match_fixture.h"
 
 class EngineWorld : public WorldTest {
  protected:
@@ -34,14 +35,7 @@ class EngineWorld : public WorldTest {
     for (int32_t c = 0; c < db_club_count; ++c)
       if (db_clubs[c].division == division) clubs.push_back(c);
     ASSERT_GE(clubs.size(), 2u);
-    fixture = new_fixture();
-    fixture.comp_id = division;
-    fixture.home_id = clubs[0];
-    fixture.away_id = clubs[1];
-    fixture.stadium_id = db_clubs[clubs[0]].stadium;
-    fixture.day = 250;
-    fixture.year = 2000;
-    fixture.rules = 0x0035;
+    fixture = test_league_fixture(division, clubs[0], clubs[1]);
   }
   void TearDown() override {
     set_random_script(nullptr);

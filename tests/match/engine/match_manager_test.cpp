@@ -6,6 +6,7 @@
 #include "platform/textutil.h"
 
 #include "support/nobody_hurt.h"
+#include "support/match_fixture.h"
 
 #include <algorithm>
 #include <cstring>
@@ -59,14 +60,7 @@ class MatchManager : public WorldTest {
     for (int32_t c = 0; c < db_club_count; ++c)
       if (db_clubs[c].division == division) clubs.push_back(c);
     ASSERT_GE(clubs.size(), 2u);
-    fixture = new_fixture();
-    fixture.comp_id = division;
-    fixture.home_id = clubs[0];
-    fixture.away_id = clubs[1];
-    fixture.stadium_id = db_clubs[clubs[0]].stadium;
-    fixture.day = 250;
-    fixture.year = 2000;
-    fixture.rules = 0x0035;   // five substitutes named, three allowed
+    fixture = test_league_fixture(division, clubs[0], clubs[1]);
     scripted_players().take_turn = [](MATCH_PLAYER& p) {
       if (p.engine->ball_holder == &p && p.engine->restart_kind != RESTART_NONE) p.engine->restart_kind = RESTART_NONE;
     };
