@@ -259,12 +259,13 @@ class SHORTLIST_MANAGER {
   // 2.25 for a manager's job elsewhere, 1.5 for another job elsewhere before the terms;
   // 0 not interested. full asks for the wage test; reasons as for the player rating.
   double rate_job_interest(const STAFF* person, const CLUB* club, int full, int job, uint32_t* reasons) const;
+  // Drops the pair; a computer club's pursuit no longer counts for the person.
+  void remove_pursuit(const STAFF* person, const CLUB* club);
 
  private:
   using TABLE = std::unique_ptr<SHORTLIST_ENTRY[]>;
   // One header (and a new table) for each club of the clubs table.
   void ensure_headers() const;
-  void remove_pursuit(const STAFF* person, const CLUB* club);
   // The clubs get_interested_clubs finds for the person, in its order.
   std::vector<int32_t> interested_club_ids(const STAFF* person, int include_stale, int mode) const;
 

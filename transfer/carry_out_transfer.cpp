@@ -150,7 +150,11 @@ void TRANSFER_MANAGER::move_person(STAFF* p, CLUB* c, const TRANSFER_OFFER* t) {
       }
     }
   // 7. The shortlists.
-  if (shortlists_.is_pursuing(p, c)) shortlists_.update_entry(p, c, 2, 2);
+  // He fills the slot now: his new club pursues him no more.
+  if (shortlists_.is_pursuing(p, c)) {
+    shortlists_.update_entry(p, c, 2, 2);
+    shortlists_.remove_pursuit(p, c);
+  }
   if (r && r != c) shortlists_.update_entry(p, r, 4, 2);
   if (STAFF* manager = nullptr; human(c) && is_human_managed_club(c, 1, 1, &manager, nullptr) && manager &&
                                 scout_manager && scout_manager->is_on_shortlist(p, manager))

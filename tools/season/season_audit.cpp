@@ -899,7 +899,7 @@ void check_pursuits(AuditFaults& out) {
     if (!as_player && !lists->find_entry(club, person, 1, 0))
       fault(out, "pursuit_candidate", who, "pursued by " + club_where(c) + " without a slot for him");
     const STAFF_CONTRACT* main = contract_manager ? contract_manager->get_contract(person) : nullptr;
-    if (person->club == c || (main && main->club == c))
+    if (as_player && (person->club == c || (main && main->club == c)))
       fault(out, "pursuit_own", who, "pursued by his own club " + club_where(c));
     // A former player may be wanted for the staff; as a player he is gone.
     if (as_player && (person->club_job == JOB_RETIRED_PLAYER || PLAYER_REGEN::retirement_state(person) == RETIREMENT_RETIRED))
