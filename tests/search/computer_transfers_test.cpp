@@ -150,7 +150,7 @@ TEST_F(ComputerTransfersTest, TheUrgencyOfABidFollowsRivalsAndTheManInTheSlot) {
     ASSERT_EQ(urgencies(log), std::vector<int32_t>{c.urgency});
     for (const RANDOM_DRAW& d : log) EXPECT_GE(d.range, 0);
     // The approach is made: an offer to the player himself with the club's terms.
-    ASSERT_NE(e.offer, -1);
+    ASSERT_NE(+e.offer, -1);
     const TRANSFER_OFFER* o = transfer_manager->get_offer(e.offer);
     ASSERT_NE(o, nullptr);
     EXPECT_EQ(o->buying_club, kBuyer);
@@ -166,7 +166,7 @@ TEST_F(ComputerTransfersTest, AClubWaitsWhenTheDrawsSaySo) {
   SHORTLIST_ENTRY& e = slot(0, kFree, 8000);
   const std::vector<RANDOM_DRAW> log = act({1, 1});
   EXPECT_EQ(urgencies(log).size(), 1u);
-  EXPECT_EQ(e.offer, -1);
+  EXPECT_EQ(+e.offer, -1);
   EXPECT_EQ(transfer_manager->offer_count(), 0);
 }
 
@@ -200,8 +200,8 @@ TEST_F(ComputerTransfersTest, AProjectedSquadOfFiftyStopsPlayerBidsButNotStaffAp
     lists().add_pursuit(person(kCoach), club(kBuyer));
     const std::vector<RANDOM_DRAW> log = act({0, 1});
     EXPECT_EQ(urgencies(log).size(), projected < 50 ? 2u : 1u);
-    EXPECT_EQ(player_slot.offer != -1, projected < 50);
-    EXPECT_NE(coach.offer, -1) << "the coach is approached either way";
+    EXPECT_EQ(+player_slot.offer != -1, projected < 50);
+    EXPECT_NE(+coach.offer, -1) << "the coach is approached either way";
   }
 }
 
@@ -222,7 +222,7 @@ TEST_F(ComputerTransfersTest, ABidForAComputerClubsManHasHisClubOfferHimMoreToSt
     SHORTLIST_ENTRY* theirs = lists().table(club(kSeller));
     if (counted_on) theirs[0].incumbent = kSigned;
     act({0, 1});
-    ASSERT_NE(e.offer, -1);
+    ASSERT_NE(+e.offer, -1);
     const TRANSFER_OFFER* o = transfer_manager->get_offer(e.offer);
     ASSERT_NE(o, nullptr);
     EXPECT_EQ(+o->approach, 0);
@@ -486,7 +486,7 @@ TEST_F(ComputerTransfersTest, AClubWouldBidAtAPriceThatLeavesHimWorthTheSlot) {
   // At no price he is worth more than his value to the club; at a great price far less.
   EXPECT_TRUE(lists().club_would_bid(person(kFree), club(kBuyer), 0, 0));
   EXPECT_FALSE(lists().club_would_bid(person(kFree), club(kBuyer), 1000000000000LL, 0));
-  EXPECT_EQ(e.candidate, -1);
+  EXPECT_EQ(+e.candidate, -1);
   EXPECT_FALSE(lists().is_pursuing(person(kFree), club(kBuyer)));
   // A prospect's slot is for 24 and under; a slot waits until its date.
   e.flags = 5 << 1;
@@ -502,7 +502,7 @@ TEST_F(ComputerTransfersTest, AClubWouldBidAtAPriceThatLeavesHimWorthTheSlot) {
   EXPECT_FALSE(lists().club_would_bid(person(kFree), club(kBuyer), 0, 1));
   lists().set_squad_urgency(club(kBuyer), 0);
   EXPECT_TRUE(lists().club_would_bid(person(kFree), club(kBuyer), 0, 1));
-  EXPECT_EQ(e.candidate, kFree);
+  EXPECT_EQ(+e.candidate, kFree);
   EXPECT_TRUE(lists().is_pursuing(person(kFree), club(kBuyer)));
 }
 
@@ -624,7 +624,7 @@ TEST_F(LoanApproachTest, NoLoanOfferWhenTheClubDoesNotRateHimOrNoEndDateFits) {
     c.change();
     EXPECT_EQ(lists().make_loan_approach(person(kSigned), club(kBuyer)), -1);
     EXPECT_EQ(transfer_manager->offer_count(), 0);
-    EXPECT_EQ(t[0].candidate == kSigned, !c.given_up);
+    EXPECT_EQ(+t[0].candidate == kSigned, !c.given_up);
     EXPECT_EQ(lists().is_pursuing(person(kSigned), club(kBuyer)), !c.given_up);
   }
 }
@@ -644,9 +644,9 @@ TEST_F(LoanApproachTest, ALoanTargetIsOfferedForWhenEitherChanceComesUp) {
     ASSERT_GE(log.size(), 2u);
     EXPECT_EQ(log[0].range, club(kBuyer)->reputation / 10);
     EXPECT_EQ(log[1].range, 8000);
-    EXPECT_EQ(t[0].offer != -1, c.offered);
+    EXPECT_EQ(+t[0].offer != -1, c.offered);
     EXPECT_EQ(lists().approach_counts().loans, c.offered ? 1 : 0);
-    if (c.offered) EXPECT_EQ(+transfer_manager->get_offer(t[0].offer)->loan, 1);
+    if (c.offered) EXPECT_EQ(+transfer_manager->get_offer(+t[0].offer)->loan, 1);
   }
   // A French club of the lowest professional status borrows nobody.
   TearDown();
@@ -654,6 +654,6 @@ TEST_F(LoanApproachTest, ALoanTargetIsOfferedForWhenEitherChanceComesUp) {
   club(kBuyer)->nation = club(kSeller)->nation = idx::FRANCE = 4;
   club(kBuyer)->status = CLUB_AMATEUR;
   EXPECT_TRUE(act({0, 1}).empty());
-  EXPECT_EQ(t[0].offer, -1);
+  EXPECT_EQ(+t[0].offer, -1);
 }
 }  // namespace

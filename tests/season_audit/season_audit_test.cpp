@@ -104,7 +104,7 @@ TEST_F(AuditWorld, ASoundMarketHasNoFault) {
   STAFF_CONTRACT loan{};
   ASSERT_TRUE(loan.make_offer(&db_staff[loaned], &club(1), current_date.add_days(60), 100, 1, 1));
   contract_manager->complete_move(loan);
-  ASSERT_EQ(+db_staff[loaned].club, club(1).id);
+  ASSERT_EQ(+db_staff[loaned].club, +club(1).id);
   const int32_t renamed = squad_member(2);
   ASSERT_GE(renamed, 0);
   transfer_manager->add_past_transfer(&db_staff[renamed], &club(3), &club(2), PAST_TRANSFER_FEE, 400000, current_date);
