@@ -28,6 +28,7 @@
 #include "people/player_stats.h"
 #include "platform/archive.h"
 #include "platform/files.h"
+#include "platform/textutil.h"
 #include "state/game_globals.h"
 #include "support/boxes.h"
 #include "support/temp_dir.h"
@@ -132,6 +133,8 @@ class SaveGameTest : public ::testing::Test {
     ASSERT_TRUE(load_world_database(world.c_str()));
     register_comp_hooks();
     ASSERT_TRUE(create_key_nation_table());
+    // The new game's draws as in a process of its own, whatever tests came before.
+    seed_random(7);
     ASSERT_EQ(create_new_game(), 1);
     game_saved = 0;
     last_save_date.set(10, 1990);
