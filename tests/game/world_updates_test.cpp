@@ -449,7 +449,7 @@ TEST_F(SeasonsTest, ARestoredGameHasTheSeasonYearsOfTheGameItSaved) {
     int end_offset;
   } groups[] = {{0, 171, 1, true, 1}, {1, 206, 2, true, 0}, {2, 361, 1, false, 0}};
   const KeyNationCreator creator = [](KEY_NATION*) { return 1; };
-  const DATE saved_start = game_start_date;
+  const DATE saved_start = game_start_date, saved_today = current_date;
   game_start_date = DATE(13, 6, 2000, -1);
   for (const Group& g : groups) {
     KEY_NATION& k = key_nations[g.index];
@@ -492,6 +492,7 @@ TEST_F(SeasonsTest, ARestoredGameHasTheSeasonYearsOfTheGameItSaved) {
     start_new_seasons();
   }
   game_start_date = saved_start;
+  current_date = saved_today;
 }
 
 }  // namespace
