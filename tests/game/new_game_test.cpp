@@ -55,6 +55,8 @@ class NewGameTest : public ::testing::Test {
   }
   void load_tiny_world() {
     world = built_world(dir, "world", "keys.txt");
+    // The set-up's first day, as the program's set-up leaves it before it loads the world.
+    reset_game_dates();
     ASSERT_TRUE(load_world_database(world.c_str()));
     register_comp_hooks();
     ASSERT_TRUE(create_key_nation_table());

@@ -24,6 +24,7 @@
 #include "game/load_game.h"
 #include "game/save_game.h"
 #include "match/injury_manager.h"
+#include "news/media.h"
 #include "people/player_regen.h"
 #include "people/player_stats.h"
 #include "platform/archive.h"
@@ -130,6 +131,8 @@ class SaveGameTest : public ::testing::Test {
                              "ENG_CONF_CUP"})
       register_comp_class(name, nullptr);
     world = built_world(dir, "world", "keys.txt");
+    // The set-up's first day, as the program's set-up leaves it before it loads the world.
+    reset_game_dates();
     ASSERT_TRUE(load_world_database(world.c_str()));
     register_comp_hooks();
     ASSERT_TRUE(create_key_nation_table());
@@ -292,8 +295,11 @@ TEST_F(SaveGameTest, EachObjectWritesItsMemberAtItsStepAndAFailingOneDoesNotStop
   // One ledger a club, back to back.
   EXPECT_EQ(zmember_size(members, "finance.dat"), 359 * db_club_count);
   EXPECT_GT(zmember_size(members, CLUB_RECORDS_MEMBER), 0);
-  // The press has nothing to remember yet: its two counts.
-  EXPECT_EQ(zmember_size(members, "media.dat"), 8);
+  // The press's two counts and what it holds: the new game's candidate search may already
+  // have noted a club's interest in a player.
+  ASSERT_NE(media, nullptr);
+  EXPECT_EQ(zmember_size(members, "media.dat"), static_cast<int64_t>(media->member_bytes().size()));
+  EXPECT_GE(zmember_size(members, "media.dat"), 8);
   // The fixture store writes its club dates over the stale file before the folder is packed.
   EXPECT_EQ(zmember_size(members, "club_dates.tmp"), 2 * db_club_count);
   EXPECT_GT(zmember_size(members, PLAYER_STATS_MEMBER), 0);
