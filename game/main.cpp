@@ -42,8 +42,9 @@
 // With KV_SERVED_DUMPS=<folder> a headless host also writes the host's drawing of every
 // screen it serves a remote machine, raw as the back buffer, into
 // <folder>/served_<connection>_<n>.raw (a screen like the last one served there not again;
-// the first 64 for a connection, then the latest 64 in turn over files 64-127, so a long
-// live match still leaves its last screens): what the machine shows can be compared with it. With
+// at most 64 for a connection; with KV_SERVED_DUMPS_LATEST=<connection> that connection's
+// first 64, then its latest 64 in turn over files 64-127, so a long live match still leaves
+// its last screens): what the machine shows can be compared with it. With
 // KV_SAVE_AT_CLOSE=<file> a headless game closed by a signal lets the joined machines go,
 // then saves the game into the file (a test reads the host's state from it). The run's
 // clock goes 20 ms a pass (ten seconds while live matches are on) and stands while a
@@ -695,6 +696,7 @@ void log_human_kick_off(FIXTURE* fixture, MATCH_RECORD* record) {
 
 constexpr int SERVED_DUMPS_MOST = 64;
 std::string g_served_folder;
+int g_served_latest = 0;  // the connection whose latest screens are kept past the first ones
 struct SERVED_DUMPS {
   std::vector<uint16_t> last;
   int count = 0;
@@ -706,6 +708,8 @@ void keep_served_screen(DISPLAY& display, int16_t connection) {
       screen_height != SCREEN_HEIGHT)
     return;
   SERVED_DUMPS& kept = g_served[connection];
+  // Every screen kept is a whole drawing more a pass: only the connection asked for goes on.
+  if (kept.count >= SERVED_DUMPS_MOST && connection != g_served_latest) return;
   std::vector<uint16_t> pixels(static_cast<std::size_t>(SCREEN_WIDTH) * SCREEN_HEIGHT);
   if (!display.draw_into(pixels.data()) || pixels == kept.last) return;
   const int file = kept.count < SERVED_DUMPS_MOST ? kept.count
@@ -798,6 +802,7 @@ int main(int argc, char** argv) {
     const char* served = std::getenv("KV_SERVED_DUMPS");
     if (served && *served) {
       g_served_folder = served;
+      if (const char* latest = std::getenv("KV_SERVED_DUMPS_LATEST")) g_served_latest = std::atoi(latest);
       screen_manager.served_callback = keep_served_screen;
     }
   }

@@ -943,8 +943,9 @@ int match_followed_at_a_third_machine(const std::string& folder) {
   if (!enter_own_network()) return NO_NAMESPACE;
   if (chdir(folder.c_str()) != 0) return failed(folder, "no folder");
   ChildProcess host(folder + "/host");
-  if (const int code = start_club_host(folder, host, {}, meeting_host_turn(""), {"-seed", "7"}, MEETING_HOME,
-                                       "~Ann Lee;~Bo Ray;"))
+  // The follower's whole match is served him: the host keeps his latest screens.
+  if (const int code = start_club_host(folder, host, {"KV_SERVED_DUMPS_LATEST=2"}, meeting_host_turn(""),
+                                       {"-seed", "7"}, MEETING_HOME, "~Ann Lee;~Bo Ray;"))
     return code;
   Peer guest(folder + "/guest");
   guest.start(meeting_away_walk(folder, {}), joined_machine_environment());
