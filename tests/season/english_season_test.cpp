@@ -578,7 +578,9 @@ TEST(EnglishSeasonWithASeat, AManagerOnHolidayThroughASaveInMarch) {
                             "\nscouting %d %d %d %d %d %d\nscout_report_after %d\nscout_request_status %d\nscout_order %d %d",
                             &searches, &own, &held, &scouts, &open, &items, &after, &status, &left, &in_order),
                 10);
-      EXPECT_GE(left, 0);
+      // On this trajectory a scout of his leaves his club before the end, so the order is
+      // checked after a departure.
+      EXPECT_GT(left, 0);
       EXPECT_EQ(in_order, 1);
       EXPECT_EQ(status, SQUAD_STATUS_YOUNGSTER);
       EXPECT_EQ(searches, 160);
