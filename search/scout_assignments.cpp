@@ -143,21 +143,20 @@ int32_t player_nation(const STAFF* p) {
   return p->nationality;
 }
 
-// The permit a player would need at the club: 1 needed (obtainable says whether he would
-// get one), 2 none thanks to his second, EU passport at a club of region 14, else 0.
+// The permit a player would need at the club, as the permit rules judge it: 1 needed
+// (obtainable says whether he would get one), 2 none only thanks to his second passport
+// (on his first alone he would need one), else 0.
 int permit_kind(const STAFF* player, const CLUB* club, int* obtainable) {
   *obtainable = 0;
-  if (transfer_manager && transfer_manager->lacks_work_permit(player, club, 1)) {
+  if (!transfer_manager || !player || !club) return 0;
+  if (transfer_manager->lacks_work_permit(player, club, 1)) {
     *obtainable = transfer_manager->decide_work_permit(player, nullptr, nullptr, 1) ? 1 : 0;
     return 1;
   }
-  const NATION* first = nation_at(player->nationality);
-  const NATION* second = nation_at(player->second_nationality);
-  const NATION* home = nation_at(club->nation);
-  if (first && second && home && first->eu_membership != NATION_EU_MEMBER && second->eu_membership == NATION_EU_MEMBER &&
-      home->region == kScoutRegions)
-    return 2;
-  return 0;
+  if (!nation_at(player->second_nationality)) return 0;
+  STAFF first_passport = *player;
+  first_passport.second_nationality = NO_LINK;
+  return transfer_manager->lacks_work_permit(&first_passport, club, 1) ? 2 : 0;
 }
 
 void put_value(NEWS_ITEM& item, int* at, const STAFF* person) {

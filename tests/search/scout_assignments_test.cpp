@@ -1,13 +1,17 @@
 // A scout at the matches: the requested player graded whatever the level, no report of a
 // short appearance or of a sighting rated 7 or less, one immediate report of an excellent
-// player, and the watched club's ring filled from its own detailed matches only.
+// player, and the watched club's ring filled from its own detailed matches only; the
+// report's work-permit verdict as the permit rules judge it.
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 #include "news/news_item.h"
+#include "platform/comp_text.h"
 #include "platform/textutil.h"
 #include "search/search_world.h"
+#include "transfer/transfer_manager.h"
 
 namespace {
 class ScoutAtMatches : public SearchWorld {
@@ -124,4 +128,83 @@ TEST_F(ScoutAtMatches, TheCandidateLimitDrawsOnlyOverAPositiveRange) {
     }
   }
 }
+// The permit verdict of a report for club 0 (English, in the permit region unless the case
+// says not): 1 when he needs a permit, obtainable by the permit rules' estimate; 2 when only
+// his second passport spares him one; else 0.
+class ScoutPermitVerdicts : public ScoutAtMatches {
+ protected:
+  static constexpr int kEngland = 0, kItaly = 2, kNorway = 5, kBrazil = 7, kPlayer = 5;
+  void SetUp() override {
+    ScoutAtMatches::SetUp();
+    db_nations[kEngland].region = WORK_PERMIT_REGION;
+    create_transfer_manager();
+    ASSERT_EQ(scout_manager->add_scout_request(person(kPlayer), club(0)), 1);
+  }
+  void TearDown() override {
+    destroy_transfer_manager();
+    ScoutAtMatches::TearDown();
+  }
+  SCOUT_REPORT judge() {
+    SCOUT_REPORT report{};
+    assignment_->judge_player(person(kPlayer), &report, 0, 1, nullptr, nullptr, 0);
+    return report;
+  }
+};
+
+TEST_F(ScoutPermitVerdicts, TheVerdictIsThePermitRulesJudgement) {
+  const struct {
+    const char* what;
+    int first, second, reputation;
+    bool permits_asked;
+    int verdict, obtainable;
+  } cases[] = {
+      {"a famous Brazilian would get one", kBrazil, NO_LINK, 9500, true, 1, 1},
+      {"an unknown one would have difficulty", kBrazil, NO_LINK, 100, true, 1, 0},
+      {"a second, Norwegian passport frees nobody", kBrazil, kNorway, 100, true, 1, 0},
+      {"a second, Italian passport frees him", kBrazil, kItaly, 100, true, 2, 0},
+      {"a second, English one too", kBrazil, kEngland, 9500, true, 2, 0},
+      {"an Italian needs none on his first passport", kItaly, kBrazil, 100, true, 0, 0},
+      {"nor does an Englishman", kEngland, NO_LINK, 100, true, 0, 0},
+      {"where no permits are asked there is nothing to say", kBrazil, NO_LINK, 100, false, 0, 0},
+      {"nor of his second passport", kBrazil, kItaly, 100, false, 0, 0},
+  };
+  for (const auto& c : cases) {
+    db_nations[kEngland].region = c.permits_asked ? WORK_PERMIT_REGION : 3;
+    person(kPlayer)->nationality = c.first;
+    person(kPlayer)->second_nationality = c.second;
+    player(kPlayer)->world_reputation = static_cast<int16_t>(c.reputation);
+    const SCOUT_REPORT r = judge();
+    EXPECT_EQ(+r.kind, 1) << c.what;
+    EXPECT_EQ(+r.permit_verdict, c.verdict) << c.what;
+    EXPECT_EQ(+r.permit_obtainable, c.obtainable) << c.what;
+  }
+}
+
+// A Brazilian who has held his permit five years becomes a citizen of the nation he plays
+// in: the scouts then say he needs no permit, thanks to his British passport.
+TEST_F(ScoutPermitVerdicts, AFormerPermitHoldersBritishPassportIsInTheReport) {
+  person(kPlayer)->nationality = kBrazil;
+  transfer_manager->add_work_permit(person(kPlayer), kEngland, current_date.get_year() - 4, 1);
+  transfer_manager->expire_work_permits();
+  EXPECT_EQ(judge().permit_verdict, 1) << "four years on, still a permit holder";
+  current_date = current_date.add_days(366);
+  transfer_manager->expire_work_permits();
+  ASSERT_EQ(+person(kPlayer)->second_nationality, kEngland);
+  const SCOUT_REPORT r = judge();
+  ASSERT_EQ(+r.permit_verdict, 2);
+  news->clear_manager(seat());
+  scout_manager->send_scout_reports({r});
+  int told = 0;
+  for (const NEWS_ITEM& item : news->copy_category(seat(), 0)) {
+    if (item.type != NEWS_SCOUT_REPORT) continue;
+    ++told;
+    COMP_TEXT text;
+    ASSERT_EQ(SCOUT_MANAGER::scout_news_text(&item, 1, &text), 1);
+    const std::string body = text.text ? text.text : "";
+    EXPECT_NE(body.find("would not require a work permit because he holds a British passport."), std::string::npos)
+        << body;
+  }
+  EXPECT_EQ(told, 1);
+}
+
 }  // namespace

@@ -11,6 +11,7 @@
 #include <cstdio>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -23,8 +24,8 @@
 #include "database/comp_history.h"
 #include "database/index_globals.h"
 #include "database/person_names.h"
+#include "database/staff_contract.h"
 #include "people/human_manager.h"
-#include "people/player_regen.h"
 #include "platform/screen_manager.h"
 #include "platform/textutil.h"
 #include "screens/club_history_screen.h"
@@ -261,31 +262,43 @@ TEST_F(ClubScreensSeason, AfterAPlayedMonthHisMoneyPagesAreHisLedger) {
   EXPECT_EQ(cells(INFO_PAGE_FINANCES, "  Balance")[0], money_cell_text(display_money_64(s.balance, CASH_EXACT), true));
 }
 
-// A fee move recorded in the played season between two Premier clubs, among
-// whatever moves the game recorded: in the buyer's Players In and the seller's Players Out
-// with its fee and the other club, each list's total the sum of its season's fees.
+// A fee move the market completed in the played season: in the buyer's Players In and the
+// seller's Players Out with its fee and the other club, each list's total the sum of its
+// season's fees. Only a completed transfer writes a fee record.
 TEST_F(ClubScreensSeason, AMoveOfThePlayedSeasonShowsAtBothClubs) {
-  play_to(kMonthPlayed);
-  look_as_him();
-  CLUB* buyer = human_club();
-  ASSERT_NE(buyer, nullptr);
-  const CLUB* seller = nullptr;
-  for (int32_t c = 0; c < db_club_count && !seller; ++c)
-    if (db_clubs[c].division == buyer->division && &db_clubs[c] != buyer) seller = &db_clubs[c];
-  ASSERT_NE(seller, nullptr);
-  // A young player under no contract: the record is the screens', and the season's audit
-  // asks every bought player under contract to hold his buyer's (a veteran's record may
-  // come back as a new young player's whom a club signs).
-  const STAFF* player = nullptr;
-  for (int32_t p = 0; p < db_staff_count && !player; ++p)
-    if (player_data_of(&db_staff[p]) && contract_manager && !contract_manager->get_contract(&db_staff[p]) &&
-        db_staff[p].age < 28 && PLAYER_REGEN::retirement_state(&db_staff[p]) == RETIREMENT_NONE)
-      player = &db_staff[p];
-  ASSERT_NE(player, nullptr);
   ASSERT_NE(transfer_manager, nullptr);
-  transfer_manager->add_past_transfer(player, buyer, seller, PAST_TRANSFER_FEE, 2500000, current_date);
-  const PAST_TRANSFER move = transfer_manager->past_transfers().back();
-  const std::string fee = cash_text(2500000);
+  // The latest completed move for a fee between two clubs, if the market made one yet.
+  auto completed = [] {
+    std::optional<std::size_t> last;
+    const std::vector<PAST_TRANSFER>& past = transfer_manager->past_transfers();
+    for (std::size_t i = 0; i < past.size(); ++i)
+      if (past[i].kind == PAST_TRANSFER_FEE && past[i].fee > 0 && club_at(past[i].buyer) && club_at(past[i].seller))
+        last = i;
+    return last;
+  };
+  play_to(kMonthPlayed);
+  std::optional<std::size_t> found = completed();
+  if (!found) {
+    play_to(kSeasonPlayed);
+    found = completed();
+  }
+  ASSERT_TRUE(found) << "no transfer for a fee completed by day " << current_date.get_day_of_year() << " of "
+                     << current_date.get_year();
+  const std::vector<PAST_TRANSFER>& past = transfer_manager->past_transfers();
+  const PAST_TRANSFER move = past[*found];
+  const CLUB* buyer = club_at(move.buyer);
+  const CLUB* seller = club_at(move.seller);
+  // He holds the buyer's contract, unless he has moved on since.
+  bool moved_on = false;
+  for (std::size_t i = *found + 1; i < past.size(); ++i) moved_on = moved_on || past[i].person == move.person;
+  if (!moved_on) {
+    const STAFF_CONTRACT* contract = contract_manager ? contract_manager->get_contract(staff_at(move.person)) : nullptr;
+    ASSERT_NE(contract, nullptr);
+    EXPECT_EQ(+contract->club, +move.buyer) << "his contract is the buyer's";
+  }
+  look_as_him();
+  const DATE moved = move.date;
+  const std::string fee = cash_text(move.fee);
 
   // A list's total is the sum of the fees of the club's season's records of the list.
   auto total_of = [](const CLUB* club, bool in, const TRANSFERS_SEASON& s) {
@@ -306,7 +319,7 @@ TEST_F(ClubScreensSeason, AMoveOfThePlayedSeasonShowsAtBothClubs) {
   };
   for (const Side& side : {Side{buyer, TRANSFERS_PLAYERS_IN, true}, Side{seller, TRANSFERS_PLAYERS_OUT, false}}) {
     SCOPED_TRACE(side.club->long_name);
-    const std::vector<std::vector<std::string>> rows = transfer_rows(side.club, side.list, current_date);
+    const std::vector<std::vector<std::string>> rows = transfer_rows(side.club, side.list, moved);
     EXPECT_TRUE(lists(rows, move, fee)) << listed_name(move) << " " << fee;
     ASSERT_FALSE(rows.empty());
     const int asked = screen_manager.get_param(CLUB_SLOT_TRANSFERS_YEAR);
@@ -319,9 +332,6 @@ TEST_F(ClubScreensSeason, AMoveOfThePlayedSeasonShowsAtBothClubs) {
     EXPECT_TRUE(named);
     leave_screens();
   }
-  // The made-up move is the screens' alone: a release after it leaves the player free, so
-  // that a club that signs him later is not taken for a buyer he is not contracted to.
-  transfer_manager->add_past_transfer(player, nullptr, buyer, PAST_TRANSFER_RELEASE, 0, current_date);
 }
 
 // After the season: every Premier club's Domestic Leagues row of 2000/01 is its row of the

@@ -415,9 +415,9 @@ TEST(EnglishSeasonWithoutTheConference, TheBestConferenceClubGoesUp) {
 // club of the running divisions books money and no balance moves without its booking.
 // Every club that played keeps its club records, through the reload too. The press's tables
 // stand in order and come back whole (media_restore), and the world has its outlets. The
-// press records club stories, and its praise of his own players reaches him on holiday;
-// every press item he receives reads whole, is remembered and tells no answer early (the
-// audit's press checks). News of what happens inside his club reaches him.
+// press records club stories, and its unhappiness and praise stories about his own players
+// reach him on holiday; every press item he receives reads whole, is remembered and tells no
+// answer early (the audit's press checks). News of what happens inside his club reaches him.
 TEST(EnglishSeasonNews, AManagerOnHolidayKeepsHisNews) {
   for (const char* extra : {"", " --save-at 150"}) {
     TempDir dir;
@@ -473,6 +473,7 @@ TEST(EnglishSeasonNews, AManagerOnHolidayKeepsHisNews) {
         EXPECT_GT(a, 0) << extra;
       } else if (word == "press_own_arrived" && in >> a >> b >> unread) {
         ++own_press;
+        EXPECT_GT(b, 0) << extra << ": unhappiness stories about his players";
         EXPECT_GT(unread, 0) << extra << ": praise of his players";
       } else if (word == "job_news" && in >> a >> b >> unread) {
         // His board's confidence at each of the ten changes of month after the start while he
@@ -577,7 +578,9 @@ TEST(EnglishSeasonWithASeat, AManagerOnHolidayThroughASaveInMarch) {
                             "\nscouting %d %d %d %d %d %d\nscout_report_after %d\nscout_request_status %d\nscout_order %d %d",
                             &searches, &own, &held, &scouts, &open, &items, &after, &status, &left, &in_order),
                 10);
-      EXPECT_GE(left, 0);
+      // On this trajectory a scout of his leaves his club before the end, so the order is
+      // checked after a departure.
+      EXPECT_GT(left, 0);
       EXPECT_EQ(in_order, 1);
       EXPECT_EQ(status, SQUAD_STATUS_YOUNGSTER);
       EXPECT_EQ(searches, 160);
