@@ -875,7 +875,7 @@ void dialog_frame(int x0, int y0, int x1, int y1, int tx0, int ty0, int tx1, int
                title, 0, 0, -1, -1);
 }
 
-void dialog_buttons(int x0, int y0, int x1, int y1, int32_t cancel, int32_t ok, bool ok_usable) {
+int16_t dialog_buttons(int x0, int y0, int x1, int y1, int32_t cancel, int32_t ok, bool ok_usable) {
   static const uint8_t kButtons[2] = {3, 1};
   const int16_t buttons = screen_add_area(x0, y0, x1, y1, 2, kButtons, 1, nullptr, AREA_NO_MARGIN, 0, -1);
   char text[40];
@@ -885,6 +885,7 @@ void dialog_buttons(int x0, int y0, int x1, int y1, int32_t cancel, int32_t ok, 
   format_text(text, sizeof text, "Ok");
   if (ok_usable) screen_add_item(buttons, 1, 0, kBox, PIXEL_GREY, LAYOUT_CENTRED, 3, light, text, ok, -1);
   else screen_add_guio(GUIO_LABEL, 0, 0, 0, 0, 1, 0, kBox, PIXEL_GREY, 0, LAYOUT_GREYED, 3, light, text, 0, 0, -1, buttons);
+  return buttons;
 }
 
 void draw_target_row(int16_t area, int row, const char* label, const char* none_text, const char* specific_text,
@@ -941,15 +942,16 @@ void draw_training_edit_dialog() {
   char title[SCHEDULE_NAME_SIZE + 1] = {};
   std::memcpy(title, session->schedule(session->selected()).name, SCHEDULE_NAME_SIZE);
   dialog_frame(160, 125, 729, 474, 170, 135, 719, 180, title);
-  dialog_buttons(170, 434, 719, 464, kEditCancel, kEditOk, copy->name[0] != 0);
-  int l = 0, t = 0, r = 0, b = 0;
-  draw_pitch(180, 200, 709, 414, &l, &t, &r, &b, 1, -1, 3.0f);
+  const int16_t buttons = dialog_buttons(170, 434, 719, 464, kEditCancel, kEditOk, copy->name[0] != 0);
+  draw_pitch(180, 200, 709, 414, nullptr, nullptr, nullptr, nullptr, 1, buttons, 3.0f);
   static const uint8_t kA[4] = {10, 2, 10, 12};
   static const uint8_t kB[5] = {10, 6, 6, 6, 6};
   static const uint8_t kC[5] = {10, 6, 6, 11, 1};
   const int16_t a = screen_add_area(185, 205, 704, 409, 4, kA, 8, nullptr, AREA_NO_MARGIN, 0, -1);
   const int16_t bb = screen_add_area(185, 205, 704, 409, 5, kB, 8, nullptr, AREA_NO_MARGIN, 0, -1);
   const int16_t c = screen_add_area(185, 205, 704, 409, 5, kC, 8, nullptr, AREA_NO_MARGIN, 0, -1);
+  // An area's rows start at its first row only when that row holds a widget.
+  for (const int16_t area : {bb, c}) screen_add_box(area, 0, 0, 0, 0, 1, 1, 0, "");
   char text[100];
   format_text(text, sizeof text, " Name");
   screen_add_item(a, 0, 0, 0, 0, TEXT_LEFT, 3, PIXEL_SILVER, text, 0, -1);
@@ -1080,9 +1082,8 @@ void draw_training_coaches_dialog() {
   char text[100];
   format_text(text, sizeof text, "Coaches");
   dialog_frame(120, 140, 769, 459, 130, 150, 759, 195, text);
-  dialog_buttons(130, 419, 759, 449, kCoachCancel, kCoachOk, true);
-  int l = 0, t = 0, r = 0, b = 0;
-  draw_pitch(140, 215, 749, 399, &l, &t, &r, &b, 1, -1, 2.0f);
+  const int16_t buttons = dialog_buttons(130, 419, 759, 449, kCoachCancel, kCoachOk, true);
+  draw_pitch(140, 215, 749, 399, nullptr, nullptr, nullptr, nullptr, 1, buttons, 2.0f);
   static const uint8_t kWidths[6] = {10, 6, 6, 6, 6, 6};
   const int16_t list = screen_add_area(145, 220, 744, 394, 6, kWidths, COACH_SLOTS, nullptr, AREA_NO_MARGIN, 0, -1);
   for (int row = 0; row < COACH_SLOTS; ++row) {
