@@ -448,6 +448,21 @@ void draw_row(int16_t list, int row, TRAINING_EDIT_SESSION& s, const TRAINING_PL
 
 void error_box(int line) { report_failure(kSource, line); }
 
+// Cancel and Ok in a row, Ok greyed when it cannot be used; their area.
+int16_t dialog_buttons(int x0, int y0, int x1, int y1, int32_t cancel, int32_t ok, bool ok_usable) {
+  static const uint8_t kButtons[2] = {3, 1};
+  const int16_t buttons = screen_add_area(x0, y0, x1, y1, 2, kButtons, 1, nullptr, AREA_NO_MARGIN, 0, -1);
+  char text[40];
+  const uint16_t light = make_colour(224, 224, 224);
+  format_text(text, sizeof text, "Cancel");
+  screen_add_item(buttons, 0, 0, kBox, PIXEL_GREY, LAYOUT_CENTRED, 3, light, text, cancel, -1);
+  format_text(text, sizeof text, "Ok");
+  if (ok_usable) screen_add_item(buttons, 1, 0, kBox, PIXEL_GREY, LAYOUT_CENTRED, 3, light, text, ok, -1);
+  else screen_add_guio(GUIO_LABEL, 0, 0, 0, 0, 1, 0, kBox, PIXEL_GREY, 0, LAYOUT_GREYED, 3, light, text, 0, 0, -1, buttons);
+  return buttons;
+}
+
+
 }  // namespace
 
 // ---- opening, the session's end ----
@@ -581,12 +596,7 @@ void draw_training_screen() {
     set_slot(TRAINING_SLOT_LIST, list);
   }
 
-  static const uint8_t kButtons[2] = {3, 1};
-  const int16_t buttons = screen_add_area(100, 555, 790, 590, 2, kButtons, 1, nullptr, AREA_NO_MARGIN, 0, -1);
-  format_text(text, sizeof text, "Cancel");
-  screen_add_item(buttons, 0, 0, kBox, PIXEL_GREY, LAYOUT_CENTRED, 3, PIXEL_LIGHT_GREY, text, TRAINING_CANCEL, -1);
-  format_text(text, sizeof text, "Ok");
-  screen_add_item(buttons, 1, 0, kBox, PIXEL_GREY, LAYOUT_CENTRED, 3, PIXEL_LIGHT_GREY, text, TRAINING_OK, -1);
+  dialog_buttons(100, 555, 790, 590, TRAINING_CANCEL, TRAINING_OK, true);
 }
 
 // ---- the events ----
@@ -875,19 +885,6 @@ void dialog_frame(int x0, int y0, int x1, int y1, int tx0, int ty0, int tx1, int
                title, 0, 0, -1, -1);
 }
 
-int16_t dialog_buttons(int x0, int y0, int x1, int y1, int32_t cancel, int32_t ok, bool ok_usable) {
-  static const uint8_t kButtons[2] = {3, 1};
-  const int16_t buttons = screen_add_area(x0, y0, x1, y1, 2, kButtons, 1, nullptr, AREA_NO_MARGIN, 0, -1);
-  char text[40];
-  const uint16_t light = make_colour(224, 224, 224);
-  format_text(text, sizeof text, "Cancel");
-  screen_add_item(buttons, 0, 0, kBox, PIXEL_GREY, LAYOUT_CENTRED, 3, light, text, cancel, -1);
-  format_text(text, sizeof text, "Ok");
-  if (ok_usable) screen_add_item(buttons, 1, 0, kBox, PIXEL_GREY, LAYOUT_CENTRED, 3, light, text, ok, -1);
-  else screen_add_guio(GUIO_LABEL, 0, 0, 0, 0, 1, 0, kBox, PIXEL_GREY, 0, LAYOUT_GREYED, 3, light, text, 0, 0, -1, buttons);
-  return buttons;
-}
-
 void draw_target_row(int16_t area, int row, const char* label, const char* none_text, const char* specific_text,
                      uint16_t part, uint16_t specific_none, int32_t action, int32_t first, const uint16_t* codes,
                      int count) {
@@ -1100,8 +1097,11 @@ void draw_training_coaches_dialog() {
       if (!coach)
         screen_add_guio(GUIO_LABEL, 0, 0, 0, 0, area + 1, row, 0, 0, 0, LAYOUT_CENTRED, 2, PIXEL_GREY, text, 0, 0, -1,
                         list);
+      else if (e.ratings[area])
+        screen_add_selected_item(list, area + 1, row, kHighlighted, PIXEL_YELLOW, LAYOUT_CENTRED, 2, PIXEL_YELLOW, text,
+                                 kCoachFirstToggle + row, area);
       else
-        option(list, area + 1, row, text, e.ratings[area] != 0, kCoachFirstToggle + row, area);
+        option(list, area + 1, row, text, false, kCoachFirstToggle + row, area);
     }
   }
 }

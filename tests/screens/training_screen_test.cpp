@@ -448,13 +448,14 @@ TEST_F(TrainingScreen, EditDialogWorksOnACopy) {
 }
 
 TEST_F(TrainingScreen, CoachesDialogTogglesAnyAreasAndDropsDepartedCoaches) {
-  // Two coaches of the club's staff in the manager's slots.
-  STAFF* staff[COACH_SLOTS] = {club_assistant_manager(club)};
-  club_coach_list(club, staff + 1);
+  // Two of the world's staff become the club's assistant manager and coach.
   std::vector<STAFF*> coaches;
-  for (STAFF* c : staff)
-    if (c && non_player_data_of(c)) coaches.push_back(c);
-  if (coaches.empty()) GTEST_SKIP() << "the club has no coaching staff";
+  for (int32_t i = 0; i < db_staff_count - 16 && coaches.size() < 2; ++i)
+    if (STAFF* p = &db_staff[i]; non_player_data_of(p) && !player_data_of(p) && p->id != club->manager)
+      coaches.push_back(p);
+  ASSERT_EQ(coaches.size(), 2u);
+  club->assistant_manager = coaches[0]->id;
+  club->coaches[0] = coaches[1]->id;
   training_manager->assign_coaches(club, seat(0));
   TRAINING_EDIT_SESSION& s = open();
   ASSERT_EQ(use(widget(TRAINING_COACHES, -1)), SCREEN_REDRAW);
