@@ -997,3 +997,54 @@ TEST_F(TacticsFiles, SaveKeepsToTheFileItCameFromInHisFolder) {
 }
 
 }  // namespace
+
+namespace {
+
+// A joined machine's manager: his formation files stay in his tactics folder on the host,
+// and he writes no presets there.
+TEST_F(TacticsFiles, AJoinedMachinesFormationsStayInHisFolder) {
+  HUMAN_MANAGER_RECORD* r = human_manager_of(seat(0));
+  ASSERT_NE(r, nullptr);
+  std::snprintf(r->current_slot().tactics_folder, sizeof r->current_slot().tactics_folder, "%s", folder.path().c_str());
+  SCREEN_MANAGER& sm = screen_manager;
+  SCREEN_SEAT& joined = sm.seats[1][0];
+  joined.owner = sm.seats[0][0].owner;
+  joined.connection = 1;
+  joined.display = &sm.mirror_display;
+  sm.seat_count[1] = 1;
+  sm.current_machine = 1;
+  open_tactics_screen(club, 0, nullptr, 1, -1, 0);
+  ASSERT_EQ(joined.current->draw, draw_tactics_screen);
+  TempDir elsewhere;
+  struct Case {
+    int32_t code;
+    std::string chosen;
+    int result;
+  };
+  const Case cases[] = {
+      {TACTICS_SAVE_CHOSEN, "..\\escape", SCREEN_REDRAW},
+      {TACTICS_SAVE_CHOSEN, elsewhere.file("out.tct"), SCREEN_REDRAW},
+      {TACTICS_PRESET_SAVE_CHOSEN, elsewhere.file("preset.pct"), SCREEN_REDRAW},
+      {TACTICS_SAVE_CHOSEN, folder.file("his.tct"), SCREEN_REDRAW_AGAIN},
+      {TACTICS_DELETE_CHOSEN, elsewhere.file("out.tct"), SCREEN_REDRAW},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.chosen);
+    set_dialog_result(c.code, FILE_BROWSER_CHOSEN, c.chosen.c_str());
+    sm.resuming = 1;
+    EXPECT_EQ(joined.current->event(-1), c.result);
+    sm.resuming = 0;
+    if (c.result == SCREEN_REDRAW) close_top();
+  }
+  EXPECT_EQ(file_exists(folder.file("his.tct").c_str()), 1);
+  EXPECT_EQ(file_exists(elsewhere.file("out.tct").c_str()), 0);
+  EXPECT_EQ(file_exists(elsewhere.file("preset.pct").c_str()), 0);
+  // Save As Preset opens nothing for him.
+  sm.pending_action = TACTICS_SAVE_AS_PRESET;
+  EXPECT_EQ(joined.current->event(-1), 0);
+  sm.pending_action = 0;
+  EXPECT_EQ(joined.current->draw, draw_tactics_screen);
+  sm.current_machine = 0;
+}
+
+}  // namespace

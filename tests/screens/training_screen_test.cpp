@@ -499,3 +499,59 @@ TEST_F(TrainingScreen, CoachesDialogTogglesAnyAreasAndDropsDepartedCoaches) {
 }
 
 }  // namespace
+
+namespace {
+
+// A joined machine's manager: the host runs his screen, and his files stay in his
+// training folder on the host, whatever name his machine sends back.
+TEST_F(TrainingScreen, AJoinedMachinesSchedulesStayInHisFolder) {
+  SCREEN_MANAGER& sm = screen_manager;
+  SCREEN_SEAT& joined = sm.seats[1][0];
+  joined.owner = sm.seats[0][0].owner;
+  joined.connection = 1;
+  joined.display = &sm.mirror_display;
+  sm.seat_count[1] = 1;
+  sm.current_machine = 1;
+  ASSERT_EQ(open_training_screen(club), 1);
+  TRAINING_EDIT_SESSION* s = training_screen_session();
+  ASSERT_NE(s, nullptr);
+  ASSERT_EQ(s->select_schedule(3), 1);
+  DISPLAY& mirror = sm.mirror_display;
+  auto build = [&] {
+    mirror.reset(1);
+    mirror.building = 1;
+    joined.current->draw();
+    mirror.building = 0;
+  };
+  build();
+  int save_as = -1;
+  for (int i = 0; i < mirror.guio_count && save_as < 0; ++i)
+    if (mirror.guio_value(static_cast<int16_t>(i)) == TRAINING_SAVE_AS) save_as = i;
+  ASSERT_GE(save_as, 0);
+  ASSERT_EQ(joined.current->event(save_as), SCREEN_REDRAW);
+  EXPECT_EQ(joined.current->draw, file_browser_draw);
+  EXPECT_EQ(sm.get_param(16), 1) << "the browser's folder is fixed";
+  close_top();
+  TempDir elsewhere;
+  struct Case {
+    std::string chosen;
+    int result;
+  };
+  for (const Case& c : {Case{"..\\escape", SCREEN_REDRAW}, Case{elsewhere.file("out.tsh"), SCREEN_REDRAW},
+                        Case{folder.file("his.tsh"), SCREEN_REDRAW_AGAIN}}) {
+    SCOPED_TRACE(c.chosen);
+    set_dialog_result(TRAINING_SAVE_CHOSEN, FILE_BROWSER_CHOSEN, c.chosen.c_str());
+    sm.resuming = 1;
+    EXPECT_EQ(joined.current->event(-1), c.result);
+    sm.resuming = 0;
+    if (c.result == SCREEN_REDRAW) {
+      EXPECT_EQ(caption(), "Unable To Save");
+      close_top();
+    }
+  }
+  EXPECT_EQ(file_exists(folder.file("his.tsh").c_str()), 1);
+  EXPECT_EQ(file_exists(elsewhere.file("out.tsh").c_str()), 0);
+  sm.current_machine = 0;
+}
+
+}  // namespace
