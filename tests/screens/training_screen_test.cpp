@@ -195,7 +195,7 @@ TEST_F(TrainingScreen, SortHeadersCycleAndFiltersCombine) {
   for (const Step& st : steps) {
     ASSERT_EQ(use(widget(TRAINING_VIEW_CHOICE, st.sort)), SCREEN_REDRAW_AGAIN);
     EXPECT_TRUE(v.flags & static_cast<uint32_t>(st.sort));
-    EXPECT_EQ(v.reverse, st.reverse) << st.sort;
+    EXPECT_EQ(+v.reverse, st.reverse) << st.sort;
   }
   // Sorted by age: the oldest first.
   ASSERT_EQ(use(widget(TRAINING_VIEW_CHOICE, TRAINING_SORT_AGE)), SCREEN_REDRAW_AGAIN);
@@ -211,7 +211,7 @@ TEST_F(TrainingScreen, SortHeadersCycleAndFiltersCombine) {
     const int w = widget(TRAINING_FILTER, f.value);
     ASSERT_GE(w, 0);
     EXPECT_EQ(use(w), SCREEN_REDRAW_AGAIN);
-    EXPECT_EQ(v.filter, f.after) << f.value;
+    EXPECT_EQ(+v.filter, f.after) << f.value;
     for (const int32_t id : listed_people()) EXPECT_TRUE(training_filter_passes(v.filter, staff_at(id)));
   }
   // Attributes: the group's columns by name, each a sort of its own.
@@ -223,7 +223,7 @@ TEST_F(TrainingScreen, SortHeadersCycleAndFiltersCombine) {
   EXPECT_EQ(+v.sort_attribute, 21);
   EXPECT_TRUE(v.flags & TRAINING_SORT_ATTRIBUTE);
   EXPECT_EQ(use(widget(TRAINING_ATTRIBUTE_SORT, 21)), SCREEN_REDRAW_AGAIN);
-  EXPECT_EQ(v.reverse, 1u);
+  EXPECT_EQ(+v.reverse, 1u);
 }
 
 TEST_F(TrainingScreen, TheHeaderLeavesRoomForTheScrollBarOnlyWhenTheListIsLonger) {
@@ -248,7 +248,8 @@ TEST_F(TrainingScreen, TheHeaderLeavesRoomForTheScrollBarOnlyWhenTheListIsLonger
     for (std::size_t i = 0; i < players.size(); ++i)
       s.set_player_schedule_number(players[i], static_cast<int>(i) < c.players ? 2 : 3);
     if (static_cast<int>(players.size()) < c.players) GTEST_SKIP() << "squad too small";
-    ASSERT_EQ(use(widget(TRAINING_TAB, 2)), s.selected() == 2 ? 0 : SCREEN_REDRAW_AGAIN);
+    const int chosen = s.selected() == 2 ? 0 : SCREEN_REDRAW_AGAIN;
+    ASSERT_EQ(use(widget(TRAINING_TAB, 2)), chosen);
     draw();
     EXPECT_EQ(header_end(), c.end);
   }
@@ -476,9 +477,9 @@ TEST_F(TrainingScreen, CoachesDialogTogglesAnyAreasAndDropsDepartedCoaches) {
   ASSERT_EQ(use(widget(2, -1)), SCREEN_CLOSE_STACKED);
   close_top();
   const COACH_SLOT& kept = s.coach_slots()[row];
-  EXPECT_NE(kept.ratings[TRAINING_FITNESS], 0);
-  EXPECT_EQ(kept.ratings[TRAINING_TACTICS], 0);
-  EXPECT_NE(kept.ratings[TRAINING_GOALKEEPING], 0);
+  EXPECT_NE(+kept.ratings[TRAINING_FITNESS], 0);
+  EXPECT_EQ(+kept.ratings[TRAINING_TACTICS], 0);
+  EXPECT_NE(+kept.ratings[TRAINING_GOALKEEPING], 0);
   EXPECT_EQ(s.changed(), 1);
 
   // A coach who left the club loses his row at the next draw; Cancel keeps the session's.
@@ -488,14 +489,14 @@ TEST_F(TrainingScreen, CoachesDialogTogglesAnyAreasAndDropsDepartedCoaches) {
   for (int32_t c = 0; c < db_club_count; ++c) {
     CLUB& any = db_clubs[c];
     if (any.assistant_manager == coaches[0]->id) any.assistant_manager = -1;
-    for (auto& coach : any.coaches)
-      if (coach == coaches[0]->id) coach = -1;
+    for (int k = 0; k < 5; ++k)
+      if (any.coaches[k] == coaches[0]->id) any.coaches[k] = -1;
   }
   draw();
   EXPECT_LT(widget(2007, coaches[0]->id), 0) << "his row is cleared";
   ASSERT_EQ(use(widget(1, -1)), SCREEN_CLOSE_STACKED);
   close_top();
-  EXPECT_EQ(s.coach_slots()[row].person, coaches[0]->id) << "Cancel leaves the session as it was";
+  EXPECT_EQ(+s.coach_slots()[row].person, coaches[0]->id) << "Cancel leaves the session as it was";
 }
 
 }  // namespace
