@@ -444,3 +444,35 @@ bool folder_file_path(const char* chosen, const char* folder, const char* extens
   *path = fl > 0 ? std::string(folder) + "\\" + name + extension : name + extension;
   return true;
 }
+
+namespace {
+// A name some systems keep for a device, whatever follows its first dot.
+bool device_name(const std::string& name) {
+  std::string stem = name.substr(0, name.find('.'));
+  for (char& c : stem) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  if (stem == "con" || stem == "prn" || stem == "aux" || stem == "nul") return true;
+  return stem.size() == 4 && (stem.starts_with("com") || stem.starts_with("lpt")) && stem[3] >= '1' && stem[3] <= '9';
+}
+constexpr std::size_t kSafeFileNameMost = 100;
+}  // namespace
+
+bool safe_folder_file_path(const char* chosen, const char* folder, const char* extension, std::string* path) {
+  if (!folder || !path || !extension) return false;
+  std::string base(folder);
+  while (!base.empty() && (base.back() == '\\' || base.back() == '/')) base.pop_back();
+  std::string made;
+  if (!folder_file_path(chosen, base.c_str(), extension, kSafeFileNameMost, true, &made)) return false;
+  const std::size_t start = base.empty() ? 0 : base.size() + 1;
+  const std::string name = made.substr(start, made.size() - start - std::strlen(extension));
+  if (name.empty() || name.back() == '.' || name.back() == ' ' || device_name(name)) return false;
+  // Where the system would open it must lie in the folder itself.
+  if (!base.empty()) {
+    std::error_code error;
+    const std::filesystem::path home = std::filesystem::weakly_canonical(os_path(base.c_str()), error);
+    if (error) return false;
+    const std::filesystem::path file = std::filesystem::weakly_canonical(os_path(made.c_str()), error);
+    if (error || file.parent_path() != home) return false;
+  }
+  *path = made;
+  return true;
+}

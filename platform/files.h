@@ -102,6 +102,13 @@ void find_close(FILE_SEARCH* search);
 bool folder_file_path(const char* chosen, const char* folder, const char* extension, std::size_t most, bool bare,
                       std::string* path);
 
+// The file a name typed in a file dialog (or kept from an earlier choice) names inside the
+// folder: a base name of 1 to 100 characters as folder_file_path takes it (a path that
+// names the folder first is taken by its base name), without a trailing dot or blank or a
+// device name, with the extension (added when missing), which the system opens inside the
+// folder itself (no link out of it). False when it names none.
+bool safe_folder_file_path(const char* chosen, const char* folder, const char* extension, std::string* path);
+
 // 1 when the whole source was copied; 0 on any open, read or write failure (a partly
 // written target is removed).
 int copy_file(const char* source, const char* target);

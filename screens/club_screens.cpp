@@ -40,7 +40,7 @@
 #include "screens/printouts.h"
 #include "screens/screen_objects.h"
 #include "screens/tactics_screens.h"
-#include "screens/training_screen.h"
+#include "screens/training_screens.h"
 #include "screens/written_history_screen.h"
 #include "state/game_globals.h"
 #include "state/game_options.h"

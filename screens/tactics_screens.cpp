@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <memory>
+#include <string>
 
 #include "database/club.h"
 #include "database/club_names.h"
@@ -139,6 +140,18 @@ char* ts_browser_folder(bool preset) {
   return folder;
 }
 
+// A joined machine's seat: the host keeps its files in its manager's folders.
+bool ts_remote_seat() { return screen_manager.current_machine != 0; }
+
+// The file a choice names: for a joined machine's seat only one inside his own folder
+// (the presets' for a preset); a seat at this machine may have browsed anywhere.
+bool ts_chosen_file(const char* chosen, bool preset, std::string* path) {
+  if (!chosen || !*chosen) return false;
+  if (ts_remote_seat()) return safe_folder_file_path(chosen, ts_browser_folder(preset), preset ? ".pct" : ".tct", path);
+  *path = chosen;
+  return true;
+}
+
 void ts_preset_name(char* name, std::size_t size) {
   static const char* const kTsTranslatedPresets[] = {"4-4-2 Defensive", "4-4-2 Attacking", "4-4-2 Diamond",
                                                      "3-5-2 Defensive", "3-5-2 Attacking", "5-3-2 Defensive",
@@ -189,7 +202,8 @@ int ts_browse(const TS_DIALOG_COLOURS& k, const char* title_text, const char* ca
   format_text(title, sizeof title, title_text);
   format_text(caption, sizeof caption, caption_text);
   open_file_browser_screen(title, caption, mode, ts_browser_folder(preset), preset ? ".pct" : ".tct", name,
-                           preset ? pct_file_status : tct_file_status, k.first, k.second, code, 0, 0, 0, 0);
+                           preset ? pct_file_status : tct_file_status, k.first, k.second, code, 0,
+                           ts_remote_seat() ? 1 : 0, 0, 0);
   return SCREEN_REDRAW;
 }
 
@@ -206,7 +220,12 @@ int ts_browse_save(const TACTICS_SCREEN_STATE& s, const TS_DIALOG_COLOURS& k, in
 }
 
 // A user file into the working state, its lock looked at first. -11 when loaded.
-int ts_load_user_file(TACTICS_SCREEN_STATE& s, const TS_DIALOG_COLOURS& k, const char* path) {
+int ts_load_user_file(TACTICS_SCREEN_STATE& s, const TS_DIALOG_COLOURS& k, const char* chosen) {
+  std::string file;
+  if (!ts_chosen_file(chosen, false, &file))
+    return ts_file_message(k, "Load Formation", "Unable To Load", "The formation \"<%s - file>\" could not be loaded.",
+                           chosen);
+  const char* path = file.c_str();
   char creator[FORMATION_CREATOR_SIZE];
   if (ts_locked_against_viewer(path, creator))
     return ts_file_message(k, "Load Formation", "Unable To Load", "The formation \"<%s - file>\" has been locked by <%s - creator>.",
@@ -217,7 +236,13 @@ int ts_load_user_file(TACTICS_SCREEN_STATE& s, const TS_DIALOG_COLOURS& k, const
   return SCREEN_REDRAW_AGAIN;
 }
 
-int ts_save_user_file(TACTICS_SCREEN_STATE& s, const TS_DIALOG_COLOURS& k, const char* path, const STAFF* for_manager) {
+int ts_save_user_file(TACTICS_SCREEN_STATE& s, const TS_DIALOG_COLOURS& k, const char* chosen,
+                      const STAFF* for_manager) {
+  std::string file;
+  if (!ts_chosen_file(chosen, false, &file))
+    return ts_file_message(k, "Save Formation", "Unable To Save", "The formation \"<%s - file>\" could not be saved.",
+                           chosen);
+  const char* path = file.c_str();
   char creator[FORMATION_CREATOR_SIZE];
   if (ts_locked_against_viewer(path, creator))
     return ts_file_message(k, "Save Formation", "Unable To Save",
@@ -322,16 +347,21 @@ int ts_file_command(TACTICS_SCREEN_STATE& s, const TS_DIALOG_COLOURS& k, int32_t
     case TACTICS_LOAD_PRESET_FILE:
       return ts_browse(k, "Load Preset Formation", "Select File", FILE_MODE_OPEN, true, "", TACTICS_PRESET_LOAD_CHOSEN);
     case TACTICS_SAVE: {
-      char path[FILE_BROWSER_PATH_SIZE];
+      // The file it was last loaded from or saved to while that lies in his tactics
+      // folder, else the folder and its name made one safe file name.
+      std::string path;
       const char* folder = ts_browser_folder(false);
-      if (!build_browser_path(path, folder, f.name, ".tct", false))
+      if ((s.file.empty() || !safe_folder_file_path(s.file.c_str(), folder, ".tct", &path)) &&
+          !safe_folder_file_path(f.name, folder, ".tct", &path))
         return ts_file_message(k, "Save Formation", "Unable To Save", "The formation \"<%s - file>\" could not be saved.",
                                f.name);
-      return ts_save_user_file(s, k, path, nullptr);
+      return ts_save_user_file(s, k, path.c_str(), nullptr);
     }
     case TACTICS_SAVE_AS:
       return ts_browse_save(s, k);
     case TACTICS_SAVE_AS_PRESET:
+      // Presets are this machine's: a joined machine's seat writes none.
+      if (ts_remote_seat()) return 0;
       ts_set_slot(TACTICS_SLOT_SAVE_FOR, 0);
       return ts_browse(k, "Save Formation As Preset", "Enter File Name", FILE_MODE_SAVE, true, "",
                        TACTICS_PRESET_SAVE_CHOSEN);
@@ -399,12 +429,14 @@ int ts_file_answer(TACTICS_SCREEN_STATE& s, const TS_DIALOG_COLOURS& k) {
       return yes ? ts_browse_load(k) : 0;
     case TACTICS_LOAD_CHOSEN:
       return path ? ts_load_user_file(s, k, path) : 0;
-    case TACTICS_PRESET_LOAD_CHOSEN:
+    case TACTICS_PRESET_LOAD_CHOSEN: {
       if (!path) return 0;
-      if (!s.load_formation(path, 1))
+      std::string file;
+      if (!ts_chosen_file(path, true, &file) || !s.load_formation(file.c_str(), 1))
         return ts_file_message(k, "Load Preset Formation", "Unable To Load",
                                "The preset formation \"<%s - file>\" could not be loaded.", path);
       return SCREEN_REDRAW_AGAIN;
+    }
     case TACTICS_SAVE_CHOSEN: {
       if (!path) return 0;
       const int32_t person = ts_slot(TACTICS_SLOT_SAVE_FOR);
@@ -417,17 +449,21 @@ int ts_file_answer(TACTICS_SCREEN_STATE& s, const TS_DIALOG_COLOURS& k) {
     }
     case TACTICS_PRESET_SAVE_CHOSEN:
       if (!path) return 0;
-      if (!s.working.formation.save_to_disk(path, 1, 1))
+      if (ts_remote_seat() || !s.working.formation.save_to_disk(path, 1, 1))
         return ts_file_message(k, "Save Formation As Preset", "Unable To Save",
                                "The formation \"<%s - file>\" could not be saved as preset.", path);
       return SCREEN_REDRAW_AGAIN;
     case TACTICS_DELETE_CHOSEN: {
       if (!path) return 0;
+      std::string file;
+      if (!ts_chosen_file(path, false, &file))
+        return ts_file_message(k, "Delete Formation", "Unable To Delete",
+                               "The formation \"<%s - file>\" could not be deleted.", path);
       char creator[FORMATION_CREATOR_SIZE];
-      if (ts_locked_against_viewer(path, creator))
+      if (ts_locked_against_viewer(file.c_str(), creator))
         return ts_file_message(k, "Delete Formation", "Unable To Delete",
                                "The formation \"<%s - file>\" has been locked by <%s - creator>.", path, creator);
-      if (std::remove(os_path(path).c_str()) != 0)
+      if (std::remove(os_path(file.c_str()).c_str()) != 0)
         return ts_file_message(k, "Delete Formation", "Unable To Delete",
                                "The formation \"<%s - file>\" could not be deleted.", path);
       return SCREEN_REDRAW_AGAIN;

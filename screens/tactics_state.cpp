@@ -1054,6 +1054,7 @@ int TACTICS_SCREEN_STATE::load_formation(const char* path, int preset) {
     return 0;
   }
   working.changed = 1;
+  if (!preset) file = path;
   if (!preset && human_manager) {
     const TS_SEAT_SCOPE seat_scope;
     if (STAFF* viewer = ts_screen_manager_person(); viewer && human_manager_of(viewer))
@@ -1081,6 +1082,7 @@ int TACTICS_SCREEN_STATE::save_formation(const char* path, const STAFF* for_mana
     if (!saved) return 0;
   } else {
     if (!f.save_to_disk(path, 1, 0)) return 0;
+    file = path;
     // In a live match his team slot of the same formation takes the save at once.
     if (is_live() && human_manager && viewer && human_manager_of(viewer) && is_club_of_screen_manager(club, 1, 1)) {
       human_manager->set_current_team(second_team, club, viewer);

@@ -4,6 +4,7 @@
 // is shown in. Edits keep one undo copy; commit is the only way they reach the game.
 #pragma once
 #include <cstdint>
+#include <string>
 
 #include "comp/fixture.h"
 #include "match/match_record.h"
@@ -150,6 +151,7 @@ class TACTICS_SCREEN_STATE {
   PITCH_SQUARE clipboard[TACTICS_CLIPBOARD_ALL] = {};
   uint8_t clipboard_kind = 0;   // 0 empty, 1 one zone, 2 all zones
   int32_t undo_available = 0;
+  std::string file;   // the user file last loaded from or saved to for the viewer, empty none
 
  private:
   bool row_ok(int row) const;

@@ -26,7 +26,6 @@ namespace {
 constexpr const char* kSource = "search_files.cpp";
 constexpr int32_t kNationNameMost = 26;
 constexpr std::size_t kTitleMost = SEARCH_TITLE_SIZE - 1;
-constexpr std::size_t kFileNameMost = 100;
 
 bool keeps_results(int kind) { return kind == SEARCH_SHORT_LIST || kind == SEARCH_SCOUT; }
 
@@ -306,35 +305,8 @@ int check_player_search_file(const char* path) { return check_file(path, SEARCH_
 int check_staff_search_file(const char* path) { return check_file(path, SEARCH_STAFF); }
 int check_scout_search_file(const char* path) { return check_file(path, SEARCH_SCOUT); }
 
-namespace {
-// A name some systems keep for a device, whatever follows its first dot.
-bool device_name(const std::string& name) {
-  std::string stem = name.substr(0, name.find('.'));
-  for (char& c : stem) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-  if (stem == "con" || stem == "prn" || stem == "aux" || stem == "nul") return true;
-  return stem.size() == 4 && (stem.starts_with("com") || stem.starts_with("lpt")) && stem[3] >= '1' && stem[3] <= '9';
-}
-}  // namespace
-
 bool search_file_path(const char* chosen, const char* folder, std::string* path) {
-  if (!folder || !path) return false;
-  std::string base(folder);
-  while (!base.empty() && (base.back() == '\\' || base.back() == '/')) base.pop_back();
-  std::string made;
-  if (!folder_file_path(chosen, base.c_str(), ".pls", kFileNameMost, true, &made)) return false;
-  // The base name alone: no trailing dot or blank, no device name.
-  const std::string name = made.substr(base.empty() ? 0 : base.size() + 1, made.size() - (base.empty() ? 0 : base.size() + 1) - 4);
-  if (name.empty() || name.back() == '.' || name.back() == ' ' || device_name(name)) return false;
-  // Where the system would open it must lie in the folder itself (no link out of it).
-  if (!base.empty()) {
-    std::error_code error;
-    const std::filesystem::path home = std::filesystem::weakly_canonical(os_path(base.c_str()), error);
-    if (error) return false;
-    const std::filesystem::path file = std::filesystem::weakly_canonical(os_path(made.c_str()), error);
-    if (error || file.parent_path() != home) return false;
-  }
-  *path = made;
-  return true;
+  return safe_folder_file_path(chosen, folder, ".pls", path);
 }
 
 int delete_search_file(const char* chosen, const char* folder) {

@@ -39,13 +39,13 @@ struct TRAINING_PLAYER_ENTRY {
 };
 
 #pragma pack(push, 1)
-// The training screens' view of a schedule; only stored here.
+// How the training screen last showed a schedule's list; it travels with the schedule.
 struct TRAINING_VIEW {
-  int32_t first = 4113;
-  uint8_t second = 255;
-  int32_t third = 0;
-  int32_t fourth = 0;
-  int32_t fifth = 33;
+  uint32_t flags = 0x1011;       // view mode (1 General, 4 Attributes), attribute group, sort column
+  uint8_t sort_attribute = 255;  // attribute 1..31 of the attribute sort, 255 none
+  uint32_t reverse = 0;          // 1 shows the sorted list from its end
+  uint32_t first_row = 0;        // first visible row of the list
+  uint32_t filter = 0x21;        // position filter | side filter
 };
 
 class TRAINING_SCHEDULE {

@@ -36,6 +36,12 @@ class TRAINING_EDIT_SESSION {
   const TRAINING_SCHEDULE& schedule(int number) const { return schedules_[number >= 0 && number < SEAT_SCHEDULES ? number : 0]; }
   const TRAINING_PLAYER_ENTRY* players() const { return players_; }
   const COACH_SLOT* coach_slots() const { return coach_slots_; }
+  // How the selected schedule's list is shown; changing it is no edit of the schedule.
+  TRAINING_VIEW& view() { return schedules_[selected_].view; }
+  // The built-in schedules' names in the current language; no edit.
+  void refresh_schedule_names() {
+    for (int n = 0; n < SEAT_SCHEDULES; ++n) schedules_[n].set_name_from_type();
+  }
   int schedule_changed(int number) const { return number >= 0 && number < SEAT_SCHEDULES ? schedule_changed_[number] : 0; }
   int changed() const { return changed_; }
   const CLUB* club() const { return club_; }

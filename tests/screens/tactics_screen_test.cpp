@@ -948,3 +948,103 @@ TEST_F(TacticsFiles, APresetWithUnsavedChangesAsksAndNoKeepsThem) {
 }
 
 }  // namespace
+
+namespace {
+
+// Save writes to the file the formation came from, not to one its name makes up.
+TEST_F(TacticsFiles, SaveKeepsToTheFileItCameFromInHisFolder) {
+  HUMAN_MANAGER_RECORD* r = human_manager_of(seat(0));
+  ASSERT_NE(r, nullptr);
+  std::snprintf(r->current_slot().tactics_folder, sizeof r->current_slot().tactics_folder, "%s", folder.path().c_str());
+  TACTICS_SCREEN_STATE& s = open_own();
+  const std::string path = folder.file("mine.tct");
+  ASSERT_EQ(use(widget(TACTICS_SAVE_AS, 0)), SCREEN_REDRAW);
+  ASSERT_EQ(answer(TACTICS_SAVE_CHOSEN, FILE_BROWSER_CHOSEN, path), SCREEN_REDRAW_AGAIN);
+  struct Case {
+    const char* what;
+    const char* name;
+    bool keep_file;
+    int result;
+    const char* written;  // the file that takes the save, none
+  };
+  const Case cases[] = {
+      {"a name from elsewhere", "Preset Name", true, SCREEN_REDRAW_AGAIN, "mine.tct"},
+      {"no file: the name in his folder", "plain", false, SCREEN_REDRAW_AGAIN, "plain.tct"},
+      {"a name that leaves the folder", "..\\..\\escape", false, SCREEN_REDRAW, nullptr},
+      {"a device name", "con", false, SCREEN_REDRAW, nullptr},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    if (!c.keep_file) s.file.clear();
+    std::snprintf(s.working.formation.name, sizeof s.working.formation.name, "%s", c.name);
+    const uint64_t other = s.working.formation.get_player_instructions(7) & PLAYER_PASSING_LONG ? PLAYER_PASSING_SHORT
+                                                                                                : PLAYER_PASSING_LONG;
+    ASSERT_EQ(s.set_player_instruction(7, other), 1);
+    draw();
+    const int save = widget(TACTICS_SAVE, 0);
+    ASSERT_GE(save, 0);
+    EXPECT_EQ(use(save), c.result);
+    if (c.written) {
+      FORMATION read;
+      ASSERT_EQ(read.load_from_disk(folder.file(c.written).c_str(), 1, 0), 1);
+      EXPECT_EQ(read.get_player_instructions(7), s.working.formation.get_player_instructions(7));
+    } else {
+      EXPECT_EQ(caption(), "Unable To Save");
+      close_top();
+    }
+  }
+  EXPECT_EQ(file_exists(folder.file("Preset Name.tct").c_str()), 0);
+}
+
+}  // namespace
+
+namespace {
+
+// A joined machine's manager: his formation files stay in his tactics folder on the host,
+// and he writes no presets there.
+TEST_F(TacticsFiles, AJoinedMachinesFormationsStayInHisFolder) {
+  HUMAN_MANAGER_RECORD* r = human_manager_of(seat(0));
+  ASSERT_NE(r, nullptr);
+  std::snprintf(r->current_slot().tactics_folder, sizeof r->current_slot().tactics_folder, "%s", folder.path().c_str());
+  SCREEN_MANAGER& sm = screen_manager;
+  SCREEN_SEAT& joined = sm.seats[1][0];
+  joined.owner = sm.seats[0][0].owner;
+  joined.connection = 1;
+  joined.display = &sm.mirror_display;
+  sm.seat_count[1] = 1;
+  sm.current_machine = 1;
+  open_tactics_screen(club, 0, nullptr, 1, -1, 0);
+  ASSERT_EQ(joined.current->draw, draw_tactics_screen);
+  TempDir elsewhere;
+  struct Case {
+    int32_t code;
+    std::string chosen;
+    int result;
+  };
+  const Case cases[] = {
+      {TACTICS_SAVE_CHOSEN, "..\\escape", SCREEN_REDRAW},
+      {TACTICS_SAVE_CHOSEN, elsewhere.file("out.tct"), SCREEN_REDRAW},
+      {TACTICS_PRESET_SAVE_CHOSEN, elsewhere.file("preset.pct"), SCREEN_REDRAW},
+      {TACTICS_SAVE_CHOSEN, folder.file("his.tct"), SCREEN_REDRAW_AGAIN},
+      {TACTICS_DELETE_CHOSEN, elsewhere.file("out.tct"), SCREEN_REDRAW},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.chosen);
+    set_dialog_result(c.code, FILE_BROWSER_CHOSEN, c.chosen.c_str());
+    sm.resuming = 1;
+    EXPECT_EQ(joined.current->event(-1), c.result);
+    sm.resuming = 0;
+    if (c.result == SCREEN_REDRAW) close_top();
+  }
+  EXPECT_EQ(file_exists(folder.file("his.tct").c_str()), 1);
+  EXPECT_EQ(file_exists(elsewhere.file("out.tct").c_str()), 0);
+  EXPECT_EQ(file_exists(elsewhere.file("preset.pct").c_str()), 0);
+  // Save As Preset opens nothing for him.
+  sm.pending_action = TACTICS_SAVE_AS_PRESET;
+  EXPECT_EQ(joined.current->event(-1), 0);
+  sm.pending_action = 0;
+  EXPECT_EQ(joined.current->draw, draw_tactics_screen);
+  sm.current_machine = 0;
+}
+
+}  // namespace

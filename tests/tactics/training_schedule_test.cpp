@@ -162,7 +162,7 @@ TEST_F(TrainingScheduleFiles, AFileRoundTripsAt143BytesAndKeepsTheNumber) {
   EXPECT_STREQ(loaded.name, "Fitness");
   EXPECT_EQ(+loaded.type, SCHEDULE_FITNESS);
   EXPECT_EQ(+loaded.targets, 0xA0);
-  EXPECT_EQ(+loaded.view.first, 4113);
+  EXPECT_EQ(+loaded.view.flags, 4113u);
   EXPECT_STREQ(loaded.file_name, "Hard Work");
   EXPECT_EQ(tsh_file_status(path.c_str()), 1);
   uint8_t header[TSH_HEADER_SIZE];
