@@ -34,14 +34,22 @@ void BELGIUM_AWARDS::process_day(const DATE& today) {
     choose_from_year_ratings(today, bound<YEAR_AWARD>(1), calendar, -1, idx::BELGIUM, -1, -1, -1, 0, -1);
   }
   if (is_day(today, 6, 5)) {
-    choose_manager_of_year(idx::BELGIAN_FIRST_DIVISION, today, bound<YEAR_AWARD>(0));
-    choose_from_comp_stats(idx::BELGIAN_FIRST_DIVISION, today, bound<YEAR_AWARD>(3), -1, 126, 17);
-    choose_from_comp_stats(idx::BELGIAN_FIRST_DIVISION, today, bound<YEAR_AWARD>(4), -1, 0, 2);
-    choose_from_comp_stats(idx::BELGIAN_FIRST_DIVISION, today, bound<YEAR_AWARD>(5), -1, 1, 17);
-    choose_from_comp_stats(idx::BELGIAN_FIRST_DIVISION, today, bound<YEAR_AWARD>(6), kBelgianYoungAge, 0, 17);
-    choose_from_comp_stats(idx::BELGIAN_SECOND_DIVISION, today, bound<YEAR_AWARD>(8), -1, 0, 2);
-    choose_from_comp_stats(idx::BELGIAN_THIRD_DIVISION, today, bound<YEAR_AWARD>(11), -1, 0, 2);
-    choose_from_comp_stats(idx::BELGIAN_SECOND_DIVISION, today, bound<YEAR_AWARD>(9), kBelgianYoungAge, 0, 17);
+    if (runs_as_league(idx::BELGIAN_FIRST_DIVISION))
+      choose_manager_of_year(idx::BELGIAN_FIRST_DIVISION, today, bound<YEAR_AWARD>(0));
+    if (runs_as_league(idx::BELGIAN_FIRST_DIVISION))
+      choose_from_comp_stats(idx::BELGIAN_FIRST_DIVISION, today, bound<YEAR_AWARD>(3), -1, 126, 17);
+    if (runs_as_league(idx::BELGIAN_FIRST_DIVISION))
+      choose_from_comp_stats(idx::BELGIAN_FIRST_DIVISION, today, bound<YEAR_AWARD>(4), -1, 0, 2);
+    if (runs_as_league(idx::BELGIAN_FIRST_DIVISION))
+      choose_from_comp_stats(idx::BELGIAN_FIRST_DIVISION, today, bound<YEAR_AWARD>(5), -1, 1, 17);
+    if (runs_as_league(idx::BELGIAN_FIRST_DIVISION))
+      choose_from_comp_stats(idx::BELGIAN_FIRST_DIVISION, today, bound<YEAR_AWARD>(6), kBelgianYoungAge, 0, 17);
+    if (runs_as_league(idx::BELGIAN_SECOND_DIVISION))
+      choose_from_comp_stats(idx::BELGIAN_SECOND_DIVISION, today, bound<YEAR_AWARD>(8), -1, 0, 2);
+    if (runs_as_league(idx::BELGIAN_THIRD_DIVISION))
+      choose_from_comp_stats(idx::BELGIAN_THIRD_DIVISION, today, bound<YEAR_AWARD>(11), -1, 0, 2);
+    if (runs_as_league(idx::BELGIAN_SECOND_DIVISION))
+      choose_from_comp_stats(idx::BELGIAN_SECOND_DIVISION, today, bound<YEAR_AWARD>(9), kBelgianYoungAge, 0, 17);
   }
   NATION_AWARDS::process_day(today);
 }
@@ -50,8 +58,11 @@ void BELGIUM_AWARDS::refresh_team_award(AWARD* shown) { refresh_teams_of_week(sh
 
 int BELGIUM_AWARDS::age_limit(int position) const {
   switch (position) {
-    case 6: return kBelgianYoungAge;
-    case 9: return kBelgianYoungAge;
-    default: return -1;
+    case 6:
+      return kBelgianYoungAge;
+    case 9:
+      return kBelgianYoungAge;
+    default:
+      return -1;
   }
 }

@@ -62,16 +62,19 @@ void FRANCE_AWARDS::process_day(const DATE& today) {
     choose_from_year_ratings(today, bound<YEAR_AWARD>(5), calendar, -1, france, -1, -1, -1, 4, -1);
   }
   if (is_day(today, 6, 5)) {
-    choose_manager_of_year(idx::FRENCH_FIRST_DIVISION, today, bound<YEAR_AWARD>(0));
-    choose_from_comp_stats(idx::FRENCH_FIRST_DIVISION, today, bound<YEAR_AWARD>(3), kUnder23Age, 0, 17);
+    if (runs_as_league(idx::FRENCH_FIRST_DIVISION))
+      choose_manager_of_year(idx::FRENCH_FIRST_DIVISION, today, bound<YEAR_AWARD>(0));
+    if (runs_as_league(idx::FRENCH_FIRST_DIVISION))
+      choose_from_comp_stats(idx::FRENCH_FIRST_DIVISION, today, bound<YEAR_AWARD>(3), kUnder23Age, 0, 17);
     // The players' player is the best-rated, the goalkeeper the best-rated goalkeeper, the
     // player of the year the top-scoring outfield player.
     for (int i = 0; i < division_count_; ++i) {
       const FRENCH_DIVISION_AWARDS& d = divisions_[i];
-      choose_from_comp_stats(*d.comp, today, bound<YEAR_AWARD>(d.players_player), -1, 0, 17);
-      choose_from_comp_stats(*d.comp, today, bound<YEAR_AWARD>(d.goalkeeper), -1, 1, 17);
-      choose_from_comp_stats(*d.comp, today, bound<YEAR_AWARD>(d.player), -1, 126, 2);
-      if (d.team >= 0) team_from_comp_stats(*d.comp, bound<TEAM_AWARD>(d.team));
+      if (runs_as_league(*d.comp))
+        choose_from_comp_stats(*d.comp, today, bound<YEAR_AWARD>(d.players_player), -1, 0, 17);
+      if (runs_as_league(*d.comp)) choose_from_comp_stats(*d.comp, today, bound<YEAR_AWARD>(d.goalkeeper), -1, 1, 17);
+      if (runs_as_league(*d.comp)) choose_from_comp_stats(*d.comp, today, bound<YEAR_AWARD>(d.player), -1, 126, 2);
+      if (d.team >= 0 && runs_as_league(*d.comp)) team_from_comp_stats(*d.comp, bound<TEAM_AWARD>(d.team));
     }
   }
   NATION_AWARDS::process_day(today);

@@ -38,11 +38,15 @@ void GERMANY_AWARDS::process_day(const DATE& today) {
     const int masks[] = {1, 2, 4, 16, 64};
     for (int p = 0; p < 5; ++p)
       choose_from_player_stats(today, bound<YEAR_AWARD>(p), idx::GERMANY, idx::GERMANY, -1, -1, -1, masks[p], 17);
-    choose_from_comp_stats(idx::GERMAN_FIRST_DIVISION, today, bound<YEAR_AWARD>(9), -1, 0, 2);
-    choose_from_comp_stats(idx::GERMAN_SECOND_DIVISION, today, bound<YEAR_AWARD>(13), -1, 0, 2);
+    if (runs_as_league(idx::GERMAN_FIRST_DIVISION))
+      choose_from_comp_stats(idx::GERMAN_FIRST_DIVISION, today, bound<YEAR_AWARD>(9), -1, 0, 2);
+    if (runs_as_league(idx::GERMAN_SECOND_DIVISION))
+      choose_from_comp_stats(idx::GERMAN_SECOND_DIVISION, today, bound<YEAR_AWARD>(13), -1, 0, 2);
     choose_from_player_stats(today, bound<YEAR_AWARD>(5), idx::GERMANY, idx::GERMANY, -1, -1, -1, 0, 17);
-    choose_manager_of_year(idx::GERMAN_FIRST_DIVISION, today, bound<YEAR_AWARD>(8));
-    choose_manager_of_year(idx::GERMAN_SECOND_DIVISION, today, bound<YEAR_AWARD>(12));
+    if (runs_as_league(idx::GERMAN_FIRST_DIVISION))
+      choose_manager_of_year(idx::GERMAN_FIRST_DIVISION, today, bound<YEAR_AWARD>(8));
+    if (runs_as_league(idx::GERMAN_SECOND_DIVISION))
+      choose_manager_of_year(idx::GERMAN_SECOND_DIVISION, today, bound<YEAR_AWARD>(12));
   }
   new_season_rollover(today, {7, 11});
   NATION_AWARDS::process_day(today);
@@ -61,7 +65,9 @@ void GERMANY_AWARDS::refresh_team_award(AWARD* shown) { refresh_teams_of_week(sh
 
 int GERMANY_AWARDS::age_limit(int position) const {
   switch (position) {
-    case 11: return kSecondDivisionMonthAge;
-    default: return -1;
+    case 11:
+      return kSecondDivisionMonthAge;
+    default:
+      return -1;
   }
 }

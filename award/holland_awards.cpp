@@ -34,12 +34,18 @@ void HOLLAND_AWARDS::process_day(const DATE& today) {
                              0, -1);
   }
   if (is_day(today, 25, 2)) {
-    choose_manager_of_year(idx::DUTCH_KPN_TELECOMPETITION, today, bound<YEAR_AWARD>(0));
-    choose_from_comp_stats(idx::DUTCH_KPN_TELECOMPETITION, today, bound<YEAR_AWARD>(1), -1, 1, 17);
-    choose_from_comp_stats(idx::DUTCH_KPN_TELECOMPETITION, today, bound<YEAR_AWARD>(2), kDutchYoungAge, 0, 17);
-    choose_from_comp_stats(idx::DUTCH_KPN_TELECOMPETITION, today, bound<YEAR_AWARD>(4), -1, 0, 17);
-    choose_from_comp_stats(idx::DUTCH_KPN_TELECOMPETITION, today, bound<YEAR_AWARD>(5), -1, 0, 2);
-    choose_from_comp_stats(idx::DUTCH_TOTO_DIVISION, today, bound<YEAR_AWARD>(8), -1, 0, 17);
+    if (runs_as_league(idx::DUTCH_KPN_TELECOMPETITION))
+      choose_manager_of_year(idx::DUTCH_KPN_TELECOMPETITION, today, bound<YEAR_AWARD>(0));
+    if (runs_as_league(idx::DUTCH_KPN_TELECOMPETITION))
+      choose_from_comp_stats(idx::DUTCH_KPN_TELECOMPETITION, today, bound<YEAR_AWARD>(1), -1, 1, 17);
+    if (runs_as_league(idx::DUTCH_KPN_TELECOMPETITION))
+      choose_from_comp_stats(idx::DUTCH_KPN_TELECOMPETITION, today, bound<YEAR_AWARD>(2), kDutchYoungAge, 0, 17);
+    if (runs_as_league(idx::DUTCH_KPN_TELECOMPETITION))
+      choose_from_comp_stats(idx::DUTCH_KPN_TELECOMPETITION, today, bound<YEAR_AWARD>(4), -1, 0, 17);
+    if (runs_as_league(idx::DUTCH_KPN_TELECOMPETITION))
+      choose_from_comp_stats(idx::DUTCH_KPN_TELECOMPETITION, today, bound<YEAR_AWARD>(5), -1, 0, 2);
+    if (runs_as_league(idx::DUTCH_TOTO_DIVISION))
+      choose_from_comp_stats(idx::DUTCH_TOTO_DIVISION, today, bound<YEAR_AWARD>(8), -1, 0, 17);
   }
   NATION_AWARDS::process_day(today);
 }
@@ -48,7 +54,9 @@ void HOLLAND_AWARDS::refresh_team_award(AWARD* shown) { refresh_teams_of_week(sh
 
 int HOLLAND_AWARDS::age_limit(int position) const {
   switch (position) {
-    case 2: return kDutchYoungAge;
-    default: return -1;
+    case 2:
+      return kDutchYoungAge;
+    default:
+      return -1;
   }
 }

@@ -53,11 +53,13 @@ void IRELAND_AWARDS::process_day(const DATE& today) {
     // The personality of the year: home-grown players by their own ranking.
     choose_from_year_ratings(today, bound<YEAR_AWARD>(2), season, -1, -1, -1, irish, -1, 5, -1);
     for (const IRISH_DIVISION_AWARDS& d : p.divisions) {
-      choose_from_comp_stats(*d.comp, today, bound<YEAR_AWARD>(d.player), -1, 0, 17);
-      choose_from_comp_stats(*d.comp, today, bound<YEAR_AWARD>(d.young_player), kIrishYoungAge, 0, 17);
-      choose_from_comp_stats(*d.comp, today, bound<YEAR_AWARD>(d.top_goalscorer), -1, 0, 2);
-      team_from_comp_stats(*d.comp, bound<TEAM_AWARD>(d.team));
-      choose_manager_of_year(*d.comp, today, bound<YEAR_AWARD>(d.manager));
+      if (runs_as_league(*d.comp)) choose_from_comp_stats(*d.comp, today, bound<YEAR_AWARD>(d.player), -1, 0, 17);
+      if (runs_as_league(*d.comp))
+        choose_from_comp_stats(*d.comp, today, bound<YEAR_AWARD>(d.young_player), kIrishYoungAge, 0, 17);
+      if (runs_as_league(*d.comp))
+        choose_from_comp_stats(*d.comp, today, bound<YEAR_AWARD>(d.top_goalscorer), -1, 0, 2);
+      if (runs_as_league(*d.comp)) team_from_comp_stats(*d.comp, bound<TEAM_AWARD>(d.team));
+      if (runs_as_league(*d.comp)) choose_manager_of_year(*d.comp, today, bound<YEAR_AWARD>(d.manager));
     }
   }
   const int premier = p.divisions[0].manager_of_month, first = p.divisions[1].manager_of_month;

@@ -64,14 +64,22 @@ ITALY_AWARDS::ITALY_AWARDS() : NATION_AWARDS(ITALY_AWARDS_SLOT, AWARDS_OF_NATION
 void ITALY_AWARDS::process_day(const DATE& today) {
   const int divisions = with_serie_c2() ? 7 : 4;
   if (is_day(today, 6, 5)) {
-    choose_from_comp_stats(idx::ITALIAN_SERIE_A, today, bound<YEAR_AWARD>(0), kItalianYoungAge, 0, 17);
+    if (runs_as_league(idx::ITALIAN_SERIE_A))
+      choose_from_comp_stats(idx::ITALIAN_SERIE_A, today, bound<YEAR_AWARD>(0), kItalianYoungAge, 0, 17);
     for (int d = 0; d < divisions; ++d)
-      choose_manager_of_year(*kItalianDivisions[d], today, bound<YEAR_AWARD>(italian_position(d, kItalianManager)));
+      if (runs_as_league(*kItalianDivisions[d]))
+        choose_manager_of_year(*kItalianDivisions[d], today, bound<YEAR_AWARD>(italian_position(d, kItalianManager)));
     for (int d = 0; d < divisions; ++d) {
-      choose_from_comp_stats(*kItalianDivisions[d], today, bound<YEAR_AWARD>(italian_position(d, kItalianPlayer)), -1, 0, 17);
-      choose_from_comp_stats(*kItalianDivisions[d], today, bound<YEAR_AWARD>(italian_position(d, kItalianTopGoalscorer)), -1, 0, 2);
+      if (runs_as_league(*kItalianDivisions[d]))
+        choose_from_comp_stats(*kItalianDivisions[d], today, bound<YEAR_AWARD>(italian_position(d, kItalianPlayer)), -1,
+                               0, 17);
+      if (runs_as_league(*kItalianDivisions[d]))
+        choose_from_comp_stats(*kItalianDivisions[d], today,
+                               bound<YEAR_AWARD>(italian_position(d, kItalianTopGoalscorer)), -1, 0, 2);
     }
-    for (int d = 0; d < divisions; ++d) team_from_comp_stats(*kItalianDivisions[d], bound<TEAM_AWARD>(italian_position(d, kItalianTeam)));
+    for (int d = 0; d < divisions; ++d)
+      if (runs_as_league(*kItalianDivisions[d]))
+        team_from_comp_stats(*kItalianDivisions[d], bound<TEAM_AWARD>(italian_position(d, kItalianTeam)));
   }
   NATION_AWARDS::process_day(today);
 }

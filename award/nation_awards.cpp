@@ -142,6 +142,11 @@ void NATION_AWARDS::player_of_the_month(int position, int age_limit) {
   if (award && month_) award->decide_month(*month_, age_limit);
 }
 
+bool NATION_AWARDS::runs_as_league(int32_t comp) {
+  const COMP* object = comp_object(comp);
+  return object && object->comp_kind == COMP_KIND_LEAGUE && dynamic_cast<const LEAGUE*>(object);
+}
+
 void NATION_AWARDS::refresh_teams_of_week(AWARD* shown, std::initializer_list<int> positions) {
   for (const int p : positions)
     if (shown && shown == award(p)) return team_from_matches(shown->comp, bound<TEAM_AWARD>(p));

@@ -44,10 +44,12 @@ void NORTHERN_IRELAND_AWARDS::process_day(const DATE& today) {
     YEAR_RATINGS* season = award_manager ? award_manager->season_list() : nullptr;
     choose_from_year_ratings(today, bound<YEAR_AWARD>(0), season, idx::NORTHERN_IRELAND, -1, -1, -1, -1, 0, -1);
     for (const IRISH_LEAGUE_DIVISION& d : kNorthernIrishDivisions) {
-      choose_from_comp_stats(*d.comp, today, bound<YEAR_AWARD>(d.player), -1, 0, 17);
-      choose_from_comp_stats(*d.comp, today, bound<YEAR_AWARD>(d.top_goalscorer), -1, 0, 2);
-      choose_from_comp_stats(*d.comp, today, bound<YEAR_AWARD>(d.young_player), kNorthernIrishYoungAge, 0, 17);
-      choose_manager_of_year(*d.comp, today, bound<YEAR_AWARD>(d.manager));
+      if (runs_as_league(*d.comp)) choose_from_comp_stats(*d.comp, today, bound<YEAR_AWARD>(d.player), -1, 0, 17);
+      if (runs_as_league(*d.comp))
+        choose_from_comp_stats(*d.comp, today, bound<YEAR_AWARD>(d.top_goalscorer), -1, 0, 2);
+      if (runs_as_league(*d.comp))
+        choose_from_comp_stats(*d.comp, today, bound<YEAR_AWARD>(d.young_player), kNorthernIrishYoungAge, 0, 17);
+      if (runs_as_league(*d.comp)) choose_manager_of_year(*d.comp, today, bound<YEAR_AWARD>(d.manager));
     }
   }
   new_season_rollover(today, {6, 12});
@@ -67,8 +69,11 @@ void NORTHERN_IRELAND_AWARDS::refresh_team_award(AWARD* shown) { refresh_teams_o
 
 int NORTHERN_IRELAND_AWARDS::age_limit(int position) const {
   switch (position) {
-    case 3: return kNorthernIrishYoungAge;
-    case 9: return kNorthernIrishYoungAge;
-    default: return -1;
+    case 3:
+      return kNorthernIrishYoungAge;
+    case 9:
+      return kNorthernIrishYoungAge;
+    default:
+      return -1;
   }
 }

@@ -38,11 +38,12 @@ PORTUGAL_AWARDS::PORTUGAL_AWARDS() : NATION_AWARDS(PORTUGAL_AWARDS_SLOT, AWARDS_
 void PORTUGAL_AWARDS::process_day(const DATE& today) {
   if (is_day(today, 6, 5))
     for (const PORTUGUESE_DIVISION& d : kPortugueseDivisions) {
-      choose_from_comp_stats(*d.comp, today, bound<YEAR_AWARD>(d.man_of_match), -1, 0, 12);
-      choose_from_comp_stats(*d.comp, today, bound<YEAR_AWARD>(d.top_goalscorer), -1, 0, 2);
-      choose_from_comp_stats(*d.comp, today, bound<YEAR_AWARD>(d.player), -1, 0, 17);
-      team_from_comp_stats(*d.comp, bound<TEAM_AWARD>(d.team));
-      choose_manager_of_year(*d.comp, today, bound<YEAR_AWARD>(d.manager));
+      if (runs_as_league(*d.comp)) choose_from_comp_stats(*d.comp, today, bound<YEAR_AWARD>(d.man_of_match), -1, 0, 12);
+      if (runs_as_league(*d.comp))
+        choose_from_comp_stats(*d.comp, today, bound<YEAR_AWARD>(d.top_goalscorer), -1, 0, 2);
+      if (runs_as_league(*d.comp)) choose_from_comp_stats(*d.comp, today, bound<YEAR_AWARD>(d.player), -1, 0, 17);
+      if (runs_as_league(*d.comp)) team_from_comp_stats(*d.comp, bound<TEAM_AWARD>(d.team));
+      if (runs_as_league(*d.comp)) choose_manager_of_year(*d.comp, today, bound<YEAR_AWARD>(d.manager));
     }
   NATION_AWARDS::process_day(today);
 }

@@ -61,11 +61,12 @@ SCOTLAND_AWARDS::SCOTLAND_AWARDS() : NATION_AWARDS(SCOTLAND_AWARDS_SLOT, AWARDS_
 void SCOTLAND_AWARDS::process_day(const DATE& today) {
   if (is_day(today, 23, 4, kScottishSunday)) {
     for (const SCOTTISH_DIVISION& d : kScottishDivisions)
-      choose_manager_of_year(*d.comp, today, bound<YEAR_AWARD>(d.manager_of_year));
+      if (runs_as_league(*d.comp)) choose_manager_of_year(*d.comp, today, bound<YEAR_AWARD>(d.manager_of_year));
     choose_from_player_stats(today, bound<YEAR_AWARD>(0), idx::SCOTLAND, -1, -1, -1, -1, 0, 17);
     choose_from_player_stats(today, bound<YEAR_AWARD>(2), idx::SCOTLAND, -1, -1, -1, kScottishYoungAge, 0, 17);
     choose_from_player_stats(today, bound<YEAR_AWARD>(1), idx::SCOTLAND, -1, -1, -1, -1, 0, 2);
-    for (const SCOTTISH_DIVISION& d : kScottishDivisions) team_from_comp_stats(*d.comp, bound<TEAM_AWARD>(d.team_of_year));
+    for (const SCOTTISH_DIVISION& d : kScottishDivisions)
+      if (runs_as_league(*d.comp)) team_from_comp_stats(*d.comp, bound<TEAM_AWARD>(d.team_of_year));
   }
   new_season_rollover(today, {4, 5, 6, 10, 11, 12, 16, 17, 18, 22, 23, 24});
   NATION_AWARDS::process_day(today);
@@ -88,11 +89,17 @@ void SCOTLAND_AWARDS::refresh_team_award(AWARD* shown) { refresh_teams_of_week(s
 
 int SCOTLAND_AWARDS::age_limit(int position) const {
   switch (position) {
-    case 2: return kScottishYoungAge;
-    case 6: return kScottishYoungAge;
-    case 12: return kScottishYoungAge;
-    case 18: return kScottishYoungAge;
-    case 24: return kScottishYoungAge;
-    default: return -1;
+    case 2:
+      return kScottishYoungAge;
+    case 6:
+      return kScottishYoungAge;
+    case 12:
+      return kScottishYoungAge;
+    case 18:
+      return kScottishYoungAge;
+    case 24:
+      return kScottishYoungAge;
+    default:
+      return -1;
   }
 }

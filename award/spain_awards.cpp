@@ -24,14 +24,20 @@ SPAIN_AWARDS::SPAIN_AWARDS() : NATION_AWARDS(SPAIN_AWARDS_SLOT, AWARDS_OF_NATION
 
 void SPAIN_AWARDS::process_day(const DATE& today) {
   if (is_day(today, 16, 5)) {
-    choose_manager_of_year(idx::SPANISH_FIRST_DIVISION, today, bound<YEAR_AWARD>(0));
-    choose_from_comp_stats(idx::SPANISH_FIRST_DIVISION, today, bound<YEAR_AWARD>(3), -1, 0, 2);
-    choose_from_comp_stats(idx::SPANISH_SECOND_DIVISION, today, bound<YEAR_AWARD>(6), -1, 0, 2);
+    if (runs_as_league(idx::SPANISH_FIRST_DIVISION))
+      choose_manager_of_year(idx::SPANISH_FIRST_DIVISION, today, bound<YEAR_AWARD>(0));
+    if (runs_as_league(idx::SPANISH_FIRST_DIVISION))
+      choose_from_comp_stats(idx::SPANISH_FIRST_DIVISION, today, bound<YEAR_AWARD>(3), -1, 0, 2);
+    if (runs_as_league(idx::SPANISH_SECOND_DIVISION))
+      choose_from_comp_stats(idx::SPANISH_SECOND_DIVISION, today, bound<YEAR_AWARD>(6), -1, 0, 2);
     // The goalkeepers by their per-game figure.
-    choose_from_comp_stats(idx::SPANISH_FIRST_DIVISION, today, bound<YEAR_AWARD>(4), -1, 1, 18);
-    choose_from_comp_stats(idx::SPANISH_SECOND_DIVISION, today, bound<YEAR_AWARD>(7), -1, 1, 18);
+    if (runs_as_league(idx::SPANISH_FIRST_DIVISION))
+      choose_from_comp_stats(idx::SPANISH_FIRST_DIVISION, today, bound<YEAR_AWARD>(4), -1, 1, 18);
+    if (runs_as_league(idx::SPANISH_SECOND_DIVISION))
+      choose_from_comp_stats(idx::SPANISH_SECOND_DIVISION, today, bound<YEAR_AWARD>(7), -1, 1, 18);
     // The player of the year, of no competition, is the First Division's best-rated.
-    choose_from_comp_stats(idx::SPANISH_FIRST_DIVISION, today, bound<YEAR_AWARD>(1), -1, 0, 17);
+    if (runs_as_league(idx::SPANISH_FIRST_DIVISION))
+      choose_from_comp_stats(idx::SPANISH_FIRST_DIVISION, today, bound<YEAR_AWARD>(1), -1, 0, 17);
   }
   NATION_AWARDS::process_day(today);
 }

@@ -25,10 +25,14 @@ WALES_AWARDS::WALES_AWARDS() : NATION_AWARDS(WALES_AWARDS_SLOT, AWARDS_OF_NATION
 
 void WALES_AWARDS::process_day(const DATE& today) {
   if (is_day(today, 11, 4)) {
-    choose_from_comp_stats(idx::WELSH_PREMIER_DIVISION, today, bound<YEAR_AWARD>(1), -1, 0, 17);
-    choose_from_comp_stats(idx::WELSH_PREMIER_DIVISION, today, bound<YEAR_AWARD>(3), -1, 0, 2);
-    choose_from_comp_stats(idx::WELSH_PREMIER_DIVISION, today, bound<YEAR_AWARD>(2), kWelshYoungAge, 0, 17);
-    choose_manager_of_year(idx::WELSH_PREMIER_DIVISION, today, bound<YEAR_AWARD>(4));
+    if (runs_as_league(idx::WELSH_PREMIER_DIVISION))
+      choose_from_comp_stats(idx::WELSH_PREMIER_DIVISION, today, bound<YEAR_AWARD>(1), -1, 0, 17);
+    if (runs_as_league(idx::WELSH_PREMIER_DIVISION))
+      choose_from_comp_stats(idx::WELSH_PREMIER_DIVISION, today, bound<YEAR_AWARD>(3), -1, 0, 2);
+    if (runs_as_league(idx::WELSH_PREMIER_DIVISION))
+      choose_from_comp_stats(idx::WELSH_PREMIER_DIVISION, today, bound<YEAR_AWARD>(2), kWelshYoungAge, 0, 17);
+    if (runs_as_league(idx::WELSH_PREMIER_DIVISION))
+      choose_manager_of_year(idx::WELSH_PREMIER_DIVISION, today, bound<YEAR_AWARD>(4));
   }
   new_season_rollover(today, {5});
   NATION_AWARDS::process_day(today);
@@ -38,15 +42,15 @@ void WALES_AWARDS::process_match(const FIXTURE* fixture, const MATCH_RECORD* mat
   process_domestic_match(fixture, match);
 }
 
-void WALES_AWARDS::on_new_month() {
-  manager_of_the_month(5);
-}
+void WALES_AWARDS::on_new_month() { manager_of_the_month(5); }
 
 void WALES_AWARDS::refresh_team_award(AWARD* shown) { refresh_teams_of_week(shown, {0}); }
 
 int WALES_AWARDS::age_limit(int position) const {
   switch (position) {
-    case 2: return kWelshYoungAge;
-    default: return -1;
+    case 2:
+      return kWelshYoungAge;
+    default:
+      return -1;
   }
 }
