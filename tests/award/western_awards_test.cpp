@@ -459,3 +459,31 @@ TEST_F(WesternAwards, OlderSavesAreReadAsTheyWereWritten) {
     EXPECT_TRUE(reads_to_marker(old_france, member_of(old_france, true, {})));
   }
 }
+
+// A record the world lacks leaves its award in place, unbound and never decided; no other
+// record stands in for it.
+TEST_F(WesternAwards, AnAwardWithoutItsRecordKeepsItsPlaceUnbound) {
+  play_every_nation(false);
+  run_divisions();
+  for (int32_t* record : {&idx::SCOTTISH_TOP_GOALSCORER, &idx::BELGIAN_THIRD_DIVISION}) {
+    const int32_t kept = *record;
+    *record = -1;
+    ASSERT_EQ(create_award_manager(), 1);
+    const bool scottish = record == &idx::SCOTTISH_TOP_GOALSCORER;
+    NATION_AWARDS* group = award_manager->get_group(scottish ? SCOTLAND_AWARDS_SLOT : BELGIUM_AWARDS_SLOT);
+    EXPECT_EQ(group->award_count(), scottish ? 27 : 12);
+    for (int p = 0; p < group->award_count(); ++p) {
+      const bool gone = scottish ? p == 1 : p == 10 || p == 11;
+      EXPECT_EQ(group->award(p)->is_bound(), !gone) << p;
+    }
+    drive_days(*group, DATE(31, 11, 2000, -1), 1);
+    AwardPlanRecorder recorder;
+    drive_year(*group, 2001);
+    // The unbound award reaches its routine as none, which decides nothing.
+    std::size_t unbound = 0;
+    for (const AWARD_PLAN_STEP& s : recorder.steps()) unbound += s.position == -1 ? 1 : 0;
+    EXPECT_EQ(unbound, scottish ? 1u : 0u);
+    destroy_award_manager();
+    *record = kept;
+  }
+}
