@@ -487,3 +487,19 @@ TEST_F(WesternAwards, AnAwardWithoutItsRecordKeepsItsPlaceUnbound) {
     *record = kept;
   }
 }
+
+// A game of this version saves every group and reads it back whole, the gates open.
+TEST_F(WesternAwards, EveryGroupSavesAndLoadsWhole) {
+  play_every_nation(true);
+  save_version_id = CURRENT_SAVE_VERSION;
+  ASSERT_EQ(create_award_manager(), 1);
+  const std::vector<uint8_t> bytes = award_manager->member_bytes();
+  ASSERT_EQ(award_manager->load_member(bytes.data(), bytes.size()), 1);
+  EXPECT_EQ(award_manager->member_bytes(), bytes);
+  EXPECT_EQ(award_manager->get_group(ITALY_AWARDS_SLOT)->award_count(), 36);
+  // The same member read as a save of the oldest gated version is not ours: it fails whole.
+  save_version_id = -253958;
+  BoxRecorder boxes;
+  EXPECT_EQ(award_manager->load_member(bytes.data(), bytes.size()), 0);
+  EXPECT_EQ(boxes.count(), 1u);
+}
