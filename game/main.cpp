@@ -42,7 +42,8 @@
 // With KV_SERVED_DUMPS=<folder> a headless host also writes the host's drawing of every
 // screen it serves a remote machine, raw as the back buffer, into
 // <folder>/served_<connection>_<n>.raw (a screen like the last one served there not again;
-// at most 64 for a connection): what the machine shows can be compared with it. With
+// the first 64 for a connection, then the latest 64 in turn over files 64-127, so a long
+// live match still leaves its last screens): what the machine shows can be compared with it. With
 // KV_SAVE_AT_CLOSE=<file> a headless game closed by a signal lets the joined machines go,
 // then saves the game into the file (a test reads the host's state from it). The run's
 // clock goes 20 ms a pass (ten seconds while live matches are on) and stands while a
@@ -705,11 +706,12 @@ void keep_served_screen(DISPLAY& display, int16_t connection) {
       screen_height != SCREEN_HEIGHT)
     return;
   SERVED_DUMPS& kept = g_served[connection];
-  if (kept.count >= SERVED_DUMPS_MOST) return;
   std::vector<uint16_t> pixels(static_cast<std::size_t>(SCREEN_WIDTH) * SCREEN_HEIGHT);
   if (!display.draw_into(pixels.data()) || pixels == kept.last) return;
+  const int file = kept.count < SERVED_DUMPS_MOST ? kept.count
+                                                  : SERVED_DUMPS_MOST + (kept.count - SERVED_DUMPS_MOST) % SERVED_DUMPS_MOST;
   const std::string path =
-      g_served_folder + "/served_" + std::to_string(connection) + "_" + std::to_string(kept.count) + ".raw";
+      g_served_folder + "/served_" + std::to_string(connection) + "_" + std::to_string(file) + ".raw";
   FILE* f = std::fopen(path.c_str(), "wb");
   const bool written = f && std::fwrite(pixels.data(), sizeof(uint16_t), pixels.size(), f) == pixels.size();
   if (f && std::fclose(f) != 0) std::fprintf(stderr, "kv0001: cannot write %s\n", path.c_str());
