@@ -9,6 +9,22 @@
 #include "award/european_awards.h"
 #include "award/international_awards.h"
 #include "award/world_cup_awards.h"
+// The British and Irish and the western European groups, with the older lists of slots 1,
+// 9 and 12.
+#include "award/belgium_awards.h"
+#include "award/france_awards.h"
+#include "award/germany_awards.h"
+#include "award/holland_awards.h"
+#include "award/ireland_awards.h"
+#include "award/italy_awards.h"
+#include "award/northern_ireland_awards.h"
+#include "award/old_france_awards.h"
+#include "award/old_international_awards.h"
+#include "award/old_ireland_awards.h"
+#include "award/portugal_awards.h"
+#include "award/scotland_awards.h"
+#include "award/spain_awards.h"
+#include "award/wales_awards.h"
 #include "comp/fixture.h"
 #include "comp/key_nation.h"
 #include "database/database.h"
@@ -46,19 +62,49 @@ void remove_past_file(const FILE_LLIST* file) {
 
 // The groups by slot as the world calls for them; a slot whose class has not come into
 // the game stays empty.
+bool nation_active(int32_t nation) {
+  const NATION* n = nation_at(nation);
+  return n && nation_is_played(*n);
+}
+
+// The group of a nation's class while the nation plays; a world that lacks the award only
+// the newer class gives has the older class.
+template <class Newer, class Older = Newer>
+std::unique_ptr<NATION_AWARDS> nation_group(int32_t nation, int32_t newer_award = 0) {
+  if (!nation_active(nation)) return nullptr;
+  if (newer_award < 0) return std::make_unique<Older>();
+  return std::make_unique<Newer>();
+}
+
+// The British and Irish and the western European groups.
+std::unique_ptr<NATION_AWARDS> make_western_group(int slot) {
+  switch (slot) {
+    case BELGIUM_AWARDS_SLOT: return nation_group<BELGIUM_AWARDS>(idx::BELGIUM);
+    case FRANCE_AWARDS_SLOT:
+      return nation_group<FRANCE_AWARDS, OLD_FRANCE_AWARDS>(idx::FRANCE, idx::FRENCH_FIRST_DIVISION_TEAM_OF_THE_YEAR);
+    case GERMANY_AWARDS_SLOT: return nation_group<GERMANY_AWARDS>(idx::GERMANY);
+    case HOLLAND_AWARDS_SLOT: return nation_group<HOLLAND_AWARDS>(idx::HOLLAND);
+    case IRELAND_AWARDS_SLOT:
+      return nation_group<IRELAND_AWARDS, OLD_IRELAND_AWARDS>(idx::REPUBLIC_OF_IRELAND, idx::IRISH_PLAYER_OF_THE_MONTH);
+    case ITALY_AWARDS_SLOT: return nation_group<ITALY_AWARDS>(idx::ITALY);
+    case PORTUGAL_AWARDS_SLOT: return nation_group<PORTUGAL_AWARDS>(idx::PORTUGAL);
+    case SCOTLAND_AWARDS_SLOT: return nation_group<SCOTLAND_AWARDS>(idx::SCOTLAND);
+    case SPAIN_AWARDS_SLOT: return nation_group<SPAIN_AWARDS>(idx::SPAIN);
+    case NORTHERN_IRELAND_AWARDS_SLOT: return nation_group<NORTHERN_IRELAND_AWARDS>(idx::NORTHERN_IRELAND);
+    case WALES_AWARDS_SLOT: return nation_group<WALES_AWARDS>(idx::WALES);
+    default: return nullptr;
+  }
+}
+
 std::unique_ptr<NATION_AWARDS> make_group(int slot) {
-  auto active = [](int32_t nation) {
-    const NATION* n = nation_at(nation);
-    return n && nation_is_played(*n);
-  };
   switch (slot) {
     case 0: return std::make_unique<WORLD_CUP_AWARDS>();
     case 1:
-      // The older class of a world without the Oceania award is not in the game: no group.
-      return idx::OCEANIA_PLAYER_OF_THE_YEAR >= 0 ? std::make_unique<INTERNATIONAL_AWARDS>() : nullptr;
+      if (idx::OCEANIA_PLAYER_OF_THE_YEAR < 0) return std::make_unique<OLD_INTERNATIONAL_AWARDS>();
+      return std::make_unique<INTERNATIONAL_AWARDS>();
     case 2: return is_continent_active(continent_at(idx::EUROPE)) ? std::make_unique<EUROPEAN_AWARDS>() : nullptr;
-    case ENGLAND_AWARDS_SLOT: return active(idx::ENGLAND) ? std::make_unique<ENGLAND_AWARDS>() : nullptr;
-    default: return nullptr;
+    case ENGLAND_AWARDS_SLOT: return nation_group<ENGLAND_AWARDS>(idx::ENGLAND);
+    default: return make_western_group(slot);
   }
 }
 

@@ -6,12 +6,16 @@
 // edition; a game saved in March 2001 plays on the same way twice.
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <map>
 #include <set>
 #include <string>
 #include <vector>
 
+#include "award/award_manager.h"
 #include "comp/cup.h"
 #include "database/index_globals.h"
+#include "season_awards.h"
 #include "season_harness.h"
 
 namespace {
@@ -103,6 +107,62 @@ struct SplitWatch {
 const DATE kFiveNationsSave(15, 2, 2001, -1);
 const DATE kFiveNationsEnd(1, 8, 2001, -1);
 
+// The Irish, Scottish, Northern Irish and Welsh awards' lines: the months as the days
+// decided them (from March 2001 when from_march), the year results and teams the chains
+// hold at the end.
+bool is_british_slot(int slot) { return slot == 12 || slot == 17 || slot == 25 || slot == 28; }
+std::vector<std::string> british_award_lines(const season::AwardLog& log, bool from_march) {
+  std::vector<std::string> machine, reader, out;
+  for (const std::string& l : log.lines) {
+    int slot = -1, position = 0, year = 0, month = 0;
+    if (std::sscanf(l.c_str(), "award-month %d %d %d %d", &slot, &position, &year, &month) == 4 && is_british_slot(slot) &&
+        (!from_march || year > 2001 || (year == 2001 && month >= 3)))
+      out.push_back(l);
+  }
+  season::award_chain_lines(machine, reader);
+  for (const std::string& l : machine) {
+    int slot = -1;
+    char kind[16] = {};
+    if (std::sscanf(l.c_str(), "award-%15s %d", kind, &slot) == 2 && std::string(kind) != "month" && is_british_slot(slot))
+      out.push_back(l);
+  }
+  return out;
+}
+
+// The 2000/01 awards of the four groups by 1 August 2001: each year award with three places
+// in 2001, each team of the season, and each month award for its months of the season.
+void check_british_awards(const std::vector<std::string>& lines) {
+  std::map<std::pair<int, int>, std::set<int>> places, months;
+  std::set<std::pair<int, int>> teams;
+  for (const std::string& l : lines) {
+    int slot = 0, position = 0, year = 0, a = 0;
+    if (std::sscanf(l.c_str(), "award-month %d %d %d %d", &slot, &position, &year, &a) == 4)
+      months[{slot, position}].insert(year * 100 + a);
+    else if (std::sscanf(l.c_str(), "award-year %d %d %d %d", &slot, &position, &year, &a) == 4 && year == 2001)
+      places[{slot, position}].insert(a);
+    else if (std::sscanf(l.c_str(), "award-team %d %d %d", &slot, &position, &year) == 3 && year == 2000)
+      teams.insert({slot, position});
+  }
+  const std::set<int> three = {1, 2, 3};
+  const std::map<int, std::vector<int>> year_awards = {{17, {0, 1, 2, 7, 13, 19, 25}},
+                                                       {28, {1, 2, 3, 4}},
+                                                       {25, {0, 2, 3, 4, 5, 8, 9, 10, 11}},
+                                                       {12, {0, 1, 2, 5, 6, 7, 9, 12, 13, 14, 16}}};
+  for (const auto& [slot, positions] : year_awards)
+    for (int p : positions) EXPECT_EQ(places[std::pair(slot, p)], three) << slot << " " << p;
+  for (const std::pair<int, int> team : {std::pair{17, 8}, {17, 14}, {17, 20}, {17, 26}, {12, 8}, {12, 15}})
+    EXPECT_TRUE(teams.count(team)) << team.first << " " << team.second;
+  // Scotland August to May, Wales and Northern Ireland August to April, Ireland September
+  // to April: the last month of each season is decided.
+  const std::map<int, std::pair<std::vector<int>, int>> month_awards = {
+      {17, {{4, 5, 6, 10, 11, 12, 16, 17, 18, 22, 23, 24}, 200105}},
+      {28, {{5}, 200104}},
+      {25, {{6, 12}, 200104}},
+      {12, {{3, 10, 17}, 200104}}};
+  for (const auto& [slot, awards] : month_awards)
+    for (int p : awards.first) EXPECT_TRUE(months[std::pair(slot, p)].count(awards.second)) << slot << " " << p;
+}
+
 std::vector<int32_t> every_competition() {
   std::vector<int32_t> out;
   for (const Nation& n : five_nations()) {
@@ -125,12 +185,20 @@ TEST(FiveNationsSeason, EveryLeagueAndCupPlaysItsSeasonAndAReloadedGamePlaysOnAl
   ASSERT_TRUE(game.start(std::string(KV_BUILT_WORLDS) + "/full", codes(), 7, [] {}));
   const int32_t from = first_new_history();
   SplitWatch split;
-  game.play_until(kFiveNationsSave, [&] { split.look(); });
+  season::AwardLog awards;
+  game.play_until(kFiveNationsSave, [&] {
+    split.look();
+    awards.after_day();
+  });
   const std::string save = game.dir.file("march.sav");
   ASSERT_TRUE(game.save_to(save));
   const Editions at_save = game.editions;
-  game.play_until(kFiveNationsEnd, [&] { split.look(); });
+  game.play_until(kFiveNationsEnd, [&] {
+    split.look();
+    awards.after_day();
+  });
   ASSERT_TRUE(current_date.same_day_as(kFiveNationsEnd));
+  check_british_awards(british_award_lines(awards, false));
 
   for (const Nation& n : five_nations()) {
     SCOPED_TRACE(n.code);
@@ -161,13 +229,19 @@ TEST(FiveNationsSeason, EveryLeagueAndCupPlaysItsSeasonAndAReloadedGamePlaysOnAl
 
   // Two games loaded from the March save play on to the same tables, without a report.
   std::vector<Editions> runs;
+  std::vector<std::vector<std::string>> british_runs;
   for (int run = 0; run < 2; ++run) {
     game.editions = at_save;
     ASSERT_TRUE(game.load_from(save, 7));
-    game.play_until(kFiveNationsEnd);
+    season::AwardLog reloaded;
+    game.play_until(kFiveNationsEnd, [&] { reloaded.after_day(); });
     runs.push_back(game.editions);
+    british_runs.push_back(british_award_lines(reloaded, true));
   }
   expect_same_tables(runs[0], runs[1]);
+  // ... and decide the same British and Irish awards from the March month on.
+  EXPECT_FALSE(british_runs[0].empty());
+  EXPECT_EQ(british_runs[0], british_runs[1]);
   EXPECT_EQ(boxes.count(), 0u) << (boxes.count() ? boxes.texts()[0] : "");
 }
 
