@@ -5,9 +5,24 @@
 #include <cstring>
 #include <filesystem>
 
+#include "award/argentina_awards.h"
+#include "award/australia_awards.h"
+#include "award/brazil_awards.h"
+#include "award/croatia_awards.h"
+#include "award/denmark_awards.h"
 #include "award/england_awards.h"
 #include "award/european_awards.h"
+#include "award/finland_awards.h"
+#include "award/greece_awards.h"
 #include "award/international_awards.h"
+#include "award/japan_awards.h"
+#include "award/norway_awards.h"
+#include "award/old_finland_awards.h"
+#include "award/poland_awards.h"
+#include "award/russia_awards.h"
+#include "award/sweden_awards.h"
+#include "award/turkey_awards.h"
+#include "award/usa_awards.h"
 #include "award/world_cup_awards.h"
 #include "comp/fixture.h"
 #include "comp/key_nation.h"
@@ -44,13 +59,54 @@ void remove_past_file(const FILE_LLIST* file) {
   std::filesystem::remove(os_path(file->path()), ec);
 }
 
+bool nation_active(int32_t nation) {
+  const NATION* n = nation_at(nation);
+  return n && nation_is_played(*n);
+}
+
+template <class GROUP>
+std::unique_ptr<NATION_AWARDS> make_one() {
+  return std::make_unique<GROUP>();
+}
+std::unique_ptr<NATION_AWARDS> make_finland() {
+  if (idx::FINNISH_FIRST_DIVISION_PLAYER_OF_THE_MONTH >= 0) return std::make_unique<FINLAND_AWARDS>();
+  return std::make_unique<OLD_FINLAND_AWARDS>();
+}
+
+// The Nordic and the other nations' groups, each of a nation that plays; Finland's older
+// class in a world without its first division's months.
+std::unique_ptr<NATION_AWARDS> make_other_nation_group(int slot) {
+  struct OTHER_NATION {
+    int slot;
+    const int32_t* nation;
+    std::unique_ptr<NATION_AWARDS> (*make)();
+  };
+  static const OTHER_NATION kOthers[] = {
+      {ARGENTINA_AWARDS_SLOT, &idx::ARGENTINA, &make_one<ARGENTINA_AWARDS>},
+      {BRAZIL_AWARDS_SLOT, &idx::BRAZIL, &make_one<BRAZIL_AWARDS>},
+      {DENMARK_AWARDS_SLOT, &idx::DENMARK, &make_one<DENMARK_AWARDS>},
+      {FINLAND_AWARDS_SLOT, &idx::FINLAND, &make_finland},
+      {JAPAN_AWARDS_SLOT, &idx::JAPAN, &make_one<JAPAN_AWARDS>},
+      {NORWAY_AWARDS_SLOT, &idx::NORWAY, &make_one<NORWAY_AWARDS>},
+      {SWEDEN_AWARDS_SLOT, &idx::SWEDEN, &make_one<SWEDEN_AWARDS>},
+      {USA_AWARDS_SLOT, &idx::UNITED_STATES, &make_one<USA_AWARDS>},
+      {POLAND_AWARDS_SLOT, &idx::POLAND, &make_one<POLAND_AWARDS>},
+      {GREECE_AWARDS_SLOT, &idx::GREECE, &make_one<GREECE_AWARDS>},
+      {CROATIA_AWARDS_SLOT, &idx::CROATIA, &make_one<CROATIA_AWARDS>},
+      {AUSTRALIA_AWARDS_SLOT, &idx::AUSTRALIA, &make_one<AUSTRALIA_AWARDS>},
+      {TURKEY_AWARDS_SLOT, &idx::TURKEY, &make_one<TURKEY_AWARDS>},
+      {RUSSIA_AWARDS_SLOT, &idx::RUSSIA, &make_one<RUSSIA_AWARDS>},
+  };
+  for (const OTHER_NATION& o : kOthers)
+    if (o.slot == slot) return nation_active(*o.nation) ? o.make() : nullptr;
+  return nullptr;
+}
+
 // The groups by slot as the world calls for them; a slot whose class has not come into
 // the game stays empty.
 std::unique_ptr<NATION_AWARDS> make_group(int slot) {
-  auto active = [](int32_t nation) {
-    const NATION* n = nation_at(nation);
-    return n && nation_is_played(*n);
-  };
+  auto active = nation_active;
+  if (auto group = make_other_nation_group(slot)) return group;
   switch (slot) {
     case 0: return std::make_unique<WORLD_CUP_AWARDS>();
     case 1:

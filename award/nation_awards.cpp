@@ -115,10 +115,24 @@ void NATION_AWARDS::new_season_rollover(const DATE& today, std::initializer_list
   const int8_t group = n ? get_key_nation_index(n) : -1;
   if (group < 0 || group >= KEY_NATION_GROUPS || key_nations[group].nation != nation) return;
   // The day counted in a leap year, compared as the season change compares it.
-  if (today.get_day_of_year() != key_nations[group].new_season_day) return;
+  const KEY_NATION& k = key_nations[group];
+  if (today.get_day_of_year() != k.new_season_day) return;
+  // A season that starts before the new-season day in the calendar (a Nordic summer league
+  // rolled on in December) is played in the next year; its month slots follow it there.
+  const int start_day = DATE(k.start_day, k.start_month, 2000, -1).get_day_of_year();
+  const int season_year = today.get_year() + (start_day > k.new_season_day ? 0 : 1);
   for (const int p : positions)
-    if (MONTH_AWARD* m = dynamic_cast<MONTH_AWARD*>(award(p))) m->new_season(today.get_year());
+    if (MONTH_AWARD* m = dynamic_cast<MONTH_AWARD*>(award(p))) m->new_season(season_year);
 }
+
+bool NATION_AWARDS::comp_runs(int32_t comp) { return comp_object(comp) != nullptr; }
+
+void NATION_AWARDS::refresh_team_of_week(AWARD* shown, std::initializer_list<int> positions) {
+  for (const int p : positions)
+    if (shown && shown == award(p)) return team_from_matches(shown->comp, bound<TEAM_AWARD>(p));
+}
+
+bool NATION_AWARDS::load_award(int position, AWARD_READER& in) { return award(position)->load_from_disk(in); }
 
 // ---- the saved form ----
 
@@ -129,8 +143,8 @@ void NATION_AWARDS::save_to_disk(std::vector<uint8_t>& out) const {
 }
 
 bool NATION_AWARDS::load_from_disk(AWARD_READER& in) {
-  for (const auto& a : awards_)
-    if (!a->load_from_disk(in)) return false;
+  for (int i = 0; i < award_count(); ++i)
+    if (!load_award(i, in)) return false;
   int32_t flag = 0;
   // The group keeps monthly ratings by its class: a member that says otherwise is not ours.
   if (!in.value(flag) || flag != (keeps_month_ratings_ ? 1 : 0))

@@ -115,8 +115,17 @@ class NATION_AWARDS {
   // Monthly decisions of the classes.
   void manager_of_the_month(int position);
   void player_of_the_month(int position, int age_limit);
-  // The new-season rollover of the monthly awards on the key-nation record's day.
+  // The new-season rollover of the monthly awards on the key-nation record's day: their
+  // slots move to the year the group's next season starts in.
   void new_season_rollover(const DATE& today, std::initializer_list<int> positions);
+  // Whether the competition runs in this game: a nation whose competitions are not played
+  // in full leaves those awards undecided, without a report.
+  static bool comp_runs(int32_t comp);
+  // Rebuilds the shown award when it is one of the teams of the week at the positions.
+  void refresh_team_of_week(AWARD* shown, std::initializer_list<int> positions);
+  // Reads the award at the position from a save; a class whose saved form changed with the
+  // save's version reads the older forms here.
+  virtual bool load_award(int position, AWARD_READER& in);
 
   std::vector<std::unique_ptr<AWARD>> awards_;
   std::unique_ptr<MONTH_RATINGS> month_;
