@@ -21,4 +21,4 @@ void ARGENTINA_AWARDS::process_match(const FIXTURE* fixture, const MATCH_RECORD*
   process_domestic_match(fixture, match);
 }
 
-void ARGENTINA_AWARDS::refresh_team_award(AWARD* shown) { refresh_team_of_week(shown, {0, 1}); }
+void ARGENTINA_AWARDS::refresh_team_award(AWARD* shown) { refresh_teams_of_week(shown, {0, 1}); }

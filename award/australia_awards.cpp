@@ -30,11 +30,11 @@ AUSTRALIA_AWARDS::AUSTRALIA_AWARDS() : NATION_AWARDS(AUSTRALIA_AWARDS_SLOT, AWAR
 void AUSTRALIA_AWARDS::process_day(const DATE& today) {
   if (is_day(today, 20, 5)) {
     const int32_t league = idx::AUSTRALIAN_NATIONAL_SOCCER_LEAGUE;
-    if (comp_runs(league)) choose_from_comp_stats(league, today, bound<YEAR_AWARD>(4), -1, 0, 17);
-    if (comp_runs(league)) choose_from_comp_stats(league, today, bound<YEAR_AWARD>(5), kAustraliaYoungAge, 0, 17);
-    if (comp_runs(league)) choose_from_comp_stats(league, today, bound<YEAR_AWARD>(6), -1, 1, 17);
-    if (comp_runs(league)) choose_from_comp_stats(league, today, bound<YEAR_AWARD>(7), -1, 0, 2);
-    if (comp_runs(league)) choose_manager_of_year(league, today, bound<YEAR_AWARD>(8));
+    if (runs_as_league(league)) choose_from_comp_stats(league, today, bound<YEAR_AWARD>(4), -1, 0, 17);
+    if (runs_as_league(league)) choose_from_comp_stats(league, today, bound<YEAR_AWARD>(5), kAustraliaYoungAge, 0, 17);
+    if (runs_as_league(league)) choose_from_comp_stats(league, today, bound<YEAR_AWARD>(6), -1, 1, 17);
+    if (runs_as_league(league)) choose_from_comp_stats(league, today, bound<YEAR_AWARD>(7), -1, 0, 2);
+    if (runs_as_league(league)) choose_manager_of_year(league, today, bound<YEAR_AWARD>(8));
   }
   new_season_rollover(today, {1, 2, 3});
   NATION_AWARDS::process_day(today);
@@ -50,6 +50,6 @@ void AUSTRALIA_AWARDS::on_new_month() {
   player_of_the_month(3, kAustraliaYoungAge);
 }
 
-void AUSTRALIA_AWARDS::refresh_team_award(AWARD* shown) { refresh_team_of_week(shown, {0}); }
+void AUSTRALIA_AWARDS::refresh_team_award(AWARD* shown) { refresh_teams_of_week(shown, {0}); }
 
 int AUSTRALIA_AWARDS::age_limit(int position) const { return position == 3 || position == 5 ? kAustraliaYoungAge : -1; }

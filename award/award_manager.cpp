@@ -24,6 +24,22 @@
 #include "award/turkey_awards.h"
 #include "award/usa_awards.h"
 #include "award/world_cup_awards.h"
+// The British and Irish and the western European groups, with the older lists of slots 1,
+// 9 and 12.
+#include "award/belgium_awards.h"
+#include "award/france_awards.h"
+#include "award/germany_awards.h"
+#include "award/holland_awards.h"
+#include "award/ireland_awards.h"
+#include "award/italy_awards.h"
+#include "award/northern_ireland_awards.h"
+#include "award/old_france_awards.h"
+#include "award/old_international_awards.h"
+#include "award/old_ireland_awards.h"
+#include "award/portugal_awards.h"
+#include "award/scotland_awards.h"
+#include "award/spain_awards.h"
+#include "award/wales_awards.h"
 #include "comp/fixture.h"
 #include "comp/key_nation.h"
 #include "database/database.h"
@@ -59,62 +75,75 @@ void remove_past_file(const FILE_LLIST* file) {
   std::filesystem::remove(os_path(file->path()), ec);
 }
 
+// The groups by slot as the world calls for them; a slot whose class has not come into
+// the game stays empty.
 bool nation_active(int32_t nation) {
   const NATION* n = nation_at(nation);
   return n && nation_is_played(*n);
 }
 
-template <class GROUP>
-std::unique_ptr<NATION_AWARDS> make_one() {
-  return std::make_unique<GROUP>();
-}
-std::unique_ptr<NATION_AWARDS> make_finland() {
-  if (idx::FINNISH_FIRST_DIVISION_PLAYER_OF_THE_MONTH >= 0) return std::make_unique<FINLAND_AWARDS>();
-  return std::make_unique<OLD_FINLAND_AWARDS>();
+// The group of a nation's class while the nation plays; a world that lacks the award only
+// the newer class gives has the older class.
+template <class Newer, class Older = Newer>
+std::unique_ptr<NATION_AWARDS> nation_group(int32_t nation, int32_t newer_award = 0) {
+  if (!nation_active(nation)) return nullptr;
+  if (newer_award < 0) return std::make_unique<Older>();
+  return std::make_unique<Newer>();
 }
 
-// The Nordic and the other nations' groups, each of a nation that plays; Finland's older
-// class in a world without its first division's months.
+// The British and Irish and the western European groups.
+std::unique_ptr<NATION_AWARDS> make_western_group(int slot) {
+  switch (slot) {
+    case BELGIUM_AWARDS_SLOT: return nation_group<BELGIUM_AWARDS>(idx::BELGIUM);
+    case FRANCE_AWARDS_SLOT:
+      return nation_group<FRANCE_AWARDS, OLD_FRANCE_AWARDS>(idx::FRANCE, idx::FRENCH_FIRST_DIVISION_TEAM_OF_THE_YEAR);
+    case GERMANY_AWARDS_SLOT: return nation_group<GERMANY_AWARDS>(idx::GERMANY);
+    case HOLLAND_AWARDS_SLOT: return nation_group<HOLLAND_AWARDS>(idx::HOLLAND);
+    case IRELAND_AWARDS_SLOT:
+      return nation_group<IRELAND_AWARDS, OLD_IRELAND_AWARDS>(idx::REPUBLIC_OF_IRELAND, idx::IRISH_PLAYER_OF_THE_MONTH);
+    case ITALY_AWARDS_SLOT: return nation_group<ITALY_AWARDS>(idx::ITALY);
+    case PORTUGAL_AWARDS_SLOT: return nation_group<PORTUGAL_AWARDS>(idx::PORTUGAL);
+    case SCOTLAND_AWARDS_SLOT: return nation_group<SCOTLAND_AWARDS>(idx::SCOTLAND);
+    case SPAIN_AWARDS_SLOT: return nation_group<SPAIN_AWARDS>(idx::SPAIN);
+    case NORTHERN_IRELAND_AWARDS_SLOT: return nation_group<NORTHERN_IRELAND_AWARDS>(idx::NORTHERN_IRELAND);
+    case WALES_AWARDS_SLOT: return nation_group<WALES_AWARDS>(idx::WALES);
+    default: return nullptr;
+  }
+}
+
+// The Nordic groups, with the older Finnish list, and the other nations' groups.
 std::unique_ptr<NATION_AWARDS> make_other_nation_group(int slot) {
-  struct OTHER_NATION {
-    int slot;
-    const int32_t* nation;
-    std::unique_ptr<NATION_AWARDS> (*make)();
-  };
-  static const OTHER_NATION kOthers[] = {
-      {ARGENTINA_AWARDS_SLOT, &idx::ARGENTINA, &make_one<ARGENTINA_AWARDS>},
-      {BRAZIL_AWARDS_SLOT, &idx::BRAZIL, &make_one<BRAZIL_AWARDS>},
-      {DENMARK_AWARDS_SLOT, &idx::DENMARK, &make_one<DENMARK_AWARDS>},
-      {FINLAND_AWARDS_SLOT, &idx::FINLAND, &make_finland},
-      {JAPAN_AWARDS_SLOT, &idx::JAPAN, &make_one<JAPAN_AWARDS>},
-      {NORWAY_AWARDS_SLOT, &idx::NORWAY, &make_one<NORWAY_AWARDS>},
-      {SWEDEN_AWARDS_SLOT, &idx::SWEDEN, &make_one<SWEDEN_AWARDS>},
-      {USA_AWARDS_SLOT, &idx::UNITED_STATES, &make_one<USA_AWARDS>},
-      {POLAND_AWARDS_SLOT, &idx::POLAND, &make_one<POLAND_AWARDS>},
-      {GREECE_AWARDS_SLOT, &idx::GREECE, &make_one<GREECE_AWARDS>},
-      {CROATIA_AWARDS_SLOT, &idx::CROATIA, &make_one<CROATIA_AWARDS>},
-      {AUSTRALIA_AWARDS_SLOT, &idx::AUSTRALIA, &make_one<AUSTRALIA_AWARDS>},
-      {TURKEY_AWARDS_SLOT, &idx::TURKEY, &make_one<TURKEY_AWARDS>},
-      {RUSSIA_AWARDS_SLOT, &idx::RUSSIA, &make_one<RUSSIA_AWARDS>},
-  };
-  for (const OTHER_NATION& o : kOthers)
-    if (o.slot == slot) return nation_active(*o.nation) ? o.make() : nullptr;
-  return nullptr;
+  switch (slot) {
+    case ARGENTINA_AWARDS_SLOT: return nation_group<ARGENTINA_AWARDS>(idx::ARGENTINA);
+    case BRAZIL_AWARDS_SLOT: return nation_group<BRAZIL_AWARDS>(idx::BRAZIL);
+    case DENMARK_AWARDS_SLOT: return nation_group<DENMARK_AWARDS>(idx::DENMARK);
+    case FINLAND_AWARDS_SLOT:
+      return nation_group<FINLAND_AWARDS, OLD_FINLAND_AWARDS>(idx::FINLAND, idx::FINNISH_FIRST_DIVISION_PLAYER_OF_THE_MONTH);
+    case JAPAN_AWARDS_SLOT: return nation_group<JAPAN_AWARDS>(idx::JAPAN);
+    case NORWAY_AWARDS_SLOT: return nation_group<NORWAY_AWARDS>(idx::NORWAY);
+    case SWEDEN_AWARDS_SLOT: return nation_group<SWEDEN_AWARDS>(idx::SWEDEN);
+    case USA_AWARDS_SLOT: return nation_group<USA_AWARDS>(idx::UNITED_STATES);
+    case POLAND_AWARDS_SLOT: return nation_group<POLAND_AWARDS>(idx::POLAND);
+    case GREECE_AWARDS_SLOT: return nation_group<GREECE_AWARDS>(idx::GREECE);
+    case CROATIA_AWARDS_SLOT: return nation_group<CROATIA_AWARDS>(idx::CROATIA);
+    case AUSTRALIA_AWARDS_SLOT: return nation_group<AUSTRALIA_AWARDS>(idx::AUSTRALIA);
+    case TURKEY_AWARDS_SLOT: return nation_group<TURKEY_AWARDS>(idx::TURKEY);
+    case RUSSIA_AWARDS_SLOT: return nation_group<RUSSIA_AWARDS>(idx::RUSSIA);
+    default: return nullptr;
+  }
 }
 
-// The groups by slot as the world calls for them; a slot whose class has not come into
-// the game stays empty.
 std::unique_ptr<NATION_AWARDS> make_group(int slot) {
-  auto active = nation_active;
-  if (auto group = make_other_nation_group(slot)) return group;
   switch (slot) {
     case 0: return std::make_unique<WORLD_CUP_AWARDS>();
     case 1:
-      // The older class of a world without the Oceania award is not in the game: no group.
-      return idx::OCEANIA_PLAYER_OF_THE_YEAR >= 0 ? std::make_unique<INTERNATIONAL_AWARDS>() : nullptr;
+      if (idx::OCEANIA_PLAYER_OF_THE_YEAR < 0) return std::make_unique<OLD_INTERNATIONAL_AWARDS>();
+      return std::make_unique<INTERNATIONAL_AWARDS>();
     case 2: return is_continent_active(continent_at(idx::EUROPE)) ? std::make_unique<EUROPEAN_AWARDS>() : nullptr;
-    case ENGLAND_AWARDS_SLOT: return active(idx::ENGLAND) ? std::make_unique<ENGLAND_AWARDS>() : nullptr;
-    default: return nullptr;
+    case ENGLAND_AWARDS_SLOT: return nation_group<ENGLAND_AWARDS>(idx::ENGLAND);
+    default:
+      if (auto group = make_western_group(slot)) return group;
+      return make_other_nation_group(slot);
   }
 }
 

@@ -58,19 +58,19 @@ void BRAZIL_AWARDS::process_day(const DATE& today) {
                                       idx::BRAZILIAN_CENTRAL_REGIONAL_CHAMPIONSHIP, idx::BRAZILIAN_SOUTH_REGIONAL_CHAMPIONSHIP};
     for (int c = 0; c < 6; ++c) {
       const int first = 11 + 4 * c;
-      if (comp_runs(championships[c])) choose_from_comp_stats(championships[c], today, bound<YEAR_AWARD>(first), -1, 0, 17);
-      if (comp_runs(championships[c])) choose_from_comp_stats(championships[c], today, bound<YEAR_AWARD>(first + 1), -1, 0, 2);
-      if (comp_runs(championships[c])) choose_from_comp_stats(championships[c], today, bound<YEAR_AWARD>(first + 2), -1, 1, 17);
+      if (runs_as_league(championships[c])) choose_from_comp_stats(championships[c], today, bound<YEAR_AWARD>(first), -1, 0, 17);
+      if (runs_as_league(championships[c])) choose_from_comp_stats(championships[c], today, bound<YEAR_AWARD>(first + 1), -1, 0, 2);
+      if (runs_as_league(championships[c])) choose_from_comp_stats(championships[c], today, bound<YEAR_AWARD>(first + 2), -1, 1, 17);
     }
   }
   if (is_day(today, 16, 11)) {
     const int32_t divisions[2] = {idx::BRAZILIAN_NATIONAL_CHAMPIONSHIP, idx::BRAZILIAN_NATIONAL_SECOND_DIVISION};
     for (int d = 0; d < 2; ++d) {
       const int first = 1 + 5 * d;
-      if (comp_runs(divisions[d])) choose_from_comp_stats(divisions[d], today, bound<YEAR_AWARD>(first), -1, 0, 17);
-      if (comp_runs(divisions[d])) team_from_comp_stats(divisions[d], bound<TEAM_AWARD>(first + 3));
-      if (comp_runs(divisions[d])) choose_from_comp_stats(divisions[d], today, bound<YEAR_AWARD>(first + 1), -1, 0, 2);
-      if (comp_runs(divisions[d])) choose_from_comp_stats(divisions[d], today, bound<YEAR_AWARD>(first + 2), kBrazilYoungAge, 0, 17);
+      if (runs_as_league(divisions[d])) choose_from_comp_stats(divisions[d], today, bound<YEAR_AWARD>(first), -1, 0, 17);
+      if (runs_as_league(divisions[d])) team_from_comp_stats(divisions[d], bound<TEAM_AWARD>(first + 3));
+      if (runs_as_league(divisions[d])) choose_from_comp_stats(divisions[d], today, bound<YEAR_AWARD>(first + 1), -1, 0, 2);
+      if (runs_as_league(divisions[d])) choose_from_comp_stats(divisions[d], today, bound<YEAR_AWARD>(first + 2), kBrazilYoungAge, 0, 17);
     }
   }
   NATION_AWARDS::process_day(today);
@@ -80,6 +80,6 @@ void BRAZIL_AWARDS::process_match(const FIXTURE* fixture, const MATCH_RECORD* ma
   process_domestic_match(fixture, match);
 }
 
-void BRAZIL_AWARDS::refresh_team_award(AWARD* shown) { refresh_team_of_week(shown, {0, 5, 10, 14, 18, 22, 26, 30}); }
+void BRAZIL_AWARDS::refresh_team_award(AWARD* shown) { refresh_teams_of_week(shown, {0, 5, 10, 14, 18, 22, 26, 30}); }
 
 int BRAZIL_AWARDS::age_limit(int position) const { return position == 3 || position == 8 ? kBrazilYoungAge : -1; }

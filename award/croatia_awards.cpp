@@ -23,12 +23,12 @@ CROATIA_AWARDS::CROATIA_AWARDS() : NATION_AWARDS(CROATIA_AWARDS_SLOT, AWARDS_OF_
 
 void CROATIA_AWARDS::process_day(const DATE& today) {
   if (is_day(today, 30, 4)) {
-    if (comp_runs(idx::CROATIAN_FIRST_DIVISION)) choose_from_comp_stats(idx::CROATIAN_FIRST_DIVISION, today, bound<YEAR_AWARD>(1), -1, 0, 17);
-    if (comp_runs(idx::CROATIAN_FIRST_DIVISION)) choose_from_comp_stats(idx::CROATIAN_FIRST_DIVISION, today, bound<YEAR_AWARD>(2), -1, 0, 2);
-    if (comp_runs(idx::CROATIAN_SECOND_DIVISION)) choose_from_comp_stats(idx::CROATIAN_SECOND_DIVISION, today, bound<YEAR_AWARD>(4), -1, 0, 17);
-    if (comp_runs(idx::CROATIAN_SECOND_DIVISION)) choose_from_comp_stats(idx::CROATIAN_SECOND_DIVISION, today, bound<YEAR_AWARD>(5), -1, 0, 2);
+    if (runs_as_league(idx::CROATIAN_FIRST_DIVISION)) choose_from_comp_stats(idx::CROATIAN_FIRST_DIVISION, today, bound<YEAR_AWARD>(1), -1, 0, 17);
+    if (runs_as_league(idx::CROATIAN_FIRST_DIVISION)) choose_from_comp_stats(idx::CROATIAN_FIRST_DIVISION, today, bound<YEAR_AWARD>(2), -1, 0, 2);
+    if (runs_as_league(idx::CROATIAN_SECOND_DIVISION)) choose_from_comp_stats(idx::CROATIAN_SECOND_DIVISION, today, bound<YEAR_AWARD>(4), -1, 0, 17);
+    if (runs_as_league(idx::CROATIAN_SECOND_DIVISION)) choose_from_comp_stats(idx::CROATIAN_SECOND_DIVISION, today, bound<YEAR_AWARD>(5), -1, 0, 2);
   }
   NATION_AWARDS::process_day(today);
 }
 
-void CROATIA_AWARDS::refresh_team_award(AWARD* shown) { refresh_team_of_week(shown, {0, 3}); }
+void CROATIA_AWARDS::refresh_team_award(AWARD* shown) { refresh_teams_of_week(shown, {0, 3}); }

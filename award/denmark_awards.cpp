@@ -34,13 +34,13 @@ void DENMARK_AWARDS::process_day(const DATE& today) {
   if (is_day(today, 6, 5)) {
     const int32_t divisions[3] = {idx::DANISH_PREMIER_DIVISION, idx::DANISH_FIRST_DIVISION, idx::DANISH_SECOND_DIVISION};
     for (int d = 0; d < 3; ++d) {
-      if (comp_runs(divisions[d])) choose_from_comp_stats(divisions[d], today, bound<YEAR_AWARD>(2 + 3 * d), -1, 0, 17);
-      if (comp_runs(divisions[d])) choose_from_comp_stats(divisions[d], today, bound<YEAR_AWARD>(3 + 3 * d), kDenmarkYoungAge, 0, 17);
+      if (runs_as_league(divisions[d])) choose_from_comp_stats(divisions[d], today, bound<YEAR_AWARD>(2 + 3 * d), -1, 0, 17);
+      if (runs_as_league(divisions[d])) choose_from_comp_stats(divisions[d], today, bound<YEAR_AWARD>(3 + 3 * d), kDenmarkYoungAge, 0, 17);
     }
   }
   NATION_AWARDS::process_day(today);
 }
 
-void DENMARK_AWARDS::refresh_team_award(AWARD* shown) { refresh_team_of_week(shown, {1, 4, 7}); }
+void DENMARK_AWARDS::refresh_team_award(AWARD* shown) { refresh_teams_of_week(shown, {1, 4, 7}); }
 
 int DENMARK_AWARDS::age_limit(int position) const { return position == 3 || position == 6 || position == 9 ? kDenmarkYoungAge : -1; }

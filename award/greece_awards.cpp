@@ -33,12 +33,12 @@ void GREECE_AWARDS::process_day(const DATE& today) {
     const int32_t divisions[2] = {idx::GREEK_PREMIER_DIVISION, idx::GREEK_SECOND_DIVISION};
     for (int d = 0; d < 2; ++d) {
       const int first = 3 + 4 * d;
-      if (comp_runs(divisions[d])) choose_from_comp_stats(divisions[d], today, bound<YEAR_AWARD>(first), -1, 0, 17);
-      if (comp_runs(divisions[d])) choose_manager_of_year(divisions[d], today, bound<YEAR_AWARD>(first + 1));
-      if (comp_runs(divisions[d])) choose_from_comp_stats(divisions[d], today, bound<YEAR_AWARD>(first + 2), -1, 0, 2);
+      if (runs_as_league(divisions[d])) choose_from_comp_stats(divisions[d], today, bound<YEAR_AWARD>(first), -1, 0, 17);
+      if (runs_as_league(divisions[d])) choose_manager_of_year(divisions[d], today, bound<YEAR_AWARD>(first + 1));
+      if (runs_as_league(divisions[d])) choose_from_comp_stats(divisions[d], today, bound<YEAR_AWARD>(first + 2), -1, 0, 2);
     }
   }
   NATION_AWARDS::process_day(today);
 }
 
-void GREECE_AWARDS::refresh_team_award(AWARD* shown) { refresh_team_of_week(shown, {2, 6}); }
+void GREECE_AWARDS::refresh_team_award(AWARD* shown) { refresh_teams_of_week(shown, {2, 6}); }

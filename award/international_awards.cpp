@@ -15,8 +15,10 @@ const AWARD_ROW kInternationalRows[] = {
 };
 }  // namespace
 
-INTERNATIONAL_AWARDS::INTERNATIONAL_AWARDS() : NATION_AWARDS(1, AWARDS_INTERNATIONAL, -1) {
-  build_awards(kInternationalRows, static_cast<int>(std::size(kInternationalRows)));
+INTERNATIONAL_AWARDS::INTERNATIONAL_AWARDS() : INTERNATIONAL_AWARDS(static_cast<int>(std::size(kInternationalRows))) {}
+
+INTERNATIONAL_AWARDS::INTERNATIONAL_AWARDS(int count) : NATION_AWARDS(1, AWARDS_INTERNATIONAL, -1) {
+  build_awards(kInternationalRows, count);
 }
 
 void INTERNATIONAL_AWARDS::process_day(const DATE& today) {
@@ -30,7 +32,8 @@ void INTERNATIONAL_AWARDS::process_day(const DATE& today) {
   }
   if (is_day(today, 16, 5)) {
     const int32_t continents[] = {idx::AFRICA, idx::EUROPE, idx::SOUTH_AMERICA, idx::OCEANIA};
-    for (int i = 0; i < 4; ++i)
+    // The continents the list has awards for, from position 2.
+    for (int i = 0; i < 4 && 2 + i < award_count(); ++i)
       choose_from_year_ratings_by_region(today, bound<YEAR_AWARD>(2 + i), season, continents[i], 0, 1, nullptr);
   }
 }

@@ -8,6 +8,10 @@ class INTERNATIONAL_AWARDS : public NATION_AWARDS {
  public:
   INTERNATIONAL_AWARDS();
   void process_day(const DATE& date) override;
+
+ protected:
+  // The first count awards of the list: a world without the later continents' awards.
+  explicit INTERNATIONAL_AWARDS(int count);
 };
 
 // Every nation's first national team votes, and every manager of a national team.

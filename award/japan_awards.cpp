@@ -26,12 +26,12 @@ JAPAN_AWARDS::JAPAN_AWARDS() : NATION_AWARDS(JAPAN_AWARDS_SLOT, AWARDS_OF_NATION
 
 void JAPAN_AWARDS::process_day(const DATE& today) {
   if (is_day(today, 20, 11)) {
-    if (comp_runs(idx::JAPANESE_J_LEAGUE_1)) choose_from_comp_stats(idx::JAPANESE_J_LEAGUE_1, today, bound<YEAR_AWARD>(1), -1, 0, 17);
-    if (comp_runs(idx::JAPANESE_J_LEAGUE_1)) choose_from_comp_stats(idx::JAPANESE_J_LEAGUE_1, today, bound<YEAR_AWARD>(2), -1, 0, 2);
-    if (comp_runs(idx::JAPANESE_J_LEAGUE_1)) choose_from_comp_stats(idx::JAPANESE_J_LEAGUE_1, today, bound<YEAR_AWARD>(3), kJapanYoungAge, 0, 17);
-    if (comp_runs(idx::JAPANESE_J_LEAGUE_1)) choose_manager_of_year(idx::JAPANESE_J_LEAGUE_1, today, bound<YEAR_AWARD>(0));
-    if (comp_runs(idx::JAPANESE_J_LEAGUE_1)) team_from_comp_stats(idx::JAPANESE_J_LEAGUE_1, bound<TEAM_AWARD>(5));
-    if (comp_runs(idx::JAPANESE_J_LEAGUE_2)) team_from_comp_stats(idx::JAPANESE_J_LEAGUE_2, bound<TEAM_AWARD>(7));
+    if (runs_as_league(idx::JAPANESE_J_LEAGUE_1)) choose_from_comp_stats(idx::JAPANESE_J_LEAGUE_1, today, bound<YEAR_AWARD>(1), -1, 0, 17);
+    if (runs_as_league(idx::JAPANESE_J_LEAGUE_1)) choose_from_comp_stats(idx::JAPANESE_J_LEAGUE_1, today, bound<YEAR_AWARD>(2), -1, 0, 2);
+    if (runs_as_league(idx::JAPANESE_J_LEAGUE_1)) choose_from_comp_stats(idx::JAPANESE_J_LEAGUE_1, today, bound<YEAR_AWARD>(3), kJapanYoungAge, 0, 17);
+    if (runs_as_league(idx::JAPANESE_J_LEAGUE_1)) choose_manager_of_year(idx::JAPANESE_J_LEAGUE_1, today, bound<YEAR_AWARD>(0));
+    if (runs_as_league(idx::JAPANESE_J_LEAGUE_1)) team_from_comp_stats(idx::JAPANESE_J_LEAGUE_1, bound<TEAM_AWARD>(5));
+    if (runs_as_league(idx::JAPANESE_J_LEAGUE_2)) team_from_comp_stats(idx::JAPANESE_J_LEAGUE_2, bound<TEAM_AWARD>(7));
   }
   NATION_AWARDS::process_day(today);
 }
@@ -40,6 +40,6 @@ void JAPAN_AWARDS::process_match(const FIXTURE* fixture, const MATCH_RECORD* mat
   process_domestic_match(fixture, match);
 }
 
-void JAPAN_AWARDS::refresh_team_award(AWARD* shown) { refresh_team_of_week(shown, {4, 6}); }
+void JAPAN_AWARDS::refresh_team_award(AWARD* shown) { refresh_teams_of_week(shown, {4, 6}); }
 
 int JAPAN_AWARDS::age_limit(int position) const { return position == 3 ? kJapanYoungAge : -1; }

@@ -1,5 +1,7 @@
 #include "award/nation_awards.h"
 
+#include "award/award_manager.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -47,12 +49,31 @@ int games_per_club(const COMP* comp, bool own_figure) {
   return (comp->team_count - 1) * comp->round_count;
 }
 
+AWARD_PLAN_HOOK plan_hook = nullptr;
+
+// The step a routine is about to take, for the listener.
+AWARD_PLAN_STEP plan_step(const char* routine, const DATE& date, int32_t slot, const AWARD* award) {
+  AWARD_PLAN_STEP step;
+  step.routine = routine;
+  step.date = date;
+  step.slot = slot;
+  step.position = award ? award->position : -1;
+  return step;
+}
+
+int list_of(const YEAR_RATINGS* ratings) {
+  if (!ratings || !award_manager) return -1;
+  return ratings == award_manager->season_list() ? 0 : ratings == award_manager->calendar_list() ? 1 : -1;
+}
+
 bool is_national_team_comp(const COMP_RECORD* record) {
   if (!record) return false;
   const int8_t group = get_comp_key_nation_index(record);
   return group == GROUP_WORLD_CUP || group == GROUP_OTHER_INTERNATIONALS;
 }
 }  // namespace
+
+void set_award_plan_hook(AWARD_PLAN_HOOK hook) { plan_hook = hook; }
 
 NATION_AWARDS::NATION_AWARDS(int32_t slot_, uint8_t kind_, int32_t nation_) : nation(nation_), kind(kind_), slot(slot_) {}
 
@@ -96,6 +117,11 @@ void NATION_AWARDS::refresh_team_award(AWARD*) {}
 int NATION_AWARDS::age_limit(int) const { return -1; }
 
 void NATION_AWARDS::manager_of_the_month(int position) {
+  if (plan_hook) {
+    AWARD_PLAN_STEP step = plan_step("manager_of_month", current_date, slot, award(position));
+    step.comp = award(position) ? award(position)->comp : -1;
+    plan_hook(step);
+  }
   MONTH_AWARD* award = bound<MONTH_AWARD>(position);
   const COMP* league = award ? comp_object(award->comp) : nullptr;
   // A division that does not run this season has no table to judge its managers by.
@@ -106,8 +132,24 @@ void NATION_AWARDS::manager_of_the_month(int position) {
 }
 
 void NATION_AWARDS::player_of_the_month(int position, int age_limit) {
+  if (plan_hook) {
+    AWARD_PLAN_STEP step = plan_step("player_of_month", current_date, slot, award(position));
+    step.comp = award(position) ? award(position)->comp : -1;
+    step.age_limit = age_limit;
+    plan_hook(step);
+  }
   MONTH_AWARD* award = bound<MONTH_AWARD>(position);
   if (award && month_) award->decide_month(*month_, age_limit);
+}
+
+bool NATION_AWARDS::runs_as_league(int32_t comp) {
+  const COMP* object = comp_object(comp);
+  return object && object->comp_kind == COMP_KIND_LEAGUE && dynamic_cast<const LEAGUE*>(object);
+}
+
+void NATION_AWARDS::refresh_teams_of_week(AWARD* shown, std::initializer_list<int> positions) {
+  for (const int p : positions)
+    if (shown && shown == award(p)) return team_from_matches(shown->comp, bound<TEAM_AWARD>(p));
 }
 
 void NATION_AWARDS::new_season_rollover(const DATE& today, std::initializer_list<int> positions) {
@@ -121,15 +163,10 @@ void NATION_AWARDS::new_season_rollover(const DATE& today, std::initializer_list
   // rolled on in December) is played in the next year; its month slots follow it there.
   const int start_day = DATE(k.start_day, k.start_month, 2000, -1).get_day_of_year();
   const int season_year = today.get_year() + (start_day > k.new_season_day ? 0 : 1);
-  for (const int p : positions)
+  for (const int p : positions) {
+    if (plan_hook) plan_hook(plan_step("new_season", today, slot, award(p)));
     if (MONTH_AWARD* m = dynamic_cast<MONTH_AWARD*>(award(p))) m->new_season(season_year);
-}
-
-bool NATION_AWARDS::comp_runs(int32_t comp) { return comp_object(comp) != nullptr; }
-
-void NATION_AWARDS::refresh_team_of_week(AWARD* shown, std::initializer_list<int> positions) {
-  for (const int p : positions)
-    if (shown && shown == award(p)) return team_from_matches(shown->comp, bound<TEAM_AWARD>(p));
+  }
 }
 
 bool NATION_AWARDS::load_award(int position, AWARD_READER& in) { return award(position)->load_from_disk(in); }
@@ -142,9 +179,13 @@ void NATION_AWARDS::save_to_disk(std::vector<uint8_t>& out) const {
   if (month_) month_->save_to_disk(out);
 }
 
+bool NATION_AWARDS::award_saved(int) const { return true; }
+bool NATION_AWARDS::month_flag_saved() const { return true; }
+
 bool NATION_AWARDS::load_from_disk(AWARD_READER& in) {
   for (int i = 0; i < award_count(); ++i)
-    if (!load_award(i, in)) return false;
+    if (award_saved(i) && !load_award(i, in)) return false;
+  if (!month_flag_saved()) return true;
   int32_t flag = 0;
   // The group keeps monthly ratings by its class: a member that says otherwise is not ours.
   if (!in.value(flag) || flag != (keeps_month_ratings_ ? 1 : 0))
@@ -170,6 +211,13 @@ void NATION_AWARDS::set_three(const DATE& date, YEAR_AWARD* award, Place place) 
 void NATION_AWARDS::choose_from_year_ratings(const DATE& date, YEAR_AWARD* award, YEAR_RATINGS* ratings,
                                              int32_t nationality, int32_t club_nation, int32_t excluded,
                                              int32_t home_nation, int32_t division, int type, int age_limit) {
+  if (plan_hook) {
+    AWARD_PLAN_STEP step = plan_step("ratings", date, slot, award);
+    step.list = list_of(ratings);
+    step.nationality = nationality, step.club_nation = club_nation, step.excluded_nationality = excluded;
+    step.home_nation = home_nation, step.division = division, step.statistic = type, step.age_limit = age_limit;
+    plan_hook(step);
+  }
   if (!award || !award->is_bound()) return;
   if (!ratings) return report_failure(kGroupSource, 178);
   AWARD_SHORTLIST* shortlist = award->get_shortlist();
@@ -198,6 +246,12 @@ void NATION_AWARDS::choose_from_year_ratings(const DATE& date, YEAR_AWARD* award
 void NATION_AWARDS::choose_from_year_ratings_by_region(const DATE& date, YEAR_AWARD* award, YEAR_RATINGS* ratings,
                                                        int32_t continent, int mask, int type,
                                                        std::vector<int32_t>* excluded) {
+  if (plan_hook) {
+    AWARD_PLAN_STEP step = plan_step("ratings_by_region", date, slot, award);
+    step.list = list_of(ratings);
+    step.continent = continent, step.mask = mask, step.statistic = type;
+    plan_hook(step);
+  }
   if (!award || !award->is_bound()) return;
   if (!ratings) return report_failure(kGroupSource, 346);
   std::vector<const YEAR_RATING_ENTRY*> ranked;
@@ -210,6 +264,11 @@ void NATION_AWARDS::choose_from_year_ratings_by_region(const DATE& date, YEAR_AW
 }
 
 void NATION_AWARDS::choose_manager_of_year(int32_t comp, const DATE& date, YEAR_AWARD* award) {
+  if (plan_hook) {
+    AWARD_PLAN_STEP step = plan_step("manager_of_year", date, slot, award);
+    step.comp = comp;
+    plan_hook(step);
+  }
   if (!award || !award->is_bound()) return;
   COMP* object = comp_object(comp);
   if (!object) return report_failure(kGroupSource, 468);
@@ -228,6 +287,7 @@ void NATION_AWARDS::choose_manager_of_year(int32_t comp, const DATE& date, YEAR_
 }
 
 void NATION_AWARDS::choose_from_votes(const DATE& date, YEAR_AWARD* award) {
+  if (plan_hook) plan_hook(plan_step("votes", date, slot, award));
   if (!award || !award->is_bound()) return;
   AWARD_SHORTLIST* shortlist = award->get_shortlist();
   if (!shortlist) return report_failure(kGroupSource, 588);
@@ -280,6 +340,11 @@ void NATION_AWARDS::choose_from_stats(const COMP* comp, const DATE& date, YEAR_A
 
 void NATION_AWARDS::choose_from_comp_stats(int32_t comp, const DATE& date, YEAR_AWARD* award, int age_limit, int mask,
                                            int statistic) {
+  if (plan_hook) {
+    AWARD_PLAN_STEP step = plan_step("comp_stats", date, slot, award);
+    step.comp = comp, step.statistic = statistic, step.age_limit = age_limit, step.mask = mask;
+    plan_hook(step);
+  }
   if (!award || !award->is_bound()) return;
   const COMP* object = comp_object(comp);
   if (!object || object->comp_kind == COMP_KIND_CUP) return report_failure(kGroupSource, 736);
@@ -290,6 +355,11 @@ void NATION_AWARDS::choose_from_comp_stats(int32_t comp, const DATE& date, YEAR_
 
 void NATION_AWARDS::choose_from_international_comp_stats(int32_t comp, const DATE& date, YEAR_AWARD* award,
                                                          int age_limit, int mask, int statistic) {
+  if (plan_hook) {
+    AWARD_PLAN_STEP step = plan_step("international_comp_stats", date, slot, award);
+    step.comp = comp, step.statistic = statistic, step.age_limit = age_limit, step.mask = mask;
+    plan_hook(step);
+  }
   if (!award || !award->is_bound()) return;
   const COMP* object = comp_object(comp);
   if (!object) return;
@@ -299,6 +369,12 @@ void NATION_AWARDS::choose_from_international_comp_stats(int32_t comp, const DAT
 void NATION_AWARDS::choose_from_player_stats(const DATE& date, YEAR_AWARD* award, int32_t club_nation,
                                              int32_t nationality, int32_t excluded, int32_t nation_filter,
                                              int age_limit, int mask, int statistic) {
+  if (plan_hook) {
+    AWARD_PLAN_STEP step = plan_step("player_stats", date, slot, award);
+    step.club_nation = club_nation, step.nationality = nationality, step.excluded_nationality = excluded;
+    step.nation = nation_filter, step.age_limit = age_limit, step.mask = mask, step.statistic = statistic;
+    plan_hook(step);
+  }
   if (!award || !award->is_bound() || !player_stats) return;
   struct Candidate {
     const STAFF* person;
@@ -379,6 +455,11 @@ void NATION_AWARDS::team_from_stats(const COMP* comp, TEAM_AWARD* award, int fig
 }
 
 void NATION_AWARDS::team_from_comp_stats(int32_t comp, TEAM_AWARD* award) {
+  if (plan_hook) {
+    AWARD_PLAN_STEP step = plan_step("team_of_season", current_date, slot, award);
+    step.comp = comp;
+    plan_hook(step);
+  }
   if (!award || !award->is_bound()) return;
   const COMP* object = comp_object(comp);
   if (!object || object->comp_kind == COMP_KIND_CUP) return report_failure(kGroupSource, 1573);
@@ -386,6 +467,11 @@ void NATION_AWARDS::team_from_comp_stats(int32_t comp, TEAM_AWARD* award) {
 }
 
 void NATION_AWARDS::team_from_international_comp_stats(int32_t comp, TEAM_AWARD* award) {
+  if (plan_hook) {
+    AWARD_PLAN_STEP step = plan_step("international_team", current_date, slot, award);
+    step.comp = comp;
+    plan_hook(step);
+  }
   if (!award || !award->is_bound()) return;
   const COMP* object = comp_object(comp);
   if (!object) return;
@@ -393,6 +479,11 @@ void NATION_AWARDS::team_from_international_comp_stats(int32_t comp, TEAM_AWARD*
 }
 
 void NATION_AWARDS::team_from_matches(int32_t comp, TEAM_AWARD* award) {
+  if (plan_hook) {
+    AWARD_PLAN_STEP step = plan_step("team_of_week", current_date, slot, award);
+    step.comp = comp;
+    plan_hook(step);
+  }
   if (!award || !award->is_bound() || !fixture_manager) return;
   struct Candidate {
     const STAFF* person;

@@ -40,6 +40,34 @@ struct AWARD_ROW {
   uint8_t formation = 0;
 };
 
+// One call of a choosing routine or a monthly step, as a group makes it: the routine's
+// name, the award's slot and position (-1 when the award is not bound), the competition,
+// the statistic or ranking type, the age limit, the position mask and each filter (-1
+// off). list is 0 for the season's ratings, 1 for the calendar year's, -1 none.
+struct AWARD_PLAN_STEP {
+  const char* routine = "";
+  DATE date;
+  int32_t slot = -1, position = -1;
+  int32_t comp = -1;
+  int statistic = -1, age_limit = -1, mask = 0;
+  int list = -1;
+  int32_t nationality = -1, club_nation = -1, excluded_nationality = -1, home_nation = -1, division = -1,
+          nation = -1, continent = -1;
+};
+// A listener told of every step before the routine decides anything; none by default. The
+// groups call it in the game's own order, so a test can read a class's whole plan.
+using AWARD_PLAN_HOOK = void (*)(const AWARD_PLAN_STEP& step);
+void set_award_plan_hook(AWARD_PLAN_HOOK hook);
+
+// The spans and the winners of the tables' rows.
+constexpr uint8_t SPAN_SEASON = 1, SPAN_YEAR = 0;
+constexpr int32_t WHO_PLAYER = 1, WHO_MANAGER = 0;
+
+// Saves of this version and older hold the Irish and French awards without the month's
+// ratings flag after them, and the Italian lists without their top goalscorers' data.
+constexpr int32_t AWARDS_MONTH_FLAG_VERSION = 253991;
+constexpr int32_t AWARDS_ITALIAN_SCORERS_VERSION = 253958;
+
 // The group kinds.
 constexpr uint8_t AWARDS_OF_NATION = 1;
 constexpr uint8_t AWARDS_CONTINENTAL = 2;
@@ -100,6 +128,14 @@ class NATION_AWARDS {
   int32_t slot;
 
  protected:
+  // What a save of the loaded game's version holds of the group: whether the award at the
+  // position saved its data (one built new reads nothing), and whether the month's
+  // ratings flag follows the awards (without it the month's ratings start empty).
+  virtual bool award_saved(int position) const;
+  virtual bool month_flag_saved() const;
+  // Reads a saved award's data; a class whose award was saved in another form in older
+  // versions reads that form here.
+  virtual bool load_award(int position, AWARD_READER& in);
   // Builds the class's awards from its table in list order.
   void build_awards(const AWARD_ROW* rows, int count);
   // The matches of the nation's league divisions alone feed the month's ratings.
@@ -115,17 +151,15 @@ class NATION_AWARDS {
   // Monthly decisions of the classes.
   void manager_of_the_month(int position);
   void player_of_the_month(int position, int age_limit);
+  // A division of the nation that does not run as a league in this game (its nation in the
+  // background with competitions not built, or not played) has nothing to decide from: the
+  // classes pass its decisions by without a word.
+  static bool runs_as_league(int32_t comp);
+  // The team of the week among the positions rebuilt when it is the one shown.
+  void refresh_teams_of_week(AWARD* shown, std::initializer_list<int> positions);
   // The new-season rollover of the monthly awards on the key-nation record's day: their
   // slots move to the year the group's next season starts in.
   void new_season_rollover(const DATE& today, std::initializer_list<int> positions);
-  // Whether the competition runs in this game: a nation whose competitions are not played
-  // in full leaves those awards undecided, without a report.
-  static bool comp_runs(int32_t comp);
-  // Rebuilds the shown award when it is one of the teams of the week at the positions.
-  void refresh_team_of_week(AWARD* shown, std::initializer_list<int> positions);
-  // Reads the award at the position from a save; a class whose saved form changed with the
-  // save's version reads the older forms here.
-  virtual bool load_award(int position, AWARD_READER& in);
 
   std::vector<std::unique_ptr<AWARD>> awards_;
   std::unique_ptr<MONTH_RATINGS> month_;

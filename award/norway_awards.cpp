@@ -52,13 +52,19 @@ void NORWAY_AWARDS::on_new_month() {
   player_of_the_month(10, -1);
 }
 
-void NORWAY_AWARDS::refresh_team_award(AWARD* shown) { refresh_team_of_week(shown, {5, 8}); }
+void NORWAY_AWARDS::refresh_team_award(AWARD* shown) { refresh_teams_of_week(shown, {5, 8}); }
+
+namespace {
+bool is_month(int position) { return position == 6 || position == 7 || position == 9 || position == 10; }
+}  // namespace
+
+bool NORWAY_AWARDS::award_saved(int position) const {
+  return !is_month(position) || save_version_magnitude(save_version_id) > kNoMonthsVersion;
+}
 
 bool NORWAY_AWARDS::load_award(int position, AWARD_READER& in) {
-  if (position != 6 && position != 7 && position != 9 && position != 10) return NATION_AWARDS::load_award(position, in);
-  const int32_t version = save_version_magnitude(save_version_id);
-  if (version > kOwnMonthsVersion) return NATION_AWARDS::load_award(position, in);
-  if (version <= kNoMonthsVersion) return true;
+  if (!is_month(position) || save_version_magnitude(save_version_id) > kOwnMonthsVersion)
+    return NATION_AWARDS::load_award(position, in);
   // The block is read and forgotten; the month award stays as built.
   YEAR_AWARD old(slot, position, 0, 0, 0, AWARD_NO_COMP, 0, nullptr, 0, 1);
   return old.load_from_disk(in);

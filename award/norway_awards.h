@@ -17,5 +17,6 @@ class NORWAY_AWARDS : public NATION_AWARDS {
  protected:
   // The monthly awards' saved form changed twice: the oldest saves hold nothing for them,
   // the next two versions a year award's block each.
+  bool award_saved(int position) const override;
   bool load_award(int position, AWARD_READER& in) override;
 };

@@ -34,11 +34,11 @@ void OLD_FINLAND_AWARDS::process_day(const DATE& today) {
     choose_from_player_stats(today, bound<YEAR_AWARD>(0), -1, -1, -1, idx::FINLAND, -1, 0, 17);
     choose_from_player_stats(today, bound<YEAR_AWARD>(1), idx::FINLAND, idx::FINLAND, -1, -1, kOldFinlandYoungAge, 0, 17);
     choose_from_player_stats(today, bound<YEAR_AWARD>(2), -1, idx::FINLAND, -1, -1, -1, 1, 17);
-    if (comp_runs(idx::FINNISH_PREMIER_DIVISION)) choose_manager_of_year(idx::FINNISH_PREMIER_DIVISION, today, bound<YEAR_AWARD>(3));
-    if (comp_runs(idx::FINNISH_PREMIER_DIVISION)) choose_from_comp_stats(idx::FINNISH_PREMIER_DIVISION, today, bound<YEAR_AWARD>(4), -1, 0, 2);
-    if (comp_runs(idx::FINNISH_PREMIER_DIVISION)) team_from_comp_stats(idx::FINNISH_PREMIER_DIVISION, bound<TEAM_AWARD>(6));
-    if (comp_runs(idx::FINNISH_FIRST_DIVISION)) choose_from_comp_stats(idx::FINNISH_FIRST_DIVISION, today, bound<YEAR_AWARD>(8), -1, 0, 2);
-    if (comp_runs(idx::FINNISH_FIRST_DIVISION)) team_from_comp_stats(idx::FINNISH_FIRST_DIVISION, bound<TEAM_AWARD>(9));
+    if (runs_as_league(idx::FINNISH_PREMIER_DIVISION)) choose_manager_of_year(idx::FINNISH_PREMIER_DIVISION, today, bound<YEAR_AWARD>(3));
+    if (runs_as_league(idx::FINNISH_PREMIER_DIVISION)) choose_from_comp_stats(idx::FINNISH_PREMIER_DIVISION, today, bound<YEAR_AWARD>(4), -1, 0, 2);
+    if (runs_as_league(idx::FINNISH_PREMIER_DIVISION)) team_from_comp_stats(idx::FINNISH_PREMIER_DIVISION, bound<TEAM_AWARD>(6));
+    if (runs_as_league(idx::FINNISH_FIRST_DIVISION)) choose_from_comp_stats(idx::FINNISH_FIRST_DIVISION, today, bound<YEAR_AWARD>(8), -1, 0, 2);
+    if (runs_as_league(idx::FINNISH_FIRST_DIVISION)) team_from_comp_stats(idx::FINNISH_FIRST_DIVISION, bound<TEAM_AWARD>(9));
   }
   new_season_rollover(today, {5});
   NATION_AWARDS::process_day(today);
@@ -52,6 +52,6 @@ void OLD_FINLAND_AWARDS::on_new_month() {
   player_of_the_month(5, -1);
 }
 
-void OLD_FINLAND_AWARDS::refresh_team_award(AWARD* shown) { refresh_team_of_week(shown, {7, 10}); }
+void OLD_FINLAND_AWARDS::refresh_team_award(AWARD* shown) { refresh_teams_of_week(shown, {7, 10}); }
 
 int OLD_FINLAND_AWARDS::age_limit(int position) const { return position == 1 ? kOldFinlandYoungAge : -1; }

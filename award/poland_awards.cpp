@@ -33,9 +33,9 @@ void POLAND_AWARDS::process_day(const DATE& today) {
     const int32_t divisions[2] = {idx::POLISH_FIRST_DIVISION, idx::POLISH_SECOND_DIVISION};
     for (int d = 0; d < 2; ++d) {
       const int first = 1 + 5 * d;
-      if (comp_runs(divisions[d])) choose_from_comp_stats(divisions[d], today, bound<YEAR_AWARD>(first), -1, 0, 17);
-      if (comp_runs(divisions[d])) choose_from_comp_stats(divisions[d], today, bound<YEAR_AWARD>(first + 1), kPolandYoungAge, 0, 17);
-      if (comp_runs(divisions[d])) choose_manager_of_year(divisions[d], today, bound<YEAR_AWARD>(first + 2));
+      if (runs_as_league(divisions[d])) choose_from_comp_stats(divisions[d], today, bound<YEAR_AWARD>(first), -1, 0, 17);
+      if (runs_as_league(divisions[d])) choose_from_comp_stats(divisions[d], today, bound<YEAR_AWARD>(first + 1), kPolandYoungAge, 0, 17);
+      if (runs_as_league(divisions[d])) choose_manager_of_year(divisions[d], today, bound<YEAR_AWARD>(first + 2));
     }
   }
   new_season_rollover(today, {4, 9});
@@ -47,6 +47,6 @@ void POLAND_AWARDS::on_new_month() {
   manager_of_the_month(9);
 }
 
-void POLAND_AWARDS::refresh_team_award(AWARD* shown) { refresh_team_of_week(shown, {0, 5}); }
+void POLAND_AWARDS::refresh_team_award(AWARD* shown) { refresh_teams_of_week(shown, {0, 5}); }
 
 int POLAND_AWARDS::age_limit(int position) const { return position == 2 || position == 7 ? kPolandYoungAge : -1; }

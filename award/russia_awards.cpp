@@ -27,8 +27,8 @@ RUSSIA_AWARDS::RUSSIA_AWARDS() : NATION_AWARDS(RUSSIA_AWARDS_SLOT, AWARDS_OF_NAT
 void RUSSIA_AWARDS::process_day(const DATE& today) {
   if (is_day(today, 30, 10)) {
     choose_from_player_stats(today, bound<YEAR_AWARD>(0), -1, -1, -1, idx::RUSSIA, -1, 0, 17);
-    if (comp_runs(idx::RUSSIAN_PREMIER_DIVISION)) team_from_comp_stats(idx::RUSSIAN_PREMIER_DIVISION, bound<TEAM_AWARD>(2));
-    if (comp_runs(idx::RUSSIAN_FIRST_DIVISION)) team_from_comp_stats(idx::RUSSIAN_FIRST_DIVISION, bound<TEAM_AWARD>(5));
+    if (runs_as_league(idx::RUSSIAN_PREMIER_DIVISION)) team_from_comp_stats(idx::RUSSIAN_PREMIER_DIVISION, bound<TEAM_AWARD>(2));
+    if (runs_as_league(idx::RUSSIAN_FIRST_DIVISION)) team_from_comp_stats(idx::RUSSIAN_FIRST_DIVISION, bound<TEAM_AWARD>(5));
   }
   new_season_rollover(today, {3, 6});
   NATION_AWARDS::process_day(today);
@@ -45,4 +45,4 @@ void RUSSIA_AWARDS::on_new_month() {
   player_of_the_month(6, -1);
 }
 
-void RUSSIA_AWARDS::refresh_team_award(AWARD* shown) { refresh_team_of_week(shown, {1, 4}); }
+void RUSSIA_AWARDS::refresh_team_award(AWARD* shown) { refresh_teams_of_week(shown, {1, 4}); }

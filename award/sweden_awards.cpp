@@ -28,13 +28,13 @@ SWEDEN_AWARDS::SWEDEN_AWARDS() : NATION_AWARDS(SWEDEN_AWARDS_SLOT, AWARDS_OF_NAT
 
 void SWEDEN_AWARDS::process_day(const DATE& today) {
   if (is_day(today, 1, 11)) {
-    if (comp_runs(idx::SWEDISH_PREMIER_DIVISION)) choose_manager_of_year(idx::SWEDISH_PREMIER_DIVISION, today, bound<YEAR_AWARD>(0));
+    if (runs_as_league(idx::SWEDISH_PREMIER_DIVISION)) choose_manager_of_year(idx::SWEDISH_PREMIER_DIVISION, today, bound<YEAR_AWARD>(0));
     choose_from_year_ratings(today, bound<YEAR_AWARD>(1), award_manager->calendar_list(), -1, -1, -1, idx::SWEDEN, -1, 0, -1);
     choose_from_year_ratings(today, bound<YEAR_AWARD>(2), award_manager->calendar_list(), -1, -1, -1, idx::SWEDEN, -1, 3, -1);
     const int masks[4] = {1, 6, 56, 64};
     for (int p = 0; p < 4; ++p)
       choose_from_player_stats(today, bound<YEAR_AWARD>(3 + p), -1, -1, -1, idx::SWEDEN, -1, masks[p], 17);
-    if (comp_runs(idx::SWEDISH_PREMIER_DIVISION)) choose_from_comp_stats(idx::SWEDISH_PREMIER_DIVISION, today, bound<YEAR_AWARD>(8), -1, 0, 2);
+    if (runs_as_league(idx::SWEDISH_PREMIER_DIVISION)) choose_from_comp_stats(idx::SWEDISH_PREMIER_DIVISION, today, bound<YEAR_AWARD>(8), -1, 0, 2);
   }
   NATION_AWARDS::process_day(today);
 }
@@ -43,4 +43,4 @@ void SWEDEN_AWARDS::process_match(const FIXTURE* fixture, const MATCH_RECORD* ma
   process_domestic_match(fixture, match);
 }
 
-void SWEDEN_AWARDS::refresh_team_award(AWARD* shown) { refresh_team_of_week(shown, {7, 9}); }
+void SWEDEN_AWARDS::refresh_team_award(AWARD* shown) { refresh_teams_of_week(shown, {7, 9}); }

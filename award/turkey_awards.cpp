@@ -24,9 +24,9 @@ TURKEY_AWARDS::TURKEY_AWARDS() : NATION_AWARDS(TURKEY_AWARDS_SLOT, AWARDS_OF_NAT
 void TURKEY_AWARDS::process_day(const DATE& today) {
   if (is_day(today, 30, 4)) {
     choose_from_player_stats(today, bound<YEAR_AWARD>(0), -1, -1, -1, idx::TURKEY, -1, 0, 17);
-    if (comp_runs(idx::TURKISH_FIRST_DIVISION)) choose_manager_of_year(idx::TURKISH_FIRST_DIVISION, today, bound<YEAR_AWARD>(1));
-    if (comp_runs(idx::TURKISH_FIRST_DIVISION)) team_from_comp_stats(idx::TURKISH_FIRST_DIVISION, bound<TEAM_AWARD>(3));
-    if (comp_runs(idx::TURKISH_SECOND_DIVISION)) team_from_comp_stats(idx::TURKISH_SECOND_DIVISION, bound<TEAM_AWARD>(5));
+    if (runs_as_league(idx::TURKISH_FIRST_DIVISION)) choose_manager_of_year(idx::TURKISH_FIRST_DIVISION, today, bound<YEAR_AWARD>(1));
+    if (runs_as_league(idx::TURKISH_FIRST_DIVISION)) team_from_comp_stats(idx::TURKISH_FIRST_DIVISION, bound<TEAM_AWARD>(3));
+    if (runs_as_league(idx::TURKISH_SECOND_DIVISION)) team_from_comp_stats(idx::TURKISH_SECOND_DIVISION, bound<TEAM_AWARD>(5));
   }
   NATION_AWARDS::process_day(today);
 }
@@ -35,4 +35,4 @@ void TURKEY_AWARDS::process_match(const FIXTURE* fixture, const MATCH_RECORD* ma
   process_domestic_match(fixture, match);
 }
 
-void TURKEY_AWARDS::refresh_team_award(AWARD* shown) { refresh_team_of_week(shown, {2, 4}); }
+void TURKEY_AWARDS::refresh_team_award(AWARD* shown) { refresh_teams_of_week(shown, {2, 4}); }

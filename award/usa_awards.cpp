@@ -28,12 +28,12 @@ USA_AWARDS::USA_AWARDS() : NATION_AWARDS(USA_AWARDS_SLOT, AWARDS_OF_NATION, idx:
 void USA_AWARDS::process_day(const DATE& today) {
   if (is_day(today, 25, 10)) {
     const int32_t league = idx::AMERICAN_MAJOR_LEAGUE;
-    if (comp_runs(league)) choose_manager_of_year(league, today, bound<YEAR_AWARD>(1));
-    if (comp_runs(league)) choose_from_comp_stats(league, today, bound<YEAR_AWARD>(3), -1, 1, 17);
-    if (comp_runs(league)) choose_from_comp_stats(league, today, bound<YEAR_AWARD>(4), -1, 6, 17);
-    if (comp_runs(league)) choose_from_comp_stats(league, today, bound<YEAR_AWARD>(5), kUsaYoungAge, 0, 17);
-    if (comp_runs(league)) choose_from_comp_stats(league, today, bound<YEAR_AWARD>(2), -1, 0, 2);
-    if (comp_runs(league)) team_from_comp_stats(league, bound<TEAM_AWARD>(6));
+    if (runs_as_league(league)) choose_manager_of_year(league, today, bound<YEAR_AWARD>(1));
+    if (runs_as_league(league)) choose_from_comp_stats(league, today, bound<YEAR_AWARD>(3), -1, 1, 17);
+    if (runs_as_league(league)) choose_from_comp_stats(league, today, bound<YEAR_AWARD>(4), -1, 6, 17);
+    if (runs_as_league(league)) choose_from_comp_stats(league, today, bound<YEAR_AWARD>(5), kUsaYoungAge, 0, 17);
+    if (runs_as_league(league)) choose_from_comp_stats(league, today, bound<YEAR_AWARD>(2), -1, 0, 2);
+    if (runs_as_league(league)) team_from_comp_stats(league, bound<TEAM_AWARD>(6));
   }
   new_season_rollover(today, {0});
   NATION_AWARDS::process_day(today);

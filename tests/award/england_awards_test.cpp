@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "award/england_awards.h"
+#include "award_plan_recorder.h"
 #include "award_world.h"
 #include "platform/llist.h"
 
@@ -143,6 +144,8 @@ TEST_F(EnglandAwards, OnFiveAprilThePlayersAwardsThenTheTeamsAndOnThirtyMayTheMa
 TEST_F(EnglandAwards, TheMonthsMoveToTheNewSeasonOnceAYear) {
   key_nations[5].nation = 0;
   key_nations[5].new_season_day = 171;
+  key_nations[5].start_day = 10;  // the season starts on 10 August, after the new-season day
+  key_nations[5].start_month = 7;
   create_award_manager();
   NATION_AWARDS* england = award_manager->get_group(ENGLAND_AWARDS_SLOT);
   const MONTH_AWARD* m = dynamic_cast<const MONTH_AWARD*>(england->award(3));
@@ -191,3 +194,29 @@ TEST_F(EnglandAwards, AnAwardWithoutItsRecordKeepsItsPlaceAndIsNeverDecided) {
   EXPECT_TRUE(award_manager->member_bytes() == bytes);
 }
 }  // namespace
+
+TEST_F(EnglandAwards, AYearsPlanIsThePlayersAndTeamsOnFiveAprilAndTheManagersOnThirtyMay) {
+  db_nations[0].activity = NATION_SELECTED;
+  current_date = DATE(1, 0, 2001, -1);
+  ENGLAND_AWARDS england;
+  // The month's ratings start on January before the year is recorded.
+  drive_days(england, DATE(31, 11, 2000, -1), 1);
+  AwardPlanRecorder recorder;
+  drive_year(england, 2001);
+  EXPECT_EQ(recorder.decision_days(), (std::vector<std::string>{"5/4/2001", "30/5/2001"}));
+  const std::string premier = std::to_string(kLeague);
+  std::vector<std::string> april;
+  for (const AWARD_PLAN_STEP& s : recorder.steps())
+    if (s.date.get_month() == 3 && s.date.get_day_of_month() == 5) april.push_back(AwardPlanRecorder::text(s));
+  EXPECT_EQ(april, (std::vector<std::string>{
+                       "comp_stats p0 comp=" + premier + " stat=17", "comp_stats p1 comp=" + premier + " stat=17 age=21",
+                       "team_of_season p7 comp=" + premier, "team_of_season p13 comp=" + std::to_string(kFirst),
+                       "team_of_season p19 comp=" + std::to_string(kSecond),
+                       "team_of_season p25 comp=" + std::to_string(kThird)}));
+  EXPECT_EQ(recorder.lines("manager_of_year").size(), 4u);
+  // Twelve month ends, each four managers then eight players; the young ones under 20.
+  EXPECT_EQ(recorder.lines("manager_of_month").size(), 48u);
+  const std::vector<std::string> players = recorder.lines("player_of_month");
+  ASSERT_EQ(players.size(), 96u);
+  EXPECT_EQ(players[1], "player_of_month p5 comp=" + premier + " age=20");
+}

@@ -33,7 +33,7 @@
 #include "state/game_globals.h"
 #include "support/scoped_env.h"
 #include "support/temp_dir.h"
-#include "../database/world_fixture.h"
+#include "database/world_fixture.h"
 
 namespace {
 
