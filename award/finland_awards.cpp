@@ -26,6 +26,23 @@ const AWARD_ROW kFinlandRows[] = {
 };
 }  // namespace
 
+void decide_finnish_year(NATION_AWARDS& group, const DATE& today, int premier_team, int first_scorer, int first_team) {
+  auto year = [&group](int p) { return dynamic_cast<YEAR_AWARD*>(group.award(p)); };
+  auto team = [&group](int p) { return dynamic_cast<TEAM_AWARD*>(group.award(p)); };
+  group.choose_from_player_stats(today, year(0), -1, -1, -1, idx::FINLAND, -1, 0, 17);
+  group.choose_from_player_stats(today, year(1), idx::FINLAND, idx::FINLAND, -1, -1, kFinlandYoungAge, 0, 17);
+  group.choose_from_player_stats(today, year(2), -1, idx::FINLAND, -1, -1, -1, 1, 17);
+  if (NATION_AWARDS::runs_as_league(idx::FINNISH_PREMIER_DIVISION)) {
+    group.choose_manager_of_year(idx::FINNISH_PREMIER_DIVISION, today, year(3));
+    group.choose_from_comp_stats(idx::FINNISH_PREMIER_DIVISION, today, year(4), -1, 0, 2);
+    group.team_from_comp_stats(idx::FINNISH_PREMIER_DIVISION, team(premier_team));
+  }
+  if (NATION_AWARDS::runs_as_league(idx::FINNISH_FIRST_DIVISION)) {
+    group.choose_from_comp_stats(idx::FINNISH_FIRST_DIVISION, today, year(first_scorer), -1, 0, 2);
+    group.team_from_comp_stats(idx::FINNISH_FIRST_DIVISION, team(first_team));
+  }
+}
+
 FINLAND_AWARDS::FINLAND_AWARDS() : NATION_AWARDS(FINLAND_AWARDS_SLOT, AWARDS_OF_NATION, idx::FINLAND) {
   keeps_month_ratings_ = true;
   month_ = std::make_unique<MONTH_RATINGS>();
@@ -33,16 +50,7 @@ FINLAND_AWARDS::FINLAND_AWARDS() : NATION_AWARDS(FINLAND_AWARDS_SLOT, AWARDS_OF_
 }
 
 void FINLAND_AWARDS::process_day(const DATE& today) {
-  if (is_day(today, 15, 10)) {
-    choose_from_player_stats(today, bound<YEAR_AWARD>(0), -1, -1, -1, idx::FINLAND, -1, 0, 17);
-    choose_from_player_stats(today, bound<YEAR_AWARD>(1), idx::FINLAND, idx::FINLAND, -1, -1, kFinlandYoungAge, 0, 17);
-    choose_from_player_stats(today, bound<YEAR_AWARD>(2), -1, idx::FINLAND, -1, -1, -1, 1, 17);
-    if (runs_as_league(idx::FINNISH_PREMIER_DIVISION)) choose_manager_of_year(idx::FINNISH_PREMIER_DIVISION, today, bound<YEAR_AWARD>(3));
-    if (runs_as_league(idx::FINNISH_PREMIER_DIVISION)) choose_from_comp_stats(idx::FINNISH_PREMIER_DIVISION, today, bound<YEAR_AWARD>(4), -1, 0, 2);
-    if (runs_as_league(idx::FINNISH_PREMIER_DIVISION)) team_from_comp_stats(idx::FINNISH_PREMIER_DIVISION, bound<TEAM_AWARD>(7));
-    if (runs_as_league(idx::FINNISH_FIRST_DIVISION)) choose_from_comp_stats(idx::FINNISH_FIRST_DIVISION, today, bound<YEAR_AWARD>(9), -1, 0, 2);
-    if (runs_as_league(idx::FINNISH_FIRST_DIVISION)) team_from_comp_stats(idx::FINNISH_FIRST_DIVISION, bound<TEAM_AWARD>(12));
-  }
+  if (is_day(today, 15, 10)) decide_finnish_year(*this, today, 7, 9, 12);
   new_season_rollover(today, {5, 6, 10, 11});
   NATION_AWARDS::process_day(today);
 }

@@ -6,6 +6,12 @@
 
 constexpr int FINLAND_AWARDS_SLOT = 8;
 
+// The Finnish decisions of 15 November, shared by the older list: the players, goalkeeper and
+// manager of the year (positions 0 to 3) and the premier division's top goalscorer (4), then
+// the premier division's team of the year and the first division's top goalscorer and team
+// of the year at the list's own positions.
+void decide_finnish_year(NATION_AWARDS& group, const DATE& today, int premier_team, int first_scorer, int first_team);
+
 class FINLAND_AWARDS : public NATION_AWARDS {
  public:
   FINLAND_AWARDS();

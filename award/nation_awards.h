@@ -116,6 +116,11 @@ class NATION_AWARDS {
   // A team of the week from the latest played fixtures; it is not kept, rewarded or told.
   void team_from_matches(int32_t comp, TEAM_AWARD* award);
 
+  // A division of the nation that does not run as a league in this game (its nation in the
+  // background with competitions not built, or not played) has nothing to decide from: the
+  // classes pass its decisions by without a word.
+  static bool runs_as_league(int32_t comp);
+
   int award_count() const { return static_cast<int>(awards_.size()); }
   AWARD* award(int position) const;
   MONTH_RATINGS* month_ratings() const { return month_.get(); }
@@ -151,10 +156,6 @@ class NATION_AWARDS {
   // Monthly decisions of the classes.
   void manager_of_the_month(int position);
   void player_of_the_month(int position, int age_limit);
-  // A division of the nation that does not run as a league in this game (its nation in the
-  // background with competitions not built, or not played) has nothing to decide from: the
-  // classes pass its decisions by without a word.
-  static bool runs_as_league(int32_t comp);
   // The team of the week among the positions rebuilt when it is the one shown.
   void refresh_teams_of_week(AWARD* shown, std::initializer_list<int> positions);
   // The new-season rollover of the monthly awards on the key-nation record's day: their

@@ -1,5 +1,6 @@
 #include "award/old_finland_awards.h"
 
+#include "award/finland_awards.h"
 #include "database/database.h"
 #include "database/index_globals.h"
 
@@ -30,16 +31,7 @@ OLD_FINLAND_AWARDS::OLD_FINLAND_AWARDS() : NATION_AWARDS(OLD_FINLAND_AWARDS_SLOT
 }
 
 void OLD_FINLAND_AWARDS::process_day(const DATE& today) {
-  if (is_day(today, 15, 10)) {
-    choose_from_player_stats(today, bound<YEAR_AWARD>(0), -1, -1, -1, idx::FINLAND, -1, 0, 17);
-    choose_from_player_stats(today, bound<YEAR_AWARD>(1), idx::FINLAND, idx::FINLAND, -1, -1, kOldFinlandYoungAge, 0, 17);
-    choose_from_player_stats(today, bound<YEAR_AWARD>(2), -1, idx::FINLAND, -1, -1, -1, 1, 17);
-    if (runs_as_league(idx::FINNISH_PREMIER_DIVISION)) choose_manager_of_year(idx::FINNISH_PREMIER_DIVISION, today, bound<YEAR_AWARD>(3));
-    if (runs_as_league(idx::FINNISH_PREMIER_DIVISION)) choose_from_comp_stats(idx::FINNISH_PREMIER_DIVISION, today, bound<YEAR_AWARD>(4), -1, 0, 2);
-    if (runs_as_league(idx::FINNISH_PREMIER_DIVISION)) team_from_comp_stats(idx::FINNISH_PREMIER_DIVISION, bound<TEAM_AWARD>(6));
-    if (runs_as_league(idx::FINNISH_FIRST_DIVISION)) choose_from_comp_stats(idx::FINNISH_FIRST_DIVISION, today, bound<YEAR_AWARD>(8), -1, 0, 2);
-    if (runs_as_league(idx::FINNISH_FIRST_DIVISION)) team_from_comp_stats(idx::FINNISH_FIRST_DIVISION, bound<TEAM_AWARD>(9));
-  }
+  if (is_day(today, 15, 10)) decide_finnish_year(*this, today, 6, 8, 9);
   new_season_rollover(today, {5});
   NATION_AWARDS::process_day(today);
 }
