@@ -57,20 +57,22 @@ void BRAZIL_AWARDS::process_day(const DATE& today) {
                                       idx::BRAZILIAN_NORTHEAST_REGIONAL_CHAMPIONSHIP,
                                       idx::BRAZILIAN_CENTRAL_REGIONAL_CHAMPIONSHIP, idx::BRAZILIAN_SOUTH_REGIONAL_CHAMPIONSHIP};
     for (int c = 0; c < 6; ++c) {
+      if (!runs_as_league(championships[c])) continue;
       const int first = 11 + 4 * c;
-      if (runs_as_league(championships[c])) choose_from_comp_stats(championships[c], today, bound<YEAR_AWARD>(first), -1, 0, 17);
-      if (runs_as_league(championships[c])) choose_from_comp_stats(championships[c], today, bound<YEAR_AWARD>(first + 1), -1, 0, 2);
-      if (runs_as_league(championships[c])) choose_from_comp_stats(championships[c], today, bound<YEAR_AWARD>(first + 2), -1, 1, 17);
+      choose_from_comp_stats(championships[c], today, bound<YEAR_AWARD>(first), -1, 0, 17);
+      choose_from_comp_stats(championships[c], today, bound<YEAR_AWARD>(first + 1), -1, 0, 2);
+      choose_from_comp_stats(championships[c], today, bound<YEAR_AWARD>(first + 2), -1, 1, 17);
     }
   }
   if (is_day(today, 16, 11)) {
     const int32_t divisions[2] = {idx::BRAZILIAN_NATIONAL_CHAMPIONSHIP, idx::BRAZILIAN_NATIONAL_SECOND_DIVISION};
     for (int d = 0; d < 2; ++d) {
+      if (!runs_as_league(divisions[d])) continue;
       const int first = 1 + 5 * d;
-      if (runs_as_league(divisions[d])) choose_from_comp_stats(divisions[d], today, bound<YEAR_AWARD>(first), -1, 0, 17);
-      if (runs_as_league(divisions[d])) team_from_comp_stats(divisions[d], bound<TEAM_AWARD>(first + 3));
-      if (runs_as_league(divisions[d])) choose_from_comp_stats(divisions[d], today, bound<YEAR_AWARD>(first + 1), -1, 0, 2);
-      if (runs_as_league(divisions[d])) choose_from_comp_stats(divisions[d], today, bound<YEAR_AWARD>(first + 2), kBrazilYoungAge, 0, 17);
+      choose_from_comp_stats(divisions[d], today, bound<YEAR_AWARD>(first), -1, 0, 17);
+      team_from_comp_stats(divisions[d], bound<TEAM_AWARD>(first + 3));
+      choose_from_comp_stats(divisions[d], today, bound<YEAR_AWARD>(first + 1), -1, 0, 2);
+      choose_from_comp_stats(divisions[d], today, bound<YEAR_AWARD>(first + 2), kBrazilYoungAge, 0, 17);
     }
   }
   NATION_AWARDS::process_day(today);

@@ -34,8 +34,9 @@ void DENMARK_AWARDS::process_day(const DATE& today) {
   if (is_day(today, 6, 5)) {
     const int32_t divisions[3] = {idx::DANISH_PREMIER_DIVISION, idx::DANISH_FIRST_DIVISION, idx::DANISH_SECOND_DIVISION};
     for (int d = 0; d < 3; ++d) {
-      if (runs_as_league(divisions[d])) choose_from_comp_stats(divisions[d], today, bound<YEAR_AWARD>(2 + 3 * d), -1, 0, 17);
-      if (runs_as_league(divisions[d])) choose_from_comp_stats(divisions[d], today, bound<YEAR_AWARD>(3 + 3 * d), kDenmarkYoungAge, 0, 17);
+      if (!runs_as_league(divisions[d])) continue;
+      choose_from_comp_stats(divisions[d], today, bound<YEAR_AWARD>(2 + 3 * d), -1, 0, 17);
+      choose_from_comp_stats(divisions[d], today, bound<YEAR_AWARD>(3 + 3 * d), kDenmarkYoungAge, 0, 17);
     }
   }
   NATION_AWARDS::process_day(today);

@@ -32,10 +32,11 @@ void GREECE_AWARDS::process_day(const DATE& today) {
     choose_from_player_stats(today, bound<YEAR_AWARD>(1), idx::GREECE, -1, idx::GREECE, -1, -1, 0, 17);
     const int32_t divisions[2] = {idx::GREEK_PREMIER_DIVISION, idx::GREEK_SECOND_DIVISION};
     for (int d = 0; d < 2; ++d) {
+      if (!runs_as_league(divisions[d])) continue;
       const int first = 3 + 4 * d;
-      if (runs_as_league(divisions[d])) choose_from_comp_stats(divisions[d], today, bound<YEAR_AWARD>(first), -1, 0, 17);
-      if (runs_as_league(divisions[d])) choose_manager_of_year(divisions[d], today, bound<YEAR_AWARD>(first + 1));
-      if (runs_as_league(divisions[d])) choose_from_comp_stats(divisions[d], today, bound<YEAR_AWARD>(first + 2), -1, 0, 2);
+      choose_from_comp_stats(divisions[d], today, bound<YEAR_AWARD>(first), -1, 0, 17);
+      choose_manager_of_year(divisions[d], today, bound<YEAR_AWARD>(first + 1));
+      choose_from_comp_stats(divisions[d], today, bound<YEAR_AWARD>(first + 2), -1, 0, 2);
     }
   }
   NATION_AWARDS::process_day(today);

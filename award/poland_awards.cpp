@@ -32,10 +32,11 @@ void POLAND_AWARDS::process_day(const DATE& today) {
   if (is_day(today, 30, 4)) {
     const int32_t divisions[2] = {idx::POLISH_FIRST_DIVISION, idx::POLISH_SECOND_DIVISION};
     for (int d = 0; d < 2; ++d) {
+      if (!runs_as_league(divisions[d])) continue;
       const int first = 1 + 5 * d;
-      if (runs_as_league(divisions[d])) choose_from_comp_stats(divisions[d], today, bound<YEAR_AWARD>(first), -1, 0, 17);
-      if (runs_as_league(divisions[d])) choose_from_comp_stats(divisions[d], today, bound<YEAR_AWARD>(first + 1), kPolandYoungAge, 0, 17);
-      if (runs_as_league(divisions[d])) choose_manager_of_year(divisions[d], today, bound<YEAR_AWARD>(first + 2));
+      choose_from_comp_stats(divisions[d], today, bound<YEAR_AWARD>(first), -1, 0, 17);
+      choose_from_comp_stats(divisions[d], today, bound<YEAR_AWARD>(first + 1), kPolandYoungAge, 0, 17);
+      choose_manager_of_year(divisions[d], today, bound<YEAR_AWARD>(first + 2));
     }
   }
   new_season_rollover(today, {4, 9});

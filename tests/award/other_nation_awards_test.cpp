@@ -195,11 +195,11 @@ TEST_F(OtherNationAwards, TheFinnishMonthsRollOnToTheSeasonOfTheNextYear) {
     const STAFF* winner = player_in(idx::FINNISH_PREMIER_DIVISION);
     ASSERT_NE(winner, nullptr);
     player->set_winner(winner, club_of(winner), 5, 2001);
-    EXPECT_EQ(player->month_data(1).person, winner->id);
+    EXPECT_EQ(+player->month_data(1).person, +winner->id);
     // The next day is no new season: the months and the winner stay.
     current_date = DATE(28, 11, 2000, -1);
     finland->process_day(current_date);
-    EXPECT_EQ(player->month_data(1).person, winner->id);
+    EXPECT_EQ(+player->month_data(1).person, +winner->id);
     EXPECT_EQ(months_of(player), months(4, 9, 2001));
   }
 }
@@ -237,14 +237,14 @@ TEST_F(OtherNationAwards, TheRussianMonthsSkipJuneAndRollOnAtTheNewSeason) {
     russia.process_day(current_date);
     const int slot = month - 3;
     const int32_t want_top = month == 5 ? -1 : top->id, want_first = month == 5 ? -1 : first->id;
-    EXPECT_EQ(premier_month->month_data(slot).person, want_top) << month;
-    EXPECT_EQ(first_month->month_data(slot).person, want_first) << month;
+    EXPECT_EQ(+premier_month->month_data(slot).person, want_top) << month;
+    EXPECT_EQ(+first_month->month_data(slot).person, want_first) << month;
   }
   current_date = DATE(27, 11, 2000, -1);
   russia.process_day(current_date);
   EXPECT_EQ(months_of(premier_month), months(3, 10, 2001));
   EXPECT_EQ(months_of(first_month), months(3, 10, 2001));
-  EXPECT_EQ(premier_month->month_data(1).person, -1);
+  EXPECT_EQ(+premier_month->month_data(1).person, -1);
 }
 
 TEST_F(OtherNationAwards, OtherClassesKeepTheirRolloverYear) {
@@ -297,8 +297,8 @@ TEST_F(OtherNationAwards, TheNorwegianMonthsLoadByTheSavesVersion) {
     in.in = MEMBER_IN{member.data(), member.size()};
     ASSERT_TRUE(loaded.load_from_disk(in)) << (in.why ? in.why : "");
     EXPECT_EQ(in.in.left(), 0u);
-    EXPECT_EQ(dynamic_cast<TEAM_AWARD*>(loaded.award(8))->substitutes, 5);
-    EXPECT_EQ(dynamic_cast<MONTH_AWARD*>(loaded.award(7))->month_data(1).person, v.form == 0 ? winner->id : -1);
+    EXPECT_EQ(+dynamic_cast<TEAM_AWARD*>(loaded.award(8))->substitutes, 5);
+    EXPECT_EQ(+dynamic_cast<MONTH_AWARD*>(loaded.award(7))->month_data(1).person, v.form == 0 ? +winner->id : -1);
     EXPECT_EQ(months_of(loaded.award(10)), months(3, 8, 2000));
     ASSERT_NE(loaded.month_ratings(), nullptr);
   }
