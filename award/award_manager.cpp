@@ -5,9 +5,24 @@
 #include <cstring>
 #include <filesystem>
 
+#include "award/argentina_awards.h"
+#include "award/australia_awards.h"
+#include "award/brazil_awards.h"
+#include "award/croatia_awards.h"
+#include "award/denmark_awards.h"
 #include "award/england_awards.h"
 #include "award/european_awards.h"
+#include "award/finland_awards.h"
+#include "award/greece_awards.h"
 #include "award/international_awards.h"
+#include "award/japan_awards.h"
+#include "award/norway_awards.h"
+#include "award/old_finland_awards.h"
+#include "award/poland_awards.h"
+#include "award/russia_awards.h"
+#include "award/sweden_awards.h"
+#include "award/turkey_awards.h"
+#include "award/usa_awards.h"
 #include "award/world_cup_awards.h"
 // The British and Irish and the western European groups, with the older lists of slots 1,
 // 9 and 12.
@@ -96,6 +111,28 @@ std::unique_ptr<NATION_AWARDS> make_western_group(int slot) {
   }
 }
 
+// The Nordic groups, with the older Finnish list, and the other nations' groups.
+std::unique_ptr<NATION_AWARDS> make_other_nation_group(int slot) {
+  switch (slot) {
+    case ARGENTINA_AWARDS_SLOT: return nation_group<ARGENTINA_AWARDS>(idx::ARGENTINA);
+    case BRAZIL_AWARDS_SLOT: return nation_group<BRAZIL_AWARDS>(idx::BRAZIL);
+    case DENMARK_AWARDS_SLOT: return nation_group<DENMARK_AWARDS>(idx::DENMARK);
+    case FINLAND_AWARDS_SLOT:
+      return nation_group<FINLAND_AWARDS, OLD_FINLAND_AWARDS>(idx::FINLAND, idx::FINNISH_FIRST_DIVISION_PLAYER_OF_THE_MONTH);
+    case JAPAN_AWARDS_SLOT: return nation_group<JAPAN_AWARDS>(idx::JAPAN);
+    case NORWAY_AWARDS_SLOT: return nation_group<NORWAY_AWARDS>(idx::NORWAY);
+    case SWEDEN_AWARDS_SLOT: return nation_group<SWEDEN_AWARDS>(idx::SWEDEN);
+    case USA_AWARDS_SLOT: return nation_group<USA_AWARDS>(idx::UNITED_STATES);
+    case POLAND_AWARDS_SLOT: return nation_group<POLAND_AWARDS>(idx::POLAND);
+    case GREECE_AWARDS_SLOT: return nation_group<GREECE_AWARDS>(idx::GREECE);
+    case CROATIA_AWARDS_SLOT: return nation_group<CROATIA_AWARDS>(idx::CROATIA);
+    case AUSTRALIA_AWARDS_SLOT: return nation_group<AUSTRALIA_AWARDS>(idx::AUSTRALIA);
+    case TURKEY_AWARDS_SLOT: return nation_group<TURKEY_AWARDS>(idx::TURKEY);
+    case RUSSIA_AWARDS_SLOT: return nation_group<RUSSIA_AWARDS>(idx::RUSSIA);
+    default: return nullptr;
+  }
+}
+
 std::unique_ptr<NATION_AWARDS> make_group(int slot) {
   switch (slot) {
     case 0: return std::make_unique<WORLD_CUP_AWARDS>();
@@ -104,7 +141,9 @@ std::unique_ptr<NATION_AWARDS> make_group(int slot) {
       return std::make_unique<INTERNATIONAL_AWARDS>();
     case 2: return is_continent_active(continent_at(idx::EUROPE)) ? std::make_unique<EUROPEAN_AWARDS>() : nullptr;
     case ENGLAND_AWARDS_SLOT: return nation_group<ENGLAND_AWARDS>(idx::ENGLAND);
-    default: return make_western_group(slot);
+    default:
+      if (auto group = make_western_group(slot)) return group;
+      return make_other_nation_group(slot);
   }
 }
 

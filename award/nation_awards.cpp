@@ -157,12 +157,19 @@ void NATION_AWARDS::new_season_rollover(const DATE& today, std::initializer_list
   const int8_t group = n ? get_key_nation_index(n) : -1;
   if (group < 0 || group >= KEY_NATION_GROUPS || key_nations[group].nation != nation) return;
   // The day counted in a leap year, compared as the season change compares it.
-  if (today.get_day_of_year() != key_nations[group].new_season_day) return;
+  const KEY_NATION& k = key_nations[group];
+  if (today.get_day_of_year() != k.new_season_day) return;
+  // A season that starts before the new-season day in the calendar (a Nordic summer league
+  // rolled on in December) is played in the next year; its month slots follow it there.
+  const int start_day = DATE(k.start_day, k.start_month, 2000, -1).get_day_of_year();
+  const int season_year = today.get_year() + (start_day > k.new_season_day ? 0 : 1);
   for (const int p : positions) {
     if (plan_hook) plan_hook(plan_step("new_season", today, slot, award(p)));
-    if (MONTH_AWARD* m = dynamic_cast<MONTH_AWARD*>(award(p))) m->new_season(today.get_year());
+    if (MONTH_AWARD* m = dynamic_cast<MONTH_AWARD*>(award(p))) m->new_season(season_year);
   }
 }
+
+bool NATION_AWARDS::load_award(int position, AWARD_READER& in) { return award(position)->load_from_disk(in); }
 
 // ---- the saved form ----
 
@@ -176,8 +183,8 @@ bool NATION_AWARDS::award_saved(int) const { return true; }
 bool NATION_AWARDS::month_flag_saved() const { return true; }
 
 bool NATION_AWARDS::load_from_disk(AWARD_READER& in) {
-  for (const auto& a : awards_)
-    if (award_saved(a->position) && !a->load_from_disk(in)) return false;
+  for (int i = 0; i < award_count(); ++i)
+    if (award_saved(i) && !load_award(i, in)) return false;
   if (!month_flag_saved()) return true;
   int32_t flag = 0;
   // The group keeps monthly ratings by its class: a member that says otherwise is not ours.

@@ -116,6 +116,11 @@ class NATION_AWARDS {
   // A team of the week from the latest played fixtures; it is not kept, rewarded or told.
   void team_from_matches(int32_t comp, TEAM_AWARD* award);
 
+  // A division of the nation that does not run as a league in this game (its nation in the
+  // background with competitions not built, or not played) has nothing to decide from: the
+  // classes pass its decisions by without a word.
+  static bool runs_as_league(int32_t comp);
+
   int award_count() const { return static_cast<int>(awards_.size()); }
   AWARD* award(int position) const;
   MONTH_RATINGS* month_ratings() const { return month_.get(); }
@@ -133,6 +138,9 @@ class NATION_AWARDS {
   // ratings flag follows the awards (without it the month's ratings start empty).
   virtual bool award_saved(int position) const;
   virtual bool month_flag_saved() const;
+  // Reads a saved award's data; a class whose award was saved in another form in older
+  // versions reads that form here.
+  virtual bool load_award(int position, AWARD_READER& in);
   // Builds the class's awards from its table in list order.
   void build_awards(const AWARD_ROW* rows, int count);
   // The matches of the nation's league divisions alone feed the month's ratings.
@@ -148,13 +156,10 @@ class NATION_AWARDS {
   // Monthly decisions of the classes.
   void manager_of_the_month(int position);
   void player_of_the_month(int position, int age_limit);
-  // A division of the nation that does not run as a league in this game (its nation in the
-  // background with competitions not built, or not played) has nothing to decide from: the
-  // classes pass its decisions by without a word.
-  static bool runs_as_league(int32_t comp);
   // The team of the week among the positions rebuilt when it is the one shown.
   void refresh_teams_of_week(AWARD* shown, std::initializer_list<int> positions);
-  // The new-season rollover of the monthly awards on the key-nation record's day.
+  // The new-season rollover of the monthly awards on the key-nation record's day: their
+  // slots move to the year the group's next season starts in.
   void new_season_rollover(const DATE& today, std::initializer_list<int> positions);
 
   std::vector<std::unique_ptr<AWARD>> awards_;

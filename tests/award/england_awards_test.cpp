@@ -144,6 +144,8 @@ TEST_F(EnglandAwards, OnFiveAprilThePlayersAwardsThenTheTeamsAndOnThirtyMayTheMa
 TEST_F(EnglandAwards, TheMonthsMoveToTheNewSeasonOnceAYear) {
   key_nations[5].nation = 0;
   key_nations[5].new_season_day = 171;
+  key_nations[5].start_day = 10;  // the season starts on 10 August, after the new-season day
+  key_nations[5].start_month = 7;
   create_award_manager();
   NATION_AWARDS* england = award_manager->get_group(ENGLAND_AWARDS_SLOT);
   const MONTH_AWARD* m = dynamic_cast<const MONTH_AWARD*>(england->award(3));
