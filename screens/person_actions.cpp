@@ -6,6 +6,8 @@
 
 #include "award/award_shortlist.h"
 #include "award/award_manager.h"
+#include "award/year_award.h"
+#include "database/staff_comp.h"
 #include "contracts/contract_manager.h"
 #include "contracts/contract_offer.h"
 #include "database/club.h"
@@ -206,8 +208,11 @@ void reset_person_action_openers() { g_openers = default_openers(); }
 const TRANSFER_OFFER* manager_bid(const STAFF* s, const CLUB* mc) {
   if (!transfer_manager || !s || !mc) return nullptr;
   const TRANSFER_OFFER* bid = nullptr;
-  for (const int32_t id : transfer_manager->get_staff_offers(s))
-    if (const TRANSFER_OFFER* o = transfer_manager->get_offer(id); o && o->buying_club == mc->id && o->person == s->id)
+  // A turned-down bid stays his to look at until he withdraws it.
+  for (const int32_t id : transfer_manager->get_staff_offers(s, true))
+    if (const TRANSFER_OFFER* o = transfer_manager->get_offer(id); o && o->buying_club == mc->id && o->person == s->id &&
+                                                                 (!TRANSFER_MANAGER::is_offer_finished(o) ||
+                                                                  o->state == TRANSFER_STATE_REJECTED))
       bid = o;
   return bid;
 }
@@ -465,13 +470,55 @@ int person_action_event(const STAFF* s, STAFF* m, int32_t action, int32_t item) 
 
 // ---- The vote ----
 
-int open_vote_confirmation(const STAFF* s, int32_t award) {
-  (void)s;
-  (void)award;
-  return 0;
+static AWARD_SHORTLIST* vote_shortlist(const STAFF* s, const STAFF* m, int32_t* award, const AWARD** record) {
+  if (!s || !m || !award_manager || !is_seat_index(m->id)) return nullptr;
+  const AWARD_CHOICE* choice = award_manager->get_manager_choice(m, s);
+  if (!choice) return nullptr;
+  AWARD* a = award_manager->get_award(choice->slot, choice->position);
+  auto* year = dynamic_cast<YEAR_AWARD*>(a);
+  AWARD_SHORTLIST* list = year ? year->get_shortlist() : nullptr;
+  if (!list) return nullptr;
+  if (award) *award = (choice->slot << 16) | (choice->position & 0xFFFF);
+  if (record) *record = a;
+  return list;
 }
 
-void answer_vote(const STAFF*, const STAFF*, int32_t, int) {}
+int32_t open_vote(const STAFF* s, const STAFF* m) {
+  int32_t award = -1;
+  AWARD_SHORTLIST* list = vote_shortlist(s, m, &award, nullptr);
+  return list && list->get_candidate_rank(m) == -1 ? award : -1;
+}
+
+int open_vote_confirmation(const STAFF* s, const STAFF* m, int32_t award) {
+  const AWARD* a = nullptr;
+  int32_t now = -1;
+  if (!vote_shortlist(s, m, &now, &a) || now != award || open_vote(s, m) != award) return 0;
+  uint16_t c1 = PIXEL_WHITE, c2 = PIXEL_NAVY;
+  const STAFF_COMP* record = a->record();
+  if (const COMP_RECORD* comp = a->comp_record()) {
+    comp_colours(comp, &c1, &c2);
+  } else if (const NATION* nation = record ? nation_at(record->nation) : nullptr) {
+    club_kit_colours(nation_national_team(nation), 1, &c1, &c2);
+  } else {
+    comp_colours(comp_at(idx::FIFA_WORLD_CUP), &c1, &c2);
+  }
+  char name[PERSON_NAME_CAPACITY] = "", title[100], caption[100], text[400];
+  staff_name(s, name, sizeof name, 1);
+  format_text(title, sizeof title, "Vote For Award");
+  format_text(caption, sizeof caption, "Please Confirm");
+  format_text(text, sizeof text, "Vote for <%s - player> for the <%s - award> award ?", name, record ? record->name : "");
+  if (!open_message_screen(title, caption, text, DIALOG_BUTTONS_NO_YES, c1, c2, DIALOG_VOTE)) return 0;
+  return 1;
+}
+
+int answer_vote(const STAFF* s, const STAFF* m, int32_t award, int answer) {
+  if (answer != DIALOG_YES) return 0;
+  int32_t now = -1;
+  AWARD_SHORTLIST* list = vote_shortlist(s, m, &now, nullptr);
+  // One vote a seat: a second Yes (from another machine of the seat) casts nothing.
+  if (!list || now != award || list->get_candidate_rank(m) != -1) return 0;
+  return list->cast_vote(m, s);
+}
 
 // ---- Nickname editor ----
 
@@ -581,33 +628,43 @@ int nickname_dialog_event(int widget) {
 
 // ---- Scout request ----
 
+int scout_answer(int answer, std::string* caption, std::string* text) {
+  char c[100] = "", t[300] = "";
+  int kind = -1;
+  if (answer == 0 || answer == 1) {
+    kind = answer == 0 ? 1 : 0;
+  } else if (answer == 3) {
+    format_text(c, sizeof c, "Already scouted");
+    format_text(t, sizeof t, "You are already scouting this player.");
+  } else if (answer == 4) {
+    format_text(c, sizeof c, "Cannot have player scouted");
+    format_text(t, sizeof t, "Your club does not have the resources available at present to have this player assessed.");
+  } else {
+    format_text(c, sizeof c, "Cannot have player scouted");
+    format_text(t, sizeof t, "There are currently no scouts available to assess this player.");
+  }
+  if (caption) *caption = c;
+  if (text) *text = t;
+  return kind;
+}
+
 int open_scout_request(const STAFF* s, const STAFF* m) {
   if (!s || !m || !scout_manager) return 0;
   const CLUB* mc = club_of(m);
   uint16_t c1 = PIXEL_WHITE, c2 = PIXEL_NAVY;
   if (mc) club_kit_colours(mc, 1, &c1, &c2);
   const int answer = scout_manager->scout_request_status(s, mc);
+  std::string caption, text;
+  const int kind = scout_answer(answer, &caption, &text);
   int opened = 0;
-  if (answer == 0 || answer == 1) {
+  if (kind >= 0) {
     if (screen_manager.open_screen(draw_scout_request_dialog, scout_request_dialog_event, 1)) {
       screen_manager.set_param(0, s->id);
-      screen_manager.set_param(1, answer == 0 ? 1 : 0);
+      screen_manager.set_param(1, kind);
       opened = 1;
     }
   } else {
-    char caption[100], text[300];
-    if (answer == 3) {
-      format_text(caption, sizeof caption, "Already scouted");
-      format_text(text, sizeof text, "You are already scouting this player.");
-    } else if (answer == 4) {
-      format_text(caption, sizeof caption, "Cannot have player scouted");
-      format_text(text, sizeof text,
-                  "Your club does not have the resources available at present to have this player assessed.");
-    } else {
-      format_text(caption, sizeof caption, "Cannot have player scouted");
-      format_text(text, sizeof text, "There are currently no scouts available to assess this player.");
-    }
-    person_message(s, caption, text, c1, c2, DIALOG_SCOUT);
+    person_message(s, caption.c_str(), text.c_str(), c1, c2, DIALOG_SCOUT);
   }
   // Whatever the answer, he goes on the shortlist.
   scout_manager->add_to_shortlist(s, m);

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+
+
 struct CLUB;
 struct STAFF;
 struct TRANSFER_OFFER;
@@ -41,9 +43,12 @@ void draw_person_action_menu(const STAFF* person, const STAFF* manager, uint16_t
 // screen's result code. Anything the menu would not offer redraws and does nothing.
 int person_action_event(const STAFF* person, STAFF* manager, int32_t action, int32_t item);
 
-// The vote button's confirmation and its answer (the reply of dialog 24).
-int open_vote_confirmation(const STAFF* person, int32_t award);
-void answer_vote(const STAFF* person, const STAFF* manager, int32_t award, int answer);
+// The vote: the award the seat's manager picked the person for, while his seat has not
+// voted (slot << 16 | position), else -1; the confirmation (dialog 24) and its answer,
+// which casts the seat's one vote on Yes (1 when cast).
+int32_t open_vote(const STAFF* person, const STAFF* manager);
+int open_vote_confirmation(const STAFF* person, const STAFF* manager, int32_t award);
+int answer_vote(const STAFF* person, const STAFF* manager, int32_t award, int answer);
 
 // The nickname editor: slot 0 the person; the buffer lives in the seat's screen store.
 constexpr int32_t NICKNAME_TYPED = 50, NICKNAME_OK = 51, NICKNAME_CANCEL = 52, NICKNAME_REMOVE = 53;
@@ -61,6 +66,9 @@ std::string clean_nickname(const char* typed);
 // The scout request: slot 0 the person, slot 1 1 to assess now, 0 to watch later.
 constexpr int32_t SCOUT_NO = 54, SCOUT_YES = 55;
 int open_scout_request(const STAFF* person, const STAFF* manager);
+// The scouts' answer (0..4) as the manager hears it: the request's kind (1 now, 0 later),
+// or -1 with the message's caption and text.
+int scout_answer(int answer, std::string* caption, std::string* text);
 void draw_scout_request_dialog();
 int scout_request_dialog_event(int widget);
 

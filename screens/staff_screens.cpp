@@ -575,7 +575,14 @@ void draw_person_screen() {
   set_slot(PERSON_SLOT_TEXT_COLOUR, t.text_colour);
   set_slot(PERSON_SLOT_BACK_COLOUR, t.back_colour);
   draw_squad_menu(s, t);
-  if (m && is_loaded_person(s)) draw_person_action_menu(s, m, t.text_colour, t.back_colour);
+  if (m && open_vote(s, m) >= 0) {
+    char text[64];
+    format_text(text, sizeof text, "Vote For Award");
+    d().add_guio(GUIO_CLICKABLE, 660, 4, 785, 24, 0, 0, kBox, t.text_colour, t.back_colour, kCentred, 1, t.back_colour,
+                 text, 0, PERSON_VOTE, open_vote(s, m), -1);
+  } else if (m && is_loaded_person(s)) {
+    draw_person_action_menu(s, m, t.text_colour, t.back_colour);
+  }
   draw_menubar(4, 0);
   int top = 80, bottom = 545;
   draw_tabs(s, &top, &bottom);
@@ -626,6 +633,13 @@ int person_screen_event(int widget) {
   // The messages the Action menu opened tell; their replies are not used.
   if (returning_from_dialog()) {
     const int32_t code = dialog_result.code;
+    if (code == DIALOG_VOTE) {
+      const int answer = dialog_result.answer;
+      clear_dialog_result();
+      answer_vote(s, m, slot(PERSON_SLOT_VOTE_AWARD), answer);
+      set_slot(PERSON_SLOT_VOTE_AWARD, 0);
+      return SCREEN_REDRAW_AGAIN;
+    }
     if (code == DIALOG_NO_ROOM || code == DIALOG_CONTRACT_ACCEPTED || code == DIALOG_SCOUT) {
       clear_dialog_result();
       return SCREEN_REDRAW_AGAIN;
@@ -650,6 +664,11 @@ int person_screen_event(int widget) {
       open_person_screen(staff_at(item), slot(PERSON_SLOT_VIEW), 1, 1, 0);
       return SCREEN_REDRAW;
     }
+    case PERSON_VOTE:
+      if (!clicked || open_vote(s, m) != item) return SCREEN_REDRAW_AGAIN;
+      set_slot(PERSON_SLOT_VOTE_AWARD, item);
+      if (!open_vote_confirmation(s, m, item)) set_slot(PERSON_SLOT_VOTE_AWARD, 0);
+      return SCREEN_REDRAW;
     case PERSON_TRANSFER_STATUS:
       open_staff_transfer_status_screen(s, nullptr, -1, 0);
       return SCREEN_REDRAW;

@@ -206,21 +206,14 @@ void draw_staff_transfer_status_screen() {
         d().add_guio(minus ? GUIO_CLICKABLE : GUIO_LABEL, 0, 0, 0, 0, 2, row, kBox, PIXEL_NAVY, 0,
                      minus ? LAYOUT_CENTRED : LAYOUT_GREYED, 3, PIXEL_WHITE, "-", STATUS_MINUS, minus ? STATUS_MINUS : 0,
                      0, prices);
+    int16_t value = -1;
     if (no_price(k)) {
       d().add_guio(GUIO_LABEL, 0, 0, 0, 0, 3, row, kBox, PIXEL_NAVY, 0, LAYOUT_GREYED, 3, PIXEL_GREY, "0", 0, 0, 0,
                    prices);
     } else {
       money_text(slot(STATUS_SLOT_PRICE), 5, money, sizeof money);
-      const bool list = !slot(STATUS_SLOT_CRISIS);
-      const int16_t value = d().add_guio(list ? GUIO_CLICKABLE : GUIO_LABEL, 0, 0, 0, 0, 3, row, kBox, PIXEL_NAVY, 0,
-                                         LAYOUT_CENTRED, 3, PIXEL_WHITE, money, 0, 0, 0, prices);
-      if (list) {
-        const int16_t menu = d().add_area(0, 0, 0, 0, 0, nullptr, 0, nullptr, AREA_DROP_DOWN | kBox, PIXEL_GREEN, value);
-        for (const int32_t amount : kPresets) {
-          money_text(amount, 5, money, sizeof money);
-          screen_add_button(menu, money, STATUS_PRESET, amount);
-        }
-      }
+      value = d().add_guio(slot(STATUS_SLOT_CRISIS) ? GUIO_LABEL : GUIO_CLICKABLE, 0, 0, 0, 0, 3, row, kBox, PIXEL_NAVY,
+                           0, LAYOUT_CENTRED, 3, PIXEL_WHITE, money, 0, 0, 0, prices);
     }
     d().add_guio(plus ? GUIO_CLICKABLE : GUIO_LABEL, 0, 0, 0, 0, 4, row, kBox, PIXEL_NAVY, 0,
                  plus ? LAYOUT_CENTRED : LAYOUT_GREYED, 3, PIXEL_WHITE, "+", STATUS_PLUS, plus ? STATUS_PLUS : 0, 0,
@@ -228,6 +221,14 @@ void draw_staff_transfer_status_screen() {
     format_text(text, sizeof text, "Auto<%s - COMMENT - automatic asking price>", "");
     d().add_guio(GUIO_CLICKABLE, 0, 0, 0, 0, 5, row, slot(STATUS_SLOT_AUTO) ? kBox | BOX_PRESSED : kBox, PIXEL_NAVY, 0,
                  LAYOUT_CENTRED, 3, PIXEL_WHITE, text, 0, STATUS_AUTO, slot(STATUS_SLOT_AUTO) ? 0 : 1, prices);
+    // The presets come after the row's four widgets, which the steps update in place.
+    if (value >= 0 && !slot(STATUS_SLOT_CRISIS)) {
+      const int16_t menu = d().add_area(0, 0, 0, 0, 0, nullptr, 0, nullptr, AREA_DROP_DOWN | kBox, PIXEL_GREEN, value);
+      for (const int32_t amount : kPresets) {
+        money_text(amount, 5, money, sizeof money);
+        screen_add_button(menu, money, STATUS_PRESET, amount);
+      }
+    }
     set_slot(STATUS_SLOT_MINUS, first);
     row += 3;
   }
