@@ -173,9 +173,7 @@ void draw_staff_transfer_status_screen() {
   add_screen_heading(text);
   const int line = get_font_height(3) > 0 ? get_font_height(3) : 1;
   const int rows = std::max(20, 405 / line);
-  static const uint8_t kPriceWidths[7] = {2, 20, 2, 10, 2, 4, 3};
   static const uint8_t kListWidths[2] = {2, 17};
-  const int16_t prices = d().add_area(110, 140, 780, 545, 7, kPriceWidths, rows, nullptr, AREA_NO_MARGIN, 0, -1);
   const int16_t lists = d().add_area(110, 140, 780, 545, 2, kListWidths, rows, nullptr, AREA_NO_MARGIN, 0, -1);
   int row = 0;
   if (!is_loan(k)) {
@@ -198,29 +196,33 @@ void draw_staff_transfer_status_screen() {
     int r = 0;
     sentence.draw(lists, 110, 780, &r, 3, PIXEL_WHITE, 0, 2);
     row = 2;
+    // The price row's cells by their relative widths 2, 20, 2, 10, 2, 4, 3.
+    static const int kCells[8] = {110, 141, 452, 483, 639, 670, 732, 780};
+    const int y0 = 140 + row * 405 / rows, y1 = 140 + (row + 1) * 405 / rows;
+    auto cell = [&](int c, uint32_t kind, uint32_t style, uint16_t fill, int layout, uint16_t colour, const char* t,
+                    int32_t marker, int32_t action, int32_t value) {
+      return d().add_guio(kind, kCells[c], y0, kCells[c + 1] - 2, y1, 0, 0, style, fill, 0, layout, 3, colour, t, marker,
+                          action, value, -1);
+    };
     format_text(text, sizeof text, "Asking Price");
-    row_text(prices, row, 1, text, PIXEL_WHITE, 0, 0, false);
-    d().guios[d().guio_count - 1].colour3 = PIXEL_WHITE;
+    cell(1, GUIO_LABEL, 0, 0, TEXT_LEFT, PIXEL_WHITE, text, 0, 0, 0);
     const bool minus = minus_active(k), plus = plus_active(k);
-    const int16_t first =
-        d().add_guio(minus ? GUIO_CLICKABLE : GUIO_LABEL, 0, 0, 0, 0, 2, row, kBox, PIXEL_NAVY, 0,
-                     minus ? LAYOUT_CENTRED : LAYOUT_GREYED, 3, PIXEL_WHITE, "-", STATUS_MINUS, minus ? STATUS_MINUS : 0,
-                     0, prices);
+    const int16_t first = cell(2, minus ? GUIO_CLICKABLE : GUIO_LABEL, kBox, PIXEL_NAVY,
+                               minus ? LAYOUT_CENTRED : LAYOUT_GREYED, PIXEL_WHITE, "-", STATUS_MINUS,
+                               minus ? STATUS_MINUS : 0, 0);
     int16_t value = -1;
     if (no_price(k)) {
-      d().add_guio(GUIO_LABEL, 0, 0, 0, 0, 3, row, kBox, PIXEL_NAVY, 0, LAYOUT_GREYED, 3, PIXEL_GREY, "0", 0, 0, 0,
-                   prices);
+      cell(3, GUIO_LABEL, kBox, PIXEL_NAVY, LAYOUT_GREYED, PIXEL_GREY, "0", 0, 0, 0);
     } else {
       money_text(slot(STATUS_SLOT_PRICE), 5, money, sizeof money);
-      value = d().add_guio(slot(STATUS_SLOT_CRISIS) ? GUIO_LABEL : GUIO_CLICKABLE, 0, 0, 0, 0, 3, row, kBox, PIXEL_NAVY,
-                           0, LAYOUT_CENTRED, 3, PIXEL_WHITE, money, 0, 0, 0, prices);
+      value = cell(3, slot(STATUS_SLOT_CRISIS) ? GUIO_LABEL : GUIO_CLICKABLE, kBox, PIXEL_NAVY, LAYOUT_CENTRED,
+                   PIXEL_WHITE, money, 0, 0, 0);
     }
-    d().add_guio(plus ? GUIO_CLICKABLE : GUIO_LABEL, 0, 0, 0, 0, 4, row, kBox, PIXEL_NAVY, 0,
-                 plus ? LAYOUT_CENTRED : LAYOUT_GREYED, 3, PIXEL_WHITE, "+", STATUS_PLUS, plus ? STATUS_PLUS : 0, 0,
-                 prices);
+    cell(4, plus ? GUIO_CLICKABLE : GUIO_LABEL, kBox, PIXEL_NAVY, plus ? LAYOUT_CENTRED : LAYOUT_GREYED, PIXEL_WHITE,
+         "+", STATUS_PLUS, plus ? STATUS_PLUS : 0, 0);
     format_text(text, sizeof text, "Auto<%s - COMMENT - automatic asking price>", "");
-    d().add_guio(GUIO_CLICKABLE, 0, 0, 0, 0, 5, row, slot(STATUS_SLOT_AUTO) ? kBox | BOX_PRESSED : kBox, PIXEL_NAVY, 0,
-                 LAYOUT_CENTRED, 3, PIXEL_WHITE, text, 0, STATUS_AUTO, slot(STATUS_SLOT_AUTO) ? 0 : 1, prices);
+    cell(5, GUIO_CLICKABLE, slot(STATUS_SLOT_AUTO) ? kBox | BOX_PRESSED : kBox, PIXEL_NAVY, LAYOUT_CENTRED, PIXEL_WHITE,
+         text, 0, STATUS_AUTO, slot(STATUS_SLOT_AUTO) ? 0 : 1);
     // The presets come after the row's four widgets, which the steps update in place.
     if (value >= 0 && !slot(STATUS_SLOT_CRISIS)) {
       const int16_t menu = d().add_area(0, 0, 0, 0, 0, nullptr, 0, nullptr, AREA_DROP_DOWN | kBox, PIXEL_GREEN, value);
