@@ -99,10 +99,8 @@ const STAFF* report_coach(const STAFF* s, const CLUB* r) {
 struct MENU {
   std::vector<PERSON_ACTION> entries;
   bool separator = false;
-  void add(int32_t action, int32_t item, const char* tmpl) {
+  void push(int32_t action, int32_t item, const char* text) {
     PERSON_ACTION e;
-    char text[300];
-    format_text(text, sizeof text, tmpl, "");
     e.text = text;
     e.action = action;
     e.item = item;
@@ -110,16 +108,15 @@ struct MENU {
     separator = false;
     entries.push_back(std::move(e));
   }
+  void add(int32_t action, int32_t item, const char* tmpl) {
+    char text[300];
+    format_text(text, sizeof text, tmpl, "");
+    push(action, item, text);
+  }
   void add_named(int32_t action, int32_t item, const char* tmpl, int cls, const char* name) {
-    PERSON_ACTION e;
     char text[300];
     format_text(text, sizeof text, tmpl, cls, cls, name);
-    e.text = text;
-    e.action = action;
-    e.item = item;
-    e.separator = separator;
-    separator = false;
-    entries.push_back(std::move(e));
+    push(action, item, text);
   }
   void separate() {
     if (!entries.empty()) separator = true;
@@ -534,7 +531,8 @@ int open_nickname_dialog(const STAFF* s) {
     report_failure(kSource, __LINE__);
     return 0;
   }
-  const char* held = HUMAN_MANAGER::has_nickname(s) ? HUMAN_MANAGER::get_nickname(s) : nullptr;
+  const STAFF* m = menubar_owner();
+  const char* held = HUMAN_MANAGER::has_nickname(s, m) ? HUMAN_MANAGER::get_nickname(s, m) : nullptr;
   const std::string text = clean_nickname(held ? held : common_name_text(s));
   if (!screen_manager.open_screen(draw_nickname_dialog, nickname_dialog_event, 1, free_nickname_dialog)) return 0;
   screen_manager.set_param(0, s->id);
@@ -590,6 +588,7 @@ int nickname_dialog_event(int widget) {
   const int32_t action = used && disp.guio_value(widget) ? disp.guio_value(widget) : screen_manager.pending_action;
   NICKNAME_BUFFER* buffer = nickname_buffer();
   const STAFF* s = nickname_person();
+  const STAFF* m = menubar_owner();
   // The field's text, whatever machine typed it, is cut and cleaned here.
   std::string typed;
   if (buffer) {
@@ -603,21 +602,21 @@ int nickname_dialog_event(int widget) {
     case NICKNAME_TYPED:
       return SCREEN_REDRAW_AGAIN;
     case NICKNAME_REMOVE:
-      if (!typed.empty() && s && human_manager) human_manager->clear_nickname(s);
+      if (!typed.empty() && s && m && human_manager) human_manager->clear_nickname(s, m);
       free_nickname_dialog();
       return SCREEN_CLOSE_STACKED;
     case NICKNAME_CANCEL:
       free_nickname_dialog();
       return SCREEN_CLOSE_STACKED;
     case NICKNAME_OK:
-      if (typed.empty() || !s || !human_manager) return SCREEN_REDRAW_AGAIN;
+      if (typed.empty() || !s || !m || !human_manager) return SCREEN_REDRAW_AGAIN;
       if (common_name_text(s)[0] && typed == common_name_text(s)) {
         // His common name typed back: he is shown by it again.
-        human_manager->clear_nickname(s);
-      } else if (HUMAN_MANAGER::has_nickname(s)) {
-        human_manager->rename_nickname(s, typed.c_str());
+        human_manager->clear_nickname(s, m);
+      } else if (HUMAN_MANAGER::has_nickname(s, m)) {
+        human_manager->rename_nickname(s, typed.c_str(), m);
       } else {
-        human_manager->set_nickname(s, typed.c_str());
+        human_manager->set_nickname(s, typed.c_str(), m);
       }
       free_nickname_dialog();
       return SCREEN_CLOSE_STACKED;

@@ -108,6 +108,18 @@ void buttons(int32_t no, int32_t yes, const char* first = "No") {
   add_dialog_button(row, 1, text, yes);
 }
 
+// Stacks a dialog about the person with slot 1 as given; 1 when it opened.
+int open_person_dialog(ScreenDraw draw, ScreenEvent event, const STAFF* s, int32_t second) {
+  if (!s) {
+    report_failure(kSource, __LINE__);
+    return 0;
+  }
+  if (!screen_manager.open_screen(draw, event, 1)) return 0;
+  screen_manager.set_param(0, s->id);
+  screen_manager.set_param(1, second);
+  return 1;
+}
+
 const char* kind_verb_template(int kind, bool non) {
   // ldb-templates
   static const char* const kNon[4] = {
@@ -253,14 +265,7 @@ int message_screen_event(int widget) {
 // ---- Shortlist ----
 
 int open_shortlist_dialog(const STAFF* s, int add) {
-  if (!s) {
-    report_failure(kSource, __LINE__);
-    return 0;
-  }
-  if (!screen_manager.open_screen(draw_shortlist_dialog, shortlist_dialog_event, 1)) return 0;
-  screen_manager.set_param(0, s->id);
-  screen_manager.set_param(1, add ? 1 : 0);
-  return 1;
+  return open_person_dialog(draw_shortlist_dialog, shortlist_dialog_event, s, add ? 1 : 0);
 }
 
 void draw_shortlist_dialog() {
@@ -413,14 +418,7 @@ const CLUB* contract_club_of(const STAFF* s) {
 }  // namespace
 
 int open_listing_dialog(const STAFF* s, int loan) {
-  if (!s) {
-    report_failure(kSource, __LINE__);
-    return 0;
-  }
-  if (!screen_manager.open_screen(draw_listing_dialog, listing_dialog_event, 1)) return 0;
-  screen_manager.set_param(0, s->id);
-  screen_manager.set_param(1, loan ? 1 : 0);
-  return 1;
+  return open_person_dialog(draw_listing_dialog, listing_dialog_event, s, loan ? 1 : 0);
 }
 
 void draw_listing_dialog() {
@@ -492,14 +490,7 @@ int32_t release_compensation(const STAFF* s) {
 }
 
 int open_release_dialog(const STAFF* s) {
-  if (!s) {
-    report_failure(kSource, __LINE__);
-    return 0;
-  }
-  if (!screen_manager.open_screen(draw_release_dialog, release_dialog_event, 1)) return 0;
-  screen_manager.set_param(0, s->id);
-  screen_manager.set_param(1, release_compensation(s));
-  return 1;
+  return open_person_dialog(draw_release_dialog, release_dialog_event, s, s ? release_compensation(s) : 0);
 }
 
 void draw_release_dialog() {
