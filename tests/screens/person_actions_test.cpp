@@ -10,6 +10,8 @@
 #include "contracts/contract_manager.h"
 #include "database/person_names.h"
 #include "database/staff_contract.h"
+#include "award/award_manager.h"
+#include "award/year_award.h"
 #include "people/scout_manager.h"
 #include "screens/person_actions.h"
 #include "screens/staff_screens.h"
@@ -626,6 +628,54 @@ TEST_F(PersonActions, ThePersonScreenDrawsTheMenuAndActsOnItsEntries) {
   transfer_manager->add_free_transfer_staff(p, 0, 0);
   EXPECT_EQ(event(release), SCREEN_REDRAW_AGAIN);
   EXPECT_EQ(screen_manager.front_seat().current->draw, draw_person_screen);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(PersonActions, TheVoteIsCastOnceAndTheMenuComesBack) {
+  ASSERT_NE(award_manager, nullptr);
+  auto* fifa = dynamic_cast<YEAR_AWARD*>(award_manager->get_award(1, 0));
+  ASSERT_NE(fifa, nullptr);
+  AWARD_SHORTLIST* list = fifa->get_shortlist();
+  ASSERT_NE(list, nullptr);
+  STAFF* p = player_of(club);
+  list->add_candidate(p, club, 9.0f);
+  list->add_candidate(player_of(other), other, 8.0f);
+  // The World Cup's award is voted by the national managers: he manages England too.
+  CLUB* england = nation_national_team(nation_at(idx::ENGLAND));
+  ASSERT_NE(england, nullptr);
+  manager->national_team = england->id;
+  england->manager = manager->id;
+  list->open_voting(current_date, 1, 0);
+  if (list->get_candidate_rank(manager) != -1) GTEST_SKIP() << "his seat has no vote for this award";
+  award_manager->set_manager_choice(manager, p, 1, 0);
+  const int32_t award = open_vote(p, manager);
+  ASSERT_EQ(award, 1 << 16);
+  ASSERT_EQ(open_person_screen(p, PERSON_VIEW_PROFILE, PERSON_CONTEXT_CLUB, 0, 0), 1);
+  draw();
+  // The vote button stands where the Action menu would.
+  ASSERT_GE(widget(PERSON_VOTE), 0);
+  EXPECT_LT(widget_text("Action"), 0);
+  // No: nothing cast.
+  EXPECT_EQ(command(PERSON_VOTE), SCREEN_REDRAW);
+  draw();
+  shot("person_actions_vote");
+  EXPECT_EQ(command(DIALOG_NO), SCREEN_CLOSE_STACKED);
+  close_top();
+  EXPECT_EQ(list->get_candidate_rank(manager), -1);
+  // Yes casts it; a second Yes (another machine of the seat) casts nothing more.
+  draw();
+  EXPECT_EQ(command(PERSON_VOTE), SCREEN_REDRAW);
+  draw();
+  EXPECT_EQ(command(DIALOG_YES), SCREEN_CLOSE_STACKED);
+  close_top();
+  EXPECT_GE(list->get_candidate_rank(manager), 0);
+  EXPECT_EQ(answer_vote(p, manager, award, DIALOG_YES), 0);
+  draw();
+  EXPECT_LT(widget(PERSON_VOTE), 0);
+  EXPECT_GE(widget_text("Action"), 0);
 }
 
 }  // namespace
