@@ -324,7 +324,7 @@ int try_interest_story(const STAFF* s, const STAFF* m) {
     if (is_human_managed_club(his, 0, 1, nullptr, nullptr))
       w = contract_manager->get_human_club_price(his, c, s);
     else
-      w = contract_manager->get_asking_price(his, c, s, nullptr, 0, 1);
+      w = contract_manager->get_asking_price(his, c, s, nullptr, 1, 1);
   }
   const int64_t means = funds > 0 ? funds : money->get_balance();
   if (static_cast<double>(means) < 0.75 * static_cast<double>(w)) return 0;
