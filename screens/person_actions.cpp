@@ -91,8 +91,9 @@ const STAFF* report_coach(const STAFF* s, const CLUB* r) {
   if (!r) return nullptr;
   const STAFF* a = club_assistant_manager(r);
   if (a && a != s) return a;
-  for (const LINK c : r->coaches)
-    if (const STAFF* coach = staff_at(c); coach && coach != s) return coach;
+  // Packed records: their slots are read by index, by value.
+  for (std::size_t i = 0; i < sizeof r->coaches / sizeof(LINK); ++i)
+    if (const STAFF* coach = staff_at(r->coaches[i]); coach && coach != s) return coach;
   return nullptr;
 }
 
@@ -453,8 +454,8 @@ int person_action_event(const STAFF* s, STAFF* m, int32_t action, int32_t item) 
       // The entry is offered by the manager's club's physios; the report is asked of his
       // present club's, which a B team may lack.
       if (const CLUB* c = club_at(s->club))
-        for (const LINK p : c->physios)
-          if (const STAFF* physio = staff_at(p)) {
+        for (std::size_t i = 0; i < sizeof c->physios / sizeof(LINK); ++i)
+          if (const STAFF* physio = staff_at(c->physios[i])) {
             open.physio_report(s, physio);
             break;
           }

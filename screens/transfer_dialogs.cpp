@@ -89,6 +89,19 @@ void body(COMP_TEXT text) {
   text.draw(box, 110, 780, &row, 3, PIXEL_WHITE, 0, rows);
 }
 
+// The heading box under the title, in yellow.
+void heading(const char* text) {
+  d().add_guio(GUIO_LABEL, 100, 80, 790, 125, 0, 0, BOX_SHADE, 0, 0, LAYOUT_CENTRED, 6, PIXEL_YELLOW, text, 0, 0, 0, -1);
+}
+
+// The question with the person's name (and the club's, when given) linked.
+void ask(const char* text, const STAFF* s, const std::string& name, const CLUB* club = nullptr) {
+  COMP_TEXT q(text);
+  q.add_link(name.c_str(), LINK_PERSON, s->id);
+  if (club) q.add_link(club->short_name, LINK_CLUB, club->id);
+  body(q);
+}
+
 // The menu bar and the No/Yes bar of relative widths 3 and 1 (Back alone when yes is 0).
 void buttons(int32_t no, int32_t yes, const char* first = "No") {
   draw_menubar(4, 0);
@@ -251,7 +264,7 @@ void draw_transfer_refusal_screen() {
   title(club, club->long_name);
   char text[kText];
   transfer_refusal_heading(s, slot(4), text, sizeof text);
-  d().add_guio(GUIO_LABEL, 100, 80, 790, 125, 0, 0, BOX_SHADE, 0, 0, LAYOUT_CENTRED, 6, PIXEL_YELLOW, text, 0, 0, 0, -1);
+  heading(text);
   transfer_refusal_text(s, club, slot(2), club_at(slot(3)), slot(4), text, sizeof text);
   body(COMP_TEXT(text));
   buttons(REFUSAL_BACK, 0, "Back");
@@ -282,13 +295,11 @@ void draw_shortlist_dialog() {
   const bool add = slot(1) == 1;
   char text[kText];
   format_text(text, sizeof text, add ? "Add Player To Shortlist" : "Remove Player From Shortlist");
-  d().add_guio(GUIO_LABEL, 100, 80, 790, 125, 0, 0, BOX_SHADE, 0, 0, LAYOUT_CENTRED, 6, PIXEL_YELLOW, text, 0, 0, 0, -1);
+  heading(text);
   const std::string name = name_of(s, 1);
   if (add) format_text(text, sizeof text, "Add <%s - Player Name(e.g.Neil Ormsby)> to shortlist?", name.c_str());
   else format_text(text, sizeof text, "Remove <%s - Player Name(e.g.Neil Ormsby)> from shortlist?", name.c_str());
-  COMP_TEXT q(text);
-  q.add_link(name.c_str(), LINK_PERSON, s->id);
-  body(q);
+  ask(text, s, name);
   buttons(SHORTLIST_NO, SHORTLIST_YES);
 }
 
@@ -385,13 +396,11 @@ void draw_withdraw_bid_dialog() {
   title(buyer, buyer ? buyer->long_name : "");
   char text[kText];
   format_text(text, sizeof text, "Withdraw <%s - Player Name(e.g.Neil Ormsby)> transfer bid?", name_of(s, 5).c_str());
-  d().add_guio(GUIO_LABEL, 100, 80, 790, 125, 0, 0, BOX_SHADE, 0, 0, LAYOUT_CENTRED, 6, PIXEL_YELLOW, text, 0, 0, 0, -1);
+  heading(text);
   const std::string name = name_of(s, 1);
   format_text(text, sizeof text, "Are you sure you want to withdraw your transfer bid for <%s - Staff Name(e.g.Ross Dunleavy)>?",
               name.c_str());
-  COMP_TEXT q(text);
-  q.add_link(name.c_str(), LINK_PERSON, s->id);
-  body(q);
+  ask(text, s, name);
   buttons(WITHDRAW_NO, WITHDRAW_YES);
 }
 
@@ -438,7 +447,7 @@ void draw_listing_dialog() {
   if (on) format_text(text, sizeof text, "Remove <%s - Player Name(e.g.Neil Ormsby)> From List?", short_name.c_str());
   else if (loan) format_text(text, sizeof text, "Transfer List <%s - Player Name(e.g.Neil Ormsby)> For Loan?", short_name.c_str());
   else format_text(text, sizeof text, "Transfer List <%s - Player Name(e.g.Neil Ormsby)>?", short_name.c_str());
-  d().add_guio(GUIO_LABEL, 100, 80, 790, 125, 0, 0, BOX_SHADE, 0, 0, LAYOUT_CENTRED, 6, PIXEL_YELLOW, text, 0, 0, 0, -1);
+  heading(text);
   if (on && loan)
     format_text(text, sizeof text, "Are you sure you want to remove <%s - Staff Name(e.g.Ross Dunleavy)> from the loan list ?", name.c_str());
   else if (on)
@@ -447,9 +456,7 @@ void draw_listing_dialog() {
     format_text(text, sizeof text, "Are you sure you want to put <%s - Staff Name(e.g.Ross Dunleavy)> on the loan transfer list?", name.c_str());
   else
     format_text(text, sizeof text, "Are you sure you want to put <%s - Staff Name(e.g.Ross Dunleavy)> on the transfer list ?", name.c_str());
-  COMP_TEXT q(text);
-  q.add_link(name.c_str(), LINK_PERSON, s->id);
-  body(q);
+  ask(text, s, name);
   buttons(LISTING_NO, LISTING_YES);
 }
 
@@ -508,7 +515,7 @@ void draw_release_dialog() {
   const std::string name = name_of(s, 1);
   char text[kText];
   format_text(text, sizeof text, "Release <%s - Player Name(e.g.Neil Ormsby)>?", name.c_str());
-  d().add_guio(GUIO_LABEL, 100, 80, 790, 125, 0, 0, BOX_SHADE, 0, 0, LAYOUT_CENTRED, 6, PIXEL_YELLOW, text, 0, 0, 0, -1);
+  heading(text);
   if (CASH(owed).display_value(CASH_COARSE_STEPS) > 0) {
     char money[CASH_TEXT_MIN + 40] = "";
     CASH(owed).format(money, sizeof money, 6);
@@ -521,10 +528,7 @@ void draw_release_dialog() {
     format_text(text, sizeof text, "Are you sure you want to release <%s - Staff Name(e.g.Ross Dunleavy)> on a free transfer ?",
                 name.c_str());
   }
-  COMP_TEXT q(text);
-  q.add_link(name.c_str(), LINK_PERSON, s->id);
-  q.add_link(club->short_name, LINK_CLUB, club->id);
-  body(q);
+  ask(text, s, name, club);
   buttons(LISTING_NO, LISTING_YES);
 }
 
@@ -582,7 +586,7 @@ void draw_end_loan_dialog() {
   char text[kText];
   if (terminating) format_text(text, sizeof text, "Terminate <%s - Player Name(e.g.Neil Ormsby)>{s} loan ", 100, short_name.c_str());
   else format_text(text, sizeof text, "Recall <%s - Player Name(e.g.Neil Ormsby)> from loan", short_name.c_str());
-  d().add_guio(GUIO_LABEL, 100, 80, 790, 125, 0, 0, BOX_SHADE, 0, 0, LAYOUT_CENTRED, 6, PIXEL_YELLOW, text, 0, 0, 0, -1);
+  heading(text);
   const int cls = at ? at->short_name_class : 100;
   const char* club_name = at ? at->short_name : "";
   if (terminating)
@@ -592,10 +596,7 @@ void draw_end_loan_dialog() {
   else
     format_text(text, sizeof text, "Recall <%s - Player Name(e.g.Neil Ormsby)> from loan at {}<%s - Club Name(e.g.Chelsea)>{} ?",
                 cls, cls, name.c_str(), club_name);
-  COMP_TEXT q(text);
-  q.add_link(name.c_str(), LINK_PERSON, s->id);
-  if (at) q.add_link(club_name, LINK_CLUB, at->id);
-  body(q);
+  ask(text, s, name, at);
   buttons(END_LOAN_NO, END_LOAN_YES);
 }
 
