@@ -99,6 +99,7 @@
 #include "screens/club_screens.h"
 #include "screens/comp_screens.h"
 #include "screens/conduct_dialogs.h"
+#include "screens/staff_transfer_status_screen.h"
 #include "screens/confidence_screen.h"
 #include "screens/manager_screens.h"
 #include "screens/national_squad_dialogs.h"
@@ -997,6 +998,8 @@ OpTable default_game_ops() {
       [](const GAME_ARGS& args) { return open_confirm_replacement_dialog(staff_at(args.value), args.flag); });
   set(GameOp::open_transfer_request_dialog,
       [](const GAME_ARGS& args) { return open_transfer_request_dialog(staff_at(args.value), args.flag); });
+  set(GameOp::staff_transfer_status_news_action,
+      [](const GAME_ARGS& args) { return staff_transfer_status_news_action(staff_at(args.value), args.flag); });
   set(GameOp::open_offer_contract_from_news,
       [](const GAME_ARGS& args) { return open_offer_contract_from_news(staff_at(args.value), args.flag); });
   set(GameOp::open_accept_job_dialog,

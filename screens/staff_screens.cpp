@@ -42,6 +42,7 @@
 #include "platform/screen_manager.h"
 #include "platform/collation.h"
 #include "platform/textutil.h"
+#include "screens/person_actions.h"
 #include "screens/player_list.h"
 #include "screens/screen_objects.h"
 #include "screens/written_history_screen.h"
@@ -574,7 +575,14 @@ void draw_person_screen() {
   set_slot(PERSON_SLOT_TEXT_COLOUR, t.text_colour);
   set_slot(PERSON_SLOT_BACK_COLOUR, t.back_colour);
   draw_squad_menu(s, t);
-  // The vote waits for the awards' voting; the Action menu comes with its dialogs.
+  if (m && open_vote(s, m) >= 0) {
+    char text[64];
+    format_text(text, sizeof text, "Vote For Award");
+    d().add_guio(GUIO_CLICKABLE, 660, 4, 785, 24, 0, 0, kBox, t.text_colour, t.back_colour, kCentred, 1, t.back_colour,
+                 text, 0, PERSON_VOTE, open_vote(s, m), -1);
+  } else if (m && is_loaded_person(s)) {
+    draw_person_action_menu(s, m, t.text_colour, t.back_colour);
+  }
   draw_menubar(4, 0);
   int top = 80, bottom = 545;
   draw_tabs(s, &top, &bottom);
@@ -622,6 +630,22 @@ int person_screen_event(int widget) {
   const int32_t item = clicked ? disp.guio_item(widget) : 0;
   const STAFF* s = shown_person();
   if (!s) return menubar_result(widget);
+  // The messages the Action menu opened tell; their replies are not used.
+  if (returning_from_dialog()) {
+    const int32_t code = dialog_result.code;
+    if (code == DIALOG_VOTE) {
+      const int answer = dialog_result.answer;
+      clear_dialog_result();
+      answer_vote(s, m, slot(PERSON_SLOT_VOTE_AWARD), answer);
+      set_slot(PERSON_SLOT_VOTE_AWARD, 0);
+      return SCREEN_REDRAW_AGAIN;
+    }
+    if (code == DIALOG_NO_ROOM || code == DIALOG_CONTRACT_ACCEPTED || code == DIALOG_SCOUT) {
+      clear_dialog_result();
+      return SCREEN_REDRAW_AGAIN;
+    }
+    return 0;
+  }
   // Every choice is checked against what a draw now would offer: a report may name a
   // widget of a display drawn before the world or the seat changed.
   switch (action) {
@@ -640,17 +664,52 @@ int person_screen_event(int widget) {
       open_person_screen(staff_at(item), slot(PERSON_SLOT_VIEW), 1, 1, 0);
       return SCREEN_REDRAW;
     }
+    case PERSON_VOTE:
+      if (!clicked || open_vote(s, m) != item) return SCREEN_REDRAW_AGAIN;
+      set_slot(PERSON_SLOT_VOTE_AWARD, item);
+      if (!open_vote_confirmation(s, m, item)) set_slot(PERSON_SLOT_VOTE_AWARD, 0);
+      return SCREEN_REDRAW;
     case PERSON_TRANSFER_STATUS:
       open_staff_transfer_status_screen(s, nullptr, -1, 0);
       return SCREEN_REDRAW;
     case PERSON_OFFER_RECEIVED:
     case PERSON_OWN_BID: {
       const TRANSFER_OFFER* o = drawn_offer(s, item, action);
-      if (!o) return SCREEN_REDRAW_AGAIN;
-      // Changing his own bid belongs to the Action menu's handlers, which come with it.
+      if (!o) {
+        // Not a row of the Transfer view: the Action menu's "Change Transfer Bid".
+        if (action == PERSON_OWN_BID && clicked) return person_action_event(s, m, action, item);
+        return SCREEN_REDRAW_AGAIN;
+      }
       if (action == PERSON_OFFER_RECEIVED && open_offer_received_screen(item, 1)) return SCREEN_REDRAW;
+      if (action == PERSON_OWN_BID) {
+        person_action_openers().bid(s, item);
+        return SCREEN_REDRAW;
+      }
       return SCREEN_REDRAW_AGAIN;
     }
+    case ACTION_SIDE_MOVE:
+    case ACTION_NEW_CONTRACT:
+    case ACTION_RELEASE:
+    case ACTION_REMOVE_SHORTLIST:
+    case ACTION_ADD_SHORTLIST:
+    case ACTION_BID_CONTRACT:
+    case ACTION_WITHDRAW_BID:
+    case ACTION_APPROACH_SIGN:
+    case ACTION_APPROACH_BUY:
+    case ACTION_APPROACH_LOAN:
+    case ACTION_OFFER_TRIAL:
+    case ACTION_END_LOAN:
+    case ACTION_SQUAD_IN:
+    case ACTION_SQUAD_OUT:
+    case ACTION_TERMINATE:
+    case ACTION_DISCIPLINE:
+    case ACTION_EDIT_NICKNAME:
+    case ACTION_SET_NICKNAME:
+    case ACTION_SCOUT:
+    case ACTION_COACH_REPORT:
+    case ACTION_PHYSIO_REPORT:
+      if (!clicked) return SCREEN_REDRAW_AGAIN;
+      return person_action_event(s, m, action, item);
     case PERSON_WRITTEN_HISTORY:
       if (!has_history_text(s)) return SCREEN_REDRAW_AGAIN;
       open_written_history_screen(history_person_name(s).c_str());

@@ -20,6 +20,20 @@ bool SHORTLIST_MANAGER::clear_loan_listing(const STAFF* person) {
   return true;
 }
 
+bool SHORTLIST_MANAGER::set_loan_listing(const STAFF* person) {
+  STAFF_CONTRACT* c = contract_manager && person ? contract_manager->get_contract(person) : nullptr;
+  if (!c) return false;
+  c->listing = static_cast<uint8_t>(c->listing | CONTRACT_LISTED_FOR_LOAN);
+  return true;
+}
+
+bool SHORTLIST_MANAGER::clear_transfer_listing(const STAFF* person) {
+  STAFF_CONTRACT* c = contract_manager && person ? contract_manager->get_contract(person) : nullptr;
+  if (!c) return false;
+  c->listing = static_cast<uint8_t>(c->listing & ~CONTRACT_LISTED_BY_CLUB);
+  return true;
+}
+
 int SHORTLIST_MANAGER::format_squad_role(int status, char* text, int capacity) {
   if (!text || capacity <= 0) return 0;
   // ldb-templates

@@ -245,6 +245,10 @@ class SHORTLIST_MANAGER {
   // Takes the person off the loan list: clears the listed-for-loan flag of his main
   // contract; false when he has none.
   bool clear_loan_listing(const STAFF* person);
+  // Set the listed-for-loan flag, or clear the club's transfer listing, of his main
+  // contract; false when he has none.
+  bool set_loan_listing(const STAFF* person);
+  bool clear_transfer_listing(const STAFF* person);
 
 
   // Ratings
