@@ -124,7 +124,9 @@ void deliver_once(NEWS_ITEM* item, std::vector<const CLUB*> clubs) {
 }
 
 int32_t length_days(int32_t start_day, int32_t start_year, int32_t end_day, int32_t end_year) {
-  return (end_year - start_year) * 365 + end_day - start_day;
+  // An item's dates come from a saved file: counted in 64 bits and held to the 32-bit range.
+  const int64_t days = (int64_t{end_year} - start_year) * 365 + end_day - int64_t{start_day};
+  return static_cast<int32_t>(std::clamp<int64_t>(days, INT32_MIN, INT32_MAX));
 }
 int years_of(int32_t days) { return static_cast<int>(std::lround(days / 365.0)); }
 int64_t contract_value(int32_t fee, int32_t wage, int32_t days) {

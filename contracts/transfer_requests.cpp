@@ -403,7 +403,7 @@ int CONTRACT_MANAGER::format_transfer_listed_news(const NEWS_ITEM* item, int par
   const int32_t i = p.id;
   text->clear();
   if (part == 0) {
-    const int64_t g = int64_t{i} * (family + static_cast<int32_t>(bits) / 5);
+    const int64_t g = int64_t{i} * (int64_t{family} + static_cast<int32_t>(bits) / 5);
     const int64_t h = g % 4;
     std::string words;
     if (h == 0)

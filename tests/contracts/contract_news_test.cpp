@@ -29,6 +29,9 @@ class ContractNews : public ConductWorld {
 
 TEST_F(ContractNews, AContractsWorthAndYearsAreThePresss) {
   EXPECT_EQ(conduct_news::length_days(180, 2001, 179, 2004), 1094);
+  // A damaged item's years give the longest length either way, not an overflow.
+  EXPECT_EQ(conduct_news::length_days(0, 2001, 0, -1073742591), INT32_MIN);
+  EXPECT_EQ(conduct_news::length_days(0, -1073742591, 0, 2001), INT32_MAX);
   EXPECT_EQ(conduct_news::years_of(1094), 3);
   const struct {
     int32_t fee;
