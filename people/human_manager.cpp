@@ -2,6 +2,7 @@
 #include "people/human_manager.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cstring>
 #include <new>
 #include <strings.h>
@@ -677,16 +678,21 @@ int HUMAN_MANAGER::get_recent_file(uint8_t n, char* buffer, int32_t buffer_size,
   buffer[0] = 0;
   copy_path(buffer, static_cast<std::size_t>(buffer_size), list[n]);
   if (!short_name) return 1;
-  // A file in the kind's folder (stored with or without its last separator, in any case)
-  // is shown by its bare name.
+  // A file in the kind's folder (stored with or without its last separator, in any case,
+  // with either separator) is shown by its bare name.
   std::string folder = folder_of(*r, kind);
   if (!folder.empty() && !is_separator(folder.back())) folder += '\\';
   const char* last = buffer;
   for (const char* p = buffer; *p; ++p)
     if (is_separator(*p)) last = p + 1;
   const std::size_t directory = static_cast<std::size_t>(last - buffer);
-  if (directory == folder.size() && strncasecmp(buffer, folder.c_str(), directory) == 0)
-    std::memmove(buffer, last, std::strlen(last) + 1);
+  bool same = directory == folder.size();
+  for (std::size_t k = 0; same && k < directory; ++k) {
+    const char a = buffer[k], b = folder[k];
+    same = is_separator(a) ? is_separator(b)
+                           : std::tolower(static_cast<unsigned char>(a)) == std::tolower(static_cast<unsigned char>(b));
+  }
+  if (same) std::memmove(buffer, last, std::strlen(last) + 1);
   return 1;
 }
 

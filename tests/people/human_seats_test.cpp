@@ -231,6 +231,9 @@ TEST_F(HumanSeats, RecentFilesNewestFirstWithoutDuplicates) {
   EXPECT_EQ(recent(2, RECENT_FILE_TRAINING, 0), folder + "\\week.tsh");
   std::strcat(human_manager->record(me)->training_folder, "\\");
   EXPECT_EQ(recent(2, RECENT_FILE_TRAINING, 1), "week.tsh");
+  // A path given with the other separator is in the folder all the same.
+  ASSERT_EQ(human_manager->add_recent_file(RECENT_FILE_TRAINING, (folder + "/slash.tsh").c_str(), me), 1);
+  EXPECT_EQ(recent(0, RECENT_FILE_TRAINING, 1), "slash.tsh");
   BoxRecorder boxes;
   EXPECT_EQ(recent(4, RECENT_FILE_SEARCH), "refused");
   EXPECT_EQ(recent(0, RECENT_FILE_PRINT), "refused");
