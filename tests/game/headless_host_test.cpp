@@ -772,8 +772,15 @@ int match_day_at_a_joined_machine(const std::string& folder) {
   walk.insert(walk.end(), {"wait-for", "5|4|3|2|1", "click", "450", "500", "wait-for", "Continue_Game", "open",
                            "Ann_Lee", "press", club + "_Squad"});
   add_sixteen_picked(walk);
-  walk.insert(walk.end(), {"play-until", "Please_Confirm",
-                           "dump", "check.raw", "press", "Yes", "press", "Kick_Off_Match", "press", "Latest_Scores",
+  // His match may come days after his turn: one hurt since, the team selection check names
+  // him, and he says Ok and picks again from those who can play.
+  walk.insert(walk.end(), {"play-until", "Please_Confirm|Team_Selection"});
+  std::vector<std::string> again = {"press", "Ok", "open", "Ann_Lee", "press", club + "_Squad"};
+  add_sixteen_picked(again);
+  again.insert(again.end(), {"play-until", "Please_Confirm"});
+  walk.insert(walk.end(), {"if-see", "Team_Selection", std::to_string(again.size())});
+  walk.insert(walk.end(), again.begin(), again.end());
+  walk.insert(walk.end(), {"dump", "check.raw", "press", "Yes", "press", "Kick_Off_Match", "press", "Latest_Scores",
                            "see", "Friendlies_Latest_Scores|Friendlies_Latest", "dump", "scores.raw", "press", "Match_Overview", "answer-until", "Continue_Game",
                            "Re-start_Match|#33=0", "dump", "full_time.raw", "press", "Continue_Game", "wait", "1000"});
   Peer guest(folder + "/guest");
@@ -792,9 +799,9 @@ int match_day_at_a_joined_machine(const std::string& folder) {
     if (!drew_something(read_whole_file(guest.folder() + "/" + name)))
       return failed(folder, std::string("the guest drew nothing for ") + name);
   // A click the host dropped (made on a screen it had replaced) is made again: the sheet
-  // holds each player he picked on the day once.
+  // holds each player of his last picks once.
   const std::string output = guest.output();
-  const std::size_t day_picks = output.find("dumped fixtures.raw");
+  const std::size_t day_picks = output.rfind("pressed #37 ");
   std::vector<int32_t> picked =
       pressed_values(day_picks == std::string::npos ? output : output.substr(day_picks), 11).values;
   std::sort(picked.begin(), picked.end());

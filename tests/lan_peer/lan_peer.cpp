@@ -32,6 +32,9 @@
 //                 "|" between them) the host's screen shows, until it shows none of them
 //                 and the widget (as wait-for reads it): a live match's breaks, and the
 //                 tactics a stoppage may open, on the way to its full time
+//   if-see TEXT N  once the host's screen is there, the next N words of the script run if
+//                 it shows the text (as see reads it) and are skipped if not: what a
+//                 manager does only when the game asks it (a player hurt since he picked)
 //   forge WIDGET V  the report of a click on the widget (as press names it) sent with
 //                 its value changed to V, as a forged machine would; then passes until
 //                 the host's screen is there again
@@ -501,6 +504,24 @@ int main(int argc, char** argv) {
         }
       }
       say("opened " + word);
+    } else if (command == "if-see" && has_2) {
+      const std::string word = argv[i + 1];
+      const int words = std::atoi(argv[i + 2]);
+      i += 2;
+      if (words < 0 || words > argc - 1 - i) {
+        say("if-see " + word + ": no " + std::to_string(words) + " words after it");
+        return 2;
+      }
+      if (!wait_screen_ready(real_ms() + WAIT_LIMIT_MS)) {
+        say("timeout " + command + " " + word);
+        return 4;
+      }
+      if (find_any(word, Seek::any)) {
+        say("saw " + word);
+      } else {
+        say("did not see " + word);
+        i += words;
+      }
     } else if (command == "forge" && has_2) {
       const std::string word = argv[i + 1];
       const int32_t forged = std::atoi(argv[i + 2]);
