@@ -742,6 +742,18 @@ void add_sixteen_picked(std::vector<std::string>& walk) {
   for (int pick = 0; pick < 16; ++pick) walk.insert(walk.end(), {"press", "#11"});
 }
 
+// On to his match's team selection check, whose "Please Confirm" he is shown. His match may
+// come days after his picks: one hurt since, the check names him, and he says Ok and picks
+// again (from his club's squad, of those who can play) as a manager would.
+void play_until_confirmed(std::vector<std::string>& walk, const std::string& club) {
+  walk.insert(walk.end(), {"play-until", "Please_Confirm|Team_Selection"});
+  std::vector<std::string> again = {"press", "Ok", "open", "Ann_Lee", "press", club + "_Squad"};
+  add_sixteen_picked(again);
+  again.insert(again.end(), {"play-until", "Please_Confirm"});
+  walk.insert(walk.end(), {"if-see", "Team_Selection", std::to_string(again.size())});
+  walk.insert(walk.end(), again.begin(), again.end());
+}
+
 // A new network game of seed 7: each manager picks sixteen players who can play, at the same
 // time, and goes on day by day to his club's first friendly. The joined machine's manager
 // sees the slot's fixtures, his club screen, the team selection check's "Please Confirm"
@@ -772,14 +784,7 @@ int match_day_at_a_joined_machine(const std::string& folder) {
   walk.insert(walk.end(), {"wait-for", "5|4|3|2|1", "click", "450", "500", "wait-for", "Continue_Game", "open",
                            "Ann_Lee", "press", club + "_Squad"});
   add_sixteen_picked(walk);
-  // His match may come days after his turn: one hurt since, the team selection check names
-  // him, and he says Ok and picks again from those who can play.
-  walk.insert(walk.end(), {"play-until", "Please_Confirm|Team_Selection"});
-  std::vector<std::string> again = {"press", "Ok", "open", "Ann_Lee", "press", club + "_Squad"};
-  add_sixteen_picked(again);
-  again.insert(again.end(), {"play-until", "Please_Confirm"});
-  walk.insert(walk.end(), {"if-see", "Team_Selection", std::to_string(again.size())});
-  walk.insert(walk.end(), again.begin(), again.end());
+  play_until_confirmed(walk, club);
   walk.insert(walk.end(), {"dump", "check.raw", "press", "Yes", "press", "Kick_Off_Match", "press", "Latest_Scores",
                            "see", "Friendlies_Latest_Scores|Friendlies_Latest", "dump", "scores.raw", "press", "Match_Overview", "answer-until", "Continue_Game",
                            "Re-start_Match|#33=0", "dump", "full_time.raw", "press", "Continue_Game", "wait", "1000"});
@@ -879,8 +884,8 @@ std::vector<std::string> meeting_away_walk(const std::string& folder, const std:
   add_sixteen_picked(walk);
   // A player picked now may lack a number: the sheet's numbers are asked for again, and
   // their confirmation comes before the check's.
-  walk.insert(walk.end(), {"play-until", "Please_Confirm", "answer-until", "Kick_Off_Match", "Yes", "press",
-                           "Kick_Off_Match"});
+  play_until_confirmed(walk, club);
+  walk.insert(walk.end(), {"answer-until", "Kick_Off_Match", "Yes", "press", "Kick_Off_Match"});
   walk.insert(walk.end(), at_kick_off.begin(), at_kick_off.end());
   walk.insert(walk.end(), {"answer-until", "Continue_Game", "Yes|Re-start_Match|#33=0", "press", "Continue_Game",
                            "wait", "1000"});
