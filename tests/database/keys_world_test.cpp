@@ -76,6 +76,33 @@ TEST_F(KeysWorld, EveryWellKnownRecordIsFoundWithoutAReport) {
   EXPECT_NE(idx::PETERHEAD, -1);
 }
 
+// The key table spells many names in small letters for matching; a player reads them as
+// names.
+TEST_F(KeysWorld, CompetitionsAndAwardsNamedOnlyByTheirKeysAreShownAsNames) {
+  const std::pair<int32_t, const char*> comps[] = {
+      {idx::WELSH_PREMIER_DIVISION, "Welsh Premier Division"},
+      {idx::TURKISH_CUP, "Turkish FA Cup"},
+      {idx::INTER_AMERICAN_CUP, "Inter-American Cup"},
+      {idx::CROATIAN_A2_A_DIVISION, "Croatian A2/A Division"},
+      {idx::RUSSIAN_SECOND_DIVISION_WEST, "Russian Second Division - West"},
+      {idx::TURKISH_FOOTBALL_WRITERS_ASSOCIATION_CUP, "Turkish Football Writers' Association Cup"},
+      {idx::GERMAN_FIRST_DIVISION, "German First Division"},
+  };
+  for (const auto& [index, name] : comps) {
+    ASSERT_NE(comp_at(index), nullptr) << name;
+    EXPECT_STREQ(comp_at(index)->name, name);
+  }
+  ASSERT_NE(staff_comp_at(idx::POLISH_FIRST_DIVISION_YOUNG_PLAYER_OF_THE_YEAR), nullptr);
+  EXPECT_STREQ(staff_comp_at(idx::POLISH_FIRST_DIVISION_YOUNG_PLAYER_OF_THE_YEAR)->name,
+               "Polish First Division Young Player of the Year");
+  for (IndexKind kind : {IndexKind::competition, IndexKind::award})
+    for (const IndexKey& key : index_keys(kind)) {
+      const char* name = record_name(kind, *key.global);
+      ASSERT_NE(name, nullptr) << key.key;
+      EXPECT_FALSE(name[0] >= 'a' && name[0] <= 'z') << key.key << " is shown as " << name;
+    }
+}
+
 TEST_F(KeysWorld, CountsLinksAndTheOneActiveNation) {
   EXPECT_EQ(db_colour_count, 28);
   EXPECT_EQ(db_continent_count, 6);

@@ -135,10 +135,43 @@ std::string invent(Random& rng, const std::vector<std::string>& syllables, int p
   return s;
 }
 
+bool same_letters(char a, char b) {
+  auto fold = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
+  return fold(a) == fold(b);
+}
+
+// Names compare as the game's index does, A to Z folded: a recipe's "Welsh Cup" is the
+// key's "welsh cup".
+bool same_name(const std::string& a, const std::string& b) {
+  if (a.size() != b.size()) return false;
+  for (std::size_t i = 0; i < a.size(); ++i)
+    if (!same_letters(a[i], b[i])) return false;
+  return true;
+}
+
 int find_by_name(const std::vector<Fields>& list, const std::string& name) {
   for (std::size_t i = 0; i < list.size(); ++i)
-    if (get(list[i], "name") == name) return static_cast<int>(i);
+    if (same_name(get(list[i], "name"), name)) return static_cast<int>(i);
   return -1;
+}
+
+// A key's matching name that begins in a small letter is written for matching only: it is
+// shown in small letters with each word capitalised (after a blank, a hyphen or a slash)
+// but the short joining words, and "fa" as the FA. Names that begin in a capital stay.
+std::string shown_name(const char* key_name) {
+  std::string name = key_name;
+  if (name.empty() || name[0] < 'a' || name[0] > 'z') return name;
+  for (char& c : name)
+    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+  for (std::size_t i = 0; i < name.size(); ++i) {
+    if (i > 0 && name[i - 1] != ' ' && name[i - 1] != '-' && name[i - 1] != '/') continue;
+    const std::size_t end = std::min(name.find_first_of(" -/", i), name.size());
+    const std::string word = name.substr(i, end - i);
+    if (i > 0 && (word == "of" || word == "the" || word == "and" || word == "in" || word == "for")) continue;
+    if (word == "fa") name[i + 1] = 'A';
+    if (name[i] >= 'a' && name[i] <= 'z') name[i] = static_cast<char>(name[i] - 'a' + 'A');
+  }
+  return name;
 }
 
 // A later record of a name already listed (an including recipe's) takes the earlier one's
@@ -345,11 +378,6 @@ const std::map<std::string, NationLanguage>& nation_languages() {
   return table;
 }
 
-bool same_letters(char a, char b) {
-  auto fold = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
-  return fold(a) == fold(b);
-}
-
 // The nation (English name) a competition or award belongs to by the first words of its
 // name, or with continent set the continent (lines with continent=); the longest listed
 // prefix wins. Empty for none.
@@ -457,7 +485,7 @@ bool add_key_records(Recipe& r, std::string& error) {
     if (!expand_keys(IndexKind::competition, get(f, "keys"), nation_comps, error)) return false;
   for (const IndexKey& key : index_keys(IndexKind::competition)) {
     if (listed(r.comps, key.names[0])) continue;
-    r.comps.push_back({{"name", key.names[0]},
+    r.comps.push_back({{"name", shown_name(key.names[0])},
                        {"code", code_of(key.key)},
                        {"nation", nation_by_prefix(r, key.names[0])},
                        {"continent", owner_by_prefix(r, key.names[0], true)},
@@ -466,7 +494,7 @@ bool add_key_records(Recipe& r, std::string& error) {
   }
   for (const IndexKey& key : index_keys(IndexKind::award))
     if (!listed(r.awards, key.names[0]))
-      r.awards.push_back({{"name", key.names[0]},
+      r.awards.push_back({{"name", shown_name(key.names[0])},
                           {"nation", nation_by_prefix(r, key.names[0])},
                           {"continent", owner_by_prefix(r, key.names[0], true)}});
 
@@ -1053,7 +1081,7 @@ struct Builder {
   }
   bool pyramid_comp(const std::string& name) const {
     for (const Fields& d : recipe.divisions)
-      if (get(d, "comp") == name) return true;
+      if (same_name(get(d, "comp"), name)) return true;
     return false;
   }
   const Fields* season_line_of(int n) const {
@@ -1311,7 +1339,7 @@ struct Builder {
 
   int comp_named(const std::string& name) const {
     for (const COMP_RECORD& c : club_comps)
-      if (get_name_of(c) == name) return c.id;
+      if (same_name(get_name_of(c), name)) return c.id;
     return -1;
   }
   const Fields* division_line(int comp) const {
@@ -1480,7 +1508,7 @@ struct Builder {
       // (the first of a competition shared by several nations' lines).
       int listed = 0;
       for (const Fields& c : recipe.clubs)
-        listed += get(c, "division") == get(d, "comp") && division_line(comp) == &d;
+        listed += same_name(get(c, "division"), get(d, "comp")) && division_line(comp) == &d;
       const Fields* t = town_names_of(n);
       const auto kinds = split(t ? get(*t, "kinds") : "Town,United,Rovers,Athletic", ',');
       int rep_lo = 1000, rep_hi = 8000;
@@ -2881,7 +2909,7 @@ bool drop_comps(Recipe& r, const std::vector<std::string>& keys, std::string& er
     }
     std::erase_if(r.comps, [found](const Fields& f) {
       for (const char* name : found->names)
-        if (name && get(f, "name") == name) return true;
+        if (name && same_name(get(f, "name"), name)) return true;
       return false;
     });
   }
