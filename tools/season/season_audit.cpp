@@ -706,9 +706,11 @@ void check_media(AuditFaults& out) {
     if (!person(r.person) || !club(r.club))
       fault(out, "media_story", printed("story %d", static_cast<int>(i)), printed("person %d club %d", r.person, r.club));
     if (i == 0) continue;
-    const MEDIA_STORY& p = stories[i - 1];
-    if (std::make_tuple(p.person, p.club, p.news_type, p.story_kind) >
-        std::make_tuple(r.person, r.club, r.news_type, r.story_kind))
+    // By value: the records are packed.
+    auto order = [](const MEDIA_STORY& s) {
+      return std::make_tuple(int32_t{s.person}, int32_t{s.club}, int32_t{s.news_type}, int8_t{s.story_kind});
+    };
+    if (order(stories[i - 1]) > order(r))
       fault(out, "media_story_order", printed("story %d", static_cast<int>(i)), "before the one ahead of it");
   }
   const std::vector<TRANSFER_INTEREST>& interests = media->interests();
