@@ -121,7 +121,14 @@ void pass() {
   // pass: a host that sends many messages a pass (a headless one's live match) never
   // finds the link full.
   sm.network->keep_alive();
-  if (sm.client_pass()) return;
+  // Behind a host that sends faster than a pass a message (a slow machine under a live
+  // match's updates), the held ones are carried out together until the screen changes
+  // state: every screen that comes is still looked at, but the updates do not pile up.
+  const bool ready = sm.mirror_display.screen_ready;
+  bool going = sm.client_pass();
+  for (int n = 0; going && n < 4096 && sm.network->held_messages() > 64 && sm.mirror_display.screen_ready == ready; ++n)
+    going = sm.client_pass();
+  if (going) return;
   sm.client_end();
   say("closed");
   std::exit(0);
