@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <filesystem>
 #include <memory>
 #include <new>
 #include <string>
@@ -33,6 +34,7 @@
 #include "match/engine/match_events.h"
 #include "match/match_record.h"
 #include "people/player_stats.h"
+#include "platform/backend.h"
 #include "platform/failure.h"
 #include "platform/files.h"
 #include "platform/llist.h"
@@ -81,7 +83,8 @@ struct LINE {
 struct REPORT {
   std::FILE* file;
   bool ok = true;
-  void line(const std::string& text) { ok = std::fprintf(file, "%s\n", text.c_str()) >= 0 && ok; }
+  // The game's texts are in its own character set; the file is in the system's.
+  void line(const std::string& text) { ok = std::fprintf(file, "%s\n", cp1252_to_utf8(text.c_str()).c_str()) >= 0 && ok; }
   void rule(char c, int n) { line(std::string(static_cast<std::size_t>(n), c)); }
   // The section's head: its title between rules, the column head and its dashes.
   void head(const std::string& title, const std::string& columns = "", int dashes = 0) {
@@ -407,12 +410,13 @@ bool send_to_printer(const char* path) {
     return false;
   }
   send_print_start(PRINTOUT_LINE_WIDTH);
-  char buffer[kReadMost + 1];
+  // A line of the most characters, each of up to four bytes in the file.
+  char buffer[4 * kReadMost + 1];
   while (std::fgets(buffer, sizeof buffer, in)) {
     const std::size_t n = std::strlen(buffer);
     if (n > 0 && buffer[n - 1] == '\n') buffer[n - 1] = 0;
     if (std::strcmp(buffer, " ") == 0) send_print_blank();
-    else send_print_line(buffer);
+    else send_print_line(utf8_to_cp1252(buffer).c_str());
   }
   send_print();
   send_print_free();
@@ -426,6 +430,9 @@ class REPORT_FILE {
  public:
   explicit REPORT_FILE(const char* named) {
     if (named && named[0]) {
+      // The print folder is named with the manager and made with his first report.
+      std::error_code error;
+      std::filesystem::create_directory(std::filesystem::path(os_path(named)).parent_path(), error);
       path_ = named;
       writing_ = replacement_name(named);
       file_ = tracked_fopen(writing_.c_str(), "w");

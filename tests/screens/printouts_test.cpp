@@ -19,6 +19,7 @@
 #include "comp/league.h"
 #include "match/engine/match_events.h"
 #include "match/match_record.h"
+#include "platform/backend.h"
 #include "platform/failure.h"
 #include "platform/print.h"
 #include "player_list_fixture.h"
@@ -49,7 +50,7 @@ std::vector<std::string> written(F&& write, int expected = 1) {
   char buffer[512];
   while (std::fgets(buffer, sizeof buffer, f)) text += buffer;
   std::fclose(f);
-  return lines_of(text);
+  return lines_of(utf8_to_cp1252(text.c_str()));
 }
 
 // The cell of a row under a heading of its column head, without its padding.
@@ -578,6 +579,14 @@ TEST_F(Printouts, AReportsHeadAndSectionsArePrintedWithAPageBreakAfterEach) {
   std::size_t sent = 0;
   for (const auto& page : pages) sent += page.size();
   EXPECT_EQ(sent, lines.size() - 2) << "every line but the breaks";
+  // The file is in the system's character set, the job in the game's: the values' pound
+  // sign is one character on the page.
+  const std::string text = file_text(path);
+  EXPECT_NE(text.find("\xC2\xA3"), std::string::npos);
+  EXPECT_EQ(utf8_to_cp1252(text.c_str()).find("\xC2"), std::string::npos);
+  bool pound = false;
+  for (const std::string& l : pages[0]) pound = pound || l.find("\xA3") != std::string::npos;
+  EXPECT_TRUE(pound);
   EXPECT_EQ(std::filesystem::path(last_print_file()).parent_path(), std::filesystem::path(dir.file("print")));
   EXPECT_TRUE(std::filesystem::exists(last_print_file()));
 
@@ -607,9 +616,13 @@ TEST_F(Printouts, AReportWithoutANameLeavesNoFileBehind) {
   // A report that cannot be written prints nothing and keeps no half-written file.
   const std::string job = last_print_file();
   FailureLog log("unwritable");
-  EXPECT_EQ(print_club_report(club_, 0, PRINT_CLUB_SQUAD, dir.file("missing/squad.txt").c_str(), 1), 0);
+  EXPECT_EQ(print_club_report(club_, 0, PRINT_CLUB_SQUAD, dir.file("missing/deeper/squad.txt").c_str(), 1), 0);
   EXPECT_EQ(log.count(), 1);
   EXPECT_EQ(last_print_file(), job);
+  EXPECT_FALSE(std::filesystem::exists(dir.file("missing/deeper"))) << "only the print folder itself is made";
+  // The manager's print folder is made with his first report.
+  EXPECT_EQ(print_club_report(club_, 0, PRINT_CLUB_SQUAD, dir.file("prints/squad.txt").c_str(), 0), 1);
+  EXPECT_TRUE(std::filesystem::exists(dir.file("prints/squad.txt")));
   EXPECT_EQ(print_club_report(nullptr, 0, PRINT_CLUB_SQUAD, nullptr, 1), 0);
   EXPECT_EQ(log.count(), 2);
 }
