@@ -55,8 +55,9 @@ BENCHMARK(BM_DayLoopDay)->Iterations(365)->Unit(benchmark::kMicrosecond);
 
 void BM_DayLoopFullWorldDay(benchmark::State& state) {
   use_build_data();
-  load_bench_world_with("full", {idx::ENGLAND, idx::SCOTLAND, idx::WALES, idx::REPUBLIC_OF_IRELAND, idx::NORTHERN_IRELAND},
-                        idx::SCOTLAND, false);
+  load_bench_world_with("full",
+                        {&idx::ENGLAND, &idx::SCOTLAND, &idx::WALES, &idx::REPUBLIC_OF_IRELAND, &idx::NORTHERN_IRELAND},
+                        &idx::SCOTLAND, false);
   seed_random(7);
   human_turns = false;
   match_engine_enabled = 0;

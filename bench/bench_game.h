@@ -24,9 +24,10 @@ extern const char* const kv_bench_worlds;
 
 // Loads world `name` of the build's worlds folder with `nations` selected and `start` as
 // the start nation, then its key-nation table. alone: the other nations are left out
-// altogether; otherwise they keep the background play the world gives them.
-inline void load_bench_world_with(const char* name, std::initializer_list<int32_t> nations, int32_t start,
-                                  bool alone) {
+// altogether; otherwise they keep the background play the world gives them. The nations
+// are the world's index globals, read once the world has set them.
+inline void load_bench_world_with(const char* name, std::initializer_list<const int32_t*> nations,
+                                  const int32_t* start, bool alone) {
   select_backend(BackendKind::headless);
   set_message_box_sink(MessageBoxSink::log);
   destroy_game(0);
@@ -35,14 +36,14 @@ inline void load_bench_world_with(const char* name, std::initializer_list<int32_
   const uint8_t cleared = alone ? (NATION_SELECTED | NATION_BACKGROUND) : NATION_SELECTED;
   for (int32_t n = 0; n < db_nation_count; ++n)
     db_nations[n].activity = static_cast<uint8_t>(db_nations[n].activity & ~cleared);
-  for (int32_t n : nations)
-    if (n >= 0) db_nations[n].activity = static_cast<uint8_t>(db_nations[n].activity | NATION_SELECTED);
-  start_nation = start;
+  for (const int32_t* n : nations)
+    if (*n >= 0) db_nations[*n].activity = static_cast<uint8_t>(db_nations[*n].activity | NATION_SELECTED);
+  start_nation = *start;
   register_comp_hooks();
   if (!create_key_nation_table()) std::abort();
 }
 
-inline void load_england_alone() { load_bench_world_with("england", {idx::ENGLAND}, idx::ENGLAND, true); }
+inline void load_england_alone() { load_bench_world_with("england", {&idx::ENGLAND}, &idx::ENGLAND, true); }
 
 // A new game under seed 7 with the match engine off, played to `until` three passes a day.
 inline void play_england_quick_to(const DATE& until) {

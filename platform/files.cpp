@@ -456,6 +456,22 @@ bool device_name(const std::string& name) {
 constexpr std::size_t kSafeFileNameMost = 100;
 }  // namespace
 
+bool opens_in_folder(const char* path, const char* folder) {
+  if (!path || !folder || !folder[0]) return false;
+  std::error_code error;
+  const std::filesystem::path home = std::filesystem::weakly_canonical(os_path(folder), error);
+  if (error) return false;
+  std::filesystem::path named = os_path(path);
+  // A link is judged by where it leads, also when nothing is there yet.
+  if (std::filesystem::is_symlink(std::filesystem::symlink_status(named, error))) {
+    std::filesystem::path target = std::filesystem::read_symlink(named, error);
+    if (error) return false;
+    named = target.is_relative() ? named.parent_path() / target : target;
+  }
+  const std::filesystem::path file = std::filesystem::weakly_canonical(named, error);
+  return !error && file.parent_path() == home;
+}
+
 bool safe_folder_file_path(const char* chosen, const char* folder, const char* extension, std::string* path) {
   if (!folder || !path || !extension) return false;
   std::string base(folder);
@@ -465,14 +481,7 @@ bool safe_folder_file_path(const char* chosen, const char* folder, const char* e
   const std::size_t start = base.empty() ? 0 : base.size() + 1;
   const std::string name = made.substr(start, made.size() - start - std::strlen(extension));
   if (name.empty() || name.back() == '.' || name.back() == ' ' || device_name(name)) return false;
-  // Where the system would open it must lie in the folder itself.
-  if (!base.empty()) {
-    std::error_code error;
-    const std::filesystem::path home = std::filesystem::weakly_canonical(os_path(base.c_str()), error);
-    if (error) return false;
-    const std::filesystem::path file = std::filesystem::weakly_canonical(os_path(made.c_str()), error);
-    if (error || file.parent_path() != home) return false;
-  }
+  if (!base.empty() && !opens_in_folder(made.c_str(), base.c_str())) return false;
   *path = made;
   return true;
 }

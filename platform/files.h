@@ -108,6 +108,8 @@ bool folder_file_path(const char* chosen, const char* folder, const char* extens
 // device name, with the extension (added when missing), which the system opens inside the
 // folder itself (no link out of it). False when it names none.
 bool safe_folder_file_path(const char* chosen, const char* folder, const char* extension, std::string* path);
+// Whether the system, following links, opens the path as a file of the folder itself.
+bool opens_in_folder(const char* path, const char* folder);
 
 // 1 when the whole source was copied; 0 on any open, read or write failure (a partly
 // written target is removed).

@@ -397,7 +397,9 @@ int print_action(const CLUB* club, int reserve, int32_t parts, const STAFF* m) {
 }  // namespace
 
 bool printout_path(const char* chosen, const char* folder, std::string* path) {
-  return folder_file_path(chosen, folder, ".txt", static_cast<std::size_t>(kPrintoutNameMax), false, path);
+  // A link in the folder must not lead the report out of it.
+  return folder_file_path(chosen, folder, ".txt", static_cast<std::size_t>(kPrintoutNameMax), false, path) &&
+         opens_in_folder(path->c_str(), folder);
 }
 
 char* print_folder(const STAFF* m) {

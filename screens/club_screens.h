@@ -105,7 +105,7 @@ bool is_played_fixture(const FIXTURE& fixture);
 // The path a printout typed as `chosen` (what the file browser gives: the print folder, a
 // separator and the name) is written to: the folder, "\" and the base name with ".txt".
 // False when the name is no base name of 1 to 64 characters (a separator, "..", a drive, a
-// control byte) or lies outside the folder.
+// control byte) or lies outside the folder, also by way of a link in it.
 bool printout_path(const char* chosen, const char* folder, std::string* path);
 // The manager's print folder as the file browser shows it, one buffer a seat: it must
 // outlive the dialog.

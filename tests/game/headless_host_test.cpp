@@ -27,6 +27,7 @@
 #include "database/person_names.h"
 #include "game/auto_setup.h"
 #include "game/game.h"
+#include "game/game_config.h"
 #include "game/game_flow.h"
 #include "game/load_game.h"
 #include "game/save_game.h"
@@ -547,6 +548,48 @@ int search_saved_at_a_joined_machine(const std::string& folder) {
     return failed(folder, "the search was not saved into his search folder on the host\n" + guest.output());
   for (const char* name : {"up.pls", "Player Search..\\up.pls"})
     if (!files_named(folder, name).empty()) return failed(folder, std::string("a climbing name was saved: ") + name);
+  return 0;
+}
+
+// A joined machine's manager prints his squad from his club screen's Print menu into a
+// report he names (the typed name ends the dialog), with the host's option to print as well: the report is written into
+// his print folder on the host, and the print job goes to his own machine, never to the
+// host's printer.
+int squad_printed_at_a_joined_machine(const std::string& folder) {
+  if (!enter_own_network()) return NO_NAMESPACE;
+  if (chdir(folder.c_str()) != 0) return failed(folder, "no folder");
+  ChildProcess host(folder + "/host");
+  std::filesystem::create_directories(host.folder() + "/prefs");
+  GAME_CONFIG_FILE config{};
+  config.magic = GAME_CONFIG_MAGIC;
+  const uint32_t print_group = option_group_mask(*option_group_of(OPTION_PRINT_BOTH));
+  config.flags = (default_option_flags(0, 1024, false) & ~print_group) | OPTION_PRINT_BOTH;
+  config.auto_save_days = AUTO_SAVE_DAYS_DEFAULT;
+  std::ofstream(host.folder() + "/prefs/" + GAME_CONFIG_FILE_NAME, std::ios::binary)
+      .write(reinterpret_cast<const char*>(&config), sizeof config);
+  if (const int code = start_club_host(folder, host, {})) return code;
+  std::vector<std::string> walk = chelsea_squad_walk(folder);
+  walk.insert(walk.end(), {"open", "Print", "press", "Squad", "see", "Save_Printout", "type", "lan_squad", "see",
+                           "Print", "dump", "printed.raw"});
+  Peer guest(folder + "/guest");
+  guest.start(walk, joined_machine_environment());
+  if (const int code = await_guest(folder, guest, host, "dumped printed.raw", 180, "the guest's walk failed")) return code;
+  // The job may still be on its way when the screen is.
+  const auto deadline = ChildProcess::Clock::now() + std::chrono::seconds(20);
+  std::vector<std::filesystem::path> jobs;
+  while ((jobs = files_named(guest.folder() + "/print", "job_0001.txt")).empty() && ChildProcess::Clock::now() < deadline)
+    usleep(20000);
+  if (const int code = close_host(folder, host, false)) return code;
+  guest.wait_exit();
+  const std::vector<std::filesystem::path> saved = files_named(folder, "lan squad.txt");
+  // The host runs in the test's folder: the managers' folders are there.
+  if (saved.size() != 1 || saved[0].parent_path() != std::filesystem::path(folder + "/print"))
+    return failed(folder, "the report was not written into his print folder on the host\n" + guest.output());
+  if (read_whole_file(saved[0].string()).find("\n Squad\n") == std::string::npos)
+    return failed(folder, "the report holds no squad");
+  if (jobs.size() != 1 || read_whole_file(jobs[0].string()).find("\n Squad\n") == std::string::npos)
+    return failed(folder, "the job did not reach his machine\nguest " + guest.story());
+  if (!files_named(folder + "/print", "job_0001.txt").empty()) return failed(folder, "the host printed");
   return 0;
 }
 
@@ -1126,6 +1169,13 @@ TEST(HeadlessHost, AJoinedMachineArrangesAndCancelsAFriendlyAsTheHostDrawsIt) {
 TEST(HeadlessHost, AJoinedMachineSavesASearchIntoItsFolderOnTheHost) {
   TempDir dir;
   const int code = run_forked(search_saved_at_a_joined_machine, dir.path());
+  if (code == NO_NAMESPACE) GTEST_SKIP() << "no network namespace of our own can be made here";
+  EXPECT_EQ(code, 0) << read_whole_file(dir.file("story.txt"));
+}
+
+TEST(HeadlessHost, AJoinedMachinePrintsItsSquadIntoItsFolderOnTheHostAndOnItsOwnPrinter) {
+  TempDir dir;
+  const int code = run_forked(squad_printed_at_a_joined_machine, dir.path());
   if (code == NO_NAMESPACE) GTEST_SKIP() << "no network namespace of our own can be made here";
   EXPECT_EQ(code, 0) << read_whole_file(dir.file("story.txt"));
 }
