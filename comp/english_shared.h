@@ -82,7 +82,7 @@ class ENG_LEAGUE : public LEAGUE {
   void construct();
   // The division's clubs into the table, the prize pot and the television money; false
   // when fewer clubs than the division's size are found.
-  bool fill_table();
+  virtual bool fill_table();
   // The lower divisions' next edition (the premier division calls it for each).
   void next_edition() override;
   // Whether the construction or the last next edition ran every step.
@@ -91,6 +91,9 @@ class ENG_LEAGUE : public LEAGUE {
   int32_t tv_money(int16_t edition_year) const;
   // The table's size for the edition (a class whose size changes by year gives its own).
   virtual int16_t table_size() const { return rules.clubs; }
+  // The clubs of the division's whole level in the edition of the year, its groups
+  // together, where a class changes it from one edition to the next; -1 it does not.
+  virtual int16_t level_size(int16_t) const { return -1; }
 
   const ENG_DIVISION_RULES rules;
 

@@ -262,11 +262,11 @@ std::vector<EditionKey> SeasonLog::after_day() {
   note_tables();
   if (tables.size() != before)
     for (auto& [key, table] : tables) {
-      if (key.stage != -1 || table.ended) continue;
+      if (table.ended) continue;
       const auto next = tables.find({key.record, static_cast<int16_t>(key.year + 1), -1});
       if (next == tables.end()) continue;
       table.ended = true;
-      ended.push_back(key);
+      if (key.stage == -1) ended.push_back(key);
     }
   note_cup_winners();
   note_divisions();
@@ -412,6 +412,27 @@ void SeasonLog::note_tables() {
       const CLUB* club = r.club >= 0 && r.club < db_club_count ? &db_clubs[r.club] : nullptr;
       return club && club->division == league->record_id;
     });
+    // A division played in groups: each further group is a league stage of the division's
+    // own clubs, kept under its stage index.
+    for (int32_t s = 0; t.division && league->stages && s <= league->last_stage && s < league->stage_capacity; ++s) {
+      auto* group = dynamic_cast<LEAGUE*>(league->stages[s]);
+      if (!group || !group->rows || group->team_count <= 0) continue;
+      const bool of_division = std::any_of(group->rows, group->rows + group->team_count, [&](const TABLE_ROW& r) {
+        const CLUB* club = r.club >= 0 && r.club < db_club_count ? &db_clubs[r.club] : nullptr;
+        return club && club->division == league->record_id;
+      });
+      if (!of_division) continue;
+      TableSnapshot& g = tables[{league->record_id, league->year, static_cast<int8_t>(s)}];
+      g.rows.assign(group->rows, group->rows + group->team_count);
+      g.match_rounds = group->match_rounds;
+      g.win_points = group->win_points;
+      g.draw_points = group->draw_points;
+      g.chain_prev = league->chain_prev;
+      g.chain_next = league->chain_next;
+      g.seen = current_date;
+      g.division = true;
+      g.group = true;
+    }
   });
 }
 
