@@ -100,6 +100,9 @@ class ENG_LEAGUE : public LEAGUE {
  protected:
   // The new-game steps after the set-up; false on the first failure (reported).
   bool start_edition(bool notify);
+  // The move to the next year: the finished edition's table and calendar go, its
+  // statistics are archived, and the next edition starts.
+  bool start_next_year(bool notify);
 };
 
 // The First, Second and Third Divisions: their calendar, play-offs and outcomes.

@@ -15,14 +15,6 @@
 namespace {
 constexpr const char* kNatSource = "national_shared";
 
-CUP_ROUND blank_round() {
-  CUP_ROUND r;
-  std::memset(&r, 0, sizeof r);
-  for (CUP_MATCH_MOVE& m : r.moves) m = {0, -1, -1, -1};
-  r.legs = 1;
-  return r;
-}
-
 int32_t clubs_end() { return db_club_count - db_nation_club_count; }
 }  // namespace
 
@@ -323,6 +315,11 @@ int NAT_CUP::setup_edition() {
   return ENG_CUP::setup_edition();
 }
 
+bool NAT_CUP::is_complete(int with_stages, int flag) {
+  if (!complete && !rounds) return true;
+  return ENG_CUP::is_complete(with_stages, flag);
+}
+
 void NAT_CUP::set_seeded_entrants(const NAT_ENTRANTS& entrants) {
   set_entrants(entrants.clubs);
   for (std::size_t i = 0; i < entrants.seeds.size() && i < entrants.clubs.size(); ++i) cup_teams[i].seed = entrants.seeds[i];
@@ -336,30 +333,20 @@ void nat_super_cup_entrants(int32_t league, int32_t cup, bool league_runner_up, 
 }
 
 std::vector<CUP_ROUND> nat_cup_rounds(const NAT_CUP_ROW* rows, int count, int year, int first_month) {
-  std::vector<CUP_ROUND> table(static_cast<std::size_t>(count), blank_round());
-  CUP_ROUND* t = table.data();
+  std::vector<ENG_CUP_ROW> plain(static_cast<std::size_t>(std::max(count, 0)));
   for (int i = 0; i < count; ++i) {
     const NAT_CUP_ROW& r = rows[i];
-    CUP::set_cup_round_draw_date(t, i, r.draw_day, r.draw_month, r.draw_month < first_month ? 1 : 0, r.draw_weekday,
-                                 year);
-    CUP::set_cup_round_match_date(t, i, r.match_day, r.match_month, r.match_month < first_month ? 1 : 0,
-                                  r.match_weekday, r.slot, year, r.venue);
-    CUP_ROUND& c = t[i];
-    c.round_code = r.code;
-    c.round_index = static_cast<int16_t>(i);
-    c.team_slots = r.teams;
-    c.tie_count = r.ties;
-    c.new_entrants = r.entrants;
-    c.first_entrant = r.first;
-    c.legs = r.legs;
-    c.days_between = static_cast<uint8_t>(r.days);
-    c.replays_allowed = r.replays;
-    c.match_rules = r.rules;
-    c.second_match_rules = r.second_rules;
-    c.fixture_kind = r.kind;
-    c.draw_flags = r.draw_flags;
-    c.winner_prize = r.winner_prize;
-    c.loser_prize = r.loser_prize;
+    plain[static_cast<std::size_t>(i)] = {r.draw_day, r.draw_month, r.draw_weekday, r.match_day, r.match_month,
+                                          r.match_weekday, r.slot, r.venue, r.code, r.ties, r.entrants, r.first,
+                                          r.legs, r.days, r.replays, r.rules, r.second_rules, 0, r.kind};
+  }
+  std::vector<CUP_ROUND> table = eng_cup_rounds(plain.data(), count, year, first_month);
+  for (int i = 0; i < count; ++i) {
+    CUP_ROUND& c = table[static_cast<std::size_t>(i)];
+    c.team_slots = rows[i].teams;
+    c.draw_flags = rows[i].draw_flags;
+    c.winner_prize = rows[i].winner_prize;
+    c.loser_prize = rows[i].loser_prize;
   }
   return table;
 }

@@ -151,6 +151,9 @@ class NAT_CUP : public ENG_CUP {
   NAT_CUP(int16_t year, COMP_RECORD* record, const char* source, int32_t pot, uint8_t ruling_body, int8_t subs_named,
           int8_t subs_allowed);
   int setup_edition() override;
+  // An edition that could not start (its entrants not found) ends at once without a
+  // winner, so the next season change starts the cup again.
+  bool is_complete(int with_stages, int flag) override;
   // Replaces the team list with the entrants and their seed bytes.
   void set_seeded_entrants(const NAT_ENTRANTS& entrants);
   const int8_t cup_subs_named, cup_subs_allowed;

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "comp/comp_stats.h"
 #include "comp/leagues/ger_regional.h"
 #include "database/database.h"
 #include "database/index_globals.h"
@@ -142,12 +141,7 @@ void GER_FIRST::next_edition() {
   else
     replace_without_regional();
   regroup_regional();
-  free_table();
-  calendar.clear();
-  calendar_count = 0;
-  if (stats) stats->start_new_edition(1);
-  ++year;
-  if (!start_edition(false)) return;
+  if (!start_next_year(false)) return;
   // Every club that plays in the second division next season is professional.
   if (LEAGUE* second = nat_division(idx::GERMAN_SECOND_DIVISION)) {
     second->set_club_status(CLUB_PROFESSIONAL, ROW_RELEGATED, -3, 1);

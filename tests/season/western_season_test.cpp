@@ -11,13 +11,15 @@
 
 #include "comp/cup.h"
 #include "database/index_globals.h"
+#include "driver_run.h"
 #include "season_harness.h"
+#include "support/temp_dir.h"
 
 namespace {
 
 using namespace season_harness;
 
-// A league of the group: its 2000 clubs and rounds, the league stages it builds, and its
+// A league of the group: its 2000 clubs and matches, the league stages it builds, and its
 // 2001 clubs (the groups' clubs together).
 struct Division {
   const int32_t* record;
@@ -41,7 +43,7 @@ const std::vector<Group>& groups() {
        {"GER"},
        {{&idx::GERMAN_FIRST_DIVISION, 18, 34, 0, 18},
         {&idx::GERMAN_SECOND_DIVISION, 18, 34, 0, 18},
-        {&idx::GERMAN_REGIONAL, 19, 38, 1, 36}},
+        {&idx::GERMAN_REGIONAL, 19, 36, 1, 36}},
        {{&idx::GERMAN_CUP, 2001}, {&idx::GERMAN_LEAGUE_CUP, 2000}}},
   };
   return table;
@@ -101,6 +103,28 @@ TEST_P(WesternSeason, EveryLeagueAndCupPlaysItsSeasonAndStartsTheNext) {
   std::vector<int32_t> cups;
   for (const Cup& c : g.cups) cups.push_back(*c.record);
   write_review(game.review_path(std::string("western_season_") + g.name + ".txt"), game.editions, cups);
+}
+
+// Two runs reloaded from one save made in March 2001 end their season alike, and the
+// season driver lists a table for every league and a winner for every cup of the group.
+TEST_P(WesternSeason, AGameSavedInMarchPlaysOnTheSameWayTwice) {
+  const Group& g = groups()[GetParam()];
+  std::string nations;
+  for (const std::string& c : g.codes) nations += (nations.empty() ? "" : ",") + c;
+  TempDir dir;
+  const std::string args = "--world worlds/germany_holland_belgium --nations " + nations +
+                           " --seed 7 --days 415 --save-at 235 --tables --winners --quick --check";
+  const season_driver::SeasonRun first = season_driver::run_season(dir, args);
+  const season_driver::SeasonRun second = season_driver::run_season(dir, args);
+  ASSERT_EQ(first.code, 0) << first.output;
+  EXPECT_EQ(first.output, second.output);
+  EXPECT_NE(first.output.find("check_total 0"), std::string::npos) << first.output;
+  for (const Division& d : g.divisions)
+    EXPECT_NE(first.output.find("table " + std::to_string(*d.record) + " "), std::string::npos) << comp_at(*d.record)->name;
+  for (const Cup& c : g.cups)
+    EXPECT_NE(first.output.find("winner " + std::to_string(*c.record) + " " + std::to_string(c.season) + " "),
+              std::string::npos)
+        << comp_at(*c.record)->name;
 }
 
 INSTANTIATE_TEST_SUITE_P(Groups, WesternSeason, ::testing::Range<std::size_t>(0, 1),
