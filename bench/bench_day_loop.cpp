@@ -3,7 +3,8 @@
 // season and a half of the full world with its five British and Irish nations in play and
 // the match engine off (every match a quick result); and over the England world's first
 // season and a half (England's whole pyramid), every match a quick result or with the
-// match engine; and a whole season of the England world as the season tool plays it.
+// match engine; a season and a half of the western pyramids' world with Germany in play;
+// and a whole season of the England world as the season tool plays it.
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
@@ -70,6 +71,25 @@ void BM_DayLoopFullWorldDay(benchmark::State& state) {
   match_engine_enabled = 1;
 }
 BENCHMARK(BM_DayLoopFullWorldDay)->Iterations(430)->Unit(benchmark::kMicrosecond);
+
+// A season and a half of the world of the western pyramids with Germany in play (its
+// lower leagues too) and the match engine off.
+void BM_DayLoopWesternWorldDay(benchmark::State& state) {
+  use_build_data();
+  load_bench_world_with("germany_holland_belgium", {idx::GERMANY}, idx::GERMANY, false);
+  seed_random(7);
+  human_turns = false;
+  match_engine_enabled = 0;
+  if (!create_new_game()) std::abort();
+  DAY_LOOP_STATE loop;
+  day_loop_start(loop);
+  for (auto _ : state)
+    for (int slot = 0; slot < 3; ++slot) day_loop_pass(loop);
+  state.counters["days_per_second"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+  destroy_game(0);
+  match_engine_enabled = 1;
+}
+BENCHMARK(BM_DayLoopWesternWorldDay)->Iterations(430)->Unit(benchmark::kMicrosecond);
 
 KV3_MATCH_ENGINE* (*g_engine_start)(FIXTURE*, int, int, LLIST*) = nullptr;
 

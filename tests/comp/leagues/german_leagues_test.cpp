@@ -238,6 +238,21 @@ TEST_F(GermanLeagues, ARegionalRankPlacesEachGroupOnTheOddPlaces) {
   for (std::size_t k = 0; k < places.size(); ++k) EXPECT_EQ(places[k], static_cast<int>(2 * k + 1));
 }
 
+TEST_F(GermanLeagues, TheRegionalLevelComesBackFromItsFileWithBothGroups) {
+  set_lower_leagues(true);
+  make_divisions(2000);
+  level->save_to_disk(1);
+  const GER_REGIONAL loaded(2000, comp_at(idx::GERMAN_REGIONAL));
+  EXPECT_TRUE(loaded.complete);
+  EXPECT_EQ(+loaded.team_count, 19);
+  EXPECT_EQ(loaded.calendar_count, 38);
+  EXPECT_EQ(loaded.last_stage, 0);
+  const LEAGUE* south = as_league_comp(loaded.stages ? loaded.stages[0] : nullptr);
+  ASSERT_NE(south, nullptr);
+  EXPECT_EQ(+south->team_count, 18);
+  for (int i = 0; i < loaded.team_count; ++i) EXPECT_EQ(loaded.rows[i].outcome, level->rows[i].outcome);
+}
+
 TEST_F(GermanLeagues, ATooShortSouthIsReportedAndTheNorthPlaysAlone) {
   set_lower_leagues(true);
   make_divisions(2000, false);
@@ -254,6 +269,12 @@ TEST_F(GermanLeagues, ATooShortSouthIsReportedAndTheNorthPlaysAlone) {
   EXPECT_EQ(level->last_stage, 0);
   std::vector<int32_t> ids;
   EXPECT_EQ(level->get_team_ids(ids), 19);
+  // The empty slot is saved and comes back empty.
+  level->save_to_disk(1);
+  const GER_REGIONAL loaded(2000, comp_at(idx::GERMAN_REGIONAL));
+  EXPECT_TRUE(loaded.complete);
+  EXPECT_EQ(loaded.last_stage, 0);
+  EXPECT_EQ(loaded.stages ? loaded.stages[0] : nullptr, nullptr);
 }
 
 }  // namespace
