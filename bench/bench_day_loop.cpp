@@ -54,10 +54,10 @@ void BM_DayLoopDay(benchmark::State& state) {
 }
 BENCHMARK(BM_DayLoopDay)->Iterations(365)->Unit(benchmark::kMicrosecond);
 
-void BM_DayLoopFullWorldDay(benchmark::State& state) {
+// The days of a new game of the world with the nations in play, the match engine off.
+void play_world_days(benchmark::State& state, const char* world, std::initializer_list<int32_t> nations, int32_t start) {
   use_build_data();
-  load_bench_world_with("full", {idx::ENGLAND, idx::SCOTLAND, idx::WALES, idx::REPUBLIC_OF_IRELAND, idx::NORTHERN_IRELAND},
-                        idx::SCOTLAND, false);
+  load_bench_world_with(world, nations, start, false);
   seed_random(7);
   human_turns = false;
   match_engine_enabled = 0;
@@ -70,24 +70,18 @@ void BM_DayLoopFullWorldDay(benchmark::State& state) {
   destroy_game(0);
   match_engine_enabled = 1;
 }
+
+// A season and a half of the full world with its five British and Irish nations in play.
+void BM_DayLoopFullWorldDay(benchmark::State& state) {
+  play_world_days(state, "full", {idx::ENGLAND, idx::SCOTLAND, idx::WALES, idx::REPUBLIC_OF_IRELAND, idx::NORTHERN_IRELAND},
+                  idx::SCOTLAND);
+}
 BENCHMARK(BM_DayLoopFullWorldDay)->Iterations(430)->Unit(benchmark::kMicrosecond);
 
 // A season and a half of the world of the western pyramids with Germany in play (its
-// lower leagues too) and the match engine off.
+// lower leagues too).
 void BM_DayLoopWesternWorldDay(benchmark::State& state) {
-  use_build_data();
-  load_bench_world_with("germany_holland_belgium", {idx::GERMANY}, idx::GERMANY, false);
-  seed_random(7);
-  human_turns = false;
-  match_engine_enabled = 0;
-  if (!create_new_game()) std::abort();
-  DAY_LOOP_STATE loop;
-  day_loop_start(loop);
-  for (auto _ : state)
-    for (int slot = 0; slot < 3; ++slot) day_loop_pass(loop);
-  state.counters["days_per_second"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
-  destroy_game(0);
-  match_engine_enabled = 1;
+  play_world_days(state, "germany_holland_belgium", {idx::GERMANY}, idx::GERMANY);
 }
 BENCHMARK(BM_DayLoopWesternWorldDay)->Iterations(430)->Unit(benchmark::kMicrosecond);
 

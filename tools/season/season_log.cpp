@@ -400,14 +400,18 @@ void SeasonLog::note_tables() {
     // The pre-season friendly leagues are friendlies.
     auto* league = dynamic_cast<LEAGUE*>(&comp);
     if (!league || !league->rows || league->team_count <= 0 || FRIENDLY::is_friendly(league->record())) return;
+    // A table as it stands today, under the division's links.
+    auto note = [league](TableSnapshot& t, const LEAGUE& table) {
+      t.rows.assign(table.rows, table.rows + table.team_count);
+      t.match_rounds = table.match_rounds;
+      t.win_points = table.win_points;
+      t.draw_points = table.draw_points;
+      t.chain_prev = league->chain_prev;
+      t.chain_next = league->chain_next;
+      t.seen = current_date;
+    };
     TableSnapshot& t = tables[{league->record_id, league->year, league->parent_stage}];
-    t.rows.assign(league->rows, league->rows + league->team_count);
-    t.match_rounds = league->match_rounds;
-    t.win_points = league->win_points;
-    t.draw_points = league->draw_points;
-    t.chain_prev = league->chain_prev;
-    t.chain_next = league->chain_next;
-    t.seen = current_date;
+    note(t, *league);
     t.division = std::any_of(t.rows.begin(), t.rows.end(), [&](const TABLE_ROW& r) {
       const CLUB* club = r.club >= 0 && r.club < db_club_count ? &db_clubs[r.club] : nullptr;
       return club && club->division == league->record_id;
@@ -423,13 +427,7 @@ void SeasonLog::note_tables() {
       });
       if (!of_division) continue;
       TableSnapshot& g = tables[{league->record_id, league->year, static_cast<int8_t>(s)}];
-      g.rows.assign(group->rows, group->rows + group->team_count);
-      g.match_rounds = group->match_rounds;
-      g.win_points = group->win_points;
-      g.draw_points = group->draw_points;
-      g.chain_prev = league->chain_prev;
-      g.chain_next = league->chain_next;
-      g.seen = current_date;
+      note(g, *group);
       g.division = true;
       g.group = true;
     }
