@@ -163,6 +163,30 @@ TEST_F(GermanCups, WithoutLastSeasonsFinalistsTheLeagueCupHasNoEntrants) {
   EXPECT_EQ(+cup->team_count, GER_LGE_CUP_CLUBS);
 }
 
+TEST_F(GermanCups, ASuperCupTakesTheLeagueAndCupWinnersAndARunnerUpForADouble) {
+  // The world's histories name last season's winners of the division and the cup.
+  CLUB* league_winner = find_comp_history_club(comp_at(idx::GERMAN_FIRST_DIVISION), 0);
+  CLUB* league_second = find_comp_history_club(comp_at(idx::GERMAN_FIRST_DIVISION), 1);
+  CLUB* cup_winner = find_comp_history_club(comp_at(idx::GERMAN_CUP), 0);
+  CLUB* cup_second = find_comp_history_club(comp_at(idx::GERMAN_CUP), 1);
+  ASSERT_TRUE(league_winner && league_second && cup_winner && cup_second);
+  CLUB* out[2] = {};
+  if (league_winner != cup_winner) {
+    nat_super_cup_entrants(idx::GERMAN_FIRST_DIVISION, idx::GERMAN_CUP, true, "test", out);
+    EXPECT_EQ(out[0], league_winner);
+    EXPECT_EQ(out[1], cup_winner);
+  }
+  // A double: the second place goes to the league's or the cup's runner-up.
+  for (int32_t i = 0; i < db_comp_history_count; ++i)
+    if (db_comp_history[i].comp == idx::GERMAN_CUP && db_comp_history[i].clubs[0] == cup_winner->id)
+      db_comp_history[i].clubs[0] = league_winner->id;
+  ASSERT_EQ(find_comp_history_club(comp_at(idx::GERMAN_CUP), 0), league_winner);
+  nat_super_cup_entrants(idx::GERMAN_FIRST_DIVISION, idx::GERMAN_CUP, true, "test", out);
+  EXPECT_EQ(out[1], league_second);
+  nat_super_cup_entrants(idx::GERMAN_FIRST_DIVISION, idx::GERMAN_CUP, false, "test", out);
+  EXPECT_EQ(out[1], cup_second);
+}
+
 TEST_F(GermanCups, ALeagueWhoseClubsAreTooFewPlaysNoEditionAndHoldsNoSeasonChangeBack) {
   thin(idx::GERMAN_SECOND_DIVISION, 17, idx::A_LOWER_DIVISION);
   BoxRecorder boxes;
