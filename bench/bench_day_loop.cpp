@@ -3,7 +3,8 @@
 // season and a half of the full world with its five British and Irish nations in play and
 // the match engine off (every match a quick result); and over the England world's first
 // season and a half (England's whole pyramid), every match a quick result or with the
-// match engine; and a whole season of the England world as the season tool plays it.
+// match engine; a season and a half of the western pyramids' world with Germany in play;
+// and a whole season of the England world as the season tool plays it.
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
@@ -53,11 +54,12 @@ void BM_DayLoopDay(benchmark::State& state) {
 }
 BENCHMARK(BM_DayLoopDay)->Iterations(365)->Unit(benchmark::kMicrosecond);
 
-void BM_DayLoopFullWorldDay(benchmark::State& state) {
+// The days of a new game of the world with the nations in play, the match engine off.
+// The nations are the world's index globals, read once the world has set them.
+void play_world_days(benchmark::State& state, const char* world, std::initializer_list<const int32_t*> nations,
+                     const int32_t* start) {
   use_build_data();
-  load_bench_world_with("full",
-                        {&idx::ENGLAND, &idx::SCOTLAND, &idx::WALES, &idx::REPUBLIC_OF_IRELAND, &idx::NORTHERN_IRELAND},
-                        &idx::SCOTLAND, false);
+  load_bench_world_with(world, nations, start, false);
   seed_random(7);
   human_turns = false;
   match_engine_enabled = 0;
@@ -70,7 +72,21 @@ void BM_DayLoopFullWorldDay(benchmark::State& state) {
   destroy_game(0);
   match_engine_enabled = 1;
 }
+
+// A season and a half of the full world with its five British and Irish nations in play.
+void BM_DayLoopFullWorldDay(benchmark::State& state) {
+  play_world_days(state, "full",
+                  {&idx::ENGLAND, &idx::SCOTLAND, &idx::WALES, &idx::REPUBLIC_OF_IRELAND, &idx::NORTHERN_IRELAND},
+                  &idx::SCOTLAND);
+}
 BENCHMARK(BM_DayLoopFullWorldDay)->Iterations(430)->Unit(benchmark::kMicrosecond);
+
+// A season and a half of the world of the western pyramids with Germany in play (its
+// lower leagues too).
+void BM_DayLoopWesternWorldDay(benchmark::State& state) {
+  play_world_days(state, "germany_holland_belgium", {&idx::GERMANY}, &idx::GERMANY);
+}
+BENCHMARK(BM_DayLoopWesternWorldDay)->Iterations(430)->Unit(benchmark::kMicrosecond);
 
 KV3_MATCH_ENGINE* (*g_engine_start)(FIXTURE*, int, int, LLIST*) = nullptr;
 

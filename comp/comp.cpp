@@ -114,6 +114,11 @@ void COMP::save_own_fields(std::FILE*) {}
 void COMP::advance_stage() {}
 int COMP::skip_season_rollover() { return 0; }
 void COMP::record_winners() {}
+
+void record_stage_winners(COMP* comp, int32_t stage) {
+  if (!comp || stage < 0 || stage > comp->last_stage) return;
+  if (COMP* s = comp->get_stage(stage); s && s != comp) s->record_winners();
+}
 void COMP::update_average_table(int) {}
 
 void COMP::place_text(char* text, int capacity, int16_t stage, int16_t round, int8_t outcome,

@@ -226,6 +226,15 @@ extern int32_t running_competition_count;
 // The running competition of a record, or none (also for an index outside the registry).
 COMP* comp_object(int32_t record);
 
+// The record_winners of a competition whose winners are those of one of its stages: the
+// stage records them (a stage that was never built records nothing).
+void record_stage_winners(COMP* comp, int32_t stage);
+inline void record_stage1_winners(COMP* comp) { record_stage_winners(comp, 1); }
+inline void record_stage2_winners(COMP* comp) { record_stage_winners(comp, 2); }
+inline void record_stage3_winners(COMP* comp) { record_stage_winners(comp, 3); }
+inline void record_stage4_winners(COMP* comp) { record_stage_winners(comp, 4); }
+inline void record_stage7_winners(COMP* comp) { record_stage_winners(comp, 7); }
+
 // Orders of the standard sort.
 int compare_average_records(const AVERAGE_RECORD& a, const AVERAGE_RECORD& b);
 int compare_calendar_entries(const CALENDAR_ENTRY& a, const CALENDAR_ENTRY& b);

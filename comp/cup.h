@@ -117,7 +117,8 @@ class CUP : public COMP {
   int setup_edition() override;
 
   // The cup's own operations, after those of the competition.
-  // The stronger club by the level of its division (the lower level); none when equal.
+  // The club of the weaker division (the lower reputation), which plays at home under
+  // CUP_DRAW_STRONGER_AT_HOME; none when the divisions stand level.
   virtual CLUB* higher_seed(const CLUB* a, const CLUB* b);                  // 37
   // Builds the tie tree of the edition: 1 done, -1 failed.
   virtual int map_fixture_tree();                                            // 38

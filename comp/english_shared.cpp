@@ -229,6 +229,15 @@ bool ENG_LEAGUE::start_edition(bool notify) {
   return true;
 }
 
+bool ENG_LEAGUE::start_next_year(bool notify) {
+  free_table();
+  calendar.clear();
+  calendar_count = 0;
+  if (stats) stats->start_new_edition(1);
+  ++year;
+  return start_edition(notify);
+}
+
 void ENG_LEAGUE::next_edition() {
   results_recorded = 0;
   free_table();

@@ -82,7 +82,7 @@ class ENG_LEAGUE : public LEAGUE {
   void construct();
   // The division's clubs into the table, the prize pot and the television money; false
   // when fewer clubs than the division's size are found.
-  bool fill_table();
+  virtual bool fill_table();
   // The lower divisions' next edition (the premier division calls it for each).
   void next_edition() override;
   // Whether the construction or the last next edition ran every step.
@@ -91,12 +91,18 @@ class ENG_LEAGUE : public LEAGUE {
   int32_t tv_money(int16_t edition_year) const;
   // The table's size for the edition (a class whose size changes by year gives its own).
   virtual int16_t table_size() const { return rules.clubs; }
+  // The clubs of the division's whole level in the edition of the year, its groups
+  // together, where a class changes it from one edition to the next; -1 it does not.
+  virtual int16_t level_size(int16_t) const { return -1; }
 
   const ENG_DIVISION_RULES rules;
 
  protected:
   // The new-game steps after the set-up; false on the first failure (reported).
   bool start_edition(bool notify);
+  // The move to the next year: the finished edition's table and calendar go, its
+  // statistics are archived, and the next edition starts.
+  bool start_next_year(bool notify);
 };
 
 // The First, Second and Third Divisions: their calendar, play-offs and outcomes.

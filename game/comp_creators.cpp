@@ -135,11 +135,18 @@ int fill_group(KEY_NATION* record, const GROUP_SPEC& spec) {
   record->comp_count = count;
   const int16_t year = year_of(spec.comp_year);
   int32_t next = 0;
+  // A nation in the background of a world that does not hold its divisions in full plays
+  // none of them (nor the extra division's competitions when only those are short): their
+  // entries stay null. A selected nation plays what the world holds.
+  const bool background = nation && !(nation->activity & NATION_SELECTED);
+  const bool held = count == 0 || !background || !group_world_shortfall(*record, false).division;
+  const bool extra_held = held && (count == 0 || !background || !group_world_shortfall(*record, true).division);
   for (int i = 0; i < MAX_ENTRIES && spec.entries[i].class_name; ++i) {
     if (!make[i]) continue;
     const ENTRY& e = spec.entries[i];
+    const bool playable = e.when == When::extra_division ? extra_held : held;
     // A class that has not joined (or an object that could not be had) leaves its entry null.
-    comps[next++] = make_comp(e.class_name, year, comp_at(*e.record));
+    comps[next++] = playable ? make_comp(e.class_name, year, comp_at(*e.record)) : nullptr;
   }
 
   record->new_season_day = static_cast<int16_t>(DATE(spec.change_day, spec.change_month, 2000, ANY_DAY).get_day_of_year());

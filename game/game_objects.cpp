@@ -30,6 +30,11 @@
 #include "comp/cups/wel_cup.h"
 #include "comp/cups/wel_lge_cup.h"
 #include "comp/cups/wel_prm_cup.h"
+#include "comp/cups/ger_cup.h"
+#include "comp/cups/ger_lge_cup.h"
+#include "comp/leagues/ger_first.h"
+#include "comp/leagues/ger_regional.h"
+#include "comp/leagues/ger_second.h"
 #include "comp/leagues/eng_conf.h"
 #include "comp/leagues/eng_first.h"
 #include "comp/leagues/eng_prm.h"
@@ -1075,6 +1080,11 @@ void register_comp_classes(CompClasses& classes) {
   join<WEL_CUP>(classes, "WEL_CUP");
   join<WEL_LGE_CUP>(classes, "WEL_LGE_CUP");
   join<WEL_PRM_CUP>(classes, "WEL_PRM_CUP");
+  join<GER_FIRST>(classes, "GER_FIRST");
+  join<GER_SECOND>(classes, "GER_SECOND");
+  join<GER_REGIONAL>(classes, "GER_REGIONAL");
+  join<GER_CUP>(classes, "GER_CUP");
+  join<GER_LGE_CUP>(classes, "GER_LGE_CUP");
 }
 
 uint32_t configured_option_flags() { return game_config ? game_config->flags : 0; }

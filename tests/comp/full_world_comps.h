@@ -18,8 +18,10 @@
 
 class FullWorldComps : public ::testing::Test {
  protected:
+  // The built world the tests load.
+  virtual const char* world_name() const { return "full"; }
   void SetUp() override {
-    ASSERT_EQ(load_world_database((std::string(KV_BUILT_WORLDS) + "/full").c_str()), 1);
+    ASSERT_EQ(load_world_database((std::string(KV_BUILT_WORLDS) + "/" + world_name()).c_str()), 1);
     current_date.set(170, 2000);
     env = std::make_unique<ScopedEnv>("KV3_TEMP", temp.path());
     registry.assign(static_cast<std::size_t>(db_comp_count), nullptr);

@@ -327,6 +327,48 @@ TEST_F(AuditWorld, ASeasonEndThatMovedTheWrongClubIsNamed) {
 
 // The sides of a seat's club: one at his desk is his, one while he is on holiday the
 // computer's, and neither is a match a seat ran away from his desk.
+// A lower division played in two groups: its groups' rows share its moves, and each group
+// is complete at its own number of matches.
+TEST_F(AuditWorld, ADivisionInGroupsIsJudgedWithItsGroupsTogether) {
+  season::SeasonLog log;
+  const int32_t upper = idx::ENGLISH_PREMIER_DIVISION, lower = idx::ENGLISH_FIRST_DIVISION;
+  auto edition = [&](int32_t record, int16_t year, int8_t stage, std::vector<std::pair<int, int8_t>> clubs, int played,
+                     int32_t prev, int32_t next) {
+    season::TableSnapshot& t = log.tables[{record, year, stage}];
+    for (const auto& [c, outcome] : clubs) {
+      TABLE_ROW r{};
+      r.club = english[static_cast<std::size_t>(c)];
+      r.overall.played = static_cast<uint8_t>(played);
+      r.outcome = outcome;
+      t.rows.push_back(r);
+    }
+    t.match_rounds = static_cast<int16_t>(played);
+    t.chain_prev = prev;
+    t.chain_next = next;
+    t.ended = year == 2000;
+    t.division = true;
+    t.group = stage != -1;
+  };
+  edition(upper, 2000, -1, {{0, ROW_CHAMPIONS}, {1, ROW_RELEGATED}}, 2, -1, lower);
+  edition(lower, 2000, -1, {{2, -1}, {3, -1}}, 2, upper, -1);
+  edition(lower, 2000, 0, {{4, ROW_PROMOTED}, {5, -1}, {6, -1}}, 4, upper, -1);
+  edition(upper, 2001, -1, {{0, -1}, {4, -1}}, 2, -1, lower);
+  edition(lower, 2001, -1, {{1, -1}, {2, -1}}, 2, upper, -1);
+  edition(lower, 2001, 0, {{3, -1}, {5, -1}, {6, -1}}, 4, upper, -1);
+  AuditFaults faults;
+  std::set<season::EditionKey> done;
+  season::audit_season_ends(log, done, faults);
+  EXPECT_TRUE(faults.empty()) << ::testing::PrintToString(lines(faults));
+  // A club of the second group left out of the next season is named.
+  log.tables[{lower, 2001, 0}].rows.pop_back();
+  faults.clear();
+  done.clear();
+  season::audit_season_ends(log, done, faults);
+  bool named = false;
+  for (const season::AuditFault& f : faults) named = named || f.what == "division_size";
+  EXPECT_TRUE(named) << ::testing::PrintToString(lines(faults));
+}
+
 TEST_F(AuditWorld, TheSeatsSidesAtAndAwayFromHisDesk) {
   const int32_t person = db_staff_count - 1;
   ASSERT_NE(take_human_seat(person), nullptr);

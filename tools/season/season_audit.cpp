@@ -16,6 +16,7 @@
 #include "comp/club_standing.h"
 #include "comp/comp.h"
 #include "comp/cup.h"
+#include "comp/english_shared.h"
 #include "comp/fix_man.h"
 #include "comp/key_nation.h"
 #include "comp/league.h"
@@ -1043,22 +1044,46 @@ void audit_world(AuditFaults& out) {
 }
 
 void audit_season_ends(const SeasonLog& log, std::set<EditionKey>& done, AuditFaults& out) {
-  auto table_of = [&log](int32_t record, int year) -> const TableSnapshot* {
-    const auto it = log.tables.find({record, static_cast<int16_t>(year), -1});
-    return it == log.tables.end() ? nullptr : &it->second;
+  // A division's table with the rows of its further groups, which share its moves.
+  std::map<EditionKey, TableSnapshot> levels;
+  for (const auto& [key, t] : log.tables) {
+    if (key.stage == -1) {
+      TableSnapshot& level = levels[key];
+      const std::vector<TABLE_ROW> groups = std::move(level.rows);
+      level = t;
+      level.rows.insert(level.rows.end(), groups.begin(), groups.end());
+    } else if (t.group) {
+      TableSnapshot& level = levels[{key.record, key.year, -1}];
+      level.rows.insert(level.rows.end(), t.rows.begin(), t.rows.end());
+    }
+  }
+  auto table_of = [&levels](int32_t record, int year) -> const TableSnapshot* {
+    const auto it = levels.find({record, static_cast<int16_t>(year), -1});
+    return it == levels.end() ? nullptr : &it->second;
   };
-  for (const auto& [key, old] : log.tables) {
-    if (!old.ended || key.stage != -1 || done.count(key)) continue;
+  for (const auto& [key, table] : log.tables) {
+    if (!table.ended || key.stage != -1 || done.count(key)) continue;
     done.insert(key);
+    const TableSnapshot& old = *table_of(key.record, key.year);
     const std::string where = comp_where(key.record, key.year);
-    for (const TABLE_ROW& r : old.rows)
-      if (old.match_rounds > 0 && r.overall.played != old.match_rounds)
-        fault(out, "table_incomplete", where + " " + club_where(r.club),
-              printed("played %d of %d matches", r.overall.played, old.match_rounds));
+    // Each group is complete at its own number of matches.
+    for (const auto& [group_key, group] : log.tables) {
+      if (group_key.record != key.record || group_key.year != key.year || (group_key.stage != -1 && !group.group)) continue;
+      for (const TABLE_ROW& r : group.rows)
+        if (group.match_rounds > 0 && r.overall.played != group.match_rounds)
+          fault(out, "table_incomplete", where + " " + club_where(r.club),
+                printed("played %d of %d matches", r.overall.played, group.match_rounds));
+    }
     const TableSnapshot* next = table_of(key.record, key.year + 1);
     // A group cup draws its clubs afresh each edition.
     if (!next || !old.division) continue;
-    if (next->rows.size() != old.rows.size())
+    // A class may size its level anew from one edition to the next.
+    int change = 0;
+    if (const auto* declared = dynamic_cast<const ENG_LEAGUE*>(comp_object(key.record)))
+      if (const int16_t was = declared->level_size(key.year), is = declared->level_size(static_cast<int16_t>(key.year + 1));
+          was >= 0 && is >= 0)
+        change = is - was;
+    if (static_cast<int>(next->rows.size()) != static_cast<int>(old.rows.size()) + change)
       fault(out, "division_size", comp_where(key.record, key.year + 1),
             printed("%d clubs, %d the season before", static_cast<int>(next->rows.size()), static_cast<int>(old.rows.size())));
     const TableSnapshot* above = old.chain_prev >= 0 ? table_of(old.chain_prev, key.year) : nullptr;
@@ -1088,7 +1113,7 @@ void audit_season_ends(const SeasonLog& log, std::set<EditionKey>& done, AuditFa
         if (below) fault(out, "division_move", new_where + " " + club_where(c), "present: no outcome put it here");
         ++newcomers;
       }
-    if (!below && newcomers != leaving_chain)
+    if (!below && newcomers != leaving_chain + change)
       fault(out, "division_move", new_where, printed("%d clubs from outside the divisions for %d that left them", newcomers, leaving_chain));
   }
 }

@@ -262,11 +262,11 @@ std::vector<EditionKey> SeasonLog::after_day() {
   note_tables();
   if (tables.size() != before)
     for (auto& [key, table] : tables) {
-      if (key.stage != -1 || table.ended) continue;
+      if (table.ended) continue;
       const auto next = tables.find({key.record, static_cast<int16_t>(key.year + 1), -1});
       if (next == tables.end()) continue;
       table.ended = true;
-      ended.push_back(key);
+      if (key.stage == -1) ended.push_back(key);
     }
   note_cup_winners();
   note_divisions();
@@ -400,18 +400,37 @@ void SeasonLog::note_tables() {
     // The pre-season friendly leagues are friendlies.
     auto* league = dynamic_cast<LEAGUE*>(&comp);
     if (!league || !league->rows || league->team_count <= 0 || FRIENDLY::is_friendly(league->record())) return;
+    // A table as it stands today, under the division's links.
+    auto note = [league](TableSnapshot& t, const LEAGUE& table) {
+      t.rows.assign(table.rows, table.rows + table.team_count);
+      t.match_rounds = table.match_rounds;
+      t.win_points = table.win_points;
+      t.draw_points = table.draw_points;
+      t.chain_prev = league->chain_prev;
+      t.chain_next = league->chain_next;
+      t.seen = current_date;
+    };
     TableSnapshot& t = tables[{league->record_id, league->year, league->parent_stage}];
-    t.rows.assign(league->rows, league->rows + league->team_count);
-    t.match_rounds = league->match_rounds;
-    t.win_points = league->win_points;
-    t.draw_points = league->draw_points;
-    t.chain_prev = league->chain_prev;
-    t.chain_next = league->chain_next;
-    t.seen = current_date;
+    note(t, *league);
     t.division = std::any_of(t.rows.begin(), t.rows.end(), [&](const TABLE_ROW& r) {
       const CLUB* club = r.club >= 0 && r.club < db_club_count ? &db_clubs[r.club] : nullptr;
       return club && club->division == league->record_id;
     });
+    // A division played in groups: each further group is a league stage of the division's
+    // own clubs, kept under its stage index.
+    for (int32_t s = 0; t.division && league->stages && s <= league->last_stage && s < league->stage_capacity; ++s) {
+      auto* group = dynamic_cast<LEAGUE*>(league->stages[s]);
+      if (!group || !group->rows || group->team_count <= 0) continue;
+      const bool of_division = std::any_of(group->rows, group->rows + group->team_count, [&](const TABLE_ROW& r) {
+        const CLUB* club = r.club >= 0 && r.club < db_club_count ? &db_clubs[r.club] : nullptr;
+        return club && club->division == league->record_id;
+      });
+      if (!of_division) continue;
+      TableSnapshot& g = tables[{league->record_id, league->year, static_cast<int8_t>(s)}];
+      note(g, *group);
+      g.division = true;
+      g.group = true;
+    }
   });
 }
 

@@ -45,6 +45,7 @@ struct TableSnapshot {
   DATE seen;                // the day it was last seen
   bool ended = false;       // a later edition of the league has started
   bool division = false;    // its clubs' division, not a group cup's table
+  bool group = false;       // a further group of a division played in groups (a stage)
 };
 
 // Matches of one kind or one division: counts from the fixtures and their match records.

@@ -131,13 +131,15 @@ struct Section {
 Section tables_section(const SeasonLog& log) {
   Section s{"== League tables ==", {}, {}};
   for (const auto& [key, t] : log.tables) {
-    if (key.stage != -1) continue;
+    if (key.stage != -1 && !t.group) continue;
+    const bool group = key.stage != -1;
     std::vector<TABLE_ROW> rows = t.rows;
     std::stable_sort(rows.begin(), rows.end(), [](const TABLE_ROW& a, const TABLE_ROW& b) { return a.position < b.position; });
     s.lines.push_back(edition_title(key) + (t.ended ? ", final table" : ", as it stands on " + date_text(t.seen)));
     s.lines.push_back(printed("  %3s %-32s %3s %3s %3s %3s %4s %4s %5s %4s", "", "", "P", "W", "D", "L", "F", "A", "GD", "Pts"));
-    s.machine.push_back(printed("table %d %d %d %d %d", key.record, key.year, static_cast<int>(rows.size()), t.match_rounds,
-                             t.ended ? 1 : 0));
+    if (!group)
+      s.machine.push_back(printed("table %d %d %d %d %d", key.record, key.year, static_cast<int>(rows.size()), t.match_rounds,
+                               t.ended ? 1 : 0));
     int position = 0;
     for (const TABLE_ROW& r : rows) {
       ++position;
@@ -146,7 +148,8 @@ Section tables_section(const SeasonLog& log) {
       s.lines.push_back(printed("  %3d %-32s %3d %3d %3d %3d %4d %4d %+5d %4d  %s", position, club_name(r.club).c_str(), o.played,
                              o.won, o.drawn, o.lost, o.goals_for, o.goals_against, gd, o.points,
                              outcome_text(r.outcome).c_str()));
-      s.machine.push_back(printed("table_row %d %d %d %d %d %d %d %d %d %d %d %d %d", key.record, key.year, position, r.club,
+      if (!group)
+        s.machine.push_back(printed("table_row %d %d %d %d %d %d %d %d %d %d %d %d %d", key.record, key.year, position, r.club,
                                o.played, o.won, o.drawn, o.lost, o.goals_for, o.goals_against, gd, o.points, r.outcome));
     }
     s.lines.push_back("");

@@ -1,0 +1,352 @@
+#include "comp/national_shared.h"
+
+#include <algorithm>
+#include <cstring>
+
+#include "comp/comp_records.h"
+#include "comp/comp_stats.h"
+#include "comp/comp_util.h"
+#include "comp/cup.h"
+#include "database/club_names.h"
+#include "database/database.h"
+#include "match/officials.h"
+#include "platform/failure.h"
+
+namespace {
+constexpr const char* kNatSource = "national_shared";
+
+int32_t clubs_end() { return db_club_count - db_nation_club_count; }
+}  // namespace
+
+// ---- Calendars ----
+
+void nat_write_rounds(std::vector<ROUND_RECORD>& calendar, int first, const NAT_ROUND_ROW* rows, int count, int year,
+                      const NAT_SLOT_SET* sets, int8_t slot_kind, int first_month) {
+  for (int i = 0; i < count; ++i) {
+    const NAT_ROUND_ROW& r = rows[i];
+    const int at = first + i;
+    set_league_round_date(calendar, at, r.day, r.month, r.month < first_month ? 1 : 0, r.weekday, r.slot, year, 0);
+    if (!sets || r.slots < 0) continue;
+    const NAT_SLOT_SET& set = sets[r.slots];
+    for (int s = 0; s < set.count && s < 8; ++s)
+      set_league_round_rules(calendar, at, s, set.at[s][0], set.at[s][1], slot_kind, 0);
+  }
+}
+
+std::unique_ptr<STAGE_CALENDAR> nat_league_calendar(const NAT_ROUND_ROW* rows, int count, int year,
+                                                    const NAT_SLOT_SET* sets, int8_t slot_kind, int16_t stage_code) {
+  auto table = std::make_unique<STAGE_CALENDAR>();
+  table->league = true;
+  table->stage_code = stage_code;
+  table->league_rounds.assign(static_cast<std::size_t>(count), empty_round_record());
+  nat_write_rounds(table->league_rounds, 0, rows, count, year, sets, slot_kind);
+  return table;
+}
+
+// ---- Leagues ----
+
+std::vector<CLUB*> nat_scan_clubs(int32_t division, int32_t group, int count, NAT_SCAN rule, const char* source) {
+  std::vector<CLUB*> out;
+  for (int32_t c = 0; c < clubs_end(); ++c) {
+    CLUB& club = db_clubs[c];
+    if (club.division != division || (group != -1 && club.group != group)) continue;
+    if (static_cast<int>(out.size()) < count) {
+      out.push_back(&club);
+      continue;
+    }
+    if (rule == NAT_SCAN::stop) break;
+    report_failure(source, __LINE__, "more clubs in the division than its table holds");
+    club.division = -1;
+    if (rule == NAT_SCAN::report_and_stop) break;
+  }
+  return out;
+}
+
+bool nat_lower_leagues_active(int32_t record) {
+  const NATION* nation = nation_of(comp_at(record));
+  return nation && (nation->activity & NATION_EXTRA_DIVISION);
+}
+
+NAT_LEAGUE::NAT_LEAGUE(int16_t edition_year, COMP_RECORD* record, const NAT_DIVISION_RULES& rules, int stage_slots)
+    : ENG_LEAGUE(edition_year, record, rules.base, stage_slots), nat_rules(rules) {
+  ruling_body = rules.ruling_body;
+}
+
+int NAT_LEAGUE::setup_edition() {
+  ENG_LEAGUE::setup_edition();
+  subs_named = nat_rules.subs_named;
+  subs_allowed = nat_rules.subs_allowed;
+  std::memcpy(tie_breaks, nat_rules.tie_breaks, sizeof tie_breaks);
+  league_flags = nat_rules.league_flags;
+  if (nat_rules.lower_needs_lower_leagues && !nat_lower_leagues_active(record_id)) chain_next = -1;
+  return 1;
+}
+
+std::vector<CLUB*> NAT_LEAGUE::table_clubs() {
+  return nat_scan_clubs(record_id, nat_rules.group, table_size(), nat_rules.scan, rules.source);
+}
+
+bool NAT_LEAGUE::fill_table() {
+  free_table();
+  const std::vector<CLUB*> clubs = table_clubs();
+  if (static_cast<int>(clubs.size()) < table_size()) return false;
+  team_count = table_size();
+  make_rows();
+  for (int i = 0; i < team_count; ++i) set_table_row(i, clubs[static_cast<std::size_t>(i)], 0);
+  if (rules.prize_step > 0) {
+    prize_pot = position_weight_total(rules.prize_step);
+    prize_mode = 1;
+  }
+  if (const int32_t start = tv_money(year); start > 0) pay_teams(start, nullptr);
+  return true;
+}
+
+bool NAT_LEAGUE::is_complete(int with_stages, int outcomes) {
+  // A division that could not start its edition holds no season change back.
+  if (!complete && !rows) return true;
+  return ENG_LEAGUE::is_complete(with_stages, outcomes);
+}
+
+void NAT_LEAGUE::bar_b_teams(TABLE_SET* set) {
+  TABLE_SET own = own_table();
+  TABLE_SET& t = set ? *set : own;
+  for (int i = 0; t.rows && i < t.count; ++i)
+    if (nat_is_b_team(club_at(t.rows[i].club))) t.rows[i].outcome = ROW_NOT_ELIGIBLE;
+}
+
+LEAGUE* nat_division(int32_t record) { return as_league_comp(comp_object(record)); }
+
+std::vector<LEAGUE*> nat_tables(LEAGUE* league) {
+  std::vector<LEAGUE*> out;
+  if (!league) return out;
+  out.push_back(league);
+  for (int32_t s = 0; s <= league->last_stage; ++s)
+    if (LEAGUE* stage = as_league_comp(league->get_stage(s)); stage && stage != league) out.push_back(stage);
+  return out;
+}
+
+bool nat_is_b_team(const CLUB* club, CLUB** first_team) {
+  if (!club) return false;
+  int first = 0;
+  CLUB* other = linked_club(club, &first, 0);
+  if (!other || first) return false;
+  if (first_team) *first_team = other;
+  return true;
+}
+
+CLUB* nat_b_team_of(const CLUB* club) {
+  if (!club) return nullptr;
+  int first = 0;
+  CLUB* other = linked_club(club, &first, 0);
+  return other && first ? other : nullptr;
+}
+
+void nat_relegate_b_teams(LEAGUE* upper, const std::vector<LEAGUE*>& lower, int32_t lower_record, const char* source) {
+  for (int i = 0; upper && upper->rows && i < upper->team_count; ++i) {
+    const CLUB* first = club_at(upper->rows[i].club);
+    CLUB* b_team = nat_b_team_of(first);
+    if (!b_team || b_team->division != lower_record) continue;
+    TABLE_ROW* b_row = nullptr;
+    for (LEAGUE* t : lower)
+      if (!b_row && t) b_row = t->find_row(b_team);
+    if (!b_row) {
+      report_failure(source, __LINE__, "a B team of the level has no row");
+      continue;
+    }
+    if (upper->rows[i].outcome != ROW_RELEGATED || b_row->outcome == ROW_RELEGATED) continue;
+    b_row->outcome = ROW_RELEGATED;
+    upper->send_b_team_relegation_news(comp_at(lower_record), b_team, first, 0);
+  }
+}
+
+// ---- The pool ----
+
+int nat_promote_from_pool(LEAGUE* mover, std::vector<CLUB*> candidates, int needed, int32_t division, bool all_or_none,
+                          const char* source) {
+  if (!mover || needed <= 0) return 0;
+  if (static_cast<int>(candidates.size()) < needed) {
+    report_failure(source, __LINE__, "too few clubs below the level to fill it");
+    if (all_or_none) return 0;
+  }
+  if (!candidates.empty())
+    seed_and_shuffle_teams(candidates.data(), static_cast<int16_t>(candidates.size()),
+                           static_cast<int16_t>(std::min<std::size_t>(static_cast<std::size_t>(needed), candidates.size())));
+  const int n = std::min(needed, static_cast<int>(candidates.size()));
+  for (int i = 0; i < n; ++i) mover->change_club_division(candidates[static_cast<std::size_t>(i)], comp_at(division), 0);
+  return n;
+}
+
+int nat_relegate_to_pool(LEAGUE* mover, const std::vector<LEAGUE*>& tables, int32_t record, bool clear_group) {
+  int moved = 0;
+  for (LEAGUE* t : tables)
+    for (int i = 0; mover && t && t->rows && i < t->team_count; ++i) {
+      if (t->rows[i].outcome != ROW_RELEGATED) continue;
+      CLUB* club = club_at(t->rows[i].club);
+      if (!club) continue;
+      mover->set_club_comp(club, comp_at(record), 0);
+      if (clear_group) club->group = -1;
+      t->rows[i].outcome = ROW_OUTCOME_NONE;
+      ++moved;
+    }
+  return moved;
+}
+
+// ---- The regroup ----
+
+bool nat_regroup(std::vector<CLUB*>& clubs, const NAT_REGROUP& rule) {
+  const int n = static_cast<int>(clubs.size());
+  if (n > rule.first_size + rule.second_size) return false;
+  std::vector<int32_t> before(static_cast<std::size_t>(n)), after(static_cast<std::size_t>(n), -1);
+  for (int i = 0; i < n; ++i) before[static_cast<std::size_t>(i)] = clubs[static_cast<std::size_t>(i)]->group;
+  int in_first = 0, in_second = 0;
+  auto coordinate = [&](const CLUB* c, double& out) {
+    const CITY* city = city_of(stadium_of(c));
+    if (!city) return false;
+    out = rule.latitude ? city->latitude : city->longitude;
+    return true;
+  };
+  double upper = rule.first_threshold, lower = rule.second_threshold;
+  for (int pass = 0; pass < rule.max_passes; ++pass) {
+    bool left = false;
+    for (int i = 0; i < n; ++i) {
+      double x = 0;
+      if (after[static_cast<std::size_t>(i)] != -1 || !coordinate(clubs[static_cast<std::size_t>(i)], x)) continue;
+      if (x > upper && in_first < rule.first_size) {
+        after[static_cast<std::size_t>(i)] = rule.first_group;
+        ++in_first;
+      } else if (x < lower && in_second < rule.second_size) {
+        after[static_cast<std::size_t>(i)] = rule.second_group;
+        ++in_second;
+      } else {
+        left = true;
+      }
+    }
+    if (!left) break;
+    upper -= rule.first_step;
+    lower += rule.second_step;
+  }
+  // Clubs without a city, and any the passes could not place.
+  for (int round = 0; round < 2; ++round)
+    for (int i = 0; i < n; ++i) {
+      int32_t& g = after[static_cast<std::size_t>(i)];
+      if (g != -1) continue;
+      const int32_t was = before[static_cast<std::size_t>(i)];
+      if (round == 0) {
+        if (was == rule.first_group && in_first < rule.first_size) {
+          g = rule.first_group;
+          ++in_first;
+        } else if (was == rule.second_group && in_second < rule.second_size) {
+          g = rule.second_group;
+          ++in_second;
+        }
+        continue;
+      }
+      if (in_first < rule.first_size) {
+        g = rule.first_group;
+        ++in_first;
+      } else {
+        g = rule.second_group;
+        ++in_second;
+      }
+    }
+  // Moves that cancel out: a pair in opposite directions, or three in a cycle.
+  std::vector<bool> kept(static_cast<std::size_t>(n), false);
+  auto moved = [&](int i, int32_t from, int32_t to) {
+    return !kept[static_cast<std::size_t>(i)] && before[static_cast<std::size_t>(i)] == from &&
+           after[static_cast<std::size_t>(i)] == to && from != to && from != -1;
+  };
+  for (int i = 0; i < n; ++i)
+    for (int j = i + 1; j < n && moved(i, before[static_cast<std::size_t>(i)], after[static_cast<std::size_t>(i)]); ++j)
+      if (moved(j, after[static_cast<std::size_t>(i)], before[static_cast<std::size_t>(i)])) {
+        kept[static_cast<std::size_t>(i)] = kept[static_cast<std::size_t>(j)] = true;
+        std::swap(after[static_cast<std::size_t>(i)], after[static_cast<std::size_t>(j)]);
+      }
+  for (int i = 0; i < n; ++i) {
+    const int32_t a = before[static_cast<std::size_t>(i)], b = after[static_cast<std::size_t>(i)];
+    for (int j = 0; j < n && moved(i, a, b); ++j) {
+      if (!moved(j, b, after[static_cast<std::size_t>(j)])) continue;
+      const int32_t c = after[static_cast<std::size_t>(j)];
+      for (int k = 0; k < n; ++k)
+        if (k != i && k != j && moved(k, c, a)) {
+          for (int m : {i, j, k}) {
+            kept[static_cast<std::size_t>(m)] = true;
+            after[static_cast<std::size_t>(m)] = before[static_cast<std::size_t>(m)];
+          }
+          break;
+        }
+    }
+  }
+  for (int i = 0; i < n; ++i) clubs[static_cast<std::size_t>(i)]->group = after[static_cast<std::size_t>(i)];
+  return true;
+}
+
+// ---- Cups ----
+
+bool NAT_ENTRANTS::has(const CLUB* club) const { return std::find(clubs.begin(), clubs.end(), club) != clubs.end(); }
+
+bool NAT_ENTRANTS::add(CLUB* club, uint8_t seed) {
+  if (!club || full() || has(club)) return false;
+  clubs.push_back(club);
+  seeds.push_back(seed);
+  return true;
+}
+
+void NAT_ENTRANTS::add_seeded(std::vector<CLUB*> candidates, int needed, int limit, uint8_t seed) {
+  if (!candidates.empty())
+    seed_and_shuffle_teams(candidates.data(), static_cast<int16_t>(candidates.size()), static_cast<int16_t>(needed));
+  int added = 0;
+  for (CLUB* c : candidates) {
+    if (added >= limit) break;
+    added += add(c, seed) ? 1 : 0;
+  }
+}
+
+NAT_CUP::NAT_CUP(int16_t edition_year, COMP_RECORD* record, const char* class_source, int32_t prize, uint8_t body,
+                 int8_t named, int8_t allowed)
+    : ENG_CUP(edition_year, record, class_source, prize), cup_subs_named(named), cup_subs_allowed(allowed) {
+  ruling_body = body;
+  subs_named = named;
+  subs_allowed = allowed;
+}
+
+int NAT_CUP::setup_edition() {
+  subs_named = cup_subs_named;
+  subs_allowed = cup_subs_allowed;
+  return ENG_CUP::setup_edition();
+}
+
+bool NAT_CUP::is_complete(int with_stages, int flag) {
+  if (!complete && !rounds) return true;
+  return ENG_CUP::is_complete(with_stages, flag);
+}
+
+void NAT_CUP::set_seeded_entrants(const NAT_ENTRANTS& entrants) {
+  set_entrants(entrants.clubs);
+  for (std::size_t i = 0; i < entrants.seeds.size() && i < entrants.clubs.size(); ++i) cup_teams[i].seed = entrants.seeds[i];
+}
+
+void nat_super_cup_entrants(int32_t league, int32_t cup, bool league_runner_up, const char* source, CLUB* out[2]) {
+  out[0] = find_comp_history_club(comp_at(league), 0);
+  out[1] = find_comp_history_club(comp_at(cup), 0);
+  if (out[0] && out[0] == out[1]) out[1] = find_comp_history_club(comp_at(league_runner_up ? league : cup), 1);
+  if (!out[0] || !out[1] || out[0] == out[1]) report_failure(source, __LINE__, "a super cup entrant is missing");
+}
+
+std::vector<CUP_ROUND> nat_cup_rounds(const NAT_CUP_ROW* rows, int count, int year, int first_month) {
+  std::vector<ENG_CUP_ROW> plain(static_cast<std::size_t>(std::max(count, 0)));
+  for (int i = 0; i < count; ++i) {
+    const NAT_CUP_ROW& r = rows[i];
+    plain[static_cast<std::size_t>(i)] = {r.draw_day, r.draw_month, r.draw_weekday, r.match_day, r.match_month,
+                                          r.match_weekday, r.slot, r.venue, r.code, r.ties, r.entrants, r.first,
+                                          r.legs, r.days, r.replays, r.rules, r.second_rules, 0, r.kind};
+  }
+  std::vector<CUP_ROUND> table = eng_cup_rounds(plain.data(), count, year, first_month);
+  for (int i = 0; i < count; ++i) {
+    CUP_ROUND& c = table[static_cast<std::size_t>(i)];
+    c.team_slots = rows[i].teams;
+    c.draw_flags = rows[i].draw_flags;
+    c.winner_prize = rows[i].winner_prize;
+    c.loser_prize = rows[i].loser_prize;
+  }
+  return table;
+}

@@ -1,0 +1,135 @@
+// Whole seasons of the western pyramids on their own world: the nations selected, no human
+// seat, every match a quick result, from the new game to 1 September 2001. Each row of the
+// table is one group of nations; every 2000 table ends complete with its groups played,
+// the 2001 tables hold the moved clubs, every cup has its winner and its 2001 edition runs,
+// and the season audit finds nothing broken.
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+#include <vector>
+
+#include "comp/cup.h"
+#include "database/index_globals.h"
+#include "driver_run.h"
+#include "season_harness.h"
+#include "support/temp_dir.h"
+
+namespace {
+
+using namespace season_harness;
+
+// A league of the group: its 2000 clubs and matches, the league stages it builds, and its
+// 2001 clubs (the groups' clubs together).
+struct Division {
+  const int32_t* record;
+  int clubs_2000, rounds_2000, stages, clubs_2001;
+};
+// A cup and the history season its 2000/01 edition is kept under.
+struct Cup {
+  const int32_t* record;
+  int16_t season;
+};
+struct Group {
+  const char* name;
+  std::vector<std::string> codes;
+  std::vector<Division> divisions;
+  std::vector<Cup> cups;
+};
+
+const std::vector<Group>& groups() {
+  static const std::vector<Group> table = {
+      {"germany",
+       {"GER"},
+       {{&idx::GERMAN_FIRST_DIVISION, 18, 34, 0, 18},
+        {&idx::GERMAN_SECOND_DIVISION, 18, 34, 0, 18},
+        {&idx::GERMAN_REGIONAL, 19, 36, 1, 36}},
+       {{&idx::GERMAN_CUP, 2001}, {&idx::GERMAN_LEAGUE_CUP, 2000}}},
+  };
+  return table;
+}
+
+const COMP_HISTORY* history_at(int32_t comp, int16_t season) {
+  for (int32_t i = 0; i < db_comp_history_count; ++i)
+    if (db_comp_history[i].comp == comp && db_comp_history[i].season == season) return &db_comp_history[i];
+  return nullptr;
+}
+
+int clubs_with_stages(int32_t record) {
+  const LEAGUE* l = as_league_comp(comp_object(record));
+  if (!l) return 0;
+  int n = l->rows ? l->team_count : 0;
+  for (int32_t s = 0; s <= l->last_stage && l->stages; ++s)
+    if (const LEAGUE* stage = as_league_comp(l->stages[s])) n += stage->rows ? stage->team_count : 0;
+  return n;
+}
+
+class WesternSeason : public ::testing::TestWithParam<std::size_t> {};
+
+TEST_P(WesternSeason, EveryLeagueAndCupPlaysItsSeasonAndStartsTheNext) {
+  const Group& g = groups()[GetParam()];
+  SeasonGame game;
+  BoxRecorder boxes;
+  ASSERT_TRUE(game.start(std::string(KV_BUILT_WORLDS) + "/germany_holland_belgium", g.codes, 7, [] {}));
+  DATE end;
+  end.set_date(1, 8, 2001, -1);
+  game.play_until(end);
+  EXPECT_EQ(boxes.count(), 0u) << (boxes.count() ? boxes.texts()[0] : "");
+  for (const Division& d : g.divisions) {
+    SCOPED_TRACE(comp_at(*d.record)->name);
+    const auto it = game.editions.find({*d.record, 2000});
+    ASSERT_NE(it, game.editions.end());
+    const LeagueEdition& e = it->second;
+    EXPECT_EQ(static_cast<int>(e.rows.size()), d.clubs_2000);
+    EXPECT_EQ(e.match_rounds, d.rounds_2000);
+    for (const TableRow& r : e.rows) EXPECT_EQ(r.played, d.rounds_2000) << club_name(r.club);
+    EXPECT_EQ(e.stages_built, d.stages);
+    EXPECT_TRUE(e.stages_complete);
+    EXPECT_TRUE(game.editions.count({*d.record, 2001}));
+    EXPECT_EQ(clubs_with_stages(*d.record), d.clubs_2001);
+    std::set<int32_t> held;
+    for (int32_t c = 0; c < db_club_count - db_nation_club_count; ++c) held.insert(db_clubs[c].division == *d.record ? c : -1);
+    held.erase(-1);
+    EXPECT_EQ(static_cast<int>(held.size()), d.clubs_2001);
+  }
+  for (const Cup& c : g.cups) {
+    SCOPED_TRACE(comp_at(*c.record)->name);
+    const COMP_HISTORY* h = history_at(*c.record, c.season);
+    EXPECT_TRUE(h && h->clubs[0] >= 0);
+    const COMP* running = comp_object(*c.record);
+    ASSERT_NE(running, nullptr);
+    EXPECT_EQ(running->year, 2001);
+  }
+  std::vector<int32_t> cups;
+  for (const Cup& c : g.cups) cups.push_back(*c.record);
+  write_review(game.review_path(std::string("western_season_") + g.name + ".txt"), game.editions, cups);
+}
+
+// Two runs reloaded from one save made in March 2001 end their season alike, and the
+// season driver lists a table for every league and a winner for every cup of the group.
+TEST_P(WesternSeason, AGameSavedInMarchPlaysOnTheSameWayTwice) {
+  const Group& g = groups()[GetParam()];
+  std::string nations;
+  for (const std::string& c : g.codes) nations += (nations.empty() ? "" : ",") + c;
+  TempDir dir;
+  const std::string args = "--world worlds/germany_holland_belgium --nations " + nations +
+                           " --seed 7 --days 415 --save-at 235 --tables --winners --quick --check";
+  const season_driver::SeasonRun first = season_driver::run_season(dir, args);
+  const season_driver::SeasonRun second = season_driver::run_season(dir, args);
+  ASSERT_EQ(first.code, 0) << first.output;
+  EXPECT_EQ(first.output, second.output);
+  EXPECT_NE(first.output.find("check_total 0"), std::string::npos) << first.output;
+  for (const Division& d : g.divisions)
+    EXPECT_NE(first.output.find("table " + std::to_string(*d.record) + " "), std::string::npos) << comp_at(*d.record)->name;
+  for (const Cup& c : g.cups)
+    EXPECT_NE(first.output.find("winner " + std::to_string(*c.record) + " " + std::to_string(c.season) + " "),
+              std::string::npos)
+        << comp_at(*c.record)->name;
+}
+
+INSTANTIATE_TEST_SUITE_P(Groups, WesternSeason, ::testing::Range<std::size_t>(0, 1),
+                         [](const ::testing::TestParamInfo<std::size_t>& info) {
+                           return std::string(groups()[info.param].name);
+                         });
+
+}  // namespace
