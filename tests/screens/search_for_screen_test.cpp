@@ -4,6 +4,9 @@
 #include <string>
 #include <vector>
 
+#include "comp/comp.h"
+#include "database/index_globals.h"
+#include "database/nation.h"
 #include "database/person_names.h"
 #include "platform/textutil.h"
 #include "search_screen_fixture.h"
@@ -154,6 +157,34 @@ TEST_F(SearchFor, APlayerWithoutAClubShowsNoClubAndNoDivision) {
   ASSERT_LT(static_cast<std::size_t>(d().guios[w].row), listed.size());
   EXPECT_EQ(listed[static_cast<std::size_t>(d().guios[w].row)],
             (std::vector<std::string>{name, "No Club", "No Division"}));
+}
+
+// A division the game does not run is no link: one of a nation whose competitions run
+// stands under the lower divisions' name; a club without a division says so.
+TEST_F(SearchFor, AnUnrunDivisionShowsTheLowerDivisionsName) {
+  ASSERT_EQ(comp_object(club->division), nullptr) << "no competition runs in this fixture";
+  const NATION* nation = nation_of(club);
+  ASSERT_TRUE(nation && nation_is_played(*nation));
+  CLUB* other = nullptr;
+  for (int32_t i = 0; i < db_club_count && !other; ++i)
+    if (&db_clubs[i] != club && !is_national_team(&db_clubs[i]) && db_clubs[i].nation == club->nation)
+      other = &db_clubs[i];
+  ASSERT_NE(other, nullptr);
+  other->division = -1;
+  struct Restore {
+    int32_t saved = idx::A_LOWER_DIVISION;
+    ~Restore() { idx::A_LOWER_DIVISION = saved; }
+  } restore;
+  idx::A_LOWER_DIVISION = db_comp_count - 1;
+  open_kind(SEARCH_FOR_CLUBS);
+  ASSERT_EQ(type(nation->name), SCREEN_REDRAW_AGAIN);
+  const std::vector<std::vector<std::string>> listed = rows();
+  const auto row_of = [&](const CLUB* c) {
+    return listed.at(static_cast<std::size_t>(d().guios[widget_of(LINK_CLUB, c->id)].row));
+  };
+  EXPECT_EQ(row_of(club).back(), db_comps[db_comp_count - 1].short_name);
+  EXPECT_EQ(row_of(other).back(), "Unknown Division");
+  EXPECT_LT(widget(LINK_COMPETITION), 0);
 }
 
 // Coming back from a result's screen shows the same tab, text and page, searched afresh;
