@@ -45,7 +45,8 @@ class AwardScreens : public SearchScreenTest {
       r.id = i;
       std::snprintf(r.name, sizeof r.name, "Award %d Long", i);
       std::snprintf(r.short_name, sizeof r.short_name, "Award %d", i);
-      r.nation = r.continent = r.colours[0] = r.colours[1] = -1;
+      r.nation = -1;
+      r.continent = -1;
     }
     db_staff_comps = records_.data();
     db_staff_comp_count = kRecords;
@@ -65,7 +66,8 @@ class AwardScreens : public SearchScreenTest {
         AWARD_ROW{'Y', &ids_[4], &other_, 10, 5, SPAN_SEASON, 0, 0, 0, 0, WHO_PLAYER},
         AWARD_ROW{'Y', &ids_[5], &other_, 10, 5, SPAN_SEASON, 0, 0, 0, 0, WHO_PLAYER},
     };
-    auto group = std::make_unique<TestAwards>(kSlot, club->nation, rows_.data(), static_cast<int>(rows_.size()));
+    auto group =
+        std::make_unique<TestAwards>(kSlot, int32_t{club->nation}, rows_.data(), static_cast<int>(rows_.size()));
     group_ = group.get();
     award_manager->set_group(kSlot, std::move(group));
   }
@@ -178,7 +180,7 @@ TEST_F(AwardScreens, TheSelectorKeepsThePlaceAndTheViewListsTheCompetitionsAward
 // A group of one competition has no selector.
 TEST_F(AwardScreens, AGroupOfOneCompetitionHasNoSelector) {
   const AWARD_ROW rows[2] = {rows_[0], rows_[1]};
-  award_manager->set_group(kSlot, std::make_unique<TestAwards>(kSlot, club->nation, rows, 2));
+  award_manager->set_group(kSlot, std::make_unique<TestAwards>(kSlot, int32_t{club->nation}, rows, 2));
   group_ = static_cast<TestAwards*>(award_manager->get_group(kSlot));
   open_award(0);
   EXPECT_LT(widget(AWARD_ACT_GROUP), 0);
