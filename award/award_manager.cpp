@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
+#include <utility>
 
 #include "award/argentina_awards.h"
 #include "award/australia_awards.h"
@@ -250,6 +251,10 @@ AWARD* AWARD_MANAGER::get_award(int32_t slot, int32_t position) const {
 
 NATION_AWARDS* AWARD_MANAGER::get_group(int32_t slot) const {
   return slot >= 0 && slot < AWARD_GROUP_SLOTS ? slots_[slot].get() : nullptr;
+}
+
+void AWARD_MANAGER::set_group(int32_t slot, std::unique_ptr<NATION_AWARDS> group) {
+  if (slot >= 0 && slot < AWARD_GROUP_SLOTS) slots_[slot] = std::move(group);
 }
 
 // ---- news texts ----

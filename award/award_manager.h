@@ -73,6 +73,9 @@ class AWARD_MANAGER {
   AWARD* get_award(int32_t slot, int32_t position) const;
   // The group of a slot (the World Cup 0, the internationals 1, Europe 2); none when absent.
   NATION_AWARDS* get_group(int32_t slot) const;
+  // Puts a group of the caller's own in the slot in place of the one built (a test's small
+  // group); nothing for a slot outside the table.
+  void set_group(int32_t slot, std::unique_ptr<NATION_AWARDS> group);
   YEAR_RATINGS* season_list() const { return season_.get(); }
   YEAR_RATINGS* calendar_list() const { return calendar_.get(); }
 

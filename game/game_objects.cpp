@@ -92,6 +92,7 @@
 #include "people/staff_records.h"
 #include "platform/files.h"
 #include "platform/screen.h"
+#include "screens/award_screens.h"
 #include "screens/credits_screen.h"
 #include "screens/find_screens.h"
 #include "screens/search_screens.h"
@@ -994,6 +995,13 @@ OpTable default_game_ops() {
     return open_friendly_teams_screen(args.value, args.more[0], args.more[1], args.more[2]);
   });
   set(GameOp::open_uefa_coefficients_screen, [](const GAME_ARGS&) { return open_uefa_coefficients_screen(); });
+  // Search For: the kind in value (0 none shown).
+  set(GameOp::open_search_for_screen, [](const GAME_ARGS& args) { return open_search_for_screen(args.value); });
+  // An award: its record in value; the nominations of a news item: the manager in value,
+  // the item's key in flag.
+  set(GameOp::open_award_screen, [](const GAME_ARGS& args) { return open_award_screen(staff_comp_at(args.value)); });
+  set(GameOp::award_nominations_news_action,
+      [](const GAME_ARGS& args) { return award_nominations_news_action(staff_at(args.value), args.flag); });
   // The news items' Respond: the manager in value, the item's key in flag.
   set(GameOp::open_european_place_dialog,
       [](const GAME_ARGS& args) { return open_european_place_dialog(staff_at(args.value), args.flag); });

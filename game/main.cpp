@@ -280,8 +280,9 @@ const GUIO* find_clickable(const SCRIPT_STEP& step) {
   if (step.action)
     for (int i = 0; i < d.guio_count; ++i) {
       const GUIO& g = d.guios[i];
-      if (g.x1 > g.x0 && (g.kind & GUIO_CLICKABLE) && g.action == step.action && d.valid_area(g.parent) &&
-          d.areas[g.parent].is_menu() && d.areas[g.parent].open)
+      if (g.x1 > g.x0 && (g.kind & GUIO_CLICKABLE) && g.action == step.action &&
+          (!step.valued || g.user_value2 == step.value) && d.valid_area(g.parent) && d.areas[g.parent].is_menu() &&
+          d.areas[g.parent].open)
         return &g;
     }
   for (int i = 0; i < d.guio_count; ++i) {

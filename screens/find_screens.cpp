@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <memory>
 #include <vector>
 
 #include "comp/comp.h"
@@ -14,8 +15,10 @@
 #include "database/comp_record.h"
 #include "database/continent.h"
 #include "database/database.h"
+#include "database/index_globals.h"
 #include "database/nation.h"
 #include "database/nationality_words.h"
+#include "database/person_names.h"
 #include "game/background.h"
 #include "game/menubar.h"
 #include "game/menubar_dispatch.h"
@@ -33,6 +36,8 @@
 #include "platform/screen_manager.h"
 #include "platform/textutil.h"
 #include "screens/screen_frame.h"
+#include "screens/screen_objects.h"
+#include "search/search_eng.h"
 #include "text/format.h"
 
 namespace {
@@ -317,5 +322,283 @@ int team_finder_event(int widget) {
   }
   if (action >= FINDER_NATIONS + 1 && action <= FINDER_OTHER_CLUBS + 1) return SCREEN_REDRAW_AGAIN;  // another tab's
   if (const int result = handle_menubar_event(static_cast<int16_t>(widget))) return result;
+  return open_menubar_screen(widget);
+}
+
+// ---- Search For ----
+//
+// Each kind keeps its text, page and scroll position in the entry; its engine (the
+// results) lives only while the screen is current, so coming back searches again with
+// the kept text and shows the world of that moment on the page that was shown.
+
+namespace {
+
+using ENGINE = std::unique_ptr<SEARCH_ENG>;
+
+bool search_kind(int32_t kind) { return kind >= SEARCH_FOR_NATIONS && kind <= SEARCH_FOR_PLAYERS; }
+
+SEARCH_ENG* kind_engine(int32_t kind) {
+  ENGINE* held = search_kind(kind) ? find_screen_value<ENGINE>(search_for_engine_slot(kind)) : nullptr;
+  return held ? held->get() : nullptr;
+}
+
+const char* kind_text(int32_t kind) {
+  const char* text = screen_manager.get_param_text(search_for_text_slot(kind));
+  return text ? text : "";
+}
+
+bool paging(const SEARCH_ENG* engine) { return engine && engine->count() >= SEARCH_FOR_PAGING_FROM; }
+
+void run_search(SEARCH_ENG& engine, int32_t kind, const char* text) {
+  switch (kind) {
+    case SEARCH_FOR_NATIONS: engine.find_clubs(text, 1); break;
+    case SEARCH_FOR_CLUBS: engine.find_clubs(text, 0); break;
+    case SEARCH_FOR_NON_PLAYERS: engine.find_people(text, 1); break;
+    default: engine.find_people(text, 0); break;
+  }
+}
+
+uint16_t name_colour(const CLUB* club) {
+  return club && is_human_managed_club(club, 0, 1, nullptr, nullptr) ? PIXEL_YELLOW : PIXEL_LIGHT_GREY;
+}
+
+void name_cell(int16_t list, int row, const char* name, uint16_t colour, int32_t link, int32_t record) {
+  char text[PERSON_NAME_CAPACITY + 8];
+  std::snprintf(text, sizeof text, "  %s", name);
+  d().add_guio(GUIO_CLICKABLE, 0, 0, 0, 0, 0, row, 1, 0, 0, TEXT_LEFT, kNameFont, colour, text, 0, link, record, list);
+}
+// A cell of column 1 or 2: a link when given one, else an inactive box.
+void cell(int16_t list, int column, int row, const char* text, uint16_t colour, int32_t link = 0, int32_t record = -1) {
+  d().add_guio(link ? GUIO_CLICKABLE : GUIO_LABEL, 0, 0, 0, 0, column, row, 1, 0, 0, TEXT_LEFT, 2, colour, text, 0, link,
+               record, list);
+}
+void unknown_cell(int16_t list, int column, int row, const char* tmpl, uint16_t colour) {
+  char text[64];
+  format_text(text, sizeof text, tmpl);
+  cell(list, column, row, text, colour);
+}
+
+// The division's cell: a link to a division the game runs; an unrun one of a nation whose
+// competitions run stands under the lower divisions' name.
+void division_cell(int16_t list, int row, const COMP_RECORD* division) {
+  if (!division) return unknown_cell(list, 2, row, "Unknown Division", PIXEL_ORANGE);
+  if (runs(division)) return cell(list, 2, row, division->short_name, PIXEL_ORANGE, LINK_COMPETITION, division->id);
+  const NATION* n = nation_of(division);
+  const COMP_RECORD* lower = comp_at(idx::A_LOWER_DIVISION);
+  cell(list, 2, row, n && nation_is_played(*n) && lower ? lower->short_name : division->short_name, PIXEL_ORANGE);
+}
+
+void nation_row(int16_t list, int row, const CLUB& team) {
+  name_cell(list, row, team.short_name, name_colour(&team), LINK_CLUB, team.id);
+  const CONTINENT* c = continent_of(nation_of(&team));
+  if (c) cell(list, 1, row, c->name, PIXEL_YELLOW);
+  else unknown_cell(list, 1, row, "Unknown Continent", PIXEL_YELLOW);
+  if (c && c->second_name[0]) cell(list, 2, row, c->second_name, PIXEL_ORANGE);
+  else unknown_cell(list, 2, row, "Unknown Federation", PIXEL_ORANGE);
+}
+
+void club_row(int16_t list, int row, const CLUB& club) {
+  name_cell(list, row, club.short_name, name_colour(&club), LINK_CLUB, club.id);
+  const NATION* n = nation_of(&club);
+  const CLUB* national = n ? nation_national_team(n) : nullptr;
+  if (n) cell(list, 1, row, n->name, PIXEL_YELLOW, national ? LINK_CLUB : 0, national ? national->id : -1);
+  else unknown_cell(list, 1, row, "Unknown Nation", PIXEL_YELLOW);
+  division_cell(list, row, division_of(&club));
+}
+
+void person_row(int16_t list, int row, const STAFF& person) {
+  char name[PERSON_NAME_CAPACITY] = "";
+  staff_name(&person, name, sizeof name, 3);
+  const CLUB* club = club_at(person.club);
+  name_cell(list, row, name, name_colour(club), LINK_PERSON, person.id);
+  if (!club) {
+    unknown_cell(list, 1, row, "No Club", PIXEL_YELLOW);
+    unknown_cell(list, 2, row, "No Division", PIXEL_ORANGE);
+    return;
+  }
+  cell(list, 1, row, club->short_name, PIXEL_YELLOW, LINK_CLUB, club->id);
+  division_cell(list, row, division_of(club));
+}
+
+void draw_kind(int32_t kind, int y, int bottom) {
+  // The search bar: its label and the kind's text, typed as the field's own text.
+  static const uint8_t kHalves[2] = {1, 1};
+  const int16_t bar = screen_add_area(110, y, 360, y + 20, 2, kHalves, 1, nullptr, 0, 0, -1);
+  char label[40];
+  format_text(label, sizeof label, "Search For");
+  d().add_guio(GUIO_LABEL, 0, 0, 0, 0, 0, 0, BOX_SHADE, 0, 0, LAYOUT_CENTRED, 1, PIXEL_LIGHT_GREY, label, 0, 0, -1, bar);
+  const char* typed = kind_text(kind);
+  d().add_guio(GUIO_EDIT | GUIO_EDIT_NO_ADVANCE, 0, 0, 0, 0, 1, 0, BOX_SHADE, 0, 0, LAYOUT_CENTRED, 1, PIXEL_PALE_CYAN,
+               typed, SEARCH_FOR_TEXT_MOST, SEARCH_FOR_ACT_TEXT + kind - 1, 0, bar);
+
+  SEARCH_ENG* engine = kind_engine(kind);
+  if (!engine) {
+    ENGINE* kept = keep_screen_value<ENGINE>(search_for_engine_slot(kind), std::make_unique<SEARCH_ENG>());
+    engine = kept ? kept->get() : nullptr;
+    set_slot(search_for_again_slot(kind), 1);
+  }
+  if (engine && slot(search_for_again_slot(kind))) {
+    run_search(*engine, kind, typed);
+    set_slot(search_for_again_slot(kind), 0);
+  }
+  const int32_t count = engine ? engine->count() : 0;
+  int32_t first = std::max(slot(search_for_first_slot(kind)), 0);
+  const bool pages = paging(engine);
+  if (!pages) first = 0;
+  else if (first >= count) first = (count - 1) / SEARCH_FOR_PAGE * SEARCH_FOR_PAGE;  // the results shrank
+  set_slot(search_for_first_slot(kind), first);
+  if (pages)
+    add_page_control(780, y, first / SEARCH_FOR_PAGE + 1, (count + SEARCH_FOR_PAGE - 1) / SEARCH_FOR_PAGE,
+                     SEARCH_FOR_ACT_TEN_BACK, SEARCH_FOR_ACT_BACK, SEARCH_FOR_ACT_ON, SEARCH_FOR_ACT_TEN_ON);
+
+  // ldb-templates
+  static const char* const kMatching[4] = {"Nations Matching \"<%s - search text>\"",
+                                           "Clubs Matching \"<%s - search text>\"",
+                                           "Non-Players Matching \"<%s - search text>\"",
+                                           "Players Matching \"<%s - search text>\""};
+  // ldb-templates
+  static const char* const kAll[4] = {"All Nations", "All Clubs", "All Non-Players", "All Players"};
+  char heading[200];
+  if (*typed) format_text(heading, sizeof heading, kMatching[kind - 1], typed);
+  else format_text(heading, sizeof heading, kAll[kind - 1]);
+  d().add_guio(GUIO_LABEL, 110, y + 25, 780, y + 60, 0, 0, BOX_SHADE, 0, 0, LAYOUT_CENTRED, 3, PIXEL_YELLOW, heading, 0,
+               0, -1, -1);
+
+  static const uint8_t kWidths[3] = {3, 2, 2};
+  const int line = std::max(get_font_height(kNameFont), 1);
+  const int rows = std::max((bottom - y - 81) / line, 1);
+  const int16_t list = screen_add_area(110, y + 65, 780, bottom, 3, kWidths, rows, nullptr, BOX_SHADE, 0, -1);
+  const int32_t end = pages ? std::min(count, first + SEARCH_FOR_PAGE) : count;
+  for (int32_t i = first; engine && i < end; ++i) {
+    const int row = static_cast<int>(i - first);
+    if (kind == SEARCH_FOR_NATIONS || kind == SEARCH_FOR_CLUBS) {
+      const CLUB* c = engine->club(i);
+      if (!c) continue;
+      if (kind == SEARCH_FOR_NATIONS) nation_row(list, row, *c);
+      else club_row(list, row, *c);
+    } else if (const STAFF* p = engine->person(i)) {
+      person_row(list, row, *p);
+    }
+  }
+  screen_set_area_scroll(list, slot(search_for_row_slot(kind)));
+  set_slot(search_for_area_slot(kind), list);
+}
+
+}  // namespace
+
+int32_t search_for_page_step(int32_t action, int32_t first, int32_t count) {
+  const int32_t last_page = count > 0 ? (count - 1) / SEARCH_FOR_PAGE * SEARCH_FOR_PAGE : 0;
+  switch (action) {
+    case SEARCH_FOR_ACT_TEN_BACK: return std::max(first - 10 * SEARCH_FOR_PAGE, 0);
+    case SEARCH_FOR_ACT_BACK: return std::max(first - SEARCH_FOR_PAGE, 0);
+    case SEARCH_FOR_ACT_ON: return first + SEARCH_FOR_PAGE > count - 1 ? last_page : first + SEARCH_FOR_PAGE;
+    case SEARCH_FOR_ACT_TEN_ON: return first + 10 * SEARCH_FOR_PAGE > count - 1 ? last_page : first + 10 * SEARCH_FOR_PAGE;
+    default: return first;
+  }
+}
+
+int open_search_for_screen(int32_t kind) {
+  if (!screen_manager.open_screen(draw_search_for_screen, search_for_event, 0, search_for_leave)) return 0;
+  for (int s = 0; s <= search_for_area_slot(SEARCH_FOR_PLAYERS); ++s) set_slot(s, 0);
+  set_slot(SEARCH_FOR_SLOT_KIND, kind);
+  for (int32_t k = SEARCH_FOR_NATIONS; k <= SEARCH_FOR_PLAYERS; ++k) {
+    screen_manager.set_param_text(search_for_text_slot(k), "");
+    set_slot(search_for_again_slot(k), 1);
+  }
+  return 1;
+}
+
+void draw_search_for_nations(int top, int bottom) { draw_kind(SEARCH_FOR_NATIONS, top, bottom); }
+void draw_search_for_clubs(int top, int bottom) { draw_kind(SEARCH_FOR_CLUBS, top, bottom); }
+void draw_search_for_non_players(int top, int bottom) { draw_kind(SEARCH_FOR_NON_PLAYERS, top, bottom); }
+void draw_search_for_players(int top, int bottom) { draw_kind(SEARCH_FOR_PLAYERS, top, bottom); }
+
+void draw_search_for_screen() {
+  const int32_t kind = slot(SEARCH_FOR_SLOT_KIND);
+  set_background_picture(nullptr);
+  switch (kind) {
+    case SEARCH_FOR_NATIONS: set_nation_background(nullptr, 0, 0); break;
+    case SEARCH_FOR_CLUBS: set_club_background(nullptr, 0, 0); break;
+    case SEARCH_FOR_NON_PLAYERS:
+    case SEARCH_FOR_PLAYERS: set_staff_background(nullptr, 0, 0); break;
+    default: set_random_background(); break;
+  }
+  d().add_guio(GUIO_LABEL, 100, 10, 790, 70, 0, 0, kBox, PIXEL_PALE_GREY, 0, LAYOUT_CENTRED, 7, PIXEL_BLUE,
+               get_game_title(), 0, 0, -1, -1);
+  draw_menubar(4, 0);
+  // ldb-templates
+  static const char* const kTabs[4] = {"Nation", "Club", "Non-Player", "Player"};
+  CHOICE_ITEM items[4] = {};
+  for (int i = 0; i < 4; ++i) {
+    items[i].font = -1;
+    format_text(items[i].text, sizeof items[i].text, kTabs[i]);
+    items[i].action = SEARCH_FOR_ACT_TAB;
+    items[i].value = i + 1;
+  }
+  int y = 80, bottom = 545;
+  add_screen_tab_rows(items, 4, kind, &y, &bottom, 1);
+  bottom = 545;
+  switch (kind) {
+    case SEARCH_FOR_NATIONS: draw_search_for_nations(y, bottom); break;
+    case SEARCH_FOR_CLUBS: draw_search_for_clubs(y, bottom); break;
+    case SEARCH_FOR_NON_PLAYERS: draw_search_for_non_players(y, bottom); break;
+    case SEARCH_FOR_PLAYERS: draw_search_for_players(y, bottom); break;
+    default: screen_add_area(110, 125, 780, 545, 1, nullptr, 1, nullptr, BOX_SHADE, 0, -1); break;
+  }
+  add_back_next_buttons(!screen_manager.is_at_history_start(1), !screen_manager.is_at_history_end());
+}
+
+void search_for_leave() {
+  for (int32_t k = SEARCH_FOR_NATIONS; k <= SEARCH_FOR_PLAYERS; ++k) free_screen_object(search_for_engine_slot(k));
+}
+
+namespace {
+// The events every kind shares; 0 for one it does not take.
+int search_for_kind_event(int32_t kind, int widget) {
+  DISPLAY& shown = d();
+  const bool used = shown.valid_guio(widget);
+  if (used) set_slot(search_for_row_slot(kind), screen_manager.get_first_visible_row(
+                                                    static_cast<int16_t>(slot(search_for_area_slot(kind)))));
+  const int32_t action = used && shown.guio_value(widget) ? shown.guio_value(widget) : screen_manager.pending_action;
+  if (action == SEARCH_FOR_ACT_TEXT + kind - 1) {
+    // The field's text as typed, never more than the field takes.
+    char typed[SEARCH_FOR_TEXT_MOST + 1] = "";
+    if (used) std::snprintf(typed, sizeof typed, "%s", shown.guios[widget].text);
+    screen_manager.set_param_text(search_for_text_slot(kind), typed);
+    set_slot(search_for_again_slot(kind), 1);
+    set_slot(search_for_first_slot(kind), 0);
+    set_slot(search_for_row_slot(kind), 0);
+    return SCREEN_REDRAW_AGAIN;
+  }
+  if (action >= SEARCH_FOR_ACT_TEN_BACK && action <= SEARCH_FOR_ACT_TEN_ON) {
+    const SEARCH_ENG* engine = kind_engine(kind);
+    if (!paging(engine)) return 0;
+    set_slot(search_for_first_slot(kind), search_for_page_step(action, slot(search_for_first_slot(kind)), engine->count()));
+    return SCREEN_REDRAW_AGAIN;
+  }
+  return 0;
+}
+}  // namespace
+
+int search_for_non_players_event(int widget) { return search_for_kind_event(SEARCH_FOR_NON_PLAYERS, widget); }
+int search_for_players_event(int widget) { return search_for_kind_event(SEARCH_FOR_PLAYERS, widget); }
+
+int search_for_event(int widget) {
+  const int32_t kind = slot(SEARCH_FOR_SLOT_KIND);
+  int result = 0;
+  if (kind == SEARCH_FOR_NON_PLAYERS) result = search_for_non_players_event(widget);
+  else if (kind == SEARCH_FOR_PLAYERS) result = search_for_players_event(widget);
+  else if (search_kind(kind)) result = search_for_kind_event(kind, widget);
+  if (result) return result;
+  DISPLAY& shown = d();
+  const bool used = shown.valid_guio(widget);
+  const int32_t action = used && shown.guio_value(widget) ? shown.guio_value(widget) : screen_manager.pending_action;
+  if (action == SEARCH_FOR_ACT_TAB) {
+    const int32_t chosen = used ? shown.guio_object(widget) : 0;
+    if (search_kind(chosen) && chosen != kind) set_slot(SEARCH_FOR_SLOT_KIND, chosen);
+    return SCREEN_REDRAW_AGAIN;
+  }
+  if (action >= SEARCH_FOR_ACT_TAB && action < SEARCH_FOR_ACT_TEXT + 4) return 0;  // another kind's, or no pages
+  if (const int r = handle_menubar_event(static_cast<int16_t>(widget))) return r;
   return open_menubar_screen(widget);
 }

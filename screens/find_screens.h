@@ -39,3 +39,42 @@ int team_finder_other_tab_event(int widget);
 
 // The teams a tab lists for its continent or nation, in the order shown.
 std::vector<const CLUB*> finder_teams(int32_t tab, int32_t region);
+
+// ---- Search For: nations, clubs, non-players and players by a typed text ----
+
+// The kinds, each a tab (action SEARCH_FOR_ACT_TAB, value the kind).
+constexpr int32_t SEARCH_FOR_NATIONS = 1, SEARCH_FOR_CLUBS = 2, SEARCH_FOR_NON_PLAYERS = 3, SEARCH_FOR_PLAYERS = 4;
+// Slots: 0 the kind shown; kind k from 6 (k - 1) on: its text, its engine's handle, its
+// search-again flag, its first result shown, its list's first visible row and its area.
+constexpr int SEARCH_FOR_SLOT_KIND = 0;
+constexpr int search_for_text_slot(int kind) { return 6 * (kind - 1) + 1; }
+constexpr int search_for_engine_slot(int kind) { return 6 * (kind - 1) + 2; }
+constexpr int search_for_again_slot(int kind) { return 6 * (kind - 1) + 3; }
+constexpr int search_for_first_slot(int kind) { return 6 * (kind - 1) + 4; }
+constexpr int search_for_row_slot(int kind) { return 6 * (kind - 1) + 5; }
+constexpr int search_for_area_slot(int kind) { return 6 * (kind - 1) + 6; }
+// Actions: a tab; the page steps (ten back, one back, one on, ten on); the kind's text
+// confirmed (SEARCH_FOR_ACT_TEXT + kind - 1).
+constexpr int32_t SEARCH_FOR_ACT_TAB = 1, SEARCH_FOR_ACT_TEN_BACK = 2, SEARCH_FOR_ACT_BACK = 3, SEARCH_FOR_ACT_ON = 4,
+                  SEARCH_FOR_ACT_TEN_ON = 5, SEARCH_FOR_ACT_TEXT = 6;
+// The most characters typed, the results a page holds while paging, and the count from
+// which the results page.
+constexpr int SEARCH_FOR_TEXT_MOST = 25;
+constexpr int SEARCH_FOR_PAGE = 16;
+constexpr int SEARCH_FOR_PAGING_FROM = 101;
+
+// Opens on the kind (any other: no kind's list); 1 when it opened.
+int open_search_for_screen(int32_t kind);
+void draw_search_for_screen();
+int search_for_event(int widget);
+int search_for_non_players_event(int widget);
+int search_for_players_event(int widget);
+// Frees the kinds' engines: their results live only while the screen is current.
+void search_for_leave();
+// Each kind's part between the top and the bottom.
+void draw_search_for_nations(int top, int bottom);
+void draw_search_for_clubs(int top, int bottom);
+void draw_search_for_non_players(int top, int bottom);
+void draw_search_for_players(int top, int bottom);
+// The first result of the page a step leads to from the first result shown, of count.
+int32_t search_for_page_step(int32_t action, int32_t first, int32_t count);

@@ -11,6 +11,7 @@
 #include "club/finance.h"
 #include "database/person_names.h"
 #include "game/file_screens.h"
+#include "database/person_names.h"
 #include "platform/files.h"
 #include "search_screen_fixture.h"
 #include "support/boxes.h"
