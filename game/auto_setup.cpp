@@ -66,8 +66,8 @@ bool starts_with_nation(const NATION* nation, const char* value) {
   return (*code && std::strncmp(value, code, std::strlen(code)) == 0) || region_matches(nation, value);
 }
 
-// The world and the key-nation table the league keys need; a fresh world starts with
-// no nation in play.
+// The world and the key-nation table the league keys need, its seasons counted from the
+// set-up's first day; a fresh world starts with no nation in play.
 int make_sure_world_exists(bool foreground) {
   if (db_nations && db_nation_count > 0) return 1;
   if (!load_world_database(get_folder_for_key("KV3_DATA"))) {
@@ -78,6 +78,7 @@ int make_sure_world_exists(bool foreground) {
   for (int32_t n = 0; n < db_nation_count; ++n) db_nations[n].activity = 0;
   leagues_in_use = selected_leagues = 0;
   if (foreground) start_nation = -1;
+  reset_game_dates();
   if (!create_key_nation_table()) {
     report_failure(kAutoSetupSource, __LINE__, "apply_auto_setup_line() : unable to build the key nation table");
     return 0;

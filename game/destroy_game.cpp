@@ -22,6 +22,8 @@ int step_stop_network_game() {
 
 int step_close_all_screens() {
   if (g_close_screens) screen_manager.close_all_histories();
+  // The seats' owners are human-manager records, which go with the game.
+  screen_manager.forget_owners();
   return 1;
 }
 
@@ -61,8 +63,7 @@ int step_free_world_database() {
 }
 
 int step_reset_game_state() {
-  current_date.set_date(1, 0, 2000, -1);
-  time_slot = 0;
+  reset_game_dates();
   game_running = 0;
   game_saved = 0;
   return 1;

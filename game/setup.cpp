@@ -247,8 +247,7 @@ void prepare_setup_state() {
   const char* quick_start = get_folder_for_key("KV3_QSTART");
   if (!quick_start || (!is_directory(quick_start) && !std::filesystem::create_directories(os_path(quick_start))))
     fatal_failure(kMenuSource, __LINE__, "setup_game() : unable to create the quick start folder");
-  current_date.set_date(1, 0, 2000, -1);
-  time_slot = 0;
+  reset_game_dates();
   save_version_id = CURRENT_SAVE_VERSION;
   game_id = static_cast<int32_t>(get_clock());
   const char* seed = std::strstr(lowered_command_line(), "-seed");

@@ -154,6 +154,8 @@ int start_new_game_setup() {
     if (!load_world_database(get_folder_for_key("KV3_DATA"))) fatal_failure(kLeagueSource, __LINE__);
     if (game_config) game_config->save();
     select_default_league();
+    // The seasons count from the set-up's date, not from whatever an earlier game left.
+    reset_game_dates();
     if (!create_key_nation_table()) fatal_failure(kLeagueSource, __LINE__);
   }
   if (!screen_manager.open_screen(draw_league_selection, league_selection_event)) return 0;

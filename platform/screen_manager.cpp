@@ -330,6 +330,12 @@ void SCREEN_MANAGER::close_all_histories() {
   current_machine = saved;
 }
 
+void SCREEN_MANAGER::forget_owners() {
+  for (auto& machine : seats)
+    for (SCREEN_SEAT& s : machine) s.owner = nullptr;
+  pending_front_owner = nullptr;
+}
+
 int SCREEN_MANAGER::count_seats_still_playing() {
   int n = 0;
   for (int k = 0; k < seat_count[current_machine]; ++k) {

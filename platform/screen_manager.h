@@ -198,6 +198,9 @@ class SCREEN_MANAGER {
   void free_history();
   int close_seat_screens();
   void close_all_histories();
+  // The human managers the owners name are gone (the game was destroyed): no seat, and no
+  // seat waiting to come to the front, has an owner any more.
+  void forget_owners();
   int count_seats_still_playing();
   int count_all_stacked();
   int count_all_seats();

@@ -32,6 +32,12 @@ int32_t club_runtime_count = 0;
 }
 std::vector<int32_t> club_order;
 
+void reset_game_dates() {
+  current_date.set_date(1, 0, 2000, -1);
+  game_start_date = current_date;
+  time_slot = 0;
+}
+
 STAFF_RUNTIME* staff_runtime_of(int32_t person) {
   if (!staff_runtime || person < 0 || person >= staff_runtime_count) return nullptr;
   return &staff_runtime[person];

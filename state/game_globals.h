@@ -19,6 +19,9 @@ extern DATE current_date;
 extern uint8_t time_slot;
 // The day the human managers' game begins.
 extern DATE game_start_date;
+// The dates of no game: 1 January 2000 (the start day the same), the morning slot. A new
+// game's set-up counts its seasons from them, whatever an earlier game left behind.
+void reset_game_dates();
 // The version id of the game in memory: that of the save it was loaded from.
 extern int32_t save_version_id;
 // The game's own number, kept with its saves (the game seed).

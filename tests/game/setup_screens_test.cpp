@@ -705,6 +705,9 @@ class NewGameSetupFlow : public ScreenTest {
       register_comp_class(name, [](int16_t year, COMP_RECORD* record) -> COMP* { return new FlowLeague(year, record); });
     set_resource_probes({[] { return 1000; }, [] { return 1000; }});
     disk_full_flag = memory_low_flag = 0;
+    // The program's set-up stands at its own first day before it loads the world, whatever
+    // an earlier test left.
+    reset_game_dates();
     {
       LoadBoxes boxes;
       ASSERT_TRUE(load_world_database(built_world(dir, "keys", "keys.txt").c_str()));
@@ -787,6 +790,55 @@ TEST_F(NewGameSetupFlow, OneNationCreatesTheGameAndTheManagerTakesAClub) {
   shot("manager_status_after_take_control");
   EXPECT_GE(widget_text("  Jo Smith"), 0);
   EXPECT_GE(widget_text("Playing"), 0);
+}
+
+// A game's dates go with it: whatever dates came before (a test's, none at all, a long
+// game's), a destroyed game leaves the set-up's first day, and a new game's seasons count
+// from it, so that it starts on the same day. A second set-up after a destroyed game reads
+// none of the destroyed seats' records.
+TEST_F(NewGameSetupFlow, ANewGameStartsOnTheSameDayWhateverDatesCameBefore) {
+  ScopedEnv data("KV3_DATA", dir.file("keys"));
+  DATE tested, unset, late(1, 5, 2030, -1);
+  tested.set(100, 2001);
+  const struct {
+    const char* what;
+    DATE date;
+    uint8_t slot;
+  } leftovers[] = {{"a people-day test's", tested, 2}, {"the program's first", unset, 0}, {"a long game's", late, 1}};
+  const DATE first_day(1, 0, 2000, -1);
+  DATE start, today;
+  bool first = true;
+  for (const auto& left : leftovers) {
+    SCOPED_TRACE(left.what);
+    destroy_game(1);
+    EXPECT_TRUE(current_date.same_day_as(first_day));
+    EXPECT_TRUE(game_start_date.same_day_as(first_day));
+    EXPECT_EQ(+time_slot, 0);
+    EXPECT_EQ(screen_manager.front_seat().owner, nullptr) << "the seat's manager went with the game";
+    EXPECT_EQ(screen_manager.pending_front_owner, nullptr);
+    current_date = game_start_date = left.date;
+    time_slot = left.slot;
+    ASSERT_EQ(screen_manager.open_screen(blank_draw, blank_event), 1);
+    {
+      LoadBoxes boxes;
+      ASSERT_EQ(start_new_game_setup(), 1);
+    }
+    ASSERT_EQ(current_draw(), draw_league_selection);
+    draw();
+    EXPECT_EQ(command(SCREEN_FORWARD), SCREEN_REDRAW) << "one nation: the game is created at once";
+    ASSERT_EQ(current_draw(), draw_enter_name);
+    ASSERT_NE(menubar_owner(), nullptr);
+    draw();  // the menu bar reads the seat's manager
+    EXPECT_EQ(game_start_date.get_year(), 2000);
+    if (first) {
+      start = game_start_date;
+      today = current_date;
+      first = false;
+    }
+    EXPECT_TRUE(game_start_date.same_day_as(start));
+    EXPECT_TRUE(current_date.same_day_as(today));
+    EXPECT_EQ(+time_slot, 0);
+  }
 }
 
 }  // namespace
