@@ -343,8 +343,8 @@ void KV3_MATCH_ENGINE::resolve_challenge(int8_t x, int8_t y) {
   int8_t tx, ty;
   if (get_random(200) >= winner->skill_draws[DRAW_AGILITY] * winner->skill_draws[DRAW_ANTICIPATION] &&
       winner->distance_to_goal() >= 2.0f && !is_column_clear_ahead(winner, false)) {
-    tx = int8_t(receiver_bytes[0]);
-    ty = int8_t(receiver_bytes[1]);
+    tx = pass_target_x;
+    ty = pass_target_y;
   } else {
     tx = 4;
     ty = int8_t(winner->side == 0 ? (winner->grid_y >= 9 ? 11 : winner->grid_y + 3)

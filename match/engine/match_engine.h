@@ -539,7 +539,6 @@ class KV3_MATCH_ENGINE {
   uint8_t away_crowd_support = 0;
   int8_t delayed_challenge_countdown = 0;
   int8_t delayed_challenge_x = -1, delayed_challenge_y = -1;
-  uint8_t receiver_bytes[2] = {0, 0};    // handed to the receiver of a pass
   uint8_t kickoff_announced = 0;
   int16_t team_cohesion[SIDES] = {0, 0};
   int16_t tactics_values[SIDES] = {10000, 10000};   // each side's last comment tick
