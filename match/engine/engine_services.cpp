@@ -409,7 +409,7 @@ MATCH_PLAYER* KV3_MATCH_ENGINE::choose_pressing_target(MATCH_PLAYER* player) {
 }
 
 double carrier_class_weight(int16_t match_ability) {
-  constexpr double kTopClass = 151.0, kPower = 2.5, kLowest = 80.0;  // 80: an ability of 0
+  constexpr double kTopClass = 151.0, kPower = 3.0, kLowest = 80.0;  // 80: an ability of 0
   return std::pow(kTopClass / std::max(double(match_ability), kLowest), kPower);
 }
 

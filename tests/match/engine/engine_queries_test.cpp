@@ -268,18 +268,18 @@ TEST_F(EngineQueries, CellPressureCountsClosersTwice) {
   EXPECT_EQ(pressure, 10 + 5);
   EXPECT_EQ(list[0], &closer);
   EXPECT_EQ(list[1], nullptr);  // a ranking of 5 does not make the list
-  // A carrier below the top class feels the same rolls the more: (151 / 120)^2.5 = 1.78.
+  // A carrier below the top class feels the same rolls the more: (151 / 120)^3 = 1.99.
   p.match_ability = 120;
   MATCH_PLAYER* weaker[4] = {};
   EXPECT_EQ(engine->measure_cell_pressure(&p, pressure, weaker), 3);
-  EXPECT_EQ(pressure, 17 + 8);
+  EXPECT_EQ(pressure, 19 + 9);
   EXPECT_EQ(weaker[0], &closer);
   EXPECT_EQ(weaker[1], &other);
 }
 
 TEST(CarrierClass, TheTopClassReadsTheRollsAsTheyStandAndAWeakerCarrierMore) {
   EXPECT_DOUBLE_EQ(carrier_class_weight(151), 1.0);
-  EXPECT_NEAR(carrier_class_weight(123), 1.670, 0.001);  // a lower division's match ability
+  EXPECT_NEAR(carrier_class_weight(123), 1.850, 0.001);  // a lower division's match ability
   EXPECT_LT(carrier_class_weight(170), 1.0);
   EXPECT_DOUBLE_EQ(carrier_class_weight(0), carrier_class_weight(80));  // an ability of 0
 }
