@@ -90,6 +90,12 @@ int NEWS::add_for_manager(NEWS_ITEM* item, const STAFF* manager) {
   item->read = 0;
   const int seat = seat_of(manager, 7416);
   if (seat < 0) return 0;
+  // Keys only count up: once the counter stands at the top (a damaged save's), a new item
+  // is refused rather than keyed below zero, which no save could hold.
+  if (item->key == 0 && key_counter_ == INT32_MAX) {
+    report_failure(kSource, 7441);
+    return 0;
+  }
   NEWS_SEAT& s = seats_[seat];
   if (s.first < 0) {
     // A seat's block of 100 is made on its first item, after the blocks made before it;
@@ -513,6 +519,15 @@ int NEWS::load_member(const uint8_t* data, std::size_t size) {
     int unread = 0;
     for (int32_t i = s.first; i < s.first + NEWS_RING_SIZE; ++i) unread += items[static_cast<std::size_t>(i)].read == 0;
     if (s.unread != unread) return fail(8909);
+    // The ring's items are the newest run before `next`: going back from it, once a slot is
+    // empty every older one is too, else the reader would count news it never shows.
+    bool emptied = false;
+    for (int32_t k = 0, at = s.next; k < NEWS_RING_SIZE; ++k) {
+      at = at == s.first ? s.first + NEWS_RING_SIZE - 1 : at - 1;
+      const bool empty = items[static_cast<std::size_t>(at)].key == 0;
+      if (emptied && !empty) return fail(8909);
+      emptied = emptied || empty;
+    }
   }
   if (static_cast<int32_t>(blocks.size()) * NEWS_RING_SIZE != n) return fail(8909);
   // Every key was given by the counter.

@@ -56,6 +56,8 @@ MATCH_PLAYER* KV3_MATCH_ENGINE::get_opposition_challenge(MATCH_PLAYER* attacker,
   int mates_beyond = 1;
   MATCH_PLAYER* best = nullptr;
   int32_t best_score = 0;
+  // A weaker carrier is read more easily: the defenders' rolls weigh by his class.
+  const double weight = attacker ? carrier_class_weight(attacker->match_ability) : 1.0;
 
   for (int i = 0; i < count; ++i) {
     MATCH_PLAYER* d = here.players[def][i];
@@ -90,7 +92,7 @@ MATCH_PLAYER* KV3_MATCH_ENGINE::get_opposition_challenge(MATCH_PLAYER* attacker,
     if (stance[def] == 5) v *= 0.25;
     v = std::max(v, 0.05);
 
-    const double rolls = d->skill_draws[DRAW_REACH] + d->skill_draws[DRAW_POSITIONING];
+    const double rolls = (d->skill_draws[DRAW_REACH] + d->skill_draws[DRAW_POSITIONING]) * weight;
     const bool action_flag = (d->action & 0x100) != 0;
     auto pick = [&](int r_keeper, int r_flag, int r_other) {
       return attacker_keeper ? r_keeper : action_flag ? r_flag : r_other;
@@ -343,8 +345,8 @@ void KV3_MATCH_ENGINE::resolve_challenge(int8_t x, int8_t y) {
   int8_t tx, ty;
   if (get_random(200) >= winner->skill_draws[DRAW_AGILITY] * winner->skill_draws[DRAW_ANTICIPATION] &&
       winner->distance_to_goal() >= 2.0f && !is_column_clear_ahead(winner, false)) {
-    tx = int8_t(receiver_bytes[0]);
-    ty = int8_t(receiver_bytes[1]);
+    tx = pass_target_x;
+    ty = pass_target_y;
   } else {
     tx = 4;
     ty = int8_t(winner->side == 0 ? (winner->grid_y >= 9 ? 11 : winner->grid_y + 3)

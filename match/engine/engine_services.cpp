@@ -2,6 +2,7 @@
 // played, pressure, cohesion and marking, the travelling ball, closing down, the cells
 // players move to, the counter-attack flag, the turn order and the formation cells.
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <cstdlib>
 
@@ -407,6 +408,11 @@ MATCH_PLAYER* KV3_MATCH_ENGINE::choose_pressing_target(MATCH_PLAYER* player) {
   return best;
 }
 
+double carrier_class_weight(int16_t match_ability) {
+  constexpr double kTopClass = 151.0, kPower = 3.0, kLowest = 80.0;  // 80: an ability of 0
+  return std::pow(kTopClass / std::max(double(match_ability), kLowest), kPower);
+}
+
 uint8_t KV3_MATCH_ENGINE::measure_cell_pressure(MATCH_PLAYER* player, int16_t& pressure, MATCH_PLAYER** list) {
   pressure = 0;
   int count = 0;
@@ -414,6 +420,7 @@ uint8_t KV3_MATCH_ENGINE::measure_cell_pressure(MATCH_PLAYER* player, int16_t& p
   const GRID_CELL& c = cell(player->grid_x, player->grid_y);
   const int t = player->space / 20;
   const int b = player->skill_draws[DRAW_OFF_THE_BALL];
+  const double weight = carrier_class_weight(player->match_ability);
   MATCH_PLAYER* first = nullptr;
   MATCH_PLAYER* second = nullptr;
   int first_rank = 0, second_rank = 0;
@@ -427,11 +434,11 @@ uint8_t KV3_MATCH_ENGINE::measure_cell_pressure(MATCH_PLAYER* player, int16_t& p
     const int positioning = q->skill_draws[DRAW_POSITIONING];
     if (closing) {
       count += 2;
-      value = int(1.7 * (q->get_marking_draw() + positioning - t - b));
+      value = int(int(1.7 * (q->get_marking_draw() + positioning - t - b)) * weight);
     } else if (q->busy_ticks >= 0 && get_position_code(q) != ROLE_GOALKEEPER &&
                (positioning != 0 || (q->action & 0x100))) {
       count += 1;
-      value = int(1.7 * (positioning - t - b) / (q->busy_ticks + 1));
+      value = int(int(1.7 * (positioning - t - b) / (q->busy_ticks + 1)) * weight);
     } else {
       continue;
     }

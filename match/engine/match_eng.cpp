@@ -131,11 +131,15 @@ void KV3_MATCH_ENGINE::compute_crowd_support() {
     const bool own_ground = plays_at_own_stadium(fixture->home(), fixture) || plays_at_own_stadium(fixture->away(), fixture);
     crowd_supports(attendance, crowd[1], crowd[2], own_ground, home_crowd_support, away_crowd_support);
   }
+  // Away from its own ground a side feels the crowd against it: twice the other side's
+  // support, 1..10. A visitor's own support is 0 unless it fills most of the ground, so it
+  // cannot tell a full top-division ground from a small one; the home crowd does.
   const uint8_t support[SIDES] = {home_crowd_support, away_crowd_support};
   const CLUB* clubs[SIDES] = {fixture->home(), fixture->away()};
   for (int side = 0; side < SIDES; ++side) {
     side_factor[side] = 110;
-    away_factor[side] = plays_at_own_stadium(clubs[side], fixture) ? 0 : uint8_t(std::max(0, 10 - support[side]));
+    away_factor[side] =
+        plays_at_own_stadium(clubs[side], fixture) ? 0 : uint8_t(std::clamp(2 * support[1 - side], 1, 10));
   }
 }
 
@@ -407,16 +411,16 @@ void KV3_MATCH_ENGINE::run_turns() {
     } else if (pass_receiver && !receiver && !ball_holder && pass_receiver->on_pitch() && pass_receiver->grid_x == ball_x &&
                pass_receiver->grid_y == ball_y) {
       // A pass played to a team-mate's feet arrives: he brings it under control.
-      pass_receiver->receive_pass(pass_value, receiver_bytes[0], receiver_bytes[1]);
+      pass_receiver->receive_pass(pass_value, pass_origin_x, pass_origin_y);
     } else if (receiver) {
       if (receiver->grid_x == ball_x && receiver->grid_y == ball_y) {
-        receiver->receive_pass(pass_value, receiver_bytes[0], receiver_bytes[1]);
+        receiver->receive_pass(pass_value, pass_origin_x, pass_origin_y);
       } else if (receiver->busy_ticks < 2) {
         delayed_challenge_countdown = 1;
         receiver->support_attack(true);
         delayed_challenge_countdown = 0;
         if (receiver && receiver->grid_x == ball_x && receiver->grid_y == ball_y)
-          receiver->receive_pass(pass_value, receiver_bytes[0], receiver_bytes[1]);
+          receiver->receive_pass(pass_value, pass_origin_x, pass_origin_y);
       }
     }
     if (restart_kind != RESTART_NONE || golden_goal_scored) {

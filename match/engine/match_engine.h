@@ -209,6 +209,14 @@ void update_player_reputations(MATCH_PLAYER* match_player, STAFF* person, const 
 // How much a match weighs for reputations (1..20): its competition, the opponent in a
 // first-team match; a background club's simulated match 5.
 int fixture_match_weight(const FIXTURE* fixture, const CLUB* opponent);
+// How closely a defender's positioning tells on a carrier of this match ability: 1 at the
+// top class (151), more the weaker he is. The positioning rolls grow steeply with the
+// defenders' match ability while a carrier's answer to them (his off-the-ball roll, his
+// hold on the ball, his shot) hardly moves with his own, so a lower division's defenders
+// closed down and challenged so seldom that its forwards shot a fifth more often than a top
+// division's and scored a fifth more goals. Read against the carrier's class, a division's
+// defenders press its forwards as a top division's press theirs.
+double carrier_class_weight(int16_t match_ability);
 
 class KV3_MATCH_ENGINE {
  public:
@@ -539,7 +547,6 @@ class KV3_MATCH_ENGINE {
   uint8_t away_crowd_support = 0;
   int8_t delayed_challenge_countdown = 0;
   int8_t delayed_challenge_x = -1, delayed_challenge_y = -1;
-  uint8_t receiver_bytes[2] = {0, 0};    // handed to the receiver of a pass
   uint8_t kickoff_announced = 0;
   int16_t team_cohesion[SIDES] = {0, 0};
   int16_t tactics_values[SIDES] = {10000, 10000};   // each side's last comment tick

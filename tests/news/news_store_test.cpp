@@ -102,6 +102,31 @@ TEST_F(NewsStore, ABlockThatCannotBeMadeLeavesTheStoreAsItWas) {
   EXPECT_EQ(count(1), 1);
 }
 
+// A store whose key counter stands at the top (a damaged save's) takes no new item: it is
+// not keyed below zero, and the store is as it was and still saves and loads. An item that
+// has its key already is still delivered.
+TEST_F(NewsStore, AStoreWhoseKeysHaveRunOutTakesNoNewItem) {
+  NEWS_ITEM a = item();
+  news->add_for_club(&a, &db_clubs[0]);
+  std::vector<uint8_t> bytes = news->member_bytes();
+  const int32_t top = INT32_MAX;
+  std::memcpy(&bytes[bytes.size() - 4], &top, 4);
+  ASSERT_EQ(news->load_member(bytes.data(), bytes.size()), 1);
+  NEWS_ITEM b = item();
+  {
+    BoxRecorder boxes;
+    EXPECT_EQ(news->add_for_club(&b, &db_clubs[1]), 0);
+    EXPECT_NE(box_line(boxes).find("news.cpp 7441"), std::string::npos) << box_line(boxes);
+  }
+  EXPECT_EQ(+b.key, 0);
+  EXPECT_EQ(news->member_bytes(), bytes);
+  EXPECT_EQ(news->add_for_club(&a, &db_clubs[1]), 1);
+  EXPECT_EQ(count(1), 1);
+  const std::vector<uint8_t> after = news->member_bytes();
+  NEWS copy;
+  EXPECT_EQ(copy.load_member(after.data(), after.size()), 1);
+}
+
 TEST_F(NewsStore, TheSpecialTypesAskOnlyTheirManagers) {
   NEWS_ITEM bid(4001, 0);
   bid.set_param(5, 1);
@@ -299,6 +324,7 @@ TEST_F(NewsStore, DamagedNewsDatIsRefused) {
       {"first beyond the items", seats, 200, 8909},
       {"two seats on one block", seats + 12, 0, 8909},
       {"next outside its block", seats + 4, 100, 8909},
+      {"an empty slot before the newest", seats + 4, 2, 8909},
       {"unread not the ring's", seats + 8, 1, 8909},
       {"a free seat with a ring", seats + 24 + 4, 0, 8909},
       {"read neither 0 nor 1", item1 + 218, 2, 8887},

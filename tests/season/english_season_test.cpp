@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <map>
@@ -85,7 +86,6 @@ void check_seasons(const Editions& editions, const History& past, bool extra, bo
     ADD_FAILURE() << "no 2000 champions, cup winners or 2001 shield";
   }
 }
-
 
 // The awards a game decided, as the season report's machine lines, and what the days showed
 // of them: each winner checked the day after his award was decided.
@@ -202,6 +202,73 @@ void check_team_of_the_week() {
   EXPECT_EQ(std::memcmp(&built, &week->team(), sizeof built), 0);
   england->refresh_team_award(select);
   EXPECT_EQ(std::memcmp(&select_before, &select->team(), sizeof select_before), 0);
+}
+
+// A league's season as a follower reads its table: the champions' and the last club's
+// points a match, and the goals a match.
+struct TableFigures {
+  double champions = 0, last = 0, goals = 0;
+};
+
+TableFigures figures_of(const std::vector<TableRow>& rows) {
+  TableFigures f;
+  if (rows.empty()) return f;
+  int most = rows[0].points, fewest = rows[0].points, played = 0, goals = 0;
+  for (const TableRow& r : rows) {
+    most = std::max(most, r.points);
+    fewest = std::min(fewest, r.points);
+    played += r.played;
+    goals += r.goals_for;
+  }
+  const double rounds = double(played) / double(rows.size());
+  f.champions = most / std::max(rounds, 1.0);
+  f.last = fewest / std::max(rounds, 1.0);
+  f.goals = goals / std::max(played / 2.0, 1.0);
+  return f;
+}
+
+// The rows of a league's table in the season driver's report ("1 Chelsea 37 23 9 5 67 28 +39
+// 78 Champions"): played, goals for and points of each club.
+std::vector<TableRow> report_table(const std::string& output, const std::string& league) {
+  std::vector<TableRow> rows;
+  const std::size_t at = output.find("\n" + league + " ");
+  if (at == std::string::npos) return rows;
+  std::istringstream in(output.substr(at + 1));
+  std::string line;
+  std::getline(in, line);  // the league's name and date
+  std::getline(in, line);  // the headings
+  while (std::getline(in, line) && !line.empty()) {
+    // The place and the club's name, then P W D L F A GD Pts: read from the end, so that a
+    // club's name holding a number is no column.
+    std::istringstream words(line);
+    std::vector<int> numbers;
+    for (std::string word; words >> word;) {
+      char* end = nullptr;
+      const long v = std::strtol(word.c_str(), &end, 10);
+      if (end != word.c_str() && *end == 0) numbers.push_back(int(v));
+    }
+    if (numbers.size() < 9) continue;
+    const int* columns = numbers.data() + numbers.size() - 8;
+    rows.push_back({-1, columns[0], 0, columns[7], columns[4]});
+  }
+  return rows;
+}
+
+// What a real top division's season gives: a champion with 75-95 points of 38 matches, a last
+// club with 20-40, and 2.4-3.0 goals a match. One season is one sample (another seed's
+// engine season crowns a champion with 72), so the checks hold a little wider bands.
+void expect_a_real_divisions_table(const TableFigures& f, const char* way) {
+  std::string key = way;
+  std::replace(key.begin(), key.end(), ' ', '_');
+  ::testing::Test::RecordProperty(key + "_champions_points_of_38", std::to_string(f.champions * 38));
+  ::testing::Test::RecordProperty(key + "_last_points_of_38", std::to_string(f.last * 38));
+  ::testing::Test::RecordProperty(key + "_goals_a_match", std::to_string(f.goals));
+  EXPECT_GE(f.champions * 38, 70) << way;
+  EXPECT_LE(f.champions * 38, 100) << way;
+  EXPECT_GE(f.last * 38, 15) << way;
+  EXPECT_LE(f.last * 38, 45) << way;
+  EXPECT_GE(f.goals, 2.3) << way;
+  EXPECT_LE(f.goals, 3.1) << way;
 }
 
 const DATE kSave(15, 2, 2001, -1);
@@ -328,6 +395,10 @@ TEST_F(EnglishSeason, WithTheConferenceTheLeaguesPlayTheirSeasonAndMoveTheirClub
   EXPECT_TRUE(p.reached_end);
   check_seasons(p.editions, p.history, true);
   EXPECT_EQ(p.boxes, 0u) << p.first_box;
+  // The Premier Division's table reads as a real one's, with quick results as with the engine.
+  const auto premier = p.editions.find({idx::ENGLISH_PREMIER_DIVISION, 2000});
+  ASSERT_NE(premier, p.editions.end());
+  expect_a_real_divisions_table(figures_of(premier->second.rows), "quick results");
 }
 
 // Clubs of the non-league pool keep too few players in a new game to field a side: their
@@ -696,6 +767,11 @@ TEST(EnglishSeasonJobs, BoardsActAndEveryClubOfNoteEndsWithAManager) {
   }
   EXPECT_GE(departures, 3);
   EXPECT_GT(appointments, 0);
+  // Played by the engine, the Premier Division's table reads as a real one's, as it does with
+  // quick results (EnglishSeason).
+  const std::vector<TableRow> premier = report_table(r.output, "English Premier Division");
+  ASSERT_EQ(premier.size(), 20u);
+  expect_a_real_divisions_table(figures_of(premier), "the engine");
 }
 
 // The England world past its season's end: veterans are chosen, announce their retirement

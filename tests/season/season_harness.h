@@ -53,6 +53,8 @@ struct TableRow {
   int32_t club;
   int played;
   int outcome;
+  int points = 0;
+  int goals_for = 0;
 };
 struct LeagueEdition {
   int32_t record = -1;
@@ -116,7 +118,7 @@ inline void note_tables(Editions& editions) {
     e.match_rounds = league->match_rounds;
     for (int r = 0; r < league->team_count; ++r) {
       const TABLE_ROW& row = league->rows[r];
-      e.rows.push_back({row.club, row.overall.played, row.outcome});
+      e.rows.push_back({row.club, row.overall.played, row.outcome, row.overall.points, row.overall.goals_for});
     }
     for (int32_t s = 0; league->stages && s <= league->last_stage && s < league->stage_capacity; ++s) {
       COMP* stage = league->stages[s];

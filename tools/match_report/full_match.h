@@ -17,6 +17,7 @@
 
 #include "comp/fixture.h"
 #include "comp/key_nation.h"
+#include "comp/stadium.h"
 #include "database/club.h"
 #include "database/clubs_jobs.h"
 #include "database/comp_record.h"
@@ -97,6 +98,10 @@ class FullMatchWorld {
   ~FullMatchWorld() {
     destroy_officials_manager();
     destroy_player_stats();
+    if (owns_stadiums_) {
+      delete stadium_manager;
+      stadium_manager = nullptr;
+    }
     std::error_code ec;
     if (!temp_.empty()) std::filesystem::remove_all(temp_, ec);
   }
@@ -231,6 +236,13 @@ class FullMatchWorld {
                      [](int32_t a, int32_t b) { return db_clubs[a].reputation < db_clubs[b].reputation; });
     // The referee pools rebuild the officials' table once; it stands from then on.
     create_officials_manager(nullptr);
+    // A game's match fills its ground: the crowd moves each side's support, the occasion and
+    // the attack need. Without the stadiums every match would be played before the empty
+    // fallback crowd of 100.
+    if (!stadium_manager) {
+      stadium_manager = new STADIUM_MANAGER();
+      owns_stadiums_ = true;
+    }
     keep(&db_clubs, &db_club_count);
     keep(&db_staff, &db_staff_count);
     keep(&db_players, &db_player_count);
@@ -289,4 +301,5 @@ class FullMatchWorld {
   int32_t division_ = -1;
   std::vector<int32_t> clubs_;
   std::vector<Kept> kept_;
+  bool owns_stadiums_ = false;
 };

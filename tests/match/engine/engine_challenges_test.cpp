@@ -129,6 +129,23 @@ TEST_F(Challenges, ALooseBallTieGoesToTheAwaySide) {
   }
 }
 
+// A winner hemmed in far from goal turns to where the last pass was going, not to a corner.
+TEST_F(Challenges, ALooseBallWinnerHemmedInFacesTheLastPassTarget) {
+  KV3_MATCH_ENGINE& e = start();
+  MATCH_PLAYER *home = nullptr, *away = nullptr;
+  meet_in_midfield(home, away);
+  ASSERT_TRUE(home && away);
+  scripted_players().challenge = 1;  // a tie: the away side wins
+  e.pass_target_x = 7;
+  e.pass_target_y = 5;
+  even_contestant(*home);
+  even_contestant(*away);
+  away->skill_draws[DRAW_AGILITY] = away->skill_draws[DRAW_ANTICIPATION] = 0;
+  e.resolve_challenge(4, 5);
+  ASSERT_EQ(e.ball_holder, away);
+  EXPECT_EQ(away->facing, 90);
+}
+
 TEST_F(Challenges, NobodyToContestLeavesTheBallLoose) {
   KV3_MATCH_ENGINE& e = start();
   MATCH_PLAYER *home = nullptr, *away = nullptr;

@@ -259,6 +259,7 @@ TEST_F(EngineQueries, CellPressureCountsClosersTwice) {
   closer.skill_draws[DRAW_POSITIONING] = 3;
   other.skill_draws[DRAW_POSITIONING] = 6;
   other.busy_ticks = 1;
+  p.match_ability = 151;  // the top class: the rolls as they stand
   int16_t pressure = 0;
   MATCH_PLAYER* list[4] = {};
   EXPECT_EQ(engine->measure_cell_pressure(&p, pressure, list), 3);
@@ -267,6 +268,20 @@ TEST_F(EngineQueries, CellPressureCountsClosersTwice) {
   EXPECT_EQ(pressure, 10 + 5);
   EXPECT_EQ(list[0], &closer);
   EXPECT_EQ(list[1], nullptr);  // a ranking of 5 does not make the list
+  // A carrier below the top class feels the same rolls the more: (151 / 120)^3 = 1.99.
+  p.match_ability = 120;
+  MATCH_PLAYER* weaker[4] = {};
+  EXPECT_EQ(engine->measure_cell_pressure(&p, pressure, weaker), 3);
+  EXPECT_EQ(pressure, 19 + 9);
+  EXPECT_EQ(weaker[0], &closer);
+  EXPECT_EQ(weaker[1], &other);
+}
+
+TEST(CarrierClass, TheTopClassReadsTheRollsAsTheyStandAndAWeakerCarrierMore) {
+  EXPECT_DOUBLE_EQ(carrier_class_weight(151), 1.0);
+  EXPECT_NEAR(carrier_class_weight(123), 1.850, 0.001);  // a lower division's match ability
+  EXPECT_LT(carrier_class_weight(170), 1.0);
+  EXPECT_DOUBLE_EQ(carrier_class_weight(0), carrier_class_weight(80));  // an ability of 0
 }
 
 TEST_F(EngineQueries, ReviewOfAPendingFoul) {

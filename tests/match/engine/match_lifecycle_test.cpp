@@ -119,7 +119,7 @@ TEST_F(MatchLifecycle, CrowdSupports) {
   EXPECT_EQ(+e.away_crowd_support, 0);
   EXPECT_EQ(e.side_factor[0], 110);
   EXPECT_EQ(+e.away_factor[0], 0);   // at its own ground
-  EXPECT_EQ(+e.away_factor[1], 10);  // 10 less its support
+  EXPECT_EQ(+e.away_factor[1], 2);   // twice the home side's support of 1
   // A simulated-statistics match has no crowd support and no cards.
   fixture.comp_id = -2;
   KV3_MATCH_ENGINE& simulated = start(true);
@@ -296,10 +296,15 @@ TEST_F(MatchLifecycle, APassToATeamMatesFeetIsReceived) {
   e.receiver = nullptr;
   e.pass_target_x = e.ball_x = 4;
   e.pass_target_y = e.ball_y = 6;
-  // The scripted receiver takes every ball he is asked to control.
+  e.pass_origin_x = 2;
+  e.pass_origin_y = 3;
+  // The scripted receiver takes every ball he is asked to control, and turns towards the
+  // square it was played from.
   ASSERT_EQ(e.step(1), STEP_PLAYED);
   EXPECT_EQ(e.ball_holder, mate);
   EXPECT_EQ(e.possession_side, mate->side);
+  EXPECT_EQ(scripted_players().received_from[0], 2);
+  EXPECT_EQ(scripted_players().received_from[1], 3);
 }
 
 TEST_F(MatchLifecycle, CohesionCostsEachSecondPlayerOfARole) {

@@ -166,7 +166,11 @@ void MATCH_PLAYER::step_back(bool) {}
 void MATCH_PLAYER::tire(float, int16_t) {}
 void MATCH_PLAYER::set_busy(int8_t ticks) { busy_ticks = ticks; }
 bool MATCH_PLAYER::pass(int8_t, int8_t, int16_t, bool&, MATCH_PLAYER*, int8_t, int8_t) { return false; }
-void MATCH_PLAYER::receive_pass(int16_t, int8_t, int8_t) { take_ball(); }
+void MATCH_PLAYER::receive_pass(int16_t, int8_t origin_x, int8_t origin_y) {
+  g_script.received_from[0] = origin_x;
+  g_script.received_from[1] = origin_y;
+  take_ball();
+}
 int16_t MATCH_PLAYER::get_shot_score(int16_t& kind, int16_t& event) {
   kind = 22;
   event = 8065;

@@ -37,6 +37,7 @@ struct SCRIPTED_PLAYERS {
   int at_opponents_goal = 0;  // balls run at the goals the players attack, in all
   int at_own_goal = 0;        // and at their own
   int turns = 0;   // turns taken in all
+  int8_t received_from[2] = {-2, -2};  // the square the last received pass came from
   int setups = 0;  // players set up in all
 };
 

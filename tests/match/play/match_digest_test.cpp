@@ -2,6 +2,7 @@
 // from the same world state give the same events, result and player marks.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 #include "database/world_fixture.h"
@@ -33,6 +34,24 @@ TEST_F(MatchDigest, TheSameFixtureAndSeedFromTheSameWorldGiveTheSameDigest) {
     EXPECT_EQ(first.h, second.h) << quick;
     EXPECT_NE(first.h, other.h) << quick;
   }
+}
+
+// A match is played before its crowd, as in a game, not before the fallback of 100: the
+// ground holds thousands, nearly all of them the home side's, who have the louder support.
+TEST_F(MatchDigest, AMatchIsPlayedBeforeItsCrowd) {
+  ASSERT_EQ(load(std::string(KV_BUILT_WORLDS) + "/match"), 1) << database_load_error();
+  FullMatchWorld world;
+  FullMatchWorld::Match m;
+  ASSERT_TRUE(world.start(world.pair_of(7), 7, false, m));
+  const KV3_MATCH_ENGINE& e = *m.engine;
+  EXPECT_GT(e.attendance, 1000);
+  EXPECT_GT(e.crowd[1], e.crowd[2] * 4);
+  EXPECT_GT(+e.home_crowd_support, +e.away_crowd_support);
+  // The visitors feel the home crowd: twice its support.
+  EXPECT_EQ(+e.away_factor[0], 0);
+  EXPECT_EQ(+e.away_factor[1], std::min(10, 2 * e.home_crowd_support));
+  FullMatchWorld::run(m);
+  EXPECT_TRUE(FullMatchWorld::finish(m, nullptr).finished);
 }
 
 // The report's graded pairs mean something only when a club's reputation tells how able
