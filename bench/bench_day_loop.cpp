@@ -3,7 +3,8 @@
 // season and a half of the full world with its five British and Irish nations in play and
 // the match engine off (every match a quick result); and over the England world's first
 // season and a half (England's whole pyramid), every match a quick result or with the
-// match engine; and a whole season of the England world as the season tool plays it.
+// match engine; and a whole season of the England world as the season tool plays it. The
+// goals: 150 days a second on the keys world, 100 on the full world.
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
@@ -49,6 +50,7 @@ void BM_DayLoopDay(benchmark::State& state) {
   for (auto _ : state)
     for (int slot = 0; slot < 3; ++slot) day_loop_pass(loop);
   state.counters["days_per_second"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+  state.counters["goal_days_per_second"] = 150;
   destroy_game(0);
 }
 BENCHMARK(BM_DayLoopDay)->Iterations(365)->Unit(benchmark::kMicrosecond);
@@ -66,6 +68,7 @@ void BM_DayLoopFullWorldDay(benchmark::State& state) {
   for (auto _ : state)
     for (int slot = 0; slot < 3; ++slot) day_loop_pass(loop);
   state.counters["days_per_second"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+  state.counters["goal_days_per_second"] = 100;
   destroy_game(0);
   match_engine_enabled = 1;
 }
