@@ -4,7 +4,8 @@
 // the match engine off (every match a quick result); and over the England world's first
 // season and a half (England's whole pyramid), every match a quick result or with the
 // match engine; a season and a half of the western pyramids' world with Germany in play;
-// and a whole season of the England world as the season tool plays it.
+// and a whole season of the England world as the season tool plays it. The goals: 150
+// days a second on the keys world, 100 on the full world.
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
@@ -50,6 +51,7 @@ void BM_DayLoopDay(benchmark::State& state) {
   for (auto _ : state)
     for (int slot = 0; slot < 3; ++slot) day_loop_pass(loop);
   state.counters["days_per_second"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+  state.counters["goal_days_per_second"] = 150;
   destroy_game(0);
 }
 BENCHMARK(BM_DayLoopDay)->Iterations(365)->Unit(benchmark::kMicrosecond);
@@ -69,6 +71,7 @@ void play_world_days(benchmark::State& state, const char* world, std::initialize
   for (auto _ : state)
     for (int slot = 0; slot < 3; ++slot) day_loop_pass(loop);
   state.counters["days_per_second"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+  state.counters["goal_days_per_second"] = 100;
   destroy_game(0);
   match_engine_enabled = 1;
 }

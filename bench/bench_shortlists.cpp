@@ -15,6 +15,7 @@
 #include "contracts/contract_manager.h"
 #include "database/clubs_jobs.h"
 #include "database/database.h"
+#include "database/player.h"
 #include "game/game_objects.h"
 #include "search/shortlist_entry.h"
 #include "search/shortlist_manager.h"
@@ -186,6 +187,31 @@ void BM_MorningBidsPass(benchmark::State& state) {
   destroy_game(0);
 }
 BENCHMARK(BM_MorningBidsPass)->Iterations(30)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+// A month into a new England game (the tables assessed, the clubs pursuing), every player
+// whom the day's news makes known (a reputation of 5,500 or more) weighed by the computer
+// clubs in turn, as spread_interest walks them: the walks take a seventh of a quick
+// season's day loop, and a day loop of 100 days a second needs them at about 10 million
+// clubs weighed a second.
+void BM_SpreadInterestEngland(benchmark::State& state) {
+  england_new_game();
+  DAY_LOOP_STATE loop;
+  day_loop_start(loop);
+  for (int day = 0; day < 30; ++day)
+    for (int slot = 0; slot < 3; ++slot) day_loop_pass(loop);
+  SHORTLIST_MANAGER* lists = transfer_manager->get_shortlist_manager();
+  std::vector<const STAFF*> known;
+  for (int32_t i = 0; i < db_staff_count; ++i)
+    if (const PLAYER* p = player_data_of(&db_staff[i]); p && p->current_reputation >= 5500) known.push_back(&db_staff[i]);
+  int64_t walked = 0;
+  for (auto _ : state)
+    for (const STAFF* person : known) walked += lists->spread_interest(person, 0);
+  state.counters["players"] = static_cast<double>(known.size());
+  state.counters["clubs_per_second"] = benchmark::Counter(static_cast<double>(walked), benchmark::Counter::kIsRate);
+  state.counters["goal_clubs_per_second"] = 10000000;
+  destroy_game(0);
+}
+BENCHMARK(BM_SpreadInterestEngland)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -1,6 +1,7 @@
 // The computer clubs' search for the people their shortlist slots want, and the players
 // offered to them from outside the planned search.
 #include <algorithm>
+#include <array>
 #include <cstdint>
 #include <limits>
 
@@ -437,19 +438,53 @@ int SHORTLIST_MANAGER::club_wants_player(const STAFF* person, const CLUB* club, 
   const CLUB* his = club_at(person->club);
   if (!can_work_in_nation(person, his, club)) return 0;
   if (!transfer_manager || !transfer_manager->can_approach(person, club, nullptr, 0)) return 0;
-  const CLUB_FINANCE* money = finance ? finance->get_club_finance(club) : nullptr;
-  const int64_t funds = money ? std::max<int64_t>(money->available_transfer_funds(nullptr, 0), 0) : 0;
   const int64_t rep = club->reputation;
   const double spread = std::max(static_cast<double>(rep) * 0.0008, 1.0);
   const STAFF_CONTRACT* contract = contract_manager ? contract_manager->get_contract(person) : nullptr;
   const bool needs_permit = transfer_manager->lacks_work_permit(person, club, 1);
+  // Worked out once for every slot the player is weighed for: what stands for all of them,
+  // the club's funds and the seller's price when a slot first asks for them, his rating by
+  // the slot's role.
+  const AFFORDABILITY affordability_here = affordability(contract, club);
+  int64_t funds = -1;
+  auto funds_now = [&] {
+    if (funds < 0) {
+      const CLUB_FINANCE* money = finance ? finance->get_club_finance(club) : nullptr;
+      funds = money ? std::max<int64_t>(money->available_transfer_funds(nullptr, 0), 0) : 0;
+    }
+    return funds;
+  };
+  bool asking_known = false;
+  int64_t price_asked = 0;
+  auto asking_for = [&](bool affordable) -> int64_t {
+    if (!his || affordable) return 0;
+    if (!asking_known) {
+      price_asked = !contract_manager              ? int64_t{person->value}
+                    : market_people::human(his) ? contract_manager->get_human_club_price(his, club, person)
+                                                : contract_manager->get_asking_price(his, club, person, nullptr, 1, 1);
+      asking_known = true;
+    }
+    return price_asked;
+  };
+  constexpr int kRoles = 16;  // entry_role takes four bits
+  std::array<double, kRoles> rating_by_role;
+  std::array<bool, kRoles> rating_known{};
+  auto rating_for = [&](int role) {
+    if (role < 0 || role >= kRoles) return rate_player_for_club(person, club, 1, 0, role, nullptr);
+    const std::size_t at = static_cast<std::size_t>(role);
+    if (!rating_known[at]) {
+      rating_by_role[at] = rate_player_for_club(person, club, 1, 0, role, nullptr);
+      rating_known[at] = true;
+    }
+    return rating_by_role[at];
+  };
 
   for (int i = 0; i < SHORTLIST_SLOTS; ++i) {
     SHORTLIST_ENTRY& e = t[i];
     const int position = e.position, role = entry_role(e);
     if (e.kind != JOB_PLAYER || (e.flags & kLoanSlot) || e.offer != -1) continue;
     if (position == 0 || (position & ~mask) != 0) continue;
-    const bool affordable = is_affordable_target(&e, contract, club, nullptr);
+    const bool affordable = affordable_for(e, affordability_here);
     if (contract && !affordable && rep < 7000 && person->value > 1.3 * e.budget &&
         !(market_people::human(his) && (contract->listing & CONTRACT_LISTED_BY_CLUB) &&
           int64_t{person->value} - 1500000 < e.budget))
@@ -459,9 +494,9 @@ int SHORTLIST_MANAGER::club_wants_player(const STAFF* person, const CLUB* club, 
 
     // The slot is tried with a budget the club could stretch to, and keeps its own.
     const int32_t kept = e.budget;
-    if (0.2 * static_cast<double>(funds) >= e.budget && !affordable)
+    if (0.2 * static_cast<double>(funds_now()) >= e.budget && !affordable)
       e.budget = clamp32(std::min(trunc64(static_cast<double>(e.target_value) * e.target_value * 0.01536),
-                                  trunc64(0.8 * static_cast<double>(funds))));
+                                  trunc64(0.8 * static_cast<double>(funds_now()))));
     const double divisor = static_cast<double>(std::max<int32_t>(+e.budget, 1)) * spread;
     int64_t standard = 0;
     const bool skip = !slot_standard(*this, club, e, divisor, &standard);
@@ -469,11 +504,11 @@ int SHORTLIST_MANAGER::club_wants_player(const STAFF* person, const CLUB* club, 
     if (!skip) {
       int32_t value = 0;
       int64_t price = receivership_offer(value_offer(club, person, &e, &value, -1, 1), person, his);
-      const int64_t asking = seller_asking(*this, &e, person, club);
+      const int64_t asking = asking_for(affordable);
       if (!his || affordable || get_sell_stance(his, person, price, club, asking, 0) != 2) {
         int32_t z = clamp32(trunc64(price_factor(asking - price, divisor) * value));
         z = less_injury(z, person, 15, 1);
-        if (z >= standard && rate_player_for_club(person, club, 1, 0, role, nullptr) >= kStrongMark) {
+        if (z >= standard && rating_for(role) >= kStrongMark) {
           if (!wage_within_means(*this, person, club, role, role)) {
             result = 0;
           } else {

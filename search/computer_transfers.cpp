@@ -259,17 +259,20 @@ int SHORTLIST_MANAGER::get_sell_stance(const CLUB* owner, const STAFF* person, i
   return amount * 7 < price * 5 ? 2 : 1;
 }
 
-bool SHORTLIST_MANAGER::is_affordable_target(const SHORTLIST_ENTRY* entry, const STAFF_CONTRACT* contract,
-                                             const CLUB* club, int32_t* compensation) const {
-  if (compensation) *compensation = 0;
-  if (!entry || !contract || loan_contract(*contract)) return true;
+SHORTLIST_MANAGER::AFFORDABILITY SHORTLIST_MANAGER::affordability(const STAFF_CONTRACT* contract,
+                                                                  const CLUB* club) {
+  if (!contract || loan_contract(*contract)) return {AFFORDABILITY::ALWAYS, 0, 0};
   const STAFF* person = staff_at(contract->person);
-  if (!person || !TRANSFER_MANAGER::free_agency_applies(person)) return false;
+  if (!person || !TRANSFER_MANAGER::free_agency_applies(person)) return {AFFORDABILITY::NEVER, 0, 0};
   const int32_t due = club ? TRANSFER_MANAGER::get_contract_compensation(person, club) : 0;
-  if (compensation) *compensation = due;
-  if (person->value < due) return false;
-  const double target = entry->target_value, priority = entry->priority;
-  switch (contract->get_renewal_state()) {
+  if (person->value < due) return {AFFORDABILITY::NEVER, 0, due};
+  return {AFFORDABILITY::BY_RENEWAL, contract->get_renewal_state(), due};
+}
+
+bool SHORTLIST_MANAGER::affordable_for(const SHORTLIST_ENTRY& entry, const AFFORDABILITY& a) {
+  if (a.verdict != AFFORDABILITY::BY_RENEWAL) return a.verdict == AFFORDABILITY::ALWAYS;
+  const double target = entry.target_value, priority = entry.priority;
+  switch (a.renewal_state) {
     case 1:
     case 2: return 0.5 * target > priority;
     case 3:
@@ -281,6 +284,15 @@ bool SHORTLIST_MANAGER::is_affordable_target(const SHORTLIST_ENTRY* entry, const
     case 0: return false;
     default: return true;  // 9..14: the contract is all but over
   }
+}
+
+bool SHORTLIST_MANAGER::is_affordable_target(const SHORTLIST_ENTRY* entry, const STAFF_CONTRACT* contract,
+                                             const CLUB* club, int32_t* compensation) const {
+  if (compensation) *compensation = 0;
+  if (!entry) return true;
+  const AFFORDABILITY a = affordability(contract, club);
+  if (compensation) *compensation = a.due;
+  return affordable_for(*entry, a);
 }
 
 int SHORTLIST_MANAGER::judge_squad_role(const STAFF* person, const CLUB* club) const {

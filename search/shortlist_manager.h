@@ -77,6 +77,15 @@ class SHORTLIST_MANAGER {
   // priority against its target.
   bool is_affordable_target(const SHORTLIST_ENTRY* entry, const STAFF_CONTRACT* contract, const CLUB* club,
                             int32_t* compensation) const;
+  // The part of is_affordable_target that stands for every slot of the club: a verdict
+  // for all of them, or the renewal stage the slot's priority is weighed against.
+  struct AFFORDABILITY {
+    enum VERDICT : int8_t { NEVER, ALWAYS, BY_RENEWAL } verdict;
+    int renewal_state;
+    int32_t due;  // the compensation worked out, else 0
+  };
+  static AFFORDABILITY affordability(const STAFF_CONTRACT* contract, const CLUB* club);
+  static bool affordable_for(const SHORTLIST_ENTRY& entry, const AFFORDABILITY& a);
   // Whether the person may work in the club's nation (his club is the one he is at): by
   // nationality, as an EU national, or by a work permit where the nation asks for one.
   bool can_work_in_nation(const STAFF* person, const CLUB* his_club, const CLUB* club) const;
