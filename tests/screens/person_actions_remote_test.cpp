@@ -5,6 +5,7 @@
 
 #include "../game/menubar_fixture.h"
 #include "contracts/contract_manager.h"
+#include "database/clubs_jobs.h"
 #include "database/staff_contract.h"
 #include "remote_drawing.h"
 #include "screens/person_actions.h"

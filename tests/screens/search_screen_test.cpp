@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "club/finance.h"
+#include "database/person_names.h"
 #include "game/file_screens.h"
 #include "platform/files.h"
 #include "search_screen_fixture.h"
