@@ -794,6 +794,7 @@ void draw_offer_contract_screen() {
   add_screen_heading(text);
   int top = 140, bottom = 545;
   if (playing) {
+    // ldb-templates
     static const char* const kTabs[3] = {"Basic", "Bonuses", "Clauses"};
     CHOICE_ITEM items[3] = {};
     for (int i = 0; i < 3; ++i) {

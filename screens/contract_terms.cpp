@@ -364,6 +364,7 @@ void draw_basic_contract_terms(STAFF_CONTRACT* n, const STAFF_CONTRACT* d_wanted
   ++row;
   if (n->wage > ceiling) n->wage = ceiling;
   // 3. The wage.
+  // ldb-templates
   static const char* const kWageLabels[3] = {"Weekly Wage", "Monthly Wage", "Yearly Wage"};
   const int weeks = period_weeks();
   format_text(text, sizeof text, kWageLabels[weeks == 1 ? 0 : weeks == 4 ? 1 : 2]);

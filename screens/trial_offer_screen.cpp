@@ -58,14 +58,18 @@ void set_person_background(const STAFF* s) {
   if (!set_staff_background(s, 0, 0)) set_random_background();
 }
 
+// The two buttons, the texts already translated.
 void add_buttons(const char* left, int32_t left_action, const char* right, int32_t right_action) {
   static const uint8_t kWidths[2] = {3, 1};
   const int16_t bar = d().add_area(100, 555, 790, 590, 2, kWidths, 1, nullptr, AREA_NO_MARGIN, 0, -1);
-  char text[100];
-  format_text(text, sizeof text, left);
-  add_dialog_button(bar, 0, text, left_action);
-  format_text(text, sizeof text, right);
-  add_dialog_button(bar, 1, text, right_action);
+  add_dialog_button(bar, 0, left, left_action);
+  add_dialog_button(bar, 1, right, right_action);
+}
+void add_buttons_of(const char* left_template, int32_t left_action, const char* right_template, int32_t right_action) {
+  char left[100], right[100];
+  format_text(left, sizeof left, left_template);
+  format_text(right, sizeof right, right_template);
+  add_buttons(left, left_action, right, right_action);
 }
 
 int32_t used_action(int widget) { return d().guio_value(widget); }
@@ -111,7 +115,7 @@ void draw_trial_offer_screen() {
   add_cell(area, 4, 0, "+", TRIAL_MORE, 0, TRIAL_MORE, weeks < kMostWeeks, true, PIXEL_WHITE);
   set_slot(TRIAL_SLOT_MINUS, minus);
   draw_menubar(4, 0);
-  add_buttons("Back", TRIAL_BACK, "Offer", TRIAL_OFFER);
+  add_buttons_of("Back", TRIAL_BACK, "Offer", TRIAL_OFFER);
 }
 
 int trial_offer_event(int widget) {
@@ -225,7 +229,7 @@ void draw_offer_confirmation() {
   add_text_box(110, 140, 780, 545, BOX_SHADE, 0, std::max(1, 405 / line), 3, PIXEL_WHITE, text, name, LINK_PERSON,
                s->id, nullptr);
   draw_menubar(4, 0);
-  add_buttons("No", CONFIRM_OFFER_NO, "Yes", CONFIRM_OFFER_YES);
+  add_buttons_of("No", CONFIRM_OFFER_NO, "Yes", CONFIRM_OFFER_YES);
 }
 
 int offer_confirmation_event(int widget) {

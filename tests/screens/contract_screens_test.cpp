@@ -13,6 +13,7 @@
 #include "club/finance.h"
 #include "contracts/contract_manager.h"
 #include "database/person_names.h"
+#include "game/day_loop.h"
 #include "database/player.h"
 #include "database/staff.h"
 #include "people/human_manager.h"
@@ -573,6 +574,94 @@ TEST_F(ContractScreens, ALoanEndsOnTheTwentyEighthAtMostAndAChangedOfferIsNotAns
   held->state = TRANSFER_STATE_WITHDRAWN;
   EXPECT_EQ(command(CONFIRM_OFFER_YES), SCREEN_REDRAW_AGAIN);
   EXPECT_EQ(transfer_manager->offer_count(), count);
+}
+
+}  // namespace
+
+namespace {
+
+// ---- the England world played on to the person's answer ----
+
+class ContractAnswers : public ContractScreens {
+ protected:
+  void TearDown() override {
+    human_turns = saved_turns_;
+    match_engine_enabled = saved_engine_;
+    ContractScreens::TearDown();
+  }
+  // The days to his decision and a few more, played without the human stops.
+  void play_days(int days) {
+    saved_turns_ = human_turns;
+    saved_engine_ = match_engine_enabled;
+    human_turns = false;
+    match_engine_enabled = 0;
+    close_stack();
+    DAY_LOOP_STATE state;
+    state.next_stop_date = current_date.add_weeks(52);
+    for (int i = 0; i < days * 3; ++i) day_loop_pass(state);
+  }
+  // Offers the terms the screen shows with the demanded wage, and Yes.
+  void offer_demanded_terms() {
+    ASSERT_EQ(current_draw(), draw_offer_contract_screen);
+    draw();
+    use(widget(TERMS_WAGE_DEMANDED));
+    ASSERT_EQ(command(OFFER_OFFER), SCREEN_REDRAW);
+    draw();
+    ASSERT_EQ(command(CONFIRM_YES), SCREEN_CLOSE_STACK);
+  }
+  bool answer_news_for(const STAFF* p) const {
+    for (const NEWS_ITEM& item : news->copy_category(manager, 0))
+      if (item.type == 3000 && item.params[0] == club->id) return true;
+    (void)p;
+    return false;
+  }
+  bool saved_turns_ = true;
+  uint8_t saved_engine_ = 1;
+};
+
+TEST_F(ContractAnswers, HisPlayerAnswersTheNewContractOnHisDecisionDay) {
+  STAFF* p = club_player();
+  ASSERT_NE(p, nullptr);
+  open_offer_for(p);
+  offer_demanded_terms();
+  const CONTRACT_OFFER* open = contract_manager->has_offer_from(p, club);
+  ASSERT_NE(open, nullptr);
+  const int32_t wage = open->terms.wage;
+  const DATE end = open->terms.end;
+  play_days(16);
+  EXPECT_EQ(contract_manager->has_offer_from(p, club), nullptr);
+  const STAFF_CONTRACT* k = contract_manager->get_contract(p);
+  ASSERT_NE(k, nullptr);
+  const bool signed_new = k->wage == wage && k->end.same_day_as(end);
+  EXPECT_TRUE(signed_new || answer_news_for(p)) << "no answer in 16 days";
+}
+
+TEST_F(ContractAnswers, AFreeAgentApproachedToSignTakesTheTermsOfHisDeal) {
+  STAFF* p = free_agent();
+  ASSERT_NE(p, nullptr);
+  ASSERT_EQ(open_contract_role_screen(p, -1, 1, 0), 1);
+  if (current_draw() == draw_contract_role_screen) {
+    draw();
+    int w = -1;
+    for (int s = 1; s <= 6 && w < 0; ++s) w = widget_of(ROLE_STATUS, s);
+    ASSERT_GE(w, 0);
+    use(w);
+    ASSERT_EQ(command(ROLE_SET), SCREEN_REDRAW);
+  }
+  offer_demanded_terms();
+  const CONTRACT_OFFER* open = contract_manager->has_offer_from(p, club);
+  ASSERT_NE(open, nullptr);
+  ASSERT_GE(open->transfer_offer, 0);
+  const int32_t tid = open->transfer_offer;
+  play_days(16);
+  const TRANSFER_OFFER* t = transfer_manager->get_offer(tid);
+  const CONTRACT_OFFER* left = contract_manager->has_offer_from(p, club);
+  // He has taken the terms; the move waits for the manager's confirmation of the deal (the
+  // confirm-transfer screen), or was refused with its news.
+  const bool agreed = left && left->kind == CONTRACT_OFFER_ACCEPTED && t && t->state == TRANSFER_STATE_SELLER_CONFIRMED;
+  EXPECT_TRUE(p->club == club->id || agreed || answer_news_for(p))
+      << "neither joined nor answered: offer state " << (t ? +t->state : -1) << " contract offer kind "
+      << (left ? +left->kind : -1);
 }
 
 }  // namespace
