@@ -665,3 +665,100 @@ TEST_F(ContractAnswers, AFreeAgentApproachedToSignTakesTheTermsOfHisDeal) {
 }
 
 }  // namespace
+
+namespace {
+
+// ---- the news roads and the part-exchange player ----
+
+class ContractRoads : public ContractScreens {
+ protected:
+  int32_t news_of(int type, std::initializer_list<std::pair<int, int32_t>> params) {
+    NEWS_ITEM item(type, 0);
+    for (const auto& [i, v] : params) item.params[i] = v;
+    return give_news(item);
+  }
+  static int run(GameOp op, int32_t value, int32_t flag) {
+    GAME_ARGS args;
+    args.value = value;
+    args.flag = flag;
+    return game_op(op, args);
+  }
+  TRANSFER_OFFER* put_bid(STAFF* p, const CLUB* buyer, int32_t serial) {
+    TRANSFER_OFFER bid;
+    bid.init_transfer(p, buyer, 100000);
+    bid.id = transfer_manager->offer_table_size();
+    bid.serial = serial;
+    bid.state = TRANSFER_STATE_ACCEPTED;
+    return transfer_manager->put_offer(bid);
+  }
+};
+
+TEST_F(ContractRoads, TheContractNewsOpenTheRoleAndOfferScreens) {
+  EXPECT_TRUE(game_op_registered(GameOp::contract_role_news_action));
+  EXPECT_TRUE(game_op_registered(GameOp::open_contract_role_screen));
+  STAFF* own = club_player();
+  ASSERT_NE(own, nullptr);
+  // 3010: his player wants a new contract: the role screen itself.
+  const int32_t wants = news_of(3010, {{0, club->id}, {2, own->id}});
+  ASSERT_EQ(run(GameOp::open_offer_contract_from_news, manager->id, wants), 1);
+  EXPECT_EQ(current_draw(), draw_contract_role_screen);
+  draw();
+  shot("contract_news_3010");
+  close_stack();
+  // 3000: talks on his answer reach the offer for his own man.
+  const int32_t answer = news_of(3000, {{0, own->id}, {4, club->id}, {8, -1}});
+  ASSERT_EQ(run(GameOp::contract_role_news_action, manager->id, answer), 1);
+  EXPECT_EQ(current_draw(), draw_offer_contract_screen);
+  draw();
+  shot("contract_news_3000");
+  close_stack();
+  // 4004: a bid's personal terms, with the bid's offer.
+  STAFF* p = other_player();
+  ASSERT_NE(p, nullptr);
+  TRANSFER_OFFER* bid = put_bid(p, club, 77);
+  ASSERT_NE(bid, nullptr);
+  const int32_t terms = news_of(4004, {{0, p->id}, {5, club->id}, {6, 3}, {7, bid->id}, {8, 77}});
+  ASSERT_EQ(run(GameOp::contract_role_news_action, manager->id, terms), 1);
+  if (current_draw() == draw_contract_role_screen) {
+    draw();
+    shot("contract_news_4004_role");
+    int w = -1;
+    for (int s = 1; s <= 6 && w < 0; ++s) w = widget_of(ROLE_STATUS, s);
+    ASSERT_GE(w, 0);
+    use(w);
+    ASSERT_EQ(command(ROLE_SET), SCREEN_REDRAW);
+  }
+  ASSERT_EQ(current_draw(), draw_offer_contract_screen);
+  EXPECT_EQ(param(OFFER_SLOT_BID), bid->id);
+  EXPECT_EQ(param(OFFER_SLOT_SERIAL), 77);
+  draw();
+  shot("contract_news_4004_offer");
+  EXPECT_GE(widget(OFFER_BACK), 0);
+  EXPECT_GE(widget(OFFER_CANCEL), 0);
+}
+
+TEST_F(ContractRoads, APartExchangePlayersContractMarksOnlyHisEntry) {
+  STAFF* ours = club_player();
+  STAFF* theirs = other_player();
+  ASSERT_NE(ours, nullptr);
+  ASSERT_NE(theirs, nullptr);
+  // Their club bids for his player with one of theirs in exchange; he agrees terms with theirs.
+  TRANSFER_OFFER* bid = put_bid(ours, other_club(), 31);
+  ASSERT_NE(bid, nullptr);
+  bid->exchange_players.push_back({theirs->id, 0, 2, JOB_PLAYER});
+  ASSERT_EQ(open_offer_contract_screen_for_bid(bid->id, theirs, 2, JOB_PLAYER, 1), 1);
+  EXPECT_EQ(param(OFFER_SLOT_EXCHANGE), 1);
+  draw();
+  shot("contract_exchange_player");
+  ASSERT_EQ(command(OFFER_OFFER), SCREEN_REDRAW);
+  draw();
+  EXPECT_EQ(command(CONFIRM_YES), SCREEN_CLOSE_STACK);
+  EXPECT_EQ(+bid->contract_status, 0);
+  EXPECT_EQ(+bid->find_exchange_entry(theirs->id)->contract_status, 1);
+  // A playing-time balance from his status: 75 for the first team.
+  const CONTRACT_OFFER* offer = contract_manager->has_offer_from(theirs, club);
+  ASSERT_NE(offer, nullptr);
+  EXPECT_EQ(+offer->terms.satisfaction, 75);
+}
+
+}  // namespace
