@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "career_game.h"
+#include "remote_drawing.h"
 #include "club/cash.h"
 #include "club/finance.h"
 #include "contracts/contract_manager.h"
@@ -759,6 +760,84 @@ TEST_F(ContractRoads, APartExchangePlayersContractMarksOnlyHisEntry) {
   const CONTRACT_OFFER* offer = contract_manager->has_offer_from(theirs, club);
   ASSERT_NE(offer, nullptr);
   EXPECT_EQ(+offer->terms.satisfaction, 75);
+}
+
+}  // namespace
+
+namespace {
+
+// ---- a seat on a joined machine ----
+
+class ContractRemote : public RemoteDrawing<ContractScreens> {
+ protected:
+  // The joined machine's seat shows the front seat's screen, built in the mirror display
+  // and sent whole; what goes to the machine after that is captured.
+  void serve_whole() {
+    SCREEN_MANAGER& sm = screen_manager;
+    take_remote_seat();
+    sm.current_machine = 1;
+    DISPLAY& mirror = sm.mirror_display;
+    mirror.reset(1);
+    mirror.building = 1;
+    sm.seats[1][0].current->draw();
+    mirror.building = 0;
+    display_send_hook = capture_remote;
+    mirror.send_full_screen(nullptr, 1);
+    remote_sent().clear();
+  }
+  static int mirror_widget(int32_t action, int32_t value = -1) {
+    const DISPLAY& mirror = screen_manager.mirror_display;
+    for (int i = 0; i < mirror.guio_count; ++i)
+      if (mirror.guios[i].action == action && (value < 0 || mirror.guios[i].user_value2 == value)) return i;
+    return -1;
+  }
+  // The machine's report of the widget, carried out on the host.
+  static int report(int w) { return screen_manager.seats[1][0].current->event(w); }
+  static void expect_in_place(const char* what) {
+    SCOPED_TRACE(what);
+    int new_screens = 0, fields = 0, done = 0;
+    for (const auto& m : remote_sent()) {
+      new_screens += m[0] == MSG_NEW_SCREEN;
+      fields += m[0] == MSG_GUIO_FIELD;
+      done += m[0] == MSG_SCREEN_DONE;
+    }
+    EXPECT_EQ(new_screens, 0);
+    EXPECT_GT(fields, 0);
+    EXPECT_EQ(done, 1);
+    remote_sent().clear();
+  }
+  void end_remote() {
+    display_send_hook = nullptr;
+    leave_remote_seat();
+  }
+};
+
+TEST_F(ContractRemote, StepsReachTheMachineInPlaceAndAForgedAmountChangesNothing) {
+  STAFF* p = club_player();
+  ASSERT_NE(p, nullptr);
+  open_offer_for(p);
+  n()->wage = std::min(n()->wage, param(OFFER_SLOT_WAGE_MOST) / 2);
+  expect_remote_equals_host("contract_offer");
+  serve_whole();
+  const int32_t wage = n()->wage;
+  const int up = mirror_widget(TERMS_WAGE_UP);
+  ASSERT_GE(up, 0);
+  EXPECT_EQ(report(up), 0);
+  EXPECT_GT(n()->wage, wage);
+  expect_in_place("the wage step");
+  int end = mirror_widget(TERMS_END_UP);
+  if (end < 0) end = mirror_widget(TERMS_END_SWITCH);
+  ASSERT_GE(end, 0);
+  EXPECT_EQ(report(end), 0);
+  expect_in_place("the end step");
+  // A forged report: the wage drop-down with an amount the table does not hold.
+  const int preset = mirror_widget(TERMS_WAGE_PRESET);
+  ASSERT_GE(preset, 0);
+  const int32_t before = n()->wage;
+  screen_manager.mirror_display.guios[preset].user_value2 = param(OFFER_SLOT_WAGE_MOST) * 3 + 1;
+  EXPECT_EQ(report(preset), SCREEN_REDRAW_AGAIN);
+  EXPECT_EQ(n()->wage, before);
+  end_remote();
 }
 
 }  // namespace
