@@ -841,3 +841,50 @@ TEST_F(ContractRemote, StepsReachTheMachineInPlaceAndAForgedAmountChangesNothing
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(ContractScreens, BonusesByPositionClausesByAgeAndTheFeeWithinTheFunds) {
+  // A goalkeeper and an outfield player of his club.
+  STAFF* keeper = nullptr;
+  STAFF* outfield = nullptr;
+  FOR_EACH_LINK(club->squad, place) {
+    STAFF* p = staff_at(club->squad[place]);
+    if (!p || !player_data_of(p) || !contract_manager->get_contract_with_club(p, club)) continue;
+    if (STAFF_CONTRACT::bonus_applies(p, BONUS_CLEAN_SHEET) && !keeper) keeper = p;
+    if (STAFF_CONTRACT::bonus_applies(p, BONUS_GOAL) && !outfield) outfield = p;
+  }
+  ASSERT_NE(keeper, nullptr);
+  ASSERT_NE(outfield, nullptr);
+  struct CASE {
+    STAFF* person;
+    bool goal, clean_sheet;
+  };
+  for (const CASE& c : {CASE{keeper, false, true}, CASE{outfield, true, false}}) {
+    human_manager->get_negotiation_contract(manager)->person = -1;
+    ASSERT_EQ(open_offer_contract_screen(c.person, 2, JOB_PLAYER, OFFER_VIEW_BONUSES), 1);
+    draw();
+    EXPECT_LE(n()->signing_fee, param(OFFER_SLOT_FEE_MOST));
+    const auto row = [](int j) { return widget_of(BONUS_ADD, j) >= 0 || widget_of(BONUS_REMOVE, j) >= 0; };
+    EXPECT_EQ(row(BONUS_GOAL), c.goal);
+    EXPECT_EQ(row(BONUS_ASSIST), c.goal);
+    EXPECT_EQ(row(BONUS_CLEAN_SHEET), c.clean_sheet);
+    close_stack();
+  }
+  // The manager job clause only from 32; never the non-playing clause.
+  const int16_t age = outfield->age;
+  for (const int years : {31, 32}) {
+    outfield->age = static_cast<int16_t>(years);
+    human_manager->get_negotiation_contract(manager)->person = -1;
+    ASSERT_EQ(open_offer_contract_screen(outfield, 2, JOB_PLAYER, OFFER_VIEW_CLAUSES), 1);
+    draw();
+    const auto row = [](int c) { return widget_of(CLAUSE_ADD, c) >= 0 || widget_of(CLAUSE_REMOVE, c) >= 0; };
+    EXPECT_EQ(row(CLAUSE_MANAGER_JOB), years >= 32);
+    EXPECT_FALSE(row(CLAUSE_NON_PLAYING));
+    EXPECT_TRUE(row(CLAUSE_MINIMUM_FEE));
+    close_stack();
+  }
+  outfield->age = age;
+}
+
+}  // namespace
