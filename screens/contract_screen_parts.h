@@ -41,6 +41,10 @@ int16_t add_cell(int16_t area, int column, int row, const char* text, int32_t ac
                  bool active, bool button, uint16_t colour);
 // The step button of a row switched in place: active with the action, or greyed without.
 void send_step(int16_t widget, int32_t action, bool active);
+// The view's area over the body between the two y values, in rows of font 3.
+int16_t add_view_area(int top, int bottom, int columns, const uint8_t* widths, int* rows);
+// The button bar of two columns (relative widths 3, 1) with the two translated texts.
+void add_button_pair(const char* left_template, int32_t left_action, const char* right_template, int32_t right_action);
 // Whether the widget is one this display drew with the marker (and value when >= 0).
 bool drew(int32_t widget, int32_t marker, int32_t value = -1);
 

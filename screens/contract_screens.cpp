@@ -164,6 +164,20 @@ void send_step(int16_t widget, int32_t action, bool active) {
   send_guio_colour_c(widget, active ? PIXEL_WHITE : PIXEL_GREY);
   send_guio_action(widget, active ? action : 0);
 }
+int16_t add_view_area(int top, int bottom, int columns, const uint8_t* widths, int* rows) {
+  const int line = get_font_height(3) > 0 ? get_font_height(3) : 1;
+  *rows = std::max(1, (bottom - top) / line);
+  return d().add_area(110, top, 780, bottom, columns, widths, *rows, nullptr, AREA_NO_MARGIN, 0, -1);
+}
+void add_button_pair(const char* left_template, int32_t left_action, const char* right_template, int32_t right_action) {
+  static const uint8_t kWidths[2] = {3, 1};
+  const int16_t bar = d().add_area(100, 555, 790, 590, 2, kWidths, 1, nullptr, AREA_NO_MARGIN, 0, -1);
+  char text[100];
+  format_text(text, sizeof text, left_template);
+  add_dialog_button(bar, 0, text, left_action);
+  format_text(text, sizeof text, right_template);
+  add_dialog_button(bar, 1, text, right_action);
+}
 bool drew(int32_t widget, int32_t marker, int32_t value) {
   const DISPLAY& disp = d();
   return disp.valid_guio(widget) && disp.guios[widget].user_value == marker &&
@@ -616,10 +630,9 @@ bool willing(const STAFF_CONTRACT* wanted) { return contract_manager->contract_c
 
 void draw_bonuses(STAFF_CONTRACT* n, const STAFF_CONTRACT* wanted, const STAFF* s, const CLUB* c, int top,
                   int bottom) {
-  const int line = get_font_height(3) > 0 ? get_font_height(3) : 1;
-  const int rows = std::max(1, (bottom - top) / line);
   static const uint8_t kWidths[9] = {2, 1, 14, 2, 8, 2, 2, 2, 6};
-  const int16_t area = d().add_area(110, top, 780, bottom, 9, kWidths, rows, nullptr, AREA_NO_MARGIN, 0, -1);
+  int rows = 1;
+  const int16_t area = add_view_area(top, bottom, 9, kWidths, &rows);
   char text[300], amount[CASH_TEXT_MIN + 40];
   format_text(text, sizeof text, "Offer player the following bonuses:-");
   add_cell(area, 2, 0, text, 0, 0, 0, true, false, PIXEL_WHITE);
@@ -678,10 +691,9 @@ bool clause_listed(const STAFF* s, const CLUB* c, int clause) {
 
 void draw_clauses(STAFF_CONTRACT* n, const STAFF_CONTRACT* wanted, const STAFF* s, const CLUB* c, int top,
                   int bottom) {
-  const int line = get_font_height(3) > 0 ? get_font_height(3) : 1;
-  const int rows = std::max(1, (bottom - top) / line);
   static const uint8_t kWidths[9] = {2, 1, 14, 2, 8, 2, 2, 2, 6};
-  const int16_t area = d().add_area(110, top, 780, bottom, 9, kWidths, rows, nullptr, AREA_NO_MARGIN, 0, -1);
+  int rows = 1;
+  const int16_t area = add_view_area(top, bottom, 9, kWidths, &rows);
   char text[300], amount[CASH_TEXT_MIN + 40];
   const bool keen = willing(wanted);
   set_slot(OFFER_SLOT_RELEASE_MINUS, -1);
@@ -1086,12 +1098,7 @@ void draw_confirm_contract_offer() {
     add_text_box(110, 140, 780, 545, BOX_SHADE, 0, body_rows(), 3, PIXEL_WHITE, text, name, LINK_PERSON_VIEW_3, s->id,
                  nullptr);
   draw_menubar(4, 0);
-  static const uint8_t kWidths[2] = {3, 1};
-  const int16_t bar = d().add_area(100, 555, 790, 590, 2, kWidths, 1, nullptr, AREA_NO_MARGIN, 0, -1);
-  format_text(text, sizeof text, "No");
-  add_dialog_button(bar, 0, text, CONFIRM_NO);
-  format_text(text, sizeof text, "Yes");
-  add_dialog_button(bar, 1, text, CONFIRM_YES);
+  add_button_pair("No", CONFIRM_NO, "Yes", CONFIRM_YES);
 }
 
 namespace {
@@ -1210,12 +1217,7 @@ void draw_terminate_contract() {
   format_text(text, sizeof text, "Terminate <%s - Staff Name(e.g.Gavin Treharne)>{s} contract ?", 100, name);
   add_text_box(110, 140, 780, 545, BOX_SHADE, 0, body_rows(), 3, PIXEL_WHITE, text, nullptr);
   draw_menubar(4, 0);
-  static const uint8_t kWidths[2] = {3, 1};
-  const int16_t bar = d().add_area(100, 555, 790, 590, 2, kWidths, 1, nullptr, AREA_NO_MARGIN, 0, -1);
-  format_text(text, sizeof text, "No");
-  add_dialog_button(bar, 0, text, TERMINATE_NO);
-  format_text(text, sizeof text, "Yes");
-  add_dialog_button(bar, 1, text, TERMINATE_YES);
+  add_button_pair("No", TERMINATE_NO, "Yes", TERMINATE_YES);
 }
 
 int terminate_contract_event(int widget) {

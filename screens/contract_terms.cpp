@@ -332,10 +332,9 @@ void board_wage_sentence(const STAFF* s, int32_t ceiling, char* out, int size) {
 
 void draw_basic_contract_terms(STAFF_CONTRACT* n, const STAFF_CONTRACT* d_wanted, const STAFF* s, int top,
                                int bottom) {
-  const int line = get_font_height(3) > 0 ? get_font_height(3) : 1;
-  const int rows = std::max(1, (bottom - top) / line);
   static const uint8_t kWidths[7] = {2, 14, 2, 14, 2, 2, 2};
-  const int16_t area = d().add_area(110, top, 780, bottom, 7, kWidths, rows, nullptr, AREA_NO_MARGIN, 0, -1);
+  int rows = 1;
+  const int16_t area = add_view_area(top, bottom, 7, kWidths, &rows);
   const int32_t ceiling = slot(OFFER_SLOT_WAGE_MOST);
   const int32_t fee_most = slot(OFFER_SLOT_FEE_MOST);
   char text[700], name[PERSON_NAME_CAPACITY] = "", wage[200] = "", end[100] = "";

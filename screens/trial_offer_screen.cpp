@@ -58,18 +58,17 @@ void set_person_background(const STAFF* s) {
   if (!set_staff_background(s, 0, 0)) set_random_background();
 }
 
-// The two buttons, the texts already translated.
-void add_buttons(const char* left, int32_t left_action, const char* right, int32_t right_action) {
-  static const uint8_t kWidths[2] = {3, 1};
-  const int16_t bar = d().add_area(100, 555, 790, 590, 2, kWidths, 1, nullptr, AREA_NO_MARGIN, 0, -1);
-  add_dialog_button(bar, 0, left, left_action);
-  add_dialog_button(bar, 1, right, right_action);
-}
-void add_buttons_of(const char* left_template, int32_t left_action, const char* right_template, int32_t right_action) {
-  char left[100], right[100];
-  format_text(left, sizeof left, left_template);
-  format_text(right, sizeof right, right_template);
-  add_buttons(left, left_action, right, right_action);
+// The person's background and the club's title; false (reported, the menu bar alone) for
+// a missing person or club.
+bool start_frame(const STAFF* s, const CLUB* c, bool long_name) {
+  if (!s || !c) {
+    report_failure(kSource, __LINE__);
+    draw_menubar(4, 0);
+    return false;
+  }
+  set_person_background(s);
+  club_title(c, long_name);
+  return true;
 }
 
 int32_t used_action(int widget) { return d().guio_value(widget); }
@@ -91,13 +90,7 @@ int open_trial_offer_screen(const STAFF* s) {
 void draw_trial_offer_screen() {
   const STAFF* s = shown_person();
   const CLUB* c = seat_club();
-  if (!s || !c) {
-    report_failure(kSource, __LINE__);
-    draw_menubar(4, 0);
-    return;
-  }
-  set_person_background(s);
-  club_title(c, false);
+  if (!start_frame(s, c, false)) return;
   char text[300], name[PERSON_NAME_CAPACITY] = "";
   staff_name(s, name, sizeof name, 5);
   format_text(text, sizeof text, "Offer trial to <%s - Player Name(e.g.Dunleavy)>", name);
@@ -115,7 +108,7 @@ void draw_trial_offer_screen() {
   add_cell(area, 4, 0, "+", TRIAL_MORE, 0, TRIAL_MORE, weeks < kMostWeeks, true, PIXEL_WHITE);
   set_slot(TRIAL_SLOT_MINUS, minus);
   draw_menubar(4, 0);
-  add_buttons_of("Back", TRIAL_BACK, "Offer", TRIAL_OFFER);
+  add_button_pair("Back", TRIAL_BACK, "Offer", TRIAL_OFFER);
 }
 
 int trial_offer_event(int widget) {
@@ -192,13 +185,7 @@ int open_loan_confirmation(const STAFF* s, int month, int year, int share, int c
 void draw_offer_confirmation() {
   const STAFF* s = staff_at(slot(CONFIRM_OFFER_SLOT_PERSON));
   const CLUB* c = seat_club();
-  if (!s || !c) {
-    report_failure(kSource, __LINE__);
-    draw_menubar(4, 0);
-    return;
-  }
-  set_person_background(s);
-  club_title(c, true);
+  if (!start_frame(s, c, true)) return;
   char text[400], name[PERSON_NAME_CAPACITY] = "";
   staff_name(s, name, sizeof name, 5);
   const TRANSFER_OFFER* o = is_loan() ? offer_of(slot(CONFIRM_OFFER_SLOT_OFFER)) : nullptr;
@@ -229,7 +216,7 @@ void draw_offer_confirmation() {
   add_text_box(110, 140, 780, 545, BOX_SHADE, 0, std::max(1, 405 / line), 3, PIXEL_WHITE, text, name, LINK_PERSON,
                s->id, nullptr);
   draw_menubar(4, 0);
-  add_buttons_of("No", CONFIRM_OFFER_NO, "Yes", CONFIRM_OFFER_YES);
+  add_button_pair("No", CONFIRM_OFFER_NO, "Yes", CONFIRM_OFFER_YES);
 }
 
 int offer_confirmation_event(int widget) {

@@ -83,6 +83,17 @@ class ContractScreens : public CareerGame {
     draw();
     ASSERT_NE(desired_contract(), nullptr);
   }
+  // On "Set Role At Club" (when it shows): the first status it offers, and Set.
+  void choose_role_if_asked(const char* shot_name = nullptr) {
+    if (current_draw() != draw_contract_role_screen) return;
+    draw();
+    if (shot_name) shot(shot_name);
+    int w = -1;
+    for (int s = 1; s <= 6 && w < 0; ++s) w = widget_of(ROLE_STATUS, s);
+    ASSERT_GE(w, 0);
+    use(w);
+    ASSERT_EQ(command(ROLE_SET), SCREEN_REDRAW);
+  }
   // What the monitor does on -10: every stacked screen goes.
   static void close_stack() {
     while (screen_manager.front_seat().current && screen_manager.front_seat().current->stacked) close_top();
@@ -431,14 +442,7 @@ TEST_F(ContractScreens, AFreeAgentsOfferBringsATransferOfferWithItsPublicity) {
   STAFF* p = free_agent();
   ASSERT_NE(p, nullptr);
   ASSERT_EQ(open_contract_role_screen(p, -1, 1, 0), 1);
-  if (current_draw() == draw_contract_role_screen) {
-    draw();
-    int w = -1;
-    for (int s = 1; s <= 6 && w < 0; ++s) w = widget_of(ROLE_STATUS, s);
-    ASSERT_GE(w, 0);
-    use(w);
-    ASSERT_EQ(command(ROLE_SET), SCREEN_REDRAW);
-  }
+  choose_role_if_asked();
   ASSERT_EQ(current_draw(), draw_offer_contract_screen);
   draw();
   // "Make offer public": the value flips it.
@@ -641,14 +645,7 @@ TEST_F(ContractAnswers, AFreeAgentApproachedToSignTakesTheTermsOfHisDeal) {
   STAFF* p = free_agent();
   ASSERT_NE(p, nullptr);
   ASSERT_EQ(open_contract_role_screen(p, -1, 1, 0), 1);
-  if (current_draw() == draw_contract_role_screen) {
-    draw();
-    int w = -1;
-    for (int s = 1; s <= 6 && w < 0; ++s) w = widget_of(ROLE_STATUS, s);
-    ASSERT_GE(w, 0);
-    use(w);
-    ASSERT_EQ(command(ROLE_SET), SCREEN_REDRAW);
-  }
+  choose_role_if_asked();
   offer_demanded_terms();
   const CONTRACT_OFFER* open = contract_manager->has_offer_from(p, club);
   ASSERT_NE(open, nullptr);
@@ -720,15 +717,7 @@ TEST_F(ContractRoads, TheContractNewsOpenTheRoleAndOfferScreens) {
   ASSERT_NE(bid, nullptr);
   const int32_t terms = news_of(4004, {{0, p->id}, {5, club->id}, {6, 3}, {7, bid->id}, {8, 77}});
   ASSERT_EQ(run(GameOp::contract_role_news_action, manager->id, terms), 1);
-  if (current_draw() == draw_contract_role_screen) {
-    draw();
-    shot("contract_news_4004_role");
-    int w = -1;
-    for (int s = 1; s <= 6 && w < 0; ++s) w = widget_of(ROLE_STATUS, s);
-    ASSERT_GE(w, 0);
-    use(w);
-    ASSERT_EQ(command(ROLE_SET), SCREEN_REDRAW);
-  }
+  choose_role_if_asked("contract_news_4004_role");
   ASSERT_EQ(current_draw(), draw_offer_contract_screen);
   EXPECT_EQ(param(OFFER_SLOT_BID), bid->id);
   EXPECT_EQ(param(OFFER_SLOT_SERIAL), 77);
