@@ -45,6 +45,10 @@ void send_step(int16_t widget, int32_t action, bool active);
 int16_t add_view_area(int top, int bottom, int columns, const uint8_t* widths, int* rows);
 // The button bar of two columns (relative widths 3, 1) with the two translated texts.
 void add_button_pair(const char* left_template, int32_t left_action, const char* right_template, int32_t right_action);
+// A row's "-", value and "+" (the widgets from minus on) changed in place, and the
+// screen-done message.
+void send_step_row(int16_t minus, int32_t minus_action, bool minus_on, const char* text, int32_t plus_action,
+                   bool plus_on);
 // Whether the widget is one this display drew with the marker (and value when >= 0).
 bool drew(int32_t widget, int32_t marker, int32_t value = -1);
 

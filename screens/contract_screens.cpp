@@ -164,6 +164,13 @@ void send_step(int16_t widget, int32_t action, bool active) {
   send_guio_colour_c(widget, active ? PIXEL_WHITE : PIXEL_GREY);
   send_guio_action(widget, active ? action : 0);
 }
+void send_step_row(int16_t minus, int32_t minus_action, bool minus_on, const char* text, int32_t plus_action,
+                   bool plus_on) {
+  send_step(minus, minus_action, minus_on);
+  send_guio_text(static_cast<int16_t>(minus + 1), text);
+  send_step(static_cast<int16_t>(minus + 2), plus_action, plus_on);
+  send_screen_done(0, 0);
+}
 int16_t add_view_area(int top, int bottom, int columns, const uint8_t* widths, int* rows) {
   const int line = get_font_height(3) > 0 ? get_font_height(3) : 1;
   *rows = std::max(1, (bottom - top) / line);
@@ -846,13 +853,10 @@ namespace {
 void update_bonus_row(int j, const STAFF_CONTRACT* n, int32_t ceiling) {
   const int16_t minus = static_cast<int16_t>(slot(OFFER_SLOT_BONUS_MINUS + j));
   const int32_t amount = bonus_amount(n, j);
-  send_step(minus, BONUS_DOWN, amount > 5);
   char text[CASH_TEXT_MIN + 40];
   money(amount, 10, text, sizeof text);
   if (std::strlen(text) > 8) money(amount, 9, text, sizeof text);
-  send_guio_text(static_cast<int16_t>(minus + 1), text);
-  send_step(static_cast<int16_t>(minus + 2), BONUS_UP, amount < ceiling);
-  send_screen_done(0, 0);
+  send_step_row(minus, BONUS_DOWN, amount > 5, text, BONUS_UP, amount < ceiling);
 }
 
 int bonuses_event(int32_t action, int32_t value, STAFF_CONTRACT* n, const STAFF_CONTRACT* wanted, const STAFF* s,
@@ -948,13 +952,10 @@ int clauses_event(int32_t action, int32_t value, STAFF_CONTRACT* n, const STAFF_
       const int32_t stepped = up ? cash.step_up(CASH_COARSE_STEPS) : cash.step_down(CASH_COARSE_STEPS);
       // The fee stops at its least fee going down.
       n->release_fee = up ? stepped : std::max(stepped, least);
-      send_step(minus, RELEASE_DOWN, n->release_fee > least);
       char text[CASH_TEXT_MIN + 40];
       money(n->release_fee, 6, text, sizeof text);
       if (std::strlen(text) >= 9) money(n->release_fee, 5, text, sizeof text);
-      send_guio_text(static_cast<int16_t>(minus + 1), text);
-      send_step(static_cast<int16_t>(minus + 2), RELEASE_UP, n->release_fee < RELEASE_FEE_MOST);
-      send_screen_done(0, 0);
+      send_step_row(minus, RELEASE_DOWN, n->release_fee > least, text, RELEASE_UP, n->release_fee < RELEASE_FEE_MOST);
       return 0;
     }
   }

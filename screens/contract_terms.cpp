@@ -451,22 +451,18 @@ bool row_drawn(int minus_slot, int32_t minus_marker, int32_t plus_marker) {
 
 void update_wage_row(const STAFF_CONTRACT* n) {
   const int16_t minus = static_cast<int16_t>(slot(OFFER_SLOT_WAGE_MINUS));
-  send_step(minus, TERMS_WAGE_DOWN, n->wage > kWageLeast);
   char text[200];
   wage_amount(n->wage, text, sizeof text);
-  send_guio_text(static_cast<int16_t>(minus + 1), text);
-  send_step(static_cast<int16_t>(minus + 2), TERMS_WAGE_UP, wage_plus_active(n, slot(OFFER_SLOT_WAGE_MOST)));
-  send_screen_done(0, 0);
+  send_step_row(minus, TERMS_WAGE_DOWN, n->wage > kWageLeast, text, TERMS_WAGE_UP,
+                wage_plus_active(n, slot(OFFER_SLOT_WAGE_MOST)));
 }
 
 void update_fee_row(const STAFF_CONTRACT* n) {
   const int16_t minus = static_cast<int16_t>(slot(OFFER_SLOT_FEE_MINUS));
-  send_step(minus, TERMS_FEE_DOWN, n->signing_fee > 0);
   char text[CASH_TEXT_MIN + 40];
   fee_text(n->signing_fee, text, sizeof text);
-  send_guio_text(static_cast<int16_t>(minus + 1), text);
-  send_step(static_cast<int16_t>(minus + 2), TERMS_FEE_UP, fee_plus_active(n, slot(OFFER_SLOT_FEE_MOST)));
-  send_screen_done(0, 0);
+  send_step_row(minus, TERMS_FEE_DOWN, n->signing_fee > 0, text, TERMS_FEE_UP,
+                fee_plus_active(n, slot(OFFER_SLOT_FEE_MOST)));
 }
 
 void update_end_row(const STAFF_CONTRACT* n, bool stepped_up) {
@@ -474,13 +470,10 @@ void update_end_row(const STAFF_CONTRACT* n, bool stepped_up) {
   const int m = slot(OFFER_SLOT_END_MONTH), y = slot(OFFER_SLOT_END_YEAR);
   int32_t minus_action = end_minus_action(n, m, y, slot(OFFER_SLOT_EARLIEST_MONTH), slot(OFFER_SLOT_EARLIEST_YEAR));
   if (stepped_up) minus_action = TERMS_END_DOWN;
-  send_step(minus, minus_action, minus_action != 0);
   char text[100];
   end_text(n, text, sizeof text);
-  send_guio_text(static_cast<int16_t>(minus + 1), text);
   const int32_t plus_action = end_plus_action(n, y);
-  send_step(static_cast<int16_t>(minus + 2), plus_action, plus_action != 0);
-  send_screen_done(0, 0);
+  send_step_row(minus, minus_action, minus_action != 0, text, plus_action, plus_action != 0);
 }
 
 }  // namespace

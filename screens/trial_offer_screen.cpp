@@ -124,12 +124,9 @@ int trial_offer_event(int widget) {
         return SCREEN_REDRAW_AGAIN;
       const int weeks = std::clamp(slot(TRIAL_SLOT_WEEKS) + (action == TRIAL_MORE ? 1 : -1), kLeastWeeks, kMostWeeks);
       set_slot(TRIAL_SLOT_WEEKS, weeks);
-      send_step(static_cast<int16_t>(minus), TRIAL_LESS, weeks > kLeastWeeks);
       char text[100];
       weeks_text(weeks, text, sizeof text);
-      send_guio_text(static_cast<int16_t>(minus + 1), text);
-      send_step(static_cast<int16_t>(minus + 2), TRIAL_MORE, weeks < kMostWeeks);
-      send_screen_done(0, 0);
+      send_step_row(static_cast<int16_t>(minus), TRIAL_LESS, weeks > kLeastWeeks, text, TRIAL_MORE, weeks < kMostWeeks);
       return 0;
     }
     case TRIAL_BACK:
