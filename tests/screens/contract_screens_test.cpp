@@ -877,3 +877,42 @@ TEST_F(ContractScreens, BonusesByPositionClausesByAgeAndTheFeeWithinTheFunds) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(ContractScreens, AStaffMemberGetsTheBasicViewAndATodaysPromiseGoesStraightToTheOffer) {
+  // A member of his staff suited to one job only: the offer at once, Basic alone.
+  STAFF* staff = nullptr;
+  for (int32_t i = 0; i < db_staff_count && !staff; ++i) {
+    STAFF* s = &db_staff[i];
+    if (s->club != club->id || player_data_of(s) || !non_player_data_of(s) || !contract_manager->get_contract_with_club(s, club))
+      continue;
+    if (contract_manager->suggest_job(s) != JOB_PLAYER) staff = s;
+  }
+  ASSERT_NE(staff, nullptr);
+  {
+    int jobs = 0;
+    for (int job = 0; job <= 15; ++job) jobs += contract_manager->suits_job_type(job, staff) ? 1 : 0;
+    ASSERT_EQ(open_contract_role_screen(staff, -1, 0, 1), 1);
+    if (jobs > 1) {
+      // Suited to several jobs: the role screen lists them, and Set needs no status.
+      ASSERT_EQ(current_draw(), draw_contract_role_screen);
+      expect_labels_fit("contract_role_staff");
+      EXPECT_GE(widget_text("Job Description"), 0);
+      EXPECT_EQ(command(ROLE_SET), SCREEN_REDRAW);
+    }
+    EXPECT_EQ(current_draw(), draw_offer_contract_screen);
+    expect_labels_fit("contract_offer_staff");
+    EXPECT_EQ(widget_of(OFFER_VIEW, OFFER_VIEW_BONUSES), -1);
+    close_stack();
+  }
+  // A status promised today: even the forced role screen gives way to the offer.
+  STAFF* p = other_player();
+  ASSERT_NE(p, nullptr);
+  contract_manager->add_squad_status_offer(p, manager, club, 3);
+  ASSERT_EQ(open_contract_role_screen(p, -1, 0, 1), 1);
+  EXPECT_EQ(current_draw(), draw_offer_contract_screen);
+  EXPECT_EQ(param(OFFER_SLOT_STATUS), 3);
+}
+
+}  // namespace
