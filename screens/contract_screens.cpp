@@ -512,8 +512,9 @@ int open_offer(int32_t offer, const STAFF* s, int status, int job, int view, boo
   const int32_t least_release = least_release_fee(s, c);
   const int32_t least_wage =
       for_bid && player_data_of(s) ? contract_manager->get_lowest_acceptable_wage(s, c) : 0;
-  if (!screen_manager.open_screen(draw_offer_contract_screen, offer_contract_screen_event, 1, free_desired_contract))
-    return 0;
+  // No leave callback: the screen manager calls it when a dialog opens over the screen, and
+  // the desired contract must outlive the dialogs. It goes with the screen's entry.
+  if (!screen_manager.open_screen(draw_offer_contract_screen, offer_contract_screen_event, 1)) return 0;
   set_slot(OFFER_SLOT_PERSON, s->id);
   set_slot(OFFER_SLOT_VIEW, view);
   set_slot(OFFER_SLOT_DESIRED, 0);

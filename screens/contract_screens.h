@@ -61,7 +61,7 @@ int open_offer_contract_screen(const STAFF* person, int status, int job, int vie
 int open_offer_contract_screen_for_bid(int32_t offer, const STAFF* person, int status, int job, int view);
 void draw_offer_contract_screen();
 int offer_contract_screen_event(int widget);
-// The clean-up: the desired contract goes.
+// The desired contract goes (a change of person); it also goes with the screen's entry.
 void free_desired_contract();
 // The desired contract of the current offer screen, none before its first drawing.
 STAFF_CONTRACT* desired_contract();

@@ -131,6 +131,17 @@ TEST_F(ContractScreens, AnOwnPlayerGoesStraightToTheOfferAndItsOfferIsRecordedWi
   expect_labels_fit("contract_offer_bonuses");
   EXPECT_EQ(use(widget_of(OFFER_VIEW, OFFER_VIEW_CLAUSES)), SCREEN_REDRAW_AGAIN);
   expect_labels_fit("contract_offer_clauses");
+  // The desired terms outlive the dialog: No keeps them as they were worked out.
+  const STAFF_CONTRACT wanted = *desired_contract();
+  ASSERT_EQ(command(OFFER_OFFER), SCREEN_REDRAW);
+  ASSERT_EQ(current_draw(), draw_confirm_contract_offer);
+  draw();
+  EXPECT_EQ(command(CONFIRM_NO), SCREEN_CLOSE_STACKED);
+  close_top();
+  ASSERT_EQ(current_draw(), draw_offer_contract_screen);
+  ASSERT_NE(desired_contract(), nullptr);
+  EXPECT_EQ(std::memcmp(desired_contract(), &wanted, sizeof wanted), 0);
+  draw();
   // Offer, and Yes.
   ASSERT_EQ(command(OFFER_OFFER), SCREEN_REDRAW);
   ASSERT_EQ(current_draw(), draw_confirm_contract_offer);
