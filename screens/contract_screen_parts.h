@@ -39,6 +39,11 @@ void wage_with_period(int32_t weekly, char* out, int size);
 // A row's cell in an area of columns: a button (navy face) or a text.
 int16_t add_cell(int16_t area, int column, int row, const char* text, int32_t action, int32_t value, int32_t marker,
                  bool active, bool button, uint16_t colour);
+// A row's "-", value, "+" and "=" from the column of "-" on (the value cell marked with
+// value_marker, "=" carrying equal_action); the "-" widget, the value's in *value.
+int16_t add_step_cells(int16_t area, int column, int row, int32_t minus_action, bool minus_on, const char* value_text,
+                       int32_t value_marker, int32_t plus_action, bool plus_on, int32_t equal_action, int32_t item,
+                       int16_t* value);
 // The step button of a row switched in place: active with the action, or greyed without.
 void send_step(int16_t widget, int32_t action, bool active);
 // The view's area over the body between the two y values, in rows of font 3.

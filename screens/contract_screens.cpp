@@ -158,6 +158,16 @@ int16_t add_cell(int16_t area, int column, int row, const char* text, int32_t ac
   return d().add_guio(kind, 0, 0, 0, 0, column, row, button ? kBox : 0, button ? PIXEL_NAVY : 0, 0, layout, 3,
                       active ? colour : PIXEL_GREY, text, marker, active ? action : 0, value, area);
 }
+int16_t add_step_cells(int16_t area, int column, int row, int32_t minus_action, bool minus_on, const char* value_text,
+                       int32_t value_marker, int32_t plus_action, bool plus_on, int32_t equal_action, int32_t item,
+                       int16_t* value) {
+  const int32_t minus_marker = minus_action, plus_marker = plus_action;
+  const int16_t minus = add_cell(area, column, row, "-", minus_action, item, minus_marker, minus_on, true, PIXEL_WHITE);
+  *value = add_cell(area, column + 1, row, value_text, 0, item, value_marker, true, true, PIXEL_WHITE);
+  add_cell(area, column + 2, row, "+", plus_action, item, plus_marker, plus_on, true, PIXEL_WHITE);
+  add_cell(area, column + 3, row, "=", equal_action, item, equal_action, true, true, PIXEL_WHITE);
+  return minus;
+}
 void send_step(int16_t widget, int32_t action, bool active) {
   send_guio_kind(widget, active ? GUIO_CLICKABLE : GUIO_LABEL);
   send_guio_layout(widget, active ? LAYOUT_CENTRED : LAYOUT_GREYED);
@@ -668,12 +678,11 @@ void draw_bonuses(STAFF_CONTRACT* n, const STAFF_CONTRACT* wanted, const STAFF* 
       add_cell(area, 6, row, "=", BONUS_ADD, j, BONUS_ASKED, false, true, PIXEL_GREY);
     } else {
       add_cell(area, 2, row, text, BONUS_REMOVE, j, BONUS_REMOVE, true, false, PIXEL_WHITE);
-      const int16_t minus = add_cell(area, 3, row, "-", BONUS_DOWN, j, BONUS_DOWN, offered > 5, true, PIXEL_WHITE);
       money(offered, 10, amount, sizeof amount);
       if (std::strlen(amount) > 8) money(offered, 9, amount, sizeof amount);
-      const int16_t value = add_cell(area, 4, row, amount, 0, j, BONUS_PRESET + j, true, true, PIXEL_WHITE);
-      add_cell(area, 5, row, "+", BONUS_UP, j, BONUS_UP, offered < ceiling, true, PIXEL_WHITE);
-      add_cell(area, 6, row, "=", BONUS_ASKED, j, BONUS_ASKED, true, true, PIXEL_WHITE);
+      int16_t value = -1;
+      const int16_t minus = add_step_cells(area, 3, row, BONUS_DOWN, offered > 5, amount, BONUS_PRESET + j, BONUS_UP,
+                                           offered < ceiling, BONUS_ASKED, j, &value);
       set_slot(OFFER_SLOT_BONUS_MINUS + j, minus);
       const int16_t menu = d().add_area(0, 0, 0, 0, 0, nullptr, 0, nullptr, AREA_DROP_DOWN | kBox, PIXEL_GREEN, value);
       for (const int32_t preset : bonus_presets(ceiling)) {
@@ -730,10 +739,9 @@ void draw_clauses(STAFF_CONTRACT* n, const STAFF_CONTRACT* wanted, const STAFF* 
   money(fee, 6, amount, sizeof amount);
   if (std::strlen(amount) >= 9) money(fee, 5, amount, sizeof amount);
   if (fee_clause) {
-    const int16_t minus = add_cell(area, 3, row, "-", RELEASE_DOWN, 0, RELEASE_DOWN, fee > least, true, PIXEL_WHITE);
-    const int16_t value = add_cell(area, 4, row, amount, 0, 0, RELEASE_PRESET, true, true, PIXEL_WHITE);
-    add_cell(area, 5, row, "+", RELEASE_UP, 0, RELEASE_UP, fee < RELEASE_FEE_MOST, true, PIXEL_WHITE);
-    add_cell(area, 6, row, "=", RELEASE_DESIRED, 0, RELEASE_DESIRED, true, true, PIXEL_WHITE);
+    int16_t value = -1;
+    const int16_t minus = add_step_cells(area, 3, row, RELEASE_DOWN, fee > least, amount, RELEASE_PRESET, RELEASE_UP,
+                                         fee < RELEASE_FEE_MOST, RELEASE_DESIRED, 0, &value);
     set_slot(OFFER_SLOT_RELEASE_MINUS, minus);
     const int16_t menu = d().add_area(0, 0, 0, 0, 0, nullptr, 0, nullptr, AREA_DROP_DOWN | kBox, PIXEL_GREEN, value);
     for (const int32_t preset : release_presets()) {

@@ -368,12 +368,11 @@ void draw_basic_contract_terms(STAFF_CONTRACT* n, const STAFF_CONTRACT* d_wanted
   const int weeks = period_weeks();
   format_text(text, sizeof text, kWageLabels[weeks == 1 ? 0 : weeks == 4 ? 1 : 2]);
   add_cell(area, 1, row, text, 0, 0, 0, true, false, PIXEL_WHITE);
-  const int16_t wage_minus =
-      add_cell(area, 2, row, "-", TERMS_WAGE_DOWN, 0, TERMS_WAGE_DOWN, n->wage > kWageLeast, true, PIXEL_WHITE);
   wage_amount(n->wage, text, sizeof text);
-  const int16_t wage_value = add_cell(area, 3, row, text, 0, 0, kValueMarker + TERMS_WAGE_DOWN, true, true, PIXEL_WHITE);
-  add_cell(area, 4, row, "+", TERMS_WAGE_UP, 0, TERMS_WAGE_UP, wage_plus_active(n, ceiling), true, PIXEL_WHITE);
-  add_cell(area, 5, row, "=", TERMS_WAGE_DEMANDED, 0, TERMS_WAGE_DEMANDED, true, true, PIXEL_WHITE);
+  int16_t wage_value = -1;
+  const int16_t wage_minus =
+      add_step_cells(area, 2, row, TERMS_WAGE_DOWN, n->wage > kWageLeast, text, kValueMarker + TERMS_WAGE_DOWN,
+                     TERMS_WAGE_UP, wage_plus_active(n, ceiling), TERMS_WAGE_DEMANDED, 0, &wage_value);
   set_slot(OFFER_SLOT_WAGE_MINUS, wage_minus);
   if (const std::vector<int32_t> presets = wage_presets(ceiling); !presets.empty()) {
     const int16_t menu = d().add_area(0, 0, 0, 0, 0, nullptr, 0, nullptr, AREA_DROP_DOWN | kBox, PIXEL_GREEN, wage_value);
@@ -386,12 +385,11 @@ void draw_basic_contract_terms(STAFF_CONTRACT* n, const STAFF_CONTRACT* d_wanted
   // 4. The signing-on fee.
   format_text(text, sizeof text, "Signing On Fee");
   add_cell(area, 1, row, text, 0, 0, 0, true, false, PIXEL_WHITE);
-  const int16_t fee_minus =
-      add_cell(area, 2, row, "-", TERMS_FEE_DOWN, 0, TERMS_FEE_DOWN, n->signing_fee > 0, true, PIXEL_WHITE);
   fee_text(n->signing_fee, text, sizeof text);
-  const int16_t fee_value = add_cell(area, 3, row, text, 0, 0, kValueMarker + TERMS_FEE_DOWN, true, true, PIXEL_WHITE);
-  add_cell(area, 4, row, "+", TERMS_FEE_UP, 0, TERMS_FEE_UP, fee_plus_active(n, fee_most), true, PIXEL_WHITE);
-  add_cell(area, 5, row, "=", TERMS_FEE_DEMANDED, 0, TERMS_FEE_DEMANDED, true, true, PIXEL_WHITE);
+  int16_t fee_value = -1;
+  const int16_t fee_minus =
+      add_step_cells(area, 2, row, TERMS_FEE_DOWN, n->signing_fee > 0, text, kValueMarker + TERMS_FEE_DOWN,
+                     TERMS_FEE_UP, fee_plus_active(n, fee_most), TERMS_FEE_DEMANDED, 0, &fee_value);
   set_slot(OFFER_SLOT_FEE_MINUS, fee_minus);
   if (const std::vector<int32_t> presets = fee_presets(fee_most); !presets.empty()) {
     const int16_t menu = d().add_area(0, 0, 0, 0, 0, nullptr, 0, nullptr, AREA_DROP_DOWN | kBox, PIXEL_GREEN, fee_value);
