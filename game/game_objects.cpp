@@ -105,6 +105,7 @@
 #include "screens/club_screens.h"
 #include "screens/comp_screens.h"
 #include "screens/conduct_dialogs.h"
+#include "screens/contract_screens.h"
 #include "screens/staff_transfer_status_screen.h"
 #include "screens/confidence_screen.h"
 #include "screens/manager_screens.h"
@@ -1013,6 +1014,13 @@ OpTable default_game_ops() {
       [](const GAME_ARGS& args) { return open_transfer_request_dialog(staff_at(args.value), args.flag); });
   set(GameOp::staff_transfer_status_news_action,
       [](const GAME_ARGS& args) { return staff_transfer_status_news_action(staff_at(args.value), args.flag); });
+  set(GameOp::contract_role_news_action,
+      [](const GAME_ARGS& args) { return contract_role_news_action(staff_at(args.value), args.flag); });
+  // The contract role screen: value the person, more[0] the bid's offer (-1 none), more[1]
+  // the bid flag, more[2] the force flag.
+  set(GameOp::open_contract_role_screen, [](const GAME_ARGS& args) {
+    return open_contract_role_screen(staff_at(args.value), args.more[0], args.more[1], args.more[2]);
+  });
   set(GameOp::open_offer_contract_from_news,
       [](const GAME_ARGS& args) { return open_offer_contract_from_news(staff_at(args.value), args.flag); });
   set(GameOp::open_accept_job_dialog,
