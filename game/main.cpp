@@ -98,6 +98,7 @@
 #include "platform/textutil.h"
 #include "platform/window.h"
 #include "screens/club_screens.h"
+#include "screens/conduct_dialogs.h"
 #include "screens/match_screens.h"
 #include "screens/media_response_screen.h"
 #include "screens/news_screens.h"
@@ -440,6 +441,13 @@ const GUIO* stoppage_answer() {
   return nullptr;
 }
 
+// A transfer request he is asked to answer (its news item's Respond opens it): he keeps his
+// player, and the item has its answer.
+const GUIO* request_answer() {
+  const auto* shown = screen_manager.seats[0][0].current;
+  return shown && shown->event == handle_transfer_request_dialog ? find_clickable(SCRIPT_STEP{0, "No"}) : nullptr;
+}
+
 const GUIO* match_day_answer() {
   if (const GUIO* g = side_mend_answer()) return g;
   if (const GUIO* g = stoppage_answer()) return g;
@@ -603,7 +611,8 @@ void script_tick() {
     g_step_start = std::chrono::steady_clock::now();
   }
   // On the way to his match the match day's own buttons come before the menu bar's.
-  const GUIO* g = now.play_days ? match_day_answer() : nullptr;
+  const GUIO* g = now.play_days ? request_answer() : nullptr;
+  if (!g && now.play_days) g = match_day_answer();
   if (!g) g = find_clickable(now);
   // His turn is done and another seat's goes on: Continue now ("Waiting For Players") would
   // take his turn back, and pressed at every pass it would change every other seat's menu

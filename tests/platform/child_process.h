@@ -26,8 +26,9 @@ inline std::string read_whole_file(const std::string& path) {
 class ChildProcess {
  public:
   using Clock = std::chrono::steady_clock;
-  // No wait of a test may take longer: a sanitizer game on a busy machine takes over 20 s to host.
-  static constexpr auto LIMIT = std::chrono::seconds(60);
+  // No wait of a test may take longer: a sanitizer game hosts in about 10 s on a quiet
+  // machine and took over 60 s on a busy one.
+  static constexpr auto LIMIT = std::chrono::seconds(150);
 
   explicit ChildProcess(const std::string& folder) : folder_(folder) { std::filesystem::create_directories(folder); }
   ~ChildProcess() { kill_now(); }
