@@ -600,7 +600,7 @@ bool compare_squad_players_by_appearances(int32_t a, int32_t b) {
 std::vector<int32_t> squad_dropdown_players(const CLUB* c) {
   std::vector<int32_t> squad;
   if (!c) return squad;
-  FOR_EACH_LINK(c->squad, i) squad.push_back(c->squad[i]);
+  FOR_EACH_LINK(c->squad, i) squad.push_back(LINK{c->squad[i]});  // by value: the record is packed
   std::stable_sort(squad.begin(), squad.end(), compare_squad_players_by_appearances);
   if (squad.size() > kDropdownPlayers) squad.resize(kDropdownPlayers);
   std::vector<std::pair<std::string, int32_t>> named;

@@ -153,6 +153,7 @@ void GER_REGIONAL::set_team_outcome(const CLUB* club, int unused, uint8_t first,
 int16_t GER_REGIONAL::get_team_ids(std::vector<int32_t>& ids) {
   ids.clear();
   for (LEAGUE* group : nat_tables(this))
-    for (int i = 0; group->rows && i < group->team_count; ++i) ids.push_back(group->rows[i].club);
+    // By value: the rows are packed.
+    for (int i = 0; group->rows && i < group->team_count; ++i) ids.push_back(int32_t{group->rows[i].club});
   return static_cast<int16_t>(ids.size());
 }

@@ -187,11 +187,11 @@ TEST_F(ContractScreens, TheSquadDropDownLeavesTheClubsSquadOrderAlone) {
   STAFF* p = club_player();
   ASSERT_NE(p, nullptr);
   std::vector<int32_t> before;
-  FOR_EACH_LINK(club->squad, i) before.push_back(club->squad[i]);
+  FOR_EACH_LINK(club->squad, i) before.push_back(int32_t{club->squad[i]});  // by value: packed
   open_offer_for(p);
   draw();
   std::vector<int32_t> after;
-  FOR_EACH_LINK(club->squad, i) after.push_back(club->squad[i]);
+  FOR_EACH_LINK(club->squad, i) after.push_back(int32_t{club->squad[i]});
   EXPECT_EQ(before, after);
   // The drop-down holds at most 20 others, and a choice of one of them changes the person.
   const std::vector<int32_t> players = squad_dropdown_players(club);

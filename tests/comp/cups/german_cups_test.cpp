@@ -97,8 +97,8 @@ TEST_F(GermanCups, TheLeagueCupTakesTheCupFinalistsAndTheBestPlacedClubs) {
   ASSERT_EQ(+cup->team_count, GER_LGE_CUP_CLUBS);
   const CLUB* winner = find_comp_history_club(comp_at(idx::GERMAN_CUP), 0);
   const CLUB* runner_up = find_comp_history_club(comp_at(idx::GERMAN_CUP), 1);
-  EXPECT_EQ(cup->cup_teams[5].club, winner->id);
-  EXPECT_EQ(cup->cup_teams[0].club, runner_up->id);
+  EXPECT_EQ(+cup->cup_teams[5].club, +winner->id);
+  EXPECT_EQ(+cup->cup_teams[0].club, +runner_up->id);
   int last = 0;
   for (int e = 4; e >= 1; --e) {
     const CLUB* club = club_at(cup->cup_teams[e].club);

@@ -145,7 +145,10 @@ TEST_F(GermanLeagues, TheSeasonChangeMovesTheWholePyramid) {
   // Place the first team among the relegated.
   for (int i = 0; i < second->team_count; ++i)
     if (second->rows[i].club == first_team && second->rows[i].outcome != ROW_RELEGATED) {
-      std::swap(second->rows[i].club, second->rows[17].club);
+      // By value: the rows are packed.
+      const int32_t club = second->rows[i].club;
+      second->rows[i].club = second->rows[17].club;
+      second->rows[17].club = club;
     }
   for (LEAGUE* g : {static_cast<LEAGUE*>(level), south}) {
     for (int i = 0; i < g->team_count; ++i)
@@ -193,7 +196,7 @@ TEST_F(GermanLeagues, WithoutTheRegionalLevelFourOfItsClubsComeUp) {
   const int32_t down = second->rows[17].club;
   first->next_edition();
   EXPECT_EQ(clubs_of(idx::GERMAN_SECOND_DIVISION).size(), 18u);
-  EXPECT_EQ(db_clubs[down].division, idx::GERMAN_REGIONAL);
+  EXPECT_EQ(+db_clubs[down].division, idx::GERMAN_REGIONAL);
   for (int32_t c : clubs_of(idx::GERMAN_SECOND_DIVISION)) EXPECT_FALSE(nat_is_b_team(&db_clubs[c]));
   EXPECT_EQ(clubs_of(idx::GERMAN_REGIONAL).size(), 37u);
 }
