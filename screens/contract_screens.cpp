@@ -569,7 +569,7 @@ STAFF_CONTRACT* prepare_contracts(const STAFF* s, const CLUB* c, STAFF_CONTRACT*
     *n = wanted;
     contract_manager->match_negotiated_terms(n);
   }
-  n->signing_fee = std::min(n->signing_fee, slot(OFFER_SLOT_FEE_MOST));
+  n->signing_fee = std::min(+n->signing_fee, slot(OFFER_SLOT_FEE_MOST));
   const STAFF_CONTRACT* main = contract_manager->get_contract(s);
   DATE earliest = main && main->club == c->id ? main->end : current_date.subtract_days(32);
   set_slot(OFFER_SLOT_EARLIEST_MONTH, earliest.get_month());
@@ -935,7 +935,7 @@ int clauses_event(int32_t action, int32_t value, STAFF_CONTRACT* n, const STAFF_
         n->remove_clause(value);
         return SCREEN_REDRAW_AGAIN;
       }
-      if (value == CLAUSE_MINIMUM_FEE) n->release_fee = std::max(n->release_fee, slot(OFFER_SLOT_LEAST_RELEASE));
+      if (value == CLAUSE_MINIMUM_FEE) n->release_fee = std::max(+n->release_fee, slot(OFFER_SLOT_LEAST_RELEASE));
       n->add_clause(value);
       return SCREEN_REDRAW_AGAIN;
     case RELEASE_PRESET: {
@@ -948,7 +948,7 @@ int clauses_event(int32_t action, int32_t value, STAFF_CONTRACT* n, const STAFF_
       if (!fee_clause_held(n, s, c)) return SCREEN_REDRAW_AGAIN;
       n->release_fee = wanted->release_fee;
       if (n->release_clauses[CLAUSE_MINIMUM_FEE])
-        n->release_fee = std::max(n->release_fee, slot(OFFER_SLOT_LEAST_RELEASE));
+        n->release_fee = std::max(+n->release_fee, slot(OFFER_SLOT_LEAST_RELEASE));
       return SCREEN_REDRAW_AGAIN;
     default: {  // the steps
       const int16_t minus = static_cast<int16_t>(slot(OFFER_SLOT_RELEASE_MINUS));

@@ -503,7 +503,7 @@ int basic_terms_event(int widget) {
       if (up ? !wage_plus_active(n, ceiling) : n->wage <= kWageLeast) return SCREEN_REDRAW_AGAIN;
       if (up) n->wage_step_up();
       else n->wage_step_down();
-      n->wage = std::max(n->wage, 0);
+      n->wage = std::max(+n->wage, 0);
       update_wage_row(n);
       return 0;
     }
@@ -531,7 +531,7 @@ int basic_terms_event(int widget) {
       return 0;
     }
     case TERMS_FEE_DEMANDED:
-      n->signing_fee = std::min(wanted->signing_fee, fee_most);
+      n->signing_fee = std::min(+wanted->signing_fee, fee_most);
       return SCREEN_REDRAW_AGAIN;
     case TERMS_FEE_PRESET: {
       const std::vector<int32_t> presets = fee_presets(fee_most);

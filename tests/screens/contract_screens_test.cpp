@@ -108,18 +108,18 @@ TEST_F(ContractScreens, AnOwnPlayerGoesStraightToTheOfferAndItsOfferIsRecordedWi
   open_offer_for(p);
   expect_labels_fit("contract_offer_basic");
   EXPECT_GE(widget_text("Offer Contract"), 0);
-  EXPECT_EQ(n()->person, p->id);
-  EXPECT_EQ(n()->club, club->id);
+  EXPECT_EQ(+n()->person, +p->id);
+  EXPECT_EQ(+n()->club, +club->id);
   // The wage's "+" twice, in place.
   n()->wage = std::min(n()->wage, param(OFFER_SLOT_WAGE_MOST) / 2);
   draw();
   const int32_t before = n()->wage;
   EXPECT_EQ(command(TERMS_WAGE_UP), 0);
   EXPECT_EQ(command(TERMS_WAGE_UP), 0);
-  EXPECT_GT(n()->wage, before);
+  EXPECT_GT(+n()->wage, before);
   // "=" takes the demanded wage (cut to the ceiling on the next drawing).
   EXPECT_EQ(use(widget(TERMS_WAGE_DEMANDED)), SCREEN_REDRAW_AGAIN);
-  EXPECT_EQ(n()->wage, std::min(desired_contract()->wage, param(OFFER_SLOT_WAGE_MOST)));
+  EXPECT_EQ(+n()->wage, std::min(desired_contract()->wage, param(OFFER_SLOT_WAGE_MOST)));
   // The end one step later.
   const int year = param(OFFER_SLOT_END_YEAR), month = param(OFFER_SLOT_END_MONTH);
   if (widget(TERMS_END_UP) >= 0) {
@@ -150,12 +150,12 @@ TEST_F(ContractScreens, AnOwnPlayerGoesStraightToTheOfferAndItsOfferIsRecordedWi
   const CONTRACT_OFFER* offer = contract_manager->has_offer_from(p, club);
   ASSERT_NE(offer, nullptr);
   EXPECT_EQ(+offer->kind, +CONTRACT_OFFER_OPEN);  // not agreed at once
-  EXPECT_EQ(offer->transfer_offer, -1);            // no transfer for his own player
+  EXPECT_EQ(+offer->transfer_offer, -1);            // no transfer for his own player
   bool decision = false;
   for (const DECISION_DATE& dd : contract_manager->decision_dates())
     if (dd.person == p->id && dd.kind == DECISION_CONTRACT_OFFERS) decision = true;
   EXPECT_TRUE(decision);
-  EXPECT_EQ(n()->person, -1);
+  EXPECT_EQ(+n()->person, -1);
 }
 
 TEST_F(ContractScreens, AnOpenOfferPrefillsEveryTermAndItsCancelWithdrawsIt) {
@@ -170,8 +170,8 @@ TEST_F(ContractScreens, AnOpenOfferPrefillsEveryTermAndItsCancelWithdrawsIt) {
   contract_manager->make_contract_offer(terms, -1, -1, JOB_PLAYER, 1, 0);
   ASSERT_NE(contract_manager->has_offer_from(p, club), nullptr);
   open_offer_for(p);
-  EXPECT_EQ(n()->wage, std::min(1234, param(OFFER_SLOT_WAGE_MOST)));
-  EXPECT_EQ(n()->goal_bonus, 77);
+  EXPECT_EQ(+n()->wage, std::min(1234, param(OFFER_SLOT_WAGE_MOST)));
+  EXPECT_EQ(+n()->goal_bonus, 77);
   // Back, Cancel and Offer with an open offer.
   EXPECT_GE(widget(OFFER_BACK), 0);
   ASSERT_GE(widget(OFFER_CANCEL), 0);
@@ -199,7 +199,7 @@ TEST_F(ContractScreens, TheSquadDropDownLeavesTheClubsSquadOrderAlone) {
   const int32_t other = players[0] == p->id ? players[1] : players[0];
   EXPECT_EQ(use(widget_of(OFFER_SQUAD, other)), SCREEN_REDRAW_AGAIN);
   EXPECT_EQ(param(OFFER_SLOT_PERSON), other);
-  EXPECT_EQ(n()->person, other);
+  EXPECT_EQ(+n()->person, other);
   // A forged entry (a person the list does not hold) changes nothing.
   const int w = widget_of(OFFER_SQUAD, p->id);
   ASSERT_GE(w, 0);
@@ -216,8 +216,8 @@ TEST_F(ContractScreens, StepsStopAtTheirLowerBoundsAndOnlyRemoveTakesABonusAway)
   n()->signing_fee = 1;
   draw();
   EXPECT_EQ(command(TERMS_FEE_DOWN), 0);
-  EXPECT_EQ(n()->signing_fee, 0);
-  EXPECT_EQ(d().guios[param(OFFER_SLOT_FEE_MINUS)].action, 0);  // switched off in place
+  EXPECT_EQ(+n()->signing_fee, 0);
+  EXPECT_EQ(+d().guios[param(OFFER_SLOT_FEE_MINUS)].action, 0);  // switched off in place
   // A bonus at 6: one "-" takes it to 5 or more but never below 0, and it stays offered.
   ASSERT_EQ(use(widget_of(OFFER_VIEW, OFFER_VIEW_BONUSES)), SCREEN_REDRAW_AGAIN);
   int j = STAFF_CONTRACT::bonus_applies(p, BONUS_GOAL) ? BONUS_GOAL : BONUS_CLEAN_SHEET;
@@ -234,15 +234,15 @@ TEST_F(ContractScreens, StepsStopAtTheirLowerBoundsAndOnlyRemoveTakesABonusAway)
   ASSERT_EQ(use(widget_of(OFFER_VIEW, OFFER_VIEW_CLAUSES)), SCREEN_REDRAW_AGAIN);
   ASSERT_EQ(use(widget_of(CLAUSE_ADD, CLAUSE_MINIMUM_FEE)), SCREEN_REDRAW_AGAIN);
   const int32_t least = param(OFFER_SLOT_LEAST_RELEASE);
-  EXPECT_EQ(n()->release_clauses[CLAUSE_NON_PROMOTION], 0);
-  EXPECT_EQ(n()->release_clauses[CLAUSE_MANAGER_JOB], 0);
-  EXPECT_GE(n()->release_fee, least);
+  EXPECT_EQ(+n()->release_clauses[CLAUSE_NON_PROMOTION], 0);
+  EXPECT_EQ(+n()->release_clauses[CLAUSE_MANAGER_JOB], 0);
+  EXPECT_GE(+n()->release_fee, least);
   n()->release_fee = least + 1;
   draw();
   const int fee_minus = param(OFFER_SLOT_RELEASE_MINUS);
   ASSERT_GE(fee_minus, 0);
   EXPECT_EQ(event(fee_minus), 0);
-  EXPECT_EQ(n()->release_fee, least);
+  EXPECT_EQ(+n()->release_fee, least);
 }
 
 TEST_F(ContractScreens, AStepActsOnlyOnTheRowItsDisplayDrew) {
@@ -255,19 +255,19 @@ TEST_F(ContractScreens, AStepActsOnlyOnTheRowItsDisplayDrew) {
   // The slot names a widget of another row: nothing changes and the screen is drawn anew.
   screen_manager.set_param(OFFER_SLOT_WAGE_MINUS, param(OFFER_SLOT_FEE_MINUS));
   EXPECT_EQ(command(TERMS_WAGE_UP), SCREEN_REDRAW_AGAIN);
-  EXPECT_EQ(n()->wage, wage);
+  EXPECT_EQ(+n()->wage, wage);
   // And outside the display.
   draw();
   screen_manager.set_param(OFFER_SLOT_WAGE_MINUS, 5000);
   EXPECT_EQ(command(TERMS_WAGE_UP), SCREEN_REDRAW_AGAIN);
-  EXPECT_EQ(n()->wage, wage);
+  EXPECT_EQ(+n()->wage, wage);
   // A drop-down amount the table would not hold now is not taken.
   draw();
   const int preset = widget(TERMS_WAGE_PRESET);
   if (preset >= 0) {
     d().guios[preset].user_value2 = param(OFFER_SLOT_WAGE_MOST) + 5;
     EXPECT_EQ(event(preset), SCREEN_REDRAW_AGAIN);
-    EXPECT_EQ(n()->wage, wage);
+    EXPECT_EQ(+n()->wage, wage);
   }
 }
 
@@ -466,11 +466,11 @@ TEST_F(ContractScreens, AFreeAgentsOfferBringsATransferOfferWithItsPublicity) {
   EXPECT_EQ(command(CONFIRM_YES), SCREEN_CLOSE_STACK);
   const CONTRACT_OFFER* offer = contract_manager->has_offer_from(p, club);
   ASSERT_NE(offer, nullptr);
-  ASSERT_GE(offer->transfer_offer, 0);
+  ASSERT_GE(+offer->transfer_offer, 0);
   const TRANSFER_OFFER* t = transfer_manager->get_offer(offer->transfer_offer);
   ASSERT_NE(t, nullptr);
-  EXPECT_EQ(t->person, p->id);
-  EXPECT_EQ(t->buying_club, club->id);
+  EXPECT_EQ(+t->person, +p->id);
+  EXPECT_EQ(+t->buying_club, +club->id);
   EXPECT_EQ(+t->public_bid, 1);
   EXPECT_EQ(+t->approach, 1);
 }
@@ -517,7 +517,7 @@ TEST_F(ContractScreens, ABidsTermsAreCheckedAgainstItsSerialAndMarkTheContractOf
   EXPECT_EQ(+held->contract_status, 1);
   const CONTRACT_OFFER* offer = contract_manager->has_offer_from(p, club);
   ASSERT_NE(offer, nullptr);
-  EXPECT_EQ(offer->transfer_offer, held->id);
+  EXPECT_EQ(+offer->transfer_offer, +held->id);
 }
 
 TEST_F(ContractScreens, TerminationWritesTheHistoryOnceAndFreesHim) {
@@ -534,7 +534,7 @@ TEST_F(ContractScreens, TerminationWritesTheHistoryOnceAndFreesHim) {
   expect_labels_fit("contract_terminate");
   EXPECT_EQ(command(TERMINATE_YES), SCREEN_CLOSE_STACK);
   EXPECT_EQ(contract_manager->get_contract(p), nullptr);
-  EXPECT_NE(p->club, club->id);
+  EXPECT_NE(+p->club, +club->id);
   EXPECT_EQ(history(), before + 1);
 }
 
@@ -548,7 +548,7 @@ TEST_F(ContractScreens, ATrialRunsOneToFourWeeksAtTwoHundred) {
   EXPECT_EQ(param(TRIAL_SLOT_WEEKS), 2);
   EXPECT_EQ(command(TRIAL_LESS), 0);
   EXPECT_EQ(param(TRIAL_SLOT_WEEKS), 1);
-  EXPECT_EQ(d().guios[param(TRIAL_SLOT_MINUS)].action, 0);
+  EXPECT_EQ(+d().guios[param(TRIAL_SLOT_MINUS)].action, 0);
   for (int i = 0; i < 5; ++i) {
     const int more = widget(TRIAL_MORE);
     if (more < 0) break;
@@ -562,7 +562,7 @@ TEST_F(ContractScreens, ATrialRunsOneToFourWeeksAtTwoHundred) {
   const CONTRACT_OFFER* offer = contract_manager->has_offer_from(p, club);
   ASSERT_NE(offer, nullptr);
   EXPECT_EQ(contract_type(offer->terms), CONTRACT_TRIAL);
-  EXPECT_EQ(offer->terms.wage, 200);
+  EXPECT_EQ(+offer->terms.wage, 200);
   EXPECT_TRUE(offer->terms.end.same_day_as(current_date.add_weeks(4)));
 }
 
@@ -660,7 +660,7 @@ TEST_F(ContractAnswers, AFreeAgentApproachedToSignTakesTheTermsOfHisDeal) {
   offer_demanded_terms();
   const CONTRACT_OFFER* open = contract_manager->has_offer_from(p, club);
   ASSERT_NE(open, nullptr);
-  ASSERT_GE(open->transfer_offer, 0);
+  ASSERT_GE(+open->transfer_offer, 0);
   const int32_t tid = open->transfer_offer;
   play_days(16);
   const TRANSFER_OFFER* t = transfer_manager->get_offer(tid);
@@ -730,7 +730,7 @@ TEST_F(ContractRoads, TheContractNewsOpenTheRoleAndOfferScreens) {
   ASSERT_EQ(run(GameOp::contract_role_news_action, manager->id, terms), 1);
   choose_role_if_asked("contract_news_4004_role");
   ASSERT_EQ(current_draw(), draw_offer_contract_screen);
-  EXPECT_EQ(param(OFFER_SLOT_BID), bid->id);
+  EXPECT_EQ(param(OFFER_SLOT_BID), +bid->id);
   EXPECT_EQ(param(OFFER_SLOT_SERIAL), 77);
   draw();
   shot("contract_news_4004_offer");
@@ -823,7 +823,7 @@ TEST_F(ContractRemote, StepsReachTheMachineInPlaceAndAForgedAmountChangesNothing
   const int up = mirror_widget(TERMS_WAGE_UP);
   ASSERT_GE(up, 0);
   EXPECT_EQ(report(up), 0);
-  EXPECT_GT(n()->wage, wage);
+  EXPECT_GT(+n()->wage, wage);
   expect_in_place("the wage step");
   int end = mirror_widget(TERMS_END_UP);
   if (end < 0) end = mirror_widget(TERMS_END_SWITCH);
@@ -836,7 +836,7 @@ TEST_F(ContractRemote, StepsReachTheMachineInPlaceAndAForgedAmountChangesNothing
   const int32_t before = n()->wage;
   screen_manager.mirror_display.guios[preset].user_value2 = param(OFFER_SLOT_WAGE_MOST) * 3 + 1;
   EXPECT_EQ(report(preset), SCREEN_REDRAW_AGAIN);
-  EXPECT_EQ(n()->wage, before);
+  EXPECT_EQ(+n()->wage, before);
   end_remote();
 }
 
@@ -864,11 +864,11 @@ TEST_F(ContractScreens, BonusesByPositionClausesByAgeAndTheFeeWithinTheFunds) {
     human_manager->get_negotiation_contract(manager)->person = -1;
     ASSERT_EQ(open_offer_contract_screen(c.person, 2, JOB_PLAYER, OFFER_VIEW_BONUSES), 1);
     draw();
-    EXPECT_LE(n()->signing_fee, param(OFFER_SLOT_FEE_MOST));
+    EXPECT_LE(+n()->signing_fee, param(OFFER_SLOT_FEE_MOST));
     const auto row = [](int j) { return widget_of(BONUS_ADD, j) >= 0 || widget_of(BONUS_REMOVE, j) >= 0; };
-    EXPECT_EQ(row(BONUS_GOAL), c.goal);
-    EXPECT_EQ(row(BONUS_ASSIST), c.goal);
-    EXPECT_EQ(row(BONUS_CLEAN_SHEET), c.clean_sheet);
+    EXPECT_EQ(row(BONUS_GOAL), +c.goal);
+    EXPECT_EQ(row(BONUS_ASSIST), +c.goal);
+    EXPECT_EQ(row(BONUS_CLEAN_SHEET), +c.clean_sheet);
     close_stack();
   }
   // The manager job clause only from 32; never the non-playing clause.

@@ -38,7 +38,7 @@ TEST_F(GermanCups, TheCupFillsItsFourBlocksAmateursFirst) {
   ASSERT_TRUE(cup->complete);
   ASSERT_EQ(+cup->team_count, GER_CUP_CLUBS);
   EXPECT_EQ(+cup->round_count, 6);
-  EXPECT_EQ(cup->prize_pot, 1000000);
+  EXPECT_EQ(+cup->prize_pot, 1000000);
   EXPECT_EQ(+cup->subs_named, 6);
   EXPECT_EQ(+cup->ruling_body, 14);
   for (int i = 0; i < cup->team_count; ++i) {
@@ -46,12 +46,12 @@ TEST_F(GermanCups, TheCupFillsItsFourBlocksAmateursFirst) {
     const CLUB* club = club_at(cup->cup_teams[i].club);
     ASSERT_NE(club, nullptr);
     EXPECT_FALSE(nat_is_b_team(club));
-    if (i < 4) EXPECT_EQ(club->previous_division, idx::GERMAN_SECOND_DIVISION);
+    if (i < 4) EXPECT_EQ(+club->previous_division, idx::GERMAN_SECOND_DIVISION);
     if (i < 28) EXPECT_EQ(+cup->cup_teams[i].seed, GER_CUP_AMATEUR);
     if (i < 28) EXPECT_FALSE(GER_CUP::professional(club));
-    if (i >= 28 && i < 46) EXPECT_EQ(club->division, idx::GERMAN_SECOND_DIVISION);
+    if (i >= 28 && i < 46) EXPECT_EQ(+club->division, idx::GERMAN_SECOND_DIVISION);
     if (i >= 46) {
-      EXPECT_EQ(club->division, idx::GERMAN_FIRST_DIVISION);
+      EXPECT_EQ(+club->division, idx::GERMAN_FIRST_DIVISION);
       EXPECT_EQ(+cup->cup_teams[i].seed, GER_CUP_PROFESSIONAL);
     }
   }
@@ -68,9 +68,9 @@ TEST_F(GermanCups, TheCupFillsItsFourBlocksAmateursFirst) {
   // The first three draws are seeded; every round but the final gives the amateur home.
   for (int r = 0; r < cup->round_count; ++r) {
     EXPECT_EQ((cup->rounds[r].match_rules & CUP_RULE_SEEDED) != 0, r < 3) << r;
-    EXPECT_EQ(cup->rounds[r].draw_flags, r < 5 ? CUP_DRAW_STRONGER_AT_HOME : 0) << r;
+    EXPECT_EQ(+cup->rounds[r].draw_flags, r < 5 ? CUP_DRAW_STRONGER_AT_HOME : 0) << r;
   }
-  EXPECT_EQ(cup->rounds[5].venue_kind, 4);
+  EXPECT_EQ(+cup->rounds[5].venue_kind, 4);
 }
 
 TEST_F(GermanCups, AnAmateurClubDrawnAgainstAProfessionalOnePlaysAtHome) {
@@ -86,7 +86,7 @@ TEST_F(GermanCups, AnAmateurClubDrawnAgainstAProfessionalOnePlaysAtHome) {
   };
   const Case cases[] = {{first, regional, regional}, {regional, first, regional}, {second, lower, lower},
                         {first, second, nullptr},    {regional, lower, nullptr}};
-  for (const Case& c : cases) EXPECT_EQ(cup->higher_seed(c.a, c.b), c.home) << c.a->long_name << " v " << c.b->long_name;
+  for (const Case& c : cases) EXPECT_EQ(cup->higher_seed(c.a, c.b), +c.home) << c.a->long_name << " v " << c.b->long_name;
 }
 
 TEST_F(GermanCups, TheLeagueCupTakesTheCupFinalistsAndTheBestPlacedClubs) {
@@ -102,7 +102,7 @@ TEST_F(GermanCups, TheLeagueCupTakesTheCupFinalistsAndTheBestPlacedClubs) {
   int last = 0;
   for (int e = 4; e >= 1; --e) {
     const CLUB* club = club_at(cup->cup_teams[e].club);
-    EXPECT_EQ(club->previous_division, idx::GERMAN_FIRST_DIVISION);
+    EXPECT_EQ(+club->previous_division, idx::GERMAN_FIRST_DIVISION);
     EXPECT_GT(+club->last_position, last);
     last = club->last_position;
   }
@@ -120,7 +120,7 @@ TEST_F(GermanCups, TheLeagueCupTakesTheCupFinalistsAndTheBestPlacedClubs) {
     if (db_comp_history[i].comp == idx::GERMAN_CUP && db_comp_history[i].clubs[0] == winner->id) db_comp_history[i].clubs[0] = champion->id;
   cup = make<GER_LGE_CUP>(idx::GERMAN_LEAGUE_CUP, 2000);
   ASSERT_TRUE(cup->complete);
-  EXPECT_EQ(cup->cup_teams[5].club, champion->id);
+  EXPECT_EQ(+cup->cup_teams[5].club, +champion->id);
   EXPECT_EQ(cup->cup_teams[4].club == second->id, runner_up->id != second->id);
 }
 
@@ -137,12 +137,12 @@ TEST_F(GermanCups, TheLeagueCupPlaysLaterInEvenYears) {
     GER_LGE_CUP* cup = make<GER_LGE_CUP>(idx::GERMAN_LEAGUE_CUP, c.year);
     std::unique_ptr<STAGE_CALENDAR> table = cup->get_calendar(-1);
     ASSERT_TRUE(table && table->cup_rounds.size() == 3u);
-    EXPECT_EQ(match_date(table->cup_rounds[0], c.year).get_day_of_month(), c.first_day);
+    EXPECT_EQ(match_date(table->cup_rounds[0], c.year).get_day_of_month(), +c.first_day);
     const DATE final_date = match_date(table->cup_rounds[2], c.year);
-    EXPECT_EQ(final_date.get_day_of_month(), c.final_day);
-    EXPECT_EQ(final_date.get_month(), c.final_month);
-    EXPECT_EQ(table->cup_rounds[2].venue_kind, 4);
-    EXPECT_EQ(table->cup_rounds[1].first_entrant, 4);
+    EXPECT_EQ(final_date.get_day_of_month(), +c.final_day);
+    EXPECT_EQ(final_date.get_month(), +c.final_month);
+    EXPECT_EQ(+table->cup_rounds[2].venue_kind, 4);
+    EXPECT_EQ(+table->cup_rounds[1].first_entrant, 4);
   }
 }
 
@@ -159,7 +159,7 @@ TEST_F(GermanCups, WithoutLastSeasonsFinalistsTheLeagueCupHasNoEntrants) {
     if (db_comp_history[i].comp == -1) db_comp_history[i].comp = idx::GERMAN_CUP;
   cup->next_edition();
   EXPECT_TRUE(cup->complete);
-  EXPECT_EQ(cup->year, 2001);
+  EXPECT_EQ(+cup->year, 2001);
   EXPECT_EQ(+cup->team_count, GER_LGE_CUP_CLUBS);
 }
 
@@ -194,7 +194,7 @@ TEST_F(GermanCups, ALeagueWhoseClubsAreTooFewPlaysNoEditionAndHoldsNoSeasonChang
   auto* second = make<GER_SECOND>(idx::GERMAN_SECOND_DIVISION, 2000);
   EXPECT_EQ(boxes.count(), 1u);
   EXPECT_FALSE(second->complete);
-  EXPECT_EQ(second->rows, nullptr);
+  EXPECT_EQ(+second->rows, nullptr);
   EXPECT_TRUE(second->is_complete(1, 1));
   EXPECT_TRUE(first->complete);
 }

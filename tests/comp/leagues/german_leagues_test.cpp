@@ -60,18 +60,18 @@ TEST_F(GermanLeagues, TheFirstSeasonMergesTheRegionalDivisionsIntoNorthAndSouth)
                         {south, 18, 34, 2, 4, 0}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.clubs * 100 + c.rounds);
-    EXPECT_EQ(+c.league->team_count, c.clubs);
-    EXPECT_EQ(c.league->calendar_count, c.rounds);
-    EXPECT_EQ(+c.league->top_places, c.top);
-    EXPECT_EQ(+c.league->bottom_places, c.bottom);
-    EXPECT_EQ(c.league->prize_pot, c.pot);
+    EXPECT_EQ(+c.league->team_count, +c.clubs);
+    EXPECT_EQ(+c.league->calendar_count, +c.rounds);
+    EXPECT_EQ(+c.league->top_places, +c.top);
+    EXPECT_EQ(+c.league->bottom_places, +c.bottom);
+    EXPECT_EQ(+c.league->prize_pot, +c.pot);
   }
   EXPECT_EQ(+first->subs_named, 6);
   EXPECT_EQ(+level->subs_named, 5);
   EXPECT_EQ(+first->ruling_body, GER_LEAGUE_BODY);
-  EXPECT_EQ(second->chain_next, idx::GERMAN_REGIONAL);
-  EXPECT_EQ(level->stage_code, GER_NORTH_CODE);
-  EXPECT_EQ(south->stage_code, GER_SOUTH_CODE);
+  EXPECT_EQ(+second->chain_next, idx::GERMAN_REGIONAL);
+  EXPECT_EQ(+level->stage_code, GER_NORTH_CODE);
+  EXPECT_EQ(+south->stage_code, GER_SOUTH_CODE);
   // Every regional club now plays in the one regional record, its old division its group.
   EXPECT_TRUE(clubs_of(idx::GERMAN_REGIONAL_DIVISION_NORTH).empty());
   EXPECT_EQ(clubs_of(idx::GERMAN_REGIONAL).size(), 37u);
@@ -107,15 +107,15 @@ TEST_F(GermanLeagues, EveryRoundSnapsToItsWeekday) {
     SCOPED_TRACE(c.round);
     const ROUND_RECORD& r = c.league->calendar[static_cast<std::size_t>(c.round)];
     const DATE d = date_of(r, 2000);
-    EXPECT_EQ(d.get_day_of_month(), c.day);
-    EXPECT_EQ(d.get_month(), c.month);
-    EXPECT_EQ(d.get_year(), c.year);
+    EXPECT_EQ(d.get_day_of_month(), +c.day);
+    EXPECT_EQ(d.get_month(), +c.month);
+    EXPECT_EQ(d.get_year(), +c.year);
     int slots = 0;
     for (const FEATURED_SLOT& s : r.slots) {
       if (s.kind == FEATURED_END) break;
       ++slots;
     }
-    EXPECT_EQ(slots, c.slots);
+    EXPECT_EQ(slots, +c.slots);
   }
   // A date that is not its weekday moves to the one within three days: 1 August 2000 is a
   // Tuesday, and its Saturday is 29 July.
@@ -172,15 +172,15 @@ TEST_F(GermanLeagues, TheSeasonChangeMovesTheWholePyramid) {
   EXPECT_EQ(clubs_of(idx::GERMAN_SECOND_DIVISION).size(), 18u);
   const std::vector<int32_t> regional = clubs_of(idx::GERMAN_REGIONAL);
   EXPECT_EQ(regional.size(), 36u);
-  EXPECT_EQ(db_clubs[first_team].division, idx::GERMAN_REGIONAL);
-  EXPECT_EQ(db_clubs[b_team].division, idx::A_LOWER_DIVISION);
+  EXPECT_EQ(+db_clubs[first_team].division, idx::GERMAN_REGIONAL);
+  EXPECT_EQ(+db_clubs[b_team].division, idx::A_LOWER_DIVISION);
   int north = 0;
   for (int32_t c : regional) north += db_clubs[c].group == idx::GERMAN_REGIONAL_DIVISION_NORTH;
   EXPECT_EQ(north, 18);
-  EXPECT_EQ(first->year, 2001);
-  EXPECT_EQ(level->year, 2001);
+  EXPECT_EQ(+first->year, 2001);
+  EXPECT_EQ(+level->year, 2001);
   EXPECT_EQ(+level->team_count, 18);
-  EXPECT_EQ(level->calendar_count, 34);
+  EXPECT_EQ(+level->calendar_count, 34);
   ASSERT_NE(level->south(), nullptr);
   EXPECT_EQ(+level->south()->team_count, 18);
   EXPECT_EQ(boxes.count(), 0u) << (boxes.count() ? boxes.texts()[0] : "");
@@ -189,7 +189,7 @@ TEST_F(GermanLeagues, TheSeasonChangeMovesTheWholePyramid) {
 TEST_F(GermanLeagues, WithoutTheRegionalLevelFourOfItsClubsComeUp) {
   set_lower_leagues(false);
   make_divisions(2000, false);
-  EXPECT_EQ(second->chain_next, -1);
+  EXPECT_EQ(+second->chain_next, -1);
   finish(first, {{16, ROW_RELEGATED}, {17, ROW_RELEGATED}, {18, ROW_RELEGATED}});
   finish(second, {{1, ROW_PROMOTED}, {2, ROW_PROMOTED}, {3, ROW_PROMOTED}, {15, ROW_RELEGATED},
                   {16, ROW_RELEGATED}, {17, ROW_RELEGATED}, {18, ROW_RELEGATED}});
@@ -213,16 +213,16 @@ TEST_F(GermanLeagues, TheLatitudeRegroupTakesAClubOnAThresholdOnlyInALaterPassAn
   for (CLUB* c : clubs) c->group = -1;
   ASSERT_TRUE(nat_regroup(clubs, rule));
   // 54.0 is on the threshold: not taken in the first pass, but in the second (above 53.0).
-  EXPECT_EQ(clubs[0]->group, north);
-  EXPECT_EQ(clubs[1]->group, north);
-  EXPECT_EQ(clubs[2]->group, south);
-  EXPECT_EQ(clubs[3]->group, south);
+  EXPECT_EQ(+clubs[0]->group, north);
+  EXPECT_EQ(+clubs[1]->group, north);
+  EXPECT_EQ(+clubs[2]->group, south);
+  EXPECT_EQ(+clubs[3]->group, south);
   // Two clubs that would change places in opposite directions both stay.
   clubs[1]->group = south;
   clubs[3]->group = north;
   ASSERT_TRUE(nat_regroup(clubs, rule));
-  EXPECT_EQ(clubs[1]->group, south);
-  EXPECT_EQ(clubs[3]->group, north);
+  EXPECT_EQ(+clubs[1]->group, south);
+  EXPECT_EQ(+clubs[3]->group, north);
   // More clubs than the groups hold change nothing.
   std::vector<CLUB*> five = clubs;
   five.push_back(clubs[0]);
@@ -232,7 +232,7 @@ TEST_F(GermanLeagues, TheLatitudeRegroupTakesAClubOnAThresholdOnlyInALaterPassAn
 TEST_F(GermanLeagues, ARegionalRankPlacesEachGroupOnTheOddPlaces) {
   set_lower_leagues(true);
   make_divisions(2000);
-  ASSERT_NE(level->stats, nullptr);
+  ASSERT_NE(+level->stats, nullptr);
   std::vector<int> places;
   for (int i = 0; i < level->team_count; ++i)
     if (const COMP_STATS_TEAM* t = level->stats->find_team(club_at(level->rows[i].club))) places.push_back(t->position);
@@ -248,12 +248,12 @@ TEST_F(GermanLeagues, TheRegionalLevelComesBackFromItsFileWithBothGroups) {
   const GER_REGIONAL loaded(2000, comp_at(idx::GERMAN_REGIONAL));
   EXPECT_TRUE(loaded.complete);
   EXPECT_EQ(+loaded.team_count, 19);
-  EXPECT_EQ(loaded.calendar_count, 38);
-  EXPECT_EQ(loaded.last_stage, 0);
+  EXPECT_EQ(+loaded.calendar_count, 38);
+  EXPECT_EQ(+loaded.last_stage, 0);
   const LEAGUE* south = as_league_comp(loaded.stages ? loaded.stages[0] : nullptr);
   ASSERT_NE(south, nullptr);
   EXPECT_EQ(+south->team_count, 18);
-  for (int i = 0; i < loaded.team_count; ++i) EXPECT_EQ(loaded.rows[i].outcome, level->rows[i].outcome);
+  for (int i = 0; i < loaded.team_count; ++i) EXPECT_EQ(+loaded.rows[i].outcome, +level->rows[i].outcome);
 }
 
 TEST_F(GermanLeagues, ATooShortSouthIsReportedAndTheNorthPlaysAlone) {
@@ -269,14 +269,14 @@ TEST_F(GermanLeagues, ATooShortSouthIsReportedAndTheNorthPlaysAlone) {
   EXPECT_EQ(boxes.count(), 1u);
   EXPECT_EQ(+level->team_count, 19);
   EXPECT_EQ(level->south(), nullptr);
-  EXPECT_EQ(level->last_stage, 0);
+  EXPECT_EQ(+level->last_stage, 0);
   std::vector<int32_t> ids;
   EXPECT_EQ(level->get_team_ids(ids), 19);
   // The empty slot is saved and comes back empty.
   level->save_to_disk(1);
   const GER_REGIONAL loaded(2000, comp_at(idx::GERMAN_REGIONAL));
   EXPECT_TRUE(loaded.complete);
-  EXPECT_EQ(loaded.last_stage, 0);
+  EXPECT_EQ(+loaded.last_stage, 0);
   EXPECT_EQ(loaded.stages ? loaded.stages[0] : nullptr, nullptr);
 }
 
