@@ -708,15 +708,15 @@ TEST_F(ContractRoads, TheContractNewsOpenTheRoleAndOfferScreens) {
   STAFF* own = club_player();
   ASSERT_NE(own, nullptr);
   // 3010: his player wants a new contract: the role screen itself.
-  const int32_t wants = news_of(3010, {{0, club->id}, {2, own->id}});
-  ASSERT_EQ(run(GameOp::open_offer_contract_from_news, manager->id, wants), 1);
+  const int32_t wants = news_of(3010, {{0, +club->id}, {2, +own->id}});
+  ASSERT_EQ(run(GameOp::open_offer_contract_from_news, +manager->id, wants), 1);
   EXPECT_EQ(current_draw(), draw_contract_role_screen);
   draw();
   shot("contract_news_3010");
   close_stack();
   // 3000: talks on his answer reach the offer for his own man.
-  const int32_t answer = news_of(3000, {{0, own->id}, {4, club->id}, {8, -1}});
-  ASSERT_EQ(run(GameOp::contract_role_news_action, manager->id, answer), 1);
+  const int32_t answer = news_of(3000, {{0, +own->id}, {4, +club->id}, {8, -1}});
+  ASSERT_EQ(run(GameOp::contract_role_news_action, +manager->id, answer), 1);
   EXPECT_EQ(current_draw(), draw_offer_contract_screen);
   draw();
   shot("contract_news_3000");
@@ -726,8 +726,8 @@ TEST_F(ContractRoads, TheContractNewsOpenTheRoleAndOfferScreens) {
   ASSERT_NE(p, nullptr);
   TRANSFER_OFFER* bid = put_bid(p, club, 77);
   ASSERT_NE(bid, nullptr);
-  const int32_t terms = news_of(4004, {{0, p->id}, {5, club->id}, {6, 3}, {7, bid->id}, {8, 77}});
-  ASSERT_EQ(run(GameOp::contract_role_news_action, manager->id, terms), 1);
+  const int32_t terms = news_of(4004, {{0, +p->id}, {5, +club->id}, {6, 3}, {7, +bid->id}, {8, 77}});
+  ASSERT_EQ(run(GameOp::contract_role_news_action, +manager->id, terms), 1);
   choose_role_if_asked("contract_news_4004_role");
   ASSERT_EQ(current_draw(), draw_offer_contract_screen);
   EXPECT_EQ(param(OFFER_SLOT_BID), +bid->id);
