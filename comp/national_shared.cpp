@@ -350,3 +350,9 @@ std::vector<CUP_ROUND> nat_cup_rounds(const NAT_CUP_ROW* rows, int count, int ye
   }
   return table;
 }
+
+TABLE_ROW* nat_fixed_row(LEAGUE* table, int index, const char* source) {
+  TABLE_ROW* row = table ? table->get_table_row(index) : nullptr;
+  if (!row) report_failure(source, __LINE__, "the table is too short for a fixed place");
+  return row;
+}

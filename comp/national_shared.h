@@ -180,3 +180,7 @@ struct NAT_CUP_ROW {
   int32_t winner_prize, loser_prize;
 };
 std::vector<CUP_ROUND> nat_cup_rounds(const NAT_CUP_ROW* rows, int count, int year, int first_month = eng_cal::JUL);
+
+// A fixed place (from 0) of a table, read through a check: none, reported, when the table
+// is shorter (or not built), so the caller skips what needs it.
+TABLE_ROW* nat_fixed_row(LEAGUE* table, int index, const char* source);

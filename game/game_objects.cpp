@@ -30,8 +30,13 @@
 #include "comp/cups/wel_cup.h"
 #include "comp/cups/wel_lge_cup.h"
 #include "comp/cups/wel_prm_cup.h"
+#include "comp/cups/bel_fa_cup.h"
+#include "comp/cups/bel_super.h"
 #include "comp/cups/ger_cup.h"
 #include "comp/cups/ger_lge_cup.h"
+#include "comp/leagues/bel_first.h"
+#include "comp/leagues/bel_second.h"
+#include "comp/leagues/bel_third.h"
 #include "comp/leagues/ger_first.h"
 #include "comp/leagues/ger_regional.h"
 #include "comp/leagues/ger_second.h"
@@ -1101,6 +1106,11 @@ void register_comp_classes(CompClasses& classes) {
   join<GER_REGIONAL>(classes, "GER_REGIONAL");
   join<GER_CUP>(classes, "GER_CUP");
   join<GER_LGE_CUP>(classes, "GER_LGE_CUP");
+  join<BEL_FIRST>(classes, "BEL_FIRST");
+  join<BEL_SECOND>(classes, "BEL_SECOND");
+  join<BEL_THIRD>(classes, "BEL_THIRD");
+  join<BEL_FA_CUP>(classes, "BEL_FA_CUP");
+  join<BEL_SUPER>(classes, "BEL_SUPER");
 }
 
 uint32_t configured_option_flags() { return game_config ? game_config->flags : 0; }
