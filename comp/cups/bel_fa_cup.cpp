@@ -11,24 +11,24 @@ using namespace eng_cal;
 constexpr const char* kBelCupSource = "bel_fa_cup";
 constexpr int kBelCupCandidates = 150;
 constexpr int kBelCupFourthClubs = 44;
-constexpr int16_t kPens = CUP_RULE_PENALTIES;
-constexpr int16_t kAetPens = CUP_RULE_EXTRA_TIME | CUP_RULE_PENALTIES;
+constexpr int16_t kBelCupPens = CUP_RULE_PENALTIES;
+constexpr int16_t kBelCupAetPens = CUP_RULE_EXTRA_TIME | CUP_RULE_PENALTIES;
 const NAT_CUP_ROW kBelCupRounds[8] = {
-    {6, AUG, ENG_SUN, 12, AUG, ENG_SAT, EVE, 0, 30, 76, 38, 76, 0, 1, 0, 0, kPens, 0, 4, 0, 0, 0},
-    {13, AUG, ENG_SUN, 19, AUG, ENG_SAT, EVE, 0, 40, 56, 28, 18, 76, 1, 0, 0, kAetPens, 0, 4, 0, 0, 0},
-    {20, AUG, ENG_SUN, 26, AUG, ENG_SAT, EVE, 0, 50, 28, 14, 0, 0, 1, 0, 0, kAetPens, 0, 4, 0, 0, 0},
-    {27, AUG, ENG_SUN, 5, NOV, ENG_SUN, EVE, 0, 60, 32, 16, 18, 94, 1, 0, 0, kAetPens, 0, 4, 0, -1, 0},
-    {6, NOV, ENG_MON, 29, NOV, ENG_WED, EVE, 0, 70, 16, 8, 0, 0, 1, 0, 0, kAetPens, 0, 4, 0, -1, 0},
-    {30, NOV, ENG_THU, 24, JAN, ENG_WED, EVE, 0, 120, 8, 4, 0, 0, 1, 0, 0, kAetPens, 0, 6, 0, -1, 0},
-    {25, JAN, ENG_THU, 28, MAR, ENG_WED, EVE, 0, 130, 4, 2, 0, 0, 2, 14, 0, 0, kAetPens, 6, 0, -1, 0},
-    {12, APR, ENG_THU, 27, MAY, ENG_SUN, EVE, 4, 150, 2, 1, 0, 0, 1, 6, 0, kAetPens, 0, 6, 0, -1, 0},
+    {6, AUG, ENG_SUN, 12, AUG, ENG_SAT, EVE, 0, 30, 76, 38, 76, 0, 1, 0, 0, kBelCupPens, 0, 4, 0, 0, 0},
+    {13, AUG, ENG_SUN, 19, AUG, ENG_SAT, EVE, 0, 40, 56, 28, 18, 76, 1, 0, 0, kBelCupAetPens, 0, 4, 0, 0, 0},
+    {20, AUG, ENG_SUN, 26, AUG, ENG_SAT, EVE, 0, 50, 28, 14, 0, 0, 1, 0, 0, kBelCupAetPens, 0, 4, 0, 0, 0},
+    {27, AUG, ENG_SUN, 5, NOV, ENG_SUN, EVE, 0, 60, 32, 16, 18, 94, 1, 0, 0, kBelCupAetPens, 0, 4, 0, -1, 0},
+    {6, NOV, ENG_MON, 29, NOV, ENG_WED, EVE, 0, 70, 16, 8, 0, 0, 1, 0, 0, kBelCupAetPens, 0, 4, 0, -1, 0},
+    {30, NOV, ENG_THU, 24, JAN, ENG_WED, EVE, 0, 120, 8, 4, 0, 0, 1, 0, 0, kBelCupAetPens, 0, 6, 0, -1, 0},
+    {25, JAN, ENG_THU, 28, MAR, ENG_WED, EVE, 0, 130, 4, 2, 0, 0, 2, 14, 0, 0, kBelCupAetPens, 6, 0, -1, 0},
+    {12, APR, ENG_THU, 27, MAY, ENG_SUN, EVE, 4, 150, 2, 1, 0, 0, 1, 6, 0, kBelCupAetPens, 0, 6, 0, -1, 0},
 };
 
-bool fourth_division(int32_t d) {
+bool bel_cup_fourth_division(int32_t d) {
   return d != -1 && (d == idx::BELGIAN_FOURTH_DIVISION_A || d == idx::BELGIAN_FOURTH_DIVISION_B ||
                      d == idx::BELGIAN_FOURTH_DIVISION_C || d == idx::BELGIAN_FOURTH_DIVISION_D);
 }
-bool third_division(int32_t d) {
+bool bel_cup_third_division(int32_t d) {
   return d != -1 &&
          (d == idx::BELGIAN_THIRD_DIVISION || d == idx::BELGIAN_THIRD_DIVISION_A || d == idx::BELGIAN_THIRD_DIVISION_B);
 }
@@ -55,12 +55,12 @@ bool BEL_FA_CUP::choose_entrants() {
   list.capacity = kBelCupFourthClubs;
   std::vector<CLUB*> candidates;
   for (int32_t c = 0; c < end && static_cast<int>(candidates.size()) < kBelCupCandidates; ++c)
-    if (fourth_division(db_clubs[c].division) && db_clubs[c].nation == idx::BELGIUM) candidates.push_back(&db_clubs[c]);
+    if (bel_cup_fourth_division(db_clubs[c].division) && db_clubs[c].nation == idx::BELGIUM) candidates.push_back(&db_clubs[c]);
   // Fewer candidates are reported by the shuffle; the cup is played with the list it has.
   list.add_seeded(candidates, kBelCupFourthClubs, kBelCupFourthClubs, 0);
   list.capacity = BEL_CUP_CLUBS;
   for (int32_t c = 0; c < end; ++c)
-    if (third_division(db_clubs[c].division)) list.add(&db_clubs[c], 0);
+    if (bel_cup_third_division(db_clubs[c].division)) list.add(&db_clubs[c], 0);
   for (const int32_t division : {idx::BELGIAN_SECOND_DIVISION, idx::BELGIAN_FIRST_DIVISION})
     for (int32_t c = 0; c < end && !list.full(); ++c)
       if (division != -1 && db_clubs[c].division == division) list.add(&db_clubs[c], 0);

@@ -23,23 +23,25 @@ NAT_DIVISION_RULES first_rules() {
 
 // One fixture of a round moved to Friday evening.
 const NAT_SLOT_SET kBelFirstSlots[1] = {{1, {{ENG_FRI, EVE}}}};
-constexpr int8_t kF = 0, kNo = -1;
+constexpr int8_t kBelFirstFri = 0, kBelFirstPlain = -1;
 const NAT_ROUND_ROW kBelFirstRounds[34] = {
-    {12, AUG, ENG_SAT, EVE, kF},  {19, AUG, ENG_SAT, EVE, kF},  {26, AUG, ENG_SAT, EVE, kNo}, {6, SEP, ENG_WED, EVE, kNo},
-    {9, SEP, ENG_SAT, EVE, kNo},  {16, SEP, ENG_SAT, EVE, kF},  {23, SEP, ENG_SAT, EVE, kF},  {30, SEP, ENG_SAT, EVE, kF},
-    {14, OCT, ENG_SAT, EVE, kNo}, {21, OCT, ENG_SAT, EVE, kNo}, {28, OCT, ENG_SAT, EVE, kF},  {11, NOV, ENG_SAT, EVE, kF},
-    {18, NOV, ENG_SAT, EVE, kNo}, {25, NOV, ENG_SAT, EVE, kF},  {2, DEC, ENG_SAT, EVE, kF},   {9, DEC, ENG_SAT, EVE, kF},
-    {16, DEC, ENG_SAT, EVE, kF},  {20, DEC, ENG_WED, EVE, kNo}, {20, JAN, ENG_SAT, EVE, kF},  {27, JAN, ENG_SAT, EVE, kF},
-    {3, FEB, ENG_SAT, EVE, kF},   {10, FEB, ENG_SAT, EVE, kF},  {17, FEB, ENG_SAT, EVE, kF},  {3, MAR, ENG_SAT, EVE, kF},
-    {10, MAR, ENG_SAT, EVE, kF},  {17, MAR, ENG_SAT, EVE, kF},  {31, MAR, ENG_SAT, EVE, kF},  {7, APR, ENG_SAT, EVE, kF},
-    {14, APR, ENG_SAT, EVE, kF},  {21, APR, ENG_SAT, EVE, kF},  {28, APR, ENG_SAT, EVE, kF},  {5, MAY, ENG_SAT, EVE, kNo},
-    {13, MAY, ENG_SUN, EVE, kNo}, {20, MAY, ENG_SUN, EVE, kNo},
+    {12, AUG, ENG_SAT, EVE, kBelFirstFri},  {19, AUG, ENG_SAT, EVE, kBelFirstFri},  {26, AUG, ENG_SAT, EVE, kBelFirstPlain}, {6, SEP, ENG_WED, EVE, kBelFirstPlain},
+    {9, SEP, ENG_SAT, EVE, kBelFirstPlain},  {16, SEP, ENG_SAT, EVE, kBelFirstFri},  {23, SEP, ENG_SAT, EVE, kBelFirstFri},  {30, SEP, ENG_SAT, EVE, kBelFirstFri},
+    {14, OCT, ENG_SAT, EVE, kBelFirstPlain}, {21, OCT, ENG_SAT, EVE, kBelFirstPlain}, {28, OCT, ENG_SAT, EVE, kBelFirstFri},  {11, NOV, ENG_SAT, EVE, kBelFirstFri},
+    {18, NOV, ENG_SAT, EVE, kBelFirstPlain}, {25, NOV, ENG_SAT, EVE, kBelFirstFri},  {2, DEC, ENG_SAT, EVE, kBelFirstFri},   {9, DEC, ENG_SAT, EVE, kBelFirstFri},
+    {16, DEC, ENG_SAT, EVE, kBelFirstFri},  {20, DEC, ENG_WED, EVE, kBelFirstPlain}, {20, JAN, ENG_SAT, EVE, kBelFirstFri},  {27, JAN, ENG_SAT, EVE, kBelFirstFri},
+    {3, FEB, ENG_SAT, EVE, kBelFirstFri},   {10, FEB, ENG_SAT, EVE, kBelFirstFri},  {17, FEB, ENG_SAT, EVE, kBelFirstFri},  {3, MAR, ENG_SAT, EVE, kBelFirstFri},
+    {10, MAR, ENG_SAT, EVE, kBelFirstFri},  {17, MAR, ENG_SAT, EVE, kBelFirstFri},  {31, MAR, ENG_SAT, EVE, kBelFirstFri},  {7, APR, ENG_SAT, EVE, kBelFirstFri},
+    {14, APR, ENG_SAT, EVE, kBelFirstFri},  {21, APR, ENG_SAT, EVE, kBelFirstFri},  {28, APR, ENG_SAT, EVE, kBelFirstFri},  {5, MAY, ENG_SAT, EVE, kBelFirstPlain},
+    {13, MAY, ENG_SUN, EVE, kBelFirstPlain}, {20, MAY, ENG_SUN, EVE, kBelFirstPlain},
 };
 constexpr int8_t kBelFirstSlotKind = 1;
-constexpr int kBelThirdClubs = 2 * BEL_THIRD_GROUP_CLUBS;
+constexpr int kBelFirstThirdClubs = 2 * BEL_THIRD_GROUP_CLUBS;
 
-BEL_THIRD* third_division() { return dynamic_cast<BEL_THIRD*>(comp_object(idx::BELGIAN_THIRD_DIVISION)); }
+BEL_THIRD* bel_third_level() { return dynamic_cast<BEL_THIRD*>(comp_object(idx::BELGIAN_THIRD_DIVISION)); }
 }  // namespace
+
+int16_t BEL_FIRST::division_size(int16_t) { return first_rules().base.clubs; }
 
 BEL_FIRST::BEL_FIRST(int16_t year, COMP_RECORD* record) : NAT_LEAGUE(year, record, first_rules(), 0) { construct(); }
 
@@ -49,7 +51,7 @@ std::unique_ptr<STAGE_CALENDAR> BEL_FIRST::get_calendar(int32_t stage) {
 
 void BEL_FIRST::promote_and_relegate(int) {
   LEAGUE* second = nat_division(idx::BELGIAN_SECOND_DIVISION);
-  BEL_THIRD* third = third_division();
+  BEL_THIRD* third = bel_third_level();
   LEAGUE* group_b = third ? third->group_b() : nullptr;
   store_positions();
   for (LEAGUE* l : {second, static_cast<LEAGUE*>(third), group_b})
@@ -61,7 +63,7 @@ void BEL_FIRST::promote_and_relegate(int) {
 }
 
 void BEL_FIRST::exchange_lower_divisions() {
-  BEL_THIRD* third = third_division();
+  BEL_THIRD* third = bel_third_level();
   if (!third) return;
   const COMP_RECORD* level = comp_at(idx::BELGIAN_THIRD_DIVISION);
   // The relegation play-off's winners from the fourth divisions come up.
@@ -89,16 +91,16 @@ void BEL_FIRST::exchange_lower_divisions() {
 
 bool BEL_FIRST::split_third_division() {
   std::vector<CLUB*> clubs;
-  for (int32_t c = 0; c < db_club_count - db_nation_club_count && static_cast<int>(clubs.size()) < kBelThirdClubs; ++c)
+  for (int32_t c = 0; c < db_club_count - db_nation_club_count && static_cast<int>(clubs.size()) < kBelFirstThirdClubs; ++c)
     if (db_clubs[c].division == idx::BELGIAN_THIRD_DIVISION) clubs.push_back(&db_clubs[c]);
-  if (static_cast<int>(clubs.size()) != kBelThirdClubs)
+  if (static_cast<int>(clubs.size()) != kBelFirstThirdClubs)
     report_failure(kBelFirstSource, __LINE__, "the third division does not hold 32 clubs to split");
   // Clubs without a city compare equal and keep their club-table order.
   std::stable_sort(clubs.begin(), clubs.end(),
                    [](const CLUB* a, const CLUB* b) { return compare_clubs_by_city_y(&a, &b) < 0; });
   for (std::size_t i = 0; i < clubs.size(); ++i)
     clubs[i]->group = static_cast<int>(i) < BEL_THIRD_GROUP_CLUBS ? idx::BELGIAN_THIRD_DIVISION_A : idx::BELGIAN_THIRD_DIVISION_B;
-  return static_cast<int>(clubs.size()) == kBelThirdClubs;
+  return static_cast<int>(clubs.size()) == kBelFirstThirdClubs;
 }
 
 void BEL_FIRST::next_edition() {
@@ -112,7 +114,7 @@ void BEL_FIRST::next_edition() {
   if (second) second->set_club_status(CLUB_SEMI_PROFESSIONAL, -3, ROW_RELEGATED, 0);
   if (!start_next_year(false)) return;
   if (second) second->next_edition();
-  if (BEL_THIRD* third = third_division()) third->next_edition();
+  if (BEL_THIRD* third = bel_third_level()) third->next_edition();
   notify_managers();
   if (officials_manager) officials_manager->renew_referees(record());
 }

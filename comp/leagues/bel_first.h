@@ -13,6 +13,8 @@ constexpr int BEL_THIRD_GROUP_CLUBS = 16;
 class BEL_FIRST final : public NAT_LEAGUE {
  public:
   BEL_FIRST(int16_t year, COMP_RECORD* record);
+  // The clubs the division needs to be played.
+  static int16_t division_size(int16_t year);
 
   std::unique_ptr<STAGE_CALENDAR> get_calendar(int32_t stage) override;
   void promote_and_relegate(int swap) override;

@@ -28,24 +28,24 @@ NAT_DIVISION_RULES second_rules() {
           LEAGUE_CHAMPIONS | LEAGUE_PROMOTION, -1, NAT_SCAN::stop, false};
 }
 
-constexpr int8_t kNo = -1;
+constexpr int8_t kBelSecondPlain = -1;
 const NAT_ROUND_ROW kBelSecondRounds[34] = {
-    {23, AUG, ENG_WED, EVE, kNo}, {30, AUG, ENG_WED, EVE, kNo}, {3, SEP, ENG_SUN, AFT, kNo},  {10, SEP, ENG_SUN, AFT, kNo},
-    {17, SEP, ENG_SUN, AFT, kNo}, {24, SEP, ENG_SUN, AFT, kNo}, {1, OCT, ENG_SUN, AFT, kNo},  {8, OCT, ENG_SUN, AFT, kNo},
-    {15, OCT, ENG_SUN, AFT, kNo}, {22, OCT, ENG_SUN, AFT, kNo}, {29, OCT, ENG_SUN, AFT, kNo}, {12, NOV, ENG_SUN, AFT, kNo},
-    {19, NOV, ENG_SUN, AFT, kNo}, {26, NOV, ENG_SUN, AFT, kNo}, {3, DEC, ENG_SUN, AFT, kNo},  {10, DEC, ENG_SUN, AFT, kNo},
-    {17, DEC, ENG_SUN, AFT, kNo}, {7, JAN, ENG_SUN, AFT, kNo},  {14, JAN, ENG_SUN, AFT, kNo}, {21, JAN, ENG_SUN, AFT, kNo},
-    {28, JAN, ENG_SUN, AFT, kNo}, {4, FEB, ENG_SUN, AFT, kNo},  {11, FEB, ENG_SUN, AFT, kNo}, {18, FEB, ENG_SUN, AFT, kNo},
-    {25, FEB, ENG_SUN, AFT, kNo}, {4, MAR, ENG_SUN, AFT, kNo},  {11, MAR, ENG_SUN, AFT, kNo}, {18, MAR, ENG_SUN, AFT, kNo},
-    {25, MAR, ENG_SUN, AFT, kNo}, {8, APR, ENG_SUN, AFT, kNo},  {15, APR, ENG_SUN, AFT, kNo}, {22, APR, ENG_SUN, AFT, kNo},
-    {29, APR, ENG_SUN, AFT, kNo}, {6, MAY, ENG_SUN, AFT, kNo},
+    {23, AUG, ENG_WED, EVE, kBelSecondPlain}, {30, AUG, ENG_WED, EVE, kBelSecondPlain}, {3, SEP, ENG_SUN, AFT, kBelSecondPlain},  {10, SEP, ENG_SUN, AFT, kBelSecondPlain},
+    {17, SEP, ENG_SUN, AFT, kBelSecondPlain}, {24, SEP, ENG_SUN, AFT, kBelSecondPlain}, {1, OCT, ENG_SUN, AFT, kBelSecondPlain},  {8, OCT, ENG_SUN, AFT, kBelSecondPlain},
+    {15, OCT, ENG_SUN, AFT, kBelSecondPlain}, {22, OCT, ENG_SUN, AFT, kBelSecondPlain}, {29, OCT, ENG_SUN, AFT, kBelSecondPlain}, {12, NOV, ENG_SUN, AFT, kBelSecondPlain},
+    {19, NOV, ENG_SUN, AFT, kBelSecondPlain}, {26, NOV, ENG_SUN, AFT, kBelSecondPlain}, {3, DEC, ENG_SUN, AFT, kBelSecondPlain},  {10, DEC, ENG_SUN, AFT, kBelSecondPlain},
+    {17, DEC, ENG_SUN, AFT, kBelSecondPlain}, {7, JAN, ENG_SUN, AFT, kBelSecondPlain},  {14, JAN, ENG_SUN, AFT, kBelSecondPlain}, {21, JAN, ENG_SUN, AFT, kBelSecondPlain},
+    {28, JAN, ENG_SUN, AFT, kBelSecondPlain}, {4, FEB, ENG_SUN, AFT, kBelSecondPlain},  {11, FEB, ENG_SUN, AFT, kBelSecondPlain}, {18, FEB, ENG_SUN, AFT, kBelSecondPlain},
+    {25, FEB, ENG_SUN, AFT, kBelSecondPlain}, {4, MAR, ENG_SUN, AFT, kBelSecondPlain},  {11, MAR, ENG_SUN, AFT, kBelSecondPlain}, {18, MAR, ENG_SUN, AFT, kBelSecondPlain},
+    {25, MAR, ENG_SUN, AFT, kBelSecondPlain}, {8, APR, ENG_SUN, AFT, kBelSecondPlain},  {15, APR, ENG_SUN, AFT, kBelSecondPlain}, {22, APR, ENG_SUN, AFT, kBelSecondPlain},
+    {29, APR, ENG_SUN, AFT, kBelSecondPlain}, {6, MAY, ENG_SUN, AFT, kBelSecondPlain},
 };
 const NAT_ROUND_ROW kBelSecondPlayoff[6] = {
-    {13, MAY, ENG_SUN, EVE, kNo}, {17, MAY, ENG_THU, EVE, kNo}, {20, MAY, ENG_SUN, EVE, kNo},
-    {24, MAY, ENG_THU, EVE, kNo}, {27, MAY, ENG_SUN, EVE, kNo}, {31, MAY, ENG_THU, EVE, kNo},
+    {13, MAY, ENG_SUN, EVE, kBelSecondPlain}, {17, MAY, ENG_THU, EVE, kBelSecondPlain}, {20, MAY, ENG_SUN, EVE, kBelSecondPlain},
+    {24, MAY, ENG_THU, EVE, kBelSecondPlain}, {27, MAY, ENG_SUN, EVE, kBelSecondPlain}, {31, MAY, ENG_THU, EVE, kBelSecondPlain},
 };
 
-void set_fate_text(COMP_TEXT* text, const char* format, const CLUB* club, const COMP_RECORD* rec, bool with_comp) {
+void bel_second_fate_text(COMP_TEXT* text, const char* format, const CLUB* club, const COMP_RECORD* rec, bool with_comp) {
   const TEXT_NAME team = club_text_name(club);
   const TEXT_NAME comp = comp_text_name(rec, true);
   char out[500] = "";
@@ -90,6 +90,8 @@ bool bel_read_period_flags(std::FILE* file, uint8_t* flags, int count, const cha
   }
   return true;
 }
+
+int16_t BEL_SECOND::division_size(int16_t) { return second_rules().base.clubs; }
 
 BEL_SECOND::BEL_SECOND(int16_t year, COMP_RECORD* record) : NAT_LEAGUE(year, record, second_rules(), kPlayoffStage + 1) {
   construct();
@@ -244,7 +246,7 @@ int BEL_SECOND::club_fate_text(int32_t club_id, int fate, int stage, int unused_
                                   text);
   const CLUB* club = club_at(club_id);
   if (fate == ROW_PROMOTED) {
-    set_fate_text(text,
+    bel_second_fate_text(text,
                   detailed_text ? "{}<%s - Team Name(e.g.Brighton)>{} have finished top of the {}<%s - "
                                   "Competition(e.g.Scottish First Division)>{} playoff group."
                                 : "{}<%s - Team Name(e.g.Brighton)>{} win promotion",
@@ -252,7 +254,7 @@ int BEL_SECOND::club_fate_text(int32_t club_id, int fate, int stage, int unused_
     return 1;
   }
   if (fate == ROW_OUT_OF_CONTENTION) {
-    set_fate_text(text,
+    bel_second_fate_text(text,
                   detailed_text ? "{}<%s - Team Name(e.g.Brighton)>{} have failed to finish top of the {}<%s - "
                                   "Competition(e.g.Scottish First Division)>{} playoff group."
                                 : "{}<%s - Team Name(e.g.Brighton)>{} miss out on promotion",

@@ -7,6 +7,8 @@
 
 #include "comp/national_shared.h"
 
+class LEAGUE_STAGE;
+
 // News of a club that won a period and with it a play-off place.
 constexpr int32_t NEWS_PERIOD_PLAYOFF_PLACE = 17;
 constexpr int16_t BEL_PLAYOFF_CODE = 160;
@@ -28,6 +30,8 @@ class BEL_SECOND final : public NAT_LEAGUE {
   static constexpr int kPlayoffStage = 3;
 
   BEL_SECOND(int16_t year, COMP_RECORD* record);
+  // The clubs the division needs to be played.
+  static int16_t division_size(int16_t year);
 
   int setup_edition() override;
   int load_from_disk(int flag) override;

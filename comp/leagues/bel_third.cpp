@@ -22,16 +22,16 @@ namespace {
 using namespace eng_cal;
 constexpr const char* kBelThirdSource = "bel_third";
 constexpr int16_t kBelThirdFirstSeason = 2000;
-constexpr int16_t kGroupACode = 1055;
-constexpr int16_t kGroupBCode = 1056;
-constexpr int16_t kPeriodCodes[2][3] = {{1117, 1118, 1119}, {1120, 1121, 1122}};
-constexpr int16_t kPromotionCode = 1112;
-constexpr int16_t kRelegationCode = 1106;
-constexpr int kPlayoffPlacesPerGroup = 3;
-constexpr int kFourthCandidates = 100;
-constexpr int kFourthNeeded = 16;
-constexpr uint8_t kFourthStatus = 2;
-constexpr uint8_t kThirdStatus = 1;
+constexpr int16_t kBelThirdGroupACode = 1055;
+constexpr int16_t kBelThirdGroupBCode = 1056;
+constexpr int16_t kBelThirdPeriodCodes[2][3] = {{1117, 1118, 1119}, {1120, 1121, 1122}};
+constexpr int16_t kBelThirdPromotionCode = 1112;
+constexpr int16_t kBelThirdRelegationCode = 1106;
+constexpr int kBelThirdPlayoffPlaces = 3;
+constexpr int kBelThirdFourthCandidates = 100;
+constexpr int kBelThirdFourthNeeded = 16;
+constexpr uint8_t kBelThirdFourthStatus = 2;
+constexpr uint8_t kBelThirdOwnStatus = 1;
 
 NAT_DIVISION_RULES third_rules() {
   return {{kBelThirdSource, BEL_THIRD_GROUP_CLUBS, 1, 0, 2, &idx::BELGIAN_SECOND_DIVISION, nullptr, false, false, -1, -1, 0, 0, 0,
@@ -40,47 +40,47 @@ NAT_DIVISION_RULES third_rules() {
           LEAGUE_PROMOTION, idx::BELGIAN_THIRD_DIVISION_A, NAT_SCAN::report_and_stop, false};
 }
 
-constexpr int8_t kNo = -1;
+constexpr int8_t kBelThirdPlain = -1;
 const NAT_ROUND_ROW kBelThirdRounds[30] = {
-    {3, SEP, ENG_SUN, AFT, kNo},  {10, SEP, ENG_SUN, AFT, kNo}, {17, SEP, ENG_SUN, AFT, kNo}, {24, SEP, ENG_SUN, AFT, kNo},
-    {1, OCT, ENG_SUN, AFT, kNo},  {8, OCT, ENG_SUN, AFT, kNo},  {15, OCT, ENG_SUN, AFT, kNo}, {22, OCT, ENG_SUN, AFT, kNo},
-    {29, OCT, ENG_SUN, AFT, kNo}, {12, NOV, ENG_SUN, AFT, kNo}, {19, NOV, ENG_SUN, AFT, kNo}, {26, NOV, ENG_SUN, AFT, kNo},
-    {3, DEC, ENG_SUN, AFT, kNo},  {10, DEC, ENG_SUN, AFT, kNo}, {17, DEC, ENG_SUN, AFT, kNo}, {7, JAN, ENG_SUN, AFT, kNo},
-    {14, JAN, ENG_SUN, AFT, kNo}, {21, JAN, ENG_SUN, AFT, kNo}, {28, JAN, ENG_SUN, AFT, kNo}, {4, FEB, ENG_SUN, AFT, kNo},
-    {18, FEB, ENG_SUN, AFT, kNo}, {25, FEB, ENG_SUN, AFT, kNo}, {4, MAR, ENG_SUN, AFT, kNo},  {18, MAR, ENG_SUN, AFT, kNo},
-    {25, MAR, ENG_SUN, AFT, kNo}, {8, APR, ENG_SUN, AFT, kNo},  {15, APR, ENG_SUN, AFT, kNo}, {22, APR, ENG_SUN, AFT, kNo},
-    {29, APR, ENG_SUN, AFT, kNo}, {6, MAY, ENG_SUN, AFT, kNo},
+    {3, SEP, ENG_SUN, AFT, kBelThirdPlain},  {10, SEP, ENG_SUN, AFT, kBelThirdPlain}, {17, SEP, ENG_SUN, AFT, kBelThirdPlain}, {24, SEP, ENG_SUN, AFT, kBelThirdPlain},
+    {1, OCT, ENG_SUN, AFT, kBelThirdPlain},  {8, OCT, ENG_SUN, AFT, kBelThirdPlain},  {15, OCT, ENG_SUN, AFT, kBelThirdPlain}, {22, OCT, ENG_SUN, AFT, kBelThirdPlain},
+    {29, OCT, ENG_SUN, AFT, kBelThirdPlain}, {12, NOV, ENG_SUN, AFT, kBelThirdPlain}, {19, NOV, ENG_SUN, AFT, kBelThirdPlain}, {26, NOV, ENG_SUN, AFT, kBelThirdPlain},
+    {3, DEC, ENG_SUN, AFT, kBelThirdPlain},  {10, DEC, ENG_SUN, AFT, kBelThirdPlain}, {17, DEC, ENG_SUN, AFT, kBelThirdPlain}, {7, JAN, ENG_SUN, AFT, kBelThirdPlain},
+    {14, JAN, ENG_SUN, AFT, kBelThirdPlain}, {21, JAN, ENG_SUN, AFT, kBelThirdPlain}, {28, JAN, ENG_SUN, AFT, kBelThirdPlain}, {4, FEB, ENG_SUN, AFT, kBelThirdPlain},
+    {18, FEB, ENG_SUN, AFT, kBelThirdPlain}, {25, FEB, ENG_SUN, AFT, kBelThirdPlain}, {4, MAR, ENG_SUN, AFT, kBelThirdPlain},  {18, MAR, ENG_SUN, AFT, kBelThirdPlain},
+    {25, MAR, ENG_SUN, AFT, kBelThirdPlain}, {8, APR, ENG_SUN, AFT, kBelThirdPlain},  {15, APR, ENG_SUN, AFT, kBelThirdPlain}, {22, APR, ENG_SUN, AFT, kBelThirdPlain},
+    {29, APR, ENG_SUN, AFT, kBelThirdPlain}, {6, MAY, ENG_SUN, AFT, kBelThirdPlain},
 };
 
-constexpr int16_t kAetPens = CUP_RULE_EXTRA_TIME | CUP_RULE_PENALTIES;
-constexpr int16_t kSeededAetPens = CUP_RULE_SEEDED | kAetPens;
-const NAT_CUP_ROW kDeciderRound[1] = {
-    {7, MAY, ENG_MON, 13, MAY, ENG_SUN, EVE, 40, 150, 2, 1, 2, 0, 1, 0, 0, kAetPens, 0, 5, 0, 0, 0},
+constexpr int16_t kBelThirdAetPens = CUP_RULE_EXTRA_TIME | CUP_RULE_PENALTIES;
+constexpr int16_t kBelThirdSeeded = CUP_RULE_SEEDED | kBelThirdAetPens;
+const NAT_CUP_ROW kBelThirdDeciderRound[1] = {
+    {7, MAY, ENG_MON, 13, MAY, ENG_SUN, EVE, 40, 150, 2, 1, 2, 0, 1, 0, 0, kBelThirdAetPens, 0, 5, 0, 0, 0},
 };
-const NAT_CUP_ROW kPromotionRounds[3] = {
-    {7, MAY, ENG_MON, 13, MAY, ENG_SUN, EVE, 0, 120, 6, 3, 6, 0, 2, 4, 0, 0, kAetPens, 5, 0, 0, 0},
-    {14, MAY, ENG_MON, 20, MAY, ENG_SUN, EVE, 0, 130, 4, 2, 1, 6, 2, 4, 0, 0, kAetPens, 5, 0, 0, 0},
-    {21, MAY, ENG_MON, 31, MAY, ENG_WED, EVE, 40, 150, 2, 1, 0, 0, 1, 0, 0, kAetPens, 0, 5, 0, 0, 0},
+const NAT_CUP_ROW kBelThirdPromotionRounds[3] = {
+    {7, MAY, ENG_MON, 13, MAY, ENG_SUN, EVE, 0, 120, 6, 3, 6, 0, 2, 4, 0, 0, kBelThirdAetPens, 5, 0, 0, 0},
+    {14, MAY, ENG_MON, 20, MAY, ENG_SUN, EVE, 0, 130, 4, 2, 1, 6, 2, 4, 0, 0, kBelThirdAetPens, 5, 0, 0, 0},
+    {21, MAY, ENG_MON, 31, MAY, ENG_WED, EVE, 40, 150, 2, 1, 0, 0, 1, 0, 0, kBelThirdAetPens, 0, 5, 0, 0, 0},
 };
-const NAT_CUP_ROW kRelegationRounds[3] = {
-    {7, MAY, ENG_MON, 13, MAY, ENG_SUN, EVE, 0, 10, 12, 6, 12, 0, 1, 0, 0, kAetPens, 0, 5, 0, 0, 0},
-    {14, MAY, ENG_MON, 20, MAY, ENG_SUN, EVE, 0, 120, 8, 4, 2, 12, 1, 0, 0, kSeededAetPens, 0, 5, 0, 0, 0},
-    {21, MAY, ENG_MON, 27, MAY, ENG_SUN, EVE, 0, 130, 4, 2, 0, 0, 1, 0, 0, kSeededAetPens, 0, 5, 0, 0, 0},
+const NAT_CUP_ROW kBelThirdRelegationRounds[3] = {
+    {7, MAY, ENG_MON, 13, MAY, ENG_SUN, EVE, 0, 10, 12, 6, 12, 0, 1, 0, 0, kBelThirdAetPens, 0, 5, 0, 0, 0},
+    {14, MAY, ENG_MON, 20, MAY, ENG_SUN, EVE, 0, 120, 8, 4, 2, 12, 1, 0, 0, kBelThirdSeeded, 0, 5, 0, 0, 0},
+    {21, MAY, ENG_MON, 27, MAY, ENG_SUN, EVE, 0, 130, 4, 2, 0, 0, 1, 0, 0, kBelThirdSeeded, 0, 5, 0, 0, 0},
 };
 
-std::unique_ptr<STAGE_CALENDAR> cup_calendar(const NAT_CUP_ROW* rows, int count, int year, int16_t code) {
+std::unique_ptr<STAGE_CALENDAR> bel_third_cup_calendar(const NAT_CUP_ROW* rows, int count, int year, int16_t code) {
   auto table = std::make_unique<STAGE_CALENDAR>();
   table->stage_code = code;
   table->cup_rounds = nat_cup_rounds(rows, count, year);
   return table;
 }
 
-bool fourth_division(int32_t division) {
+bool bel_third_fourth_division(int32_t division) {
   return division != -1 && (division == idx::BELGIAN_FOURTH_DIVISION_A || division == idx::BELGIAN_FOURTH_DIVISION_B ||
                             division == idx::BELGIAN_FOURTH_DIVISION_C || division == idx::BELGIAN_FOURTH_DIVISION_D);
 }
 
-void set_short_text(COMP_TEXT* text, const char* format, const CLUB* club, const COMP_RECORD* rec) {
+void bel_third_short_text(COMP_TEXT* text, const char* format, const CLUB* club, const COMP_RECORD* rec) {
   const TEXT_NAME team = club_text_name(club);
   const TEXT_NAME comp = comp_text_name(rec, true);
   char out[500] = "";
@@ -153,7 +153,7 @@ void BEL_THIRD::build_group_b() {
   stages[kGroupBStage] = new LEAGUE_STAGE(this, BEL_THIRD_GROUP_CLUBS, clubs.data(), round_count, record(),
                                           table->league_rounds.data(), static_cast<int16_t>(table->league_rounds.size()),
                                           win_points, draw_points, fixture_kind, tie_breaks, places, year, kGroupBStage,
-                                          kGroupBCode, weight, scope, 0, league_flags, -1, 0, PRIZE_NONE);
+                                          kBelThirdGroupBCode, weight, scope, 0, league_flags, -1, 0, PRIZE_NONE);
 }
 
 LEAGUE* BEL_THIRD::group_b() { return last_stage >= kGroupBStage ? as_league_comp(get_stage(kGroupBStage)) : nullptr; }
@@ -162,7 +162,7 @@ LEAGUE* BEL_THIRD::group_table(int group) { return group == 0 ? (rows ? this : n
 
 LEAGUE* BEL_THIRD::period_table(int group, int period) {
   if (group < 0 || group > 1 || period < 0 || period >= kPeriods) return nullptr;
-  const int16_t code = kPeriodCodes[group][period];
+  const int16_t code = kBelThirdPeriodCodes[group][period];
   for (int32_t s = kFirstPeriodStage; s <= last_stage && s < kDeciderStage; ++s)
     if (COMP* stage = get_stage(s); stage && stage->stage_code == code) return as_league_comp(stage);
   return nullptr;
@@ -187,11 +187,11 @@ int BEL_THIRD::group_of(const CLUB* club) {
 
 std::unique_ptr<STAGE_CALENDAR> BEL_THIRD::get_calendar(int32_t stage) {
   switch (stage) {
-    case -1: return nat_league_calendar(kBelThirdRounds, 30, year, nullptr, 0, kGroupACode);
-    case kGroupBStage: return nat_league_calendar(kBelThirdRounds, 30, year, nullptr, 0, kGroupBCode);
-    case kDeciderStage: return cup_calendar(kDeciderRound, 1, year, 0);
-    case kPromotionStage: return cup_calendar(kPromotionRounds, 3, year, kPromotionCode);
-    case kRelegationStage: return cup_calendar(kRelegationRounds, 3, year, kRelegationCode);
+    case -1: return nat_league_calendar(kBelThirdRounds, 30, year, nullptr, 0, kBelThirdGroupACode);
+    case kGroupBStage: return nat_league_calendar(kBelThirdRounds, 30, year, nullptr, 0, kBelThirdGroupBCode);
+    case kDeciderStage: return bel_third_cup_calendar(kBelThirdDeciderRound, 1, year, 0);
+    case kPromotionStage: return bel_third_cup_calendar(kBelThirdPromotionRounds, 3, year, kBelThirdPromotionCode);
+    case kRelegationStage: return bel_third_cup_calendar(kBelThirdRelegationRounds, 3, year, kBelThirdRelegationCode);
     default: return nullptr;
   }
 }
@@ -202,7 +202,7 @@ int BEL_THIRD::process_fixture(const FIXTURE* fixture, const MATCH_RECORD* match
       last_stage >= kDeciderStage)
     return entered;
   const int period = fixture->round_index < 10 ? 0 : fixture->round_index < 20 ? 1 : 2;
-  const int group = fixture->stage_code == kGroupACode ? 0 : 1;
+  const int group = fixture->stage_code == kBelThirdGroupACode ? 0 : 1;
   LEAGUE* table = period_table(group, period);
   if (!table) {
     LEAGUE* source = group_table(group);
@@ -211,7 +211,7 @@ int BEL_THIRD::process_fixture(const FIXTURE* fixture, const MATCH_RECORD* match
     std::vector<CLUB*> clubs;
     for (int i = 0; i < source->team_count; ++i) clubs.push_back(club_at(source->rows[i].club));
     table = bel_period_stage(this, clubs.data(), source->team_count, 10, static_cast<int8_t>(at),
-                             kPeriodCodes[group][period]);
+                             kBelThirdPeriodCodes[group][period]);
     delete stages[at];
     stages[at] = table;
     last_stage = at;
@@ -284,7 +284,7 @@ void BEL_THIRD::build_decider() {
 void BEL_THIRD::top_up_playoff_places(LEAGUE* group) {
   int holding = 0;
   for (int i = 0; group->rows && i < group->team_count; ++i) holding += group->rows[i].outcome == ROW_PROMOTION_PLAYOFF ? 1 : 0;
-  for (int i = 0; group->rows && i < group->team_count && holding < kPlayoffPlacesPerGroup; ++i) {
+  for (int i = 0; group->rows && i < group->team_count && holding < kBelThirdPlayoffPlaces; ++i) {
     if (group->rows[i].outcome != ROW_OUTCOME_NONE) continue;
     CLUB* club = club_at(group->rows[i].club);
     set_team_outcome(club, group->parent_stage, 2, 2, 7);
@@ -306,9 +306,9 @@ void BEL_THIRD::build_promotion_playoff() {
   for (int g = 0; g < 2; ++g) {
     top_up_playoff_places(groups[g]);
     int k = 0;
-    for (int i = 0; i < groups[g]->team_count && k < kPlayoffPlacesPerGroup; ++i)
+    for (int i = 0; i < groups[g]->team_count && k < kBelThirdPlayoffPlaces; ++i)
       if (groups[g]->rows[i].outcome == ROW_PROMOTION_PLAYOFF) clubs[places[g][k++]] = club_at(groups[g]->rows[i].club);
-    if (k < kPlayoffPlacesPerGroup) {
+    if (k < kBelThirdPlayoffPlaces) {
       report_failure(kBelThirdSource, __LINE__, "a group has too few play-off clubs");
       return;
     }
@@ -320,16 +320,16 @@ void BEL_THIRD::build_promotion_playoff() {
   if (!second_row || !table) return;
   clubs[6] = club_at(second_row->club);
   auto* stage = new CUP_STAGE(this, 7, clubs, 3, record(), table->cup_rounds.data(), year, kPromotionStage, scope,
-                              kPromotionCode, 20, true, false, 0, nullptr);
+                              kBelThirdPromotionCode, 20, true, false, 0, nullptr);
   stages[kPromotionStage] = stage;
   stage->advance_round(0);
 }
 
 void BEL_THIRD::build_relegation_playoff() {
   std::vector<CLUB*> fourth;
-  for (int32_t c = 0; c < db_club_count - db_nation_club_count && static_cast<int>(fourth.size()) < kFourthCandidates; ++c)
-    if (fourth_division(db_clubs[c].division) && nation_of(&db_clubs[c])) fourth.push_back(&db_clubs[c]);
-  if (static_cast<int>(fourth.size()) < kFourthNeeded) {
+  for (int32_t c = 0; c < db_club_count - db_nation_club_count && static_cast<int>(fourth.size()) < kBelThirdFourthCandidates; ++c)
+    if (bel_third_fourth_division(db_clubs[c].division) && nation_of(&db_clubs[c])) fourth.push_back(&db_clubs[c]);
+  if (static_cast<int>(fourth.size()) < kBelThirdFourthNeeded) {
     report_failure(kBelThirdSource, __LINE__, "too few fourth-division clubs for the relegation play-off");
     return;
   }
@@ -344,16 +344,16 @@ void BEL_THIRD::build_relegation_playoff() {
     report_failure(kBelThirdSource, __LINE__, "a group has no relegation play-off club");
     return;
   }
-  seed_and_shuffle_teams(fourth.data(), static_cast<int16_t>(fourth.size()), kFourthNeeded);
+  seed_and_shuffle_teams(fourth.data(), static_cast<int16_t>(fourth.size()), kBelThirdFourthNeeded);
   for (int i = 0; i < kPromotedClubs; ++i) promoted_clubs[static_cast<std::size_t>(i)] = fourth[static_cast<std::size_t>(i)]->id;
-  std::vector<CLUB*> clubs(fourth.begin() + kPromotedClubs, fourth.begin() + kFourthNeeded);
-  std::vector<int8_t> seeds(clubs.size(), static_cast<int8_t>(kFourthStatus));
+  std::vector<CLUB*> clubs(fourth.begin() + kPromotedClubs, fourth.begin() + kBelThirdFourthNeeded);
+  std::vector<int8_t> seeds(clubs.size(), static_cast<int8_t>(kBelThirdFourthStatus));
   for (CLUB* c : third) {
     clubs.push_back(c);
-    seeds.push_back(static_cast<int8_t>(kThirdStatus));
+    seeds.push_back(static_cast<int8_t>(kBelThirdOwnStatus));
   }
   auto* stage = new CUP_STAGE(this, static_cast<int16_t>(clubs.size()), clubs.data(), 3, record(),
-                              table->cup_rounds.data(), year, kRelegationStage, scope, kRelegationCode, 20, false, false, 0,
+                              table->cup_rounds.data(), year, kRelegationStage, scope, kBelThirdRelegationCode, 20, false, false, 0,
                               seeds.data());
   stages[kRelegationStage] = stage;
   stage->advance_round(0);
@@ -369,7 +369,7 @@ int BEL_THIRD::record_staff_honours(const CLUB* club, int outcome, int stage, ui
     if (outcome == ROW_PROMOTED)
       staff_records->add_promotion(club, rec, 100);
     else if (outcome == ROW_PROMOTION_PLAYOFF)
-      staff_records->add_final_position(club, rec, year, kPromotionCode, 45);
+      staff_records->add_final_position(club, rec, year, kBelThirdPromotionCode, 45);
     else if (outcome == ROW_RELEGATED)
       staff_records->add_relegation(club, rec);
     return 0;
@@ -445,7 +445,7 @@ int BEL_THIRD::club_fate_text(int32_t club_id, int fate, int unused_1, int unuse
     format = "{}<%s - Team Name(e.g.Brighton)>{} relegated";
   }
   if (!format) return standard();
-  set_short_text(text, format, club, named);
+  bel_third_short_text(text, format, club, named);
   return 1;
 }
 
