@@ -222,8 +222,11 @@ int BEL_SECOND::record_staff_honours(const CLUB* club, int outcome, int stage, u
       staff_records->add_final_position(club, record(), year, BEL_PLAYOFF_CODE, 45);
     else if (outcome == ROW_RELEGATED)
       staff_records->add_relegation(club, record());
-    else if (outcome == ROW_CHAMPIONS)
+    else if (outcome == ROW_CHAMPIONS) {
+      // The champion goes up: its title is a promotion too.
       staff_records->add_league_title(club, record());
+      staff_records->add_promotion(club, record(), 100);
+    }
     return 0;
   }
   // A period's own places make no news: its winner's news is the period's.

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <set>
 
 #include "club/finance.h"
 #include "contracts/awol.h"
@@ -417,7 +418,10 @@ void SeasonLog::note_tables() {
       return club && club->division == league->record_id;
     });
     // A division played in groups: each further group is a league stage of the division's
-    // own clubs, kept under its stage index.
+    // own clubs, kept under its stage index. A stage of clubs the division's tables already
+    // hold (a period's table, a play-off group) is no further group.
+    std::set<int32_t> placed;
+    for (const TABLE_ROW& r : t.rows) placed.insert(int32_t{r.club});
     for (int32_t s = 0; t.division && league->stages && s <= league->last_stage && s < league->stage_capacity; ++s) {
       auto* group = dynamic_cast<LEAGUE*>(league->stages[s]);
       if (!group || !group->rows || group->team_count <= 0) continue;
@@ -425,7 +429,10 @@ void SeasonLog::note_tables() {
         const CLUB* club = r.club >= 0 && r.club < db_club_count ? &db_clubs[r.club] : nullptr;
         return club && club->division == league->record_id;
       });
-      if (!of_division) continue;
+      const bool replayed = std::any_of(group->rows, group->rows + group->team_count,
+                                        [&](const TABLE_ROW& r) { return placed.count(int32_t{r.club}) > 0; });
+      if (!of_division || replayed) continue;
+      for (int i = 0; i < group->team_count; ++i) placed.insert(int32_t{group->rows[i].club});
       TableSnapshot& g = tables[{league->record_id, league->year, static_cast<int8_t>(s)}];
       note(g, *group);
       g.division = true;
