@@ -194,7 +194,8 @@ int YEAR_RATINGS::rank_by_region(std::vector<const YEAR_RATING_ENTRY*>& out, int
     const NATION* nation = nation_at(e.nationality);
     if (continent != -1 && nation && nation->continent != continent) return false;
     const PLAYER* p = player_data_of(person);
-    if (mask != 0 && p && (get_player_position_code(p) & mask) == 0) return false;
+    // A position's award goes to a player of the position: one who has left playing has none.
+    if (mask != 0 && (!p || (get_player_position_code(p) & mask) == 0)) return false;
     const int32_t who = e.person;
     return !excluded || std::find(excluded->begin(), excluded->end(), who) == excluded->end();
   });

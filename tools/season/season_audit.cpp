@@ -1090,9 +1090,17 @@ void audit_season_ends(const SeasonLog& log, std::set<EditionKey>& done, AuditFa
     const TableSnapshot* below = old.chain_next >= 0 ? table_of(old.chain_next, key.year) : nullptr;
     std::set<int32_t> expected;
     int leaving_chain = 0;
+    // A B team goes down with its first team when that comes down to its level.
+    const auto follows_first_team = [above](int32_t club) {
+      int first = 0;
+      const CLUB* other = club >= 0 && club < db_club_count ? linked_club(&db_clubs[club], &first, 0) : nullptr;
+      if (!above || !other || first) return false;
+      return std::any_of(above->rows.begin(), above->rows.end(),
+                         [other](const TABLE_ROW& r) { return r.club == other->id && r.outcome == ROW_RELEGATED; });
+    };
     for (const TABLE_ROW& r : old.rows) {
       const bool up = above && moves_up(r.outcome);
-      const bool down = r.outcome == ROW_RELEGATED;
+      const bool down = r.outcome == ROW_RELEGATED || follows_first_team(int32_t{r.club});
       if (!up && !down) expected.insert(int32_t{r.club});
       if (down && !below) ++leaving_chain;
     }
