@@ -6,6 +6,7 @@
 #include "award/year_ratings.h"
 #include "award_world.h"
 #include "platform/llist.h"
+#include "tactics/formation.h"
 
 namespace {
 class RatingLists : public AwardWorld {};
@@ -92,6 +93,21 @@ TEST_F(RatingLists, TwoGamesSortAfterThreeWhateverTheirAverage) {
   std::vector<const YEAR_RATING_ENTRY*> ranked;
   ASSERT_EQ(year.rank(ranked, 4, -1, -1, -1, -1, -1, 0, -1), 3);  // two games are never enough
   for (const YEAR_RATING_ENTRY* e : ranked) EXPECT_NE(+e->person, 1);
+}
+
+TEST_F(RatingLists, APositionsRankingPassesOverOneWhoNoLongerPlays) {
+  const FIXTURE f = fixture_of(kLeague, 0, 1);
+  YEAR_RATINGS year(SEASON_RESET_DAY);
+  for (int game = 0; game < 30; ++game) {
+    const MATCH_RECORD m = match_of({{2, 9}, {4, 7}, {5, 6}, {6, 5}}, {});
+    year.add_match(&f, &m, nullptr);
+  }
+  for (int person : {2, 4, 5, 6}) db_players[person].goalkeeper = 18;
+  // The best goalkeeper of the list stopped playing: he holds no position any more.
+  db_staff[2].player_data = -1;
+  std::vector<const YEAR_RATING_ENTRY*> ranked;
+  ASSERT_EQ(year.rank_by_region(ranked, 3, -1, POSITION_GOALKEEPER, 1, nullptr), 3);
+  for (const YEAR_RATING_ENTRY* e : ranked) EXPECT_NE(+e->person, 2);
 }
 
 TEST_F(RatingLists, TheAgeRuleWaitsForThreeOlderPlayers) {
