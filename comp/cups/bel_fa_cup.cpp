@@ -24,10 +24,6 @@ const NAT_CUP_ROW kBelCupRounds[8] = {
     {12, APR, ENG_THU, 27, MAY, ENG_SUN, EVE, 4, 150, 2, 1, 0, 0, 1, 6, 0, kBelCupAetPens, 0, 6, 0, -1, 0},
 };
 
-bool bel_cup_fourth_division(int32_t d) {
-  return d != -1 && (d == idx::BELGIAN_FOURTH_DIVISION_A || d == idx::BELGIAN_FOURTH_DIVISION_B ||
-                     d == idx::BELGIAN_FOURTH_DIVISION_C || d == idx::BELGIAN_FOURTH_DIVISION_D);
-}
 bool bel_cup_third_division(int32_t d) {
   return d != -1 &&
          (d == idx::BELGIAN_THIRD_DIVISION || d == idx::BELGIAN_THIRD_DIVISION_A || d == idx::BELGIAN_THIRD_DIVISION_B);
@@ -55,7 +51,7 @@ bool BEL_FA_CUP::choose_entrants() {
   list.capacity = kBelCupFourthClubs;
   std::vector<CLUB*> candidates;
   for (int32_t c = 0; c < end && static_cast<int>(candidates.size()) < kBelCupCandidates; ++c)
-    if (bel_cup_fourth_division(db_clubs[c].division) && db_clubs[c].nation == idx::BELGIUM) candidates.push_back(&db_clubs[c]);
+    if (bel_fourth_division(db_clubs[c].division) && db_clubs[c].nation == idx::BELGIUM) candidates.push_back(&db_clubs[c]);
   // Fewer candidates are reported by the shuffle; the cup is played with the list it has.
   list.add_seeded(candidates, kBelCupFourthClubs, kBelCupFourthClubs, 0);
   list.capacity = BEL_CUP_CLUBS;

@@ -21,19 +21,19 @@ NAT_DIVISION_RULES first_rules() {
           LEAGUE_CHAMPIONS | LEAGUE_PROMOTION, -1, NAT_SCAN::stop, false};
 }
 
-// One fixture of a round moved to Friday evening.
+// One fixture of a round moved to Friday evening (the rounds marked FR).
 const NAT_SLOT_SET kBelFirstSlots[1] = {{1, {{ENG_FRI, EVE}}}};
-constexpr int8_t kBelFirstFri = 0, kBelFirstPlain = -1;
+constexpr int8_t FR = 0;
 const NAT_ROUND_ROW kBelFirstRounds[34] = {
-    {12, AUG, ENG_SAT, EVE, kBelFirstFri},  {19, AUG, ENG_SAT, EVE, kBelFirstFri},  {26, AUG, ENG_SAT, EVE, kBelFirstPlain}, {6, SEP, ENG_WED, EVE, kBelFirstPlain},
-    {9, SEP, ENG_SAT, EVE, kBelFirstPlain},  {16, SEP, ENG_SAT, EVE, kBelFirstFri},  {23, SEP, ENG_SAT, EVE, kBelFirstFri},  {30, SEP, ENG_SAT, EVE, kBelFirstFri},
-    {14, OCT, ENG_SAT, EVE, kBelFirstPlain}, {21, OCT, ENG_SAT, EVE, kBelFirstPlain}, {28, OCT, ENG_SAT, EVE, kBelFirstFri},  {11, NOV, ENG_SAT, EVE, kBelFirstFri},
-    {18, NOV, ENG_SAT, EVE, kBelFirstPlain}, {25, NOV, ENG_SAT, EVE, kBelFirstFri},  {2, DEC, ENG_SAT, EVE, kBelFirstFri},   {9, DEC, ENG_SAT, EVE, kBelFirstFri},
-    {16, DEC, ENG_SAT, EVE, kBelFirstFri},  {20, DEC, ENG_WED, EVE, kBelFirstPlain}, {20, JAN, ENG_SAT, EVE, kBelFirstFri},  {27, JAN, ENG_SAT, EVE, kBelFirstFri},
-    {3, FEB, ENG_SAT, EVE, kBelFirstFri},   {10, FEB, ENG_SAT, EVE, kBelFirstFri},  {17, FEB, ENG_SAT, EVE, kBelFirstFri},  {3, MAR, ENG_SAT, EVE, kBelFirstFri},
-    {10, MAR, ENG_SAT, EVE, kBelFirstFri},  {17, MAR, ENG_SAT, EVE, kBelFirstFri},  {31, MAR, ENG_SAT, EVE, kBelFirstFri},  {7, APR, ENG_SAT, EVE, kBelFirstFri},
-    {14, APR, ENG_SAT, EVE, kBelFirstFri},  {21, APR, ENG_SAT, EVE, kBelFirstFri},  {28, APR, ENG_SAT, EVE, kBelFirstFri},  {5, MAY, ENG_SAT, EVE, kBelFirstPlain},
-    {13, MAY, ENG_SUN, EVE, kBelFirstPlain}, {20, MAY, ENG_SUN, EVE, kBelFirstPlain},
+    {12, AUG, ENG_SAT, EVE, FR}, {19, AUG, ENG_SAT, EVE, FR}, {26, AUG, ENG_SAT, EVE, N}, {6, SEP, ENG_WED, EVE, N},
+    {9, SEP, ENG_SAT, EVE, N}, {16, SEP, ENG_SAT, EVE, FR}, {23, SEP, ENG_SAT, EVE, FR}, {30, SEP, ENG_SAT, EVE, FR},
+    {14, OCT, ENG_SAT, EVE, N}, {21, OCT, ENG_SAT, EVE, N}, {28, OCT, ENG_SAT, EVE, FR}, {11, NOV, ENG_SAT, EVE, FR},
+    {18, NOV, ENG_SAT, EVE, N}, {25, NOV, ENG_SAT, EVE, FR}, {2, DEC, ENG_SAT, EVE, FR}, {9, DEC, ENG_SAT, EVE, FR},
+    {16, DEC, ENG_SAT, EVE, FR}, {20, DEC, ENG_WED, EVE, N}, {20, JAN, ENG_SAT, EVE, FR}, {27, JAN, ENG_SAT, EVE, FR},
+    {3, FEB, ENG_SAT, EVE, FR}, {10, FEB, ENG_SAT, EVE, FR}, {17, FEB, ENG_SAT, EVE, FR}, {3, MAR, ENG_SAT, EVE, FR},
+    {10, MAR, ENG_SAT, EVE, FR}, {17, MAR, ENG_SAT, EVE, FR}, {31, MAR, ENG_SAT, EVE, FR}, {7, APR, ENG_SAT, EVE, FR},
+    {14, APR, ENG_SAT, EVE, FR}, {21, APR, ENG_SAT, EVE, FR}, {28, APR, ENG_SAT, EVE, FR}, {5, MAY, ENG_SAT, EVE, N},
+    {13, MAY, ENG_SUN, EVE, N}, {20, MAY, ENG_SUN, EVE, N},
 };
 constexpr int8_t kBelFirstSlotKind = 1;
 constexpr int kBelFirstThirdClubs = 2 * BEL_THIRD_GROUP_CLUBS;
@@ -42,6 +42,11 @@ BEL_THIRD* bel_third_level() { return dynamic_cast<BEL_THIRD*>(comp_object(idx::
 }  // namespace
 
 int16_t BEL_FIRST::division_size(int16_t) { return first_rules().base.clubs; }
+
+bool bel_fourth_division(int32_t record) {
+  return record != -1 && (record == idx::BELGIAN_FOURTH_DIVISION_A || record == idx::BELGIAN_FOURTH_DIVISION_B ||
+                          record == idx::BELGIAN_FOURTH_DIVISION_C || record == idx::BELGIAN_FOURTH_DIVISION_D);
+}
 
 BEL_FIRST::BEL_FIRST(int16_t year, COMP_RECORD* record) : NAT_LEAGUE(year, record, first_rules(), 0) { construct(); }
 

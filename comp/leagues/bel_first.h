@@ -10,6 +10,9 @@ constexpr uint8_t BEL_CUP_BODY = 5;
 // The third division's two groups of 16.
 constexpr int BEL_THIRD_GROUP_CLUBS = 16;
 
+// Whether the record is one of the four fourth-division groups below the third division.
+bool bel_fourth_division(int32_t record);
+
 class BEL_FIRST final : public NAT_LEAGUE {
  public:
   BEL_FIRST(int16_t year, COMP_RECORD* record);

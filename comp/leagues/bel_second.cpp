@@ -28,21 +28,20 @@ NAT_DIVISION_RULES second_rules() {
           LEAGUE_CHAMPIONS | LEAGUE_PROMOTION, -1, NAT_SCAN::stop, false};
 }
 
-constexpr int8_t kBelSecondPlain = -1;
 const NAT_ROUND_ROW kBelSecondRounds[34] = {
-    {23, AUG, ENG_WED, EVE, kBelSecondPlain}, {30, AUG, ENG_WED, EVE, kBelSecondPlain}, {3, SEP, ENG_SUN, AFT, kBelSecondPlain},  {10, SEP, ENG_SUN, AFT, kBelSecondPlain},
-    {17, SEP, ENG_SUN, AFT, kBelSecondPlain}, {24, SEP, ENG_SUN, AFT, kBelSecondPlain}, {1, OCT, ENG_SUN, AFT, kBelSecondPlain},  {8, OCT, ENG_SUN, AFT, kBelSecondPlain},
-    {15, OCT, ENG_SUN, AFT, kBelSecondPlain}, {22, OCT, ENG_SUN, AFT, kBelSecondPlain}, {29, OCT, ENG_SUN, AFT, kBelSecondPlain}, {12, NOV, ENG_SUN, AFT, kBelSecondPlain},
-    {19, NOV, ENG_SUN, AFT, kBelSecondPlain}, {26, NOV, ENG_SUN, AFT, kBelSecondPlain}, {3, DEC, ENG_SUN, AFT, kBelSecondPlain},  {10, DEC, ENG_SUN, AFT, kBelSecondPlain},
-    {17, DEC, ENG_SUN, AFT, kBelSecondPlain}, {7, JAN, ENG_SUN, AFT, kBelSecondPlain},  {14, JAN, ENG_SUN, AFT, kBelSecondPlain}, {21, JAN, ENG_SUN, AFT, kBelSecondPlain},
-    {28, JAN, ENG_SUN, AFT, kBelSecondPlain}, {4, FEB, ENG_SUN, AFT, kBelSecondPlain},  {11, FEB, ENG_SUN, AFT, kBelSecondPlain}, {18, FEB, ENG_SUN, AFT, kBelSecondPlain},
-    {25, FEB, ENG_SUN, AFT, kBelSecondPlain}, {4, MAR, ENG_SUN, AFT, kBelSecondPlain},  {11, MAR, ENG_SUN, AFT, kBelSecondPlain}, {18, MAR, ENG_SUN, AFT, kBelSecondPlain},
-    {25, MAR, ENG_SUN, AFT, kBelSecondPlain}, {8, APR, ENG_SUN, AFT, kBelSecondPlain},  {15, APR, ENG_SUN, AFT, kBelSecondPlain}, {22, APR, ENG_SUN, AFT, kBelSecondPlain},
-    {29, APR, ENG_SUN, AFT, kBelSecondPlain}, {6, MAY, ENG_SUN, AFT, kBelSecondPlain},
+    {23, AUG, ENG_WED, EVE, N}, {30, AUG, ENG_WED, EVE, N}, {3, SEP, ENG_SUN, AFT, N}, {10, SEP, ENG_SUN, AFT, N},
+    {17, SEP, ENG_SUN, AFT, N}, {24, SEP, ENG_SUN, AFT, N}, {1, OCT, ENG_SUN, AFT, N}, {8, OCT, ENG_SUN, AFT, N},
+    {15, OCT, ENG_SUN, AFT, N}, {22, OCT, ENG_SUN, AFT, N}, {29, OCT, ENG_SUN, AFT, N}, {12, NOV, ENG_SUN, AFT, N},
+    {19, NOV, ENG_SUN, AFT, N}, {26, NOV, ENG_SUN, AFT, N}, {3, DEC, ENG_SUN, AFT, N}, {10, DEC, ENG_SUN, AFT, N},
+    {17, DEC, ENG_SUN, AFT, N}, {7, JAN, ENG_SUN, AFT, N}, {14, JAN, ENG_SUN, AFT, N}, {21, JAN, ENG_SUN, AFT, N},
+    {28, JAN, ENG_SUN, AFT, N}, {4, FEB, ENG_SUN, AFT, N}, {11, FEB, ENG_SUN, AFT, N}, {18, FEB, ENG_SUN, AFT, N},
+    {25, FEB, ENG_SUN, AFT, N}, {4, MAR, ENG_SUN, AFT, N}, {11, MAR, ENG_SUN, AFT, N}, {18, MAR, ENG_SUN, AFT, N},
+    {25, MAR, ENG_SUN, AFT, N}, {8, APR, ENG_SUN, AFT, N}, {15, APR, ENG_SUN, AFT, N}, {22, APR, ENG_SUN, AFT, N},
+    {29, APR, ENG_SUN, AFT, N}, {6, MAY, ENG_SUN, AFT, N},
 };
 const NAT_ROUND_ROW kBelSecondPlayoff[6] = {
-    {13, MAY, ENG_SUN, EVE, kBelSecondPlain}, {17, MAY, ENG_THU, EVE, kBelSecondPlain}, {20, MAY, ENG_SUN, EVE, kBelSecondPlain},
-    {24, MAY, ENG_THU, EVE, kBelSecondPlain}, {27, MAY, ENG_SUN, EVE, kBelSecondPlain}, {31, MAY, ENG_THU, EVE, kBelSecondPlain},
+    {13, MAY, ENG_SUN, EVE, N}, {17, MAY, ENG_THU, EVE, N}, {20, MAY, ENG_SUN, EVE, N},
+    {24, MAY, ENG_THU, EVE, N}, {27, MAY, ENG_SUN, EVE, N}, {31, MAY, ENG_THU, EVE, N},
 };
 
 void bel_second_fate_text(COMP_TEXT* text, const char* format, const CLUB* club, const COMP_RECORD* rec, bool with_comp) {
@@ -290,8 +289,12 @@ void BEL_SECOND::next_edition() {
 int BEL_SECOND::load_own_fields(std::FILE* file) {
   uint8_t flags[kPeriods] = {};
   int32_t spare[2] = {};
-  if (!bel_read_period_flags(file, flags, kPeriods, kBelSecondSource) || !read_fields(file, spare, 2)) {
-    if (file && !std::feof(file)) report_failure(kBelSecondSource, __LINE__, "short own fields", FailureKind::load_game);
+  if (!bel_read_period_flags(file, flags, kPeriods, kBelSecondSource)) {
+    own_fields_bad_ = true;
+    return 0;
+  }
+  if (!read_fields(file, spare, 2)) {
+    report_failure(kBelSecondSource, __LINE__, "short own fields", FailureKind::load_game);
     own_fields_bad_ = true;
     return 0;
   }

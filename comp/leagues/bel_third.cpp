@@ -40,16 +40,15 @@ NAT_DIVISION_RULES third_rules() {
           LEAGUE_PROMOTION, idx::BELGIAN_THIRD_DIVISION_A, NAT_SCAN::report_and_stop, false};
 }
 
-constexpr int8_t kBelThirdPlain = -1;
 const NAT_ROUND_ROW kBelThirdRounds[30] = {
-    {3, SEP, ENG_SUN, AFT, kBelThirdPlain},  {10, SEP, ENG_SUN, AFT, kBelThirdPlain}, {17, SEP, ENG_SUN, AFT, kBelThirdPlain}, {24, SEP, ENG_SUN, AFT, kBelThirdPlain},
-    {1, OCT, ENG_SUN, AFT, kBelThirdPlain},  {8, OCT, ENG_SUN, AFT, kBelThirdPlain},  {15, OCT, ENG_SUN, AFT, kBelThirdPlain}, {22, OCT, ENG_SUN, AFT, kBelThirdPlain},
-    {29, OCT, ENG_SUN, AFT, kBelThirdPlain}, {12, NOV, ENG_SUN, AFT, kBelThirdPlain}, {19, NOV, ENG_SUN, AFT, kBelThirdPlain}, {26, NOV, ENG_SUN, AFT, kBelThirdPlain},
-    {3, DEC, ENG_SUN, AFT, kBelThirdPlain},  {10, DEC, ENG_SUN, AFT, kBelThirdPlain}, {17, DEC, ENG_SUN, AFT, kBelThirdPlain}, {7, JAN, ENG_SUN, AFT, kBelThirdPlain},
-    {14, JAN, ENG_SUN, AFT, kBelThirdPlain}, {21, JAN, ENG_SUN, AFT, kBelThirdPlain}, {28, JAN, ENG_SUN, AFT, kBelThirdPlain}, {4, FEB, ENG_SUN, AFT, kBelThirdPlain},
-    {18, FEB, ENG_SUN, AFT, kBelThirdPlain}, {25, FEB, ENG_SUN, AFT, kBelThirdPlain}, {4, MAR, ENG_SUN, AFT, kBelThirdPlain},  {18, MAR, ENG_SUN, AFT, kBelThirdPlain},
-    {25, MAR, ENG_SUN, AFT, kBelThirdPlain}, {8, APR, ENG_SUN, AFT, kBelThirdPlain},  {15, APR, ENG_SUN, AFT, kBelThirdPlain}, {22, APR, ENG_SUN, AFT, kBelThirdPlain},
-    {29, APR, ENG_SUN, AFT, kBelThirdPlain}, {6, MAY, ENG_SUN, AFT, kBelThirdPlain},
+    {3, SEP, ENG_SUN, AFT, N}, {10, SEP, ENG_SUN, AFT, N}, {17, SEP, ENG_SUN, AFT, N}, {24, SEP, ENG_SUN, AFT, N},
+    {1, OCT, ENG_SUN, AFT, N}, {8, OCT, ENG_SUN, AFT, N}, {15, OCT, ENG_SUN, AFT, N}, {22, OCT, ENG_SUN, AFT, N},
+    {29, OCT, ENG_SUN, AFT, N}, {12, NOV, ENG_SUN, AFT, N}, {19, NOV, ENG_SUN, AFT, N}, {26, NOV, ENG_SUN, AFT, N},
+    {3, DEC, ENG_SUN, AFT, N}, {10, DEC, ENG_SUN, AFT, N}, {17, DEC, ENG_SUN, AFT, N}, {7, JAN, ENG_SUN, AFT, N},
+    {14, JAN, ENG_SUN, AFT, N}, {21, JAN, ENG_SUN, AFT, N}, {28, JAN, ENG_SUN, AFT, N}, {4, FEB, ENG_SUN, AFT, N},
+    {18, FEB, ENG_SUN, AFT, N}, {25, FEB, ENG_SUN, AFT, N}, {4, MAR, ENG_SUN, AFT, N}, {18, MAR, ENG_SUN, AFT, N},
+    {25, MAR, ENG_SUN, AFT, N}, {8, APR, ENG_SUN, AFT, N}, {15, APR, ENG_SUN, AFT, N}, {22, APR, ENG_SUN, AFT, N},
+    {29, APR, ENG_SUN, AFT, N}, {6, MAY, ENG_SUN, AFT, N},
 };
 
 constexpr int16_t kBelThirdAetPens = CUP_RULE_EXTRA_TIME | CUP_RULE_PENALTIES;
@@ -73,11 +72,6 @@ std::unique_ptr<STAGE_CALENDAR> bel_third_cup_calendar(const NAT_CUP_ROW* rows, 
   table->stage_code = code;
   table->cup_rounds = nat_cup_rounds(rows, count, year);
   return table;
-}
-
-bool bel_third_fourth_division(int32_t division) {
-  return division != -1 && (division == idx::BELGIAN_FOURTH_DIVISION_A || division == idx::BELGIAN_FOURTH_DIVISION_B ||
-                            division == idx::BELGIAN_FOURTH_DIVISION_C || division == idx::BELGIAN_FOURTH_DIVISION_D);
 }
 
 void bel_third_short_text(COMP_TEXT* text, const char* format, const CLUB* club, const COMP_RECORD* rec) {
@@ -328,7 +322,7 @@ void BEL_THIRD::build_promotion_playoff() {
 void BEL_THIRD::build_relegation_playoff() {
   std::vector<CLUB*> fourth;
   for (int32_t c = 0; c < db_club_count - db_nation_club_count && static_cast<int>(fourth.size()) < kBelThirdFourthCandidates; ++c)
-    if (bel_third_fourth_division(db_clubs[c].division) && nation_of(&db_clubs[c])) fourth.push_back(&db_clubs[c]);
+    if (bel_fourth_division(db_clubs[c].division) && nation_of(&db_clubs[c])) fourth.push_back(&db_clubs[c]);
   if (static_cast<int>(fourth.size()) < kBelThirdFourthNeeded) {
     report_failure(kBelThirdSource, __LINE__, "too few fourth-division clubs for the relegation play-off");
     return;
@@ -490,8 +484,12 @@ void BEL_THIRD::next_edition() { NAT_LEAGUE::next_edition(); }
 int BEL_THIRD::load_own_fields(std::FILE* file) {
   uint8_t flags[2 * kPeriods] = {};
   int32_t promoted[kPromotedClubs] = {};
-  if (!bel_read_period_flags(file, flags, 2 * kPeriods, kBelThirdSource) || !read_fields(file, promoted, kPromotedClubs)) {
-    if (file && !std::feof(file)) report_failure(kBelThirdSource, __LINE__, "short own fields", FailureKind::load_game);
+  if (!bel_read_period_flags(file, flags, 2 * kPeriods, kBelThirdSource)) {
+    own_fields_bad_ = true;
+    return 0;
+  }
+  if (!read_fields(file, promoted, kPromotedClubs)) {
+    report_failure(kBelThirdSource, __LINE__, "short own fields", FailureKind::load_game);
     own_fields_bad_ = true;
     return 0;
   }

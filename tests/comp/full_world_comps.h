@@ -42,7 +42,9 @@ class FullWorldComps : public ::testing::Test {
   }
   template <class T>
   T* make(int32_t record, int16_t year = 2000) {
+    // The slot is empty while the new object is built: its construction finds no old one.
     delete registry[static_cast<std::size_t>(record)];
+    registry[static_cast<std::size_t>(record)] = nullptr;
     T* comp = new T(year, comp_at(record));
     registry[static_cast<std::size_t>(record)] = comp;
     return comp;

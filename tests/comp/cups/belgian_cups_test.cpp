@@ -79,9 +79,9 @@ TEST_F(BelgianCups, AChampionThatWonTheCupMeetsTheRunnerUpAtHome) {
   EXPECT_EQ(boxes.count(), 0u) << (boxes.count() ? boxes.texts()[0] : "");
   ASSERT_TRUE(super->complete);
   ASSERT_EQ(+super->team_count, 2);
-  EXPECT_EQ(+super->cup_teams[0].club, champion->id);
+  EXPECT_EQ(+super->cup_teams[0].club, +champion->id);
   EXPECT_EQ(+super->cup_teams[0].seed, BEL_SUPER_CHAMPION);
-  EXPECT_EQ(+super->cup_teams[1].club, runner_up->id);
+  EXPECT_EQ(+super->cup_teams[1].club, +runner_up->id);
   EXPECT_EQ(+super->cup_teams[1].seed, BEL_SUPER_CHALLENGER);
   EXPECT_EQ(+super->rounds[0].draw_flags, CUP_DRAW_HIGHER_SEED_AT_HOME);
   EXPECT_EQ(+super->subs_named, 7);

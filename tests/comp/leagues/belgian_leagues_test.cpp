@@ -186,24 +186,24 @@ TEST_F(BelgianLeagues, TheEndOfSeasonStagesWaitForTheSecondDivision) {
   CUP* relegation = third->relegation_playoff();
   ASSERT_TRUE(decider && promotion && relegation);
   EXPECT_EQ(+decider->team_count, 2);
-  EXPECT_EQ(+decider->cup_teams[0].club, third->rows[0].club);
-  EXPECT_EQ(+decider->cup_teams[1].club, groups[1]->rows[0].club);
+  EXPECT_EQ(+decider->cup_teams[0].club, +third->rows[0].club);
+  EXPECT_EQ(+decider->cup_teams[1].club, +groups[1]->rows[0].club);
   // Group A's play-off clubs at 0, 2 and 4, group B's at 5, 3 and 1, topped up in table
   // order; the second division's 16th joins in the second round.
   ASSERT_EQ(+promotion->team_count, 7);
   const int a_places[3] = {0, 2, 4}, b_places[3] = {5, 3, 1}, rows_of[3] = {1, 2, 3};
   for (int k = 0; k < 3; ++k) {
-    EXPECT_EQ(+promotion->cup_teams[a_places[k]].club, third->rows[rows_of[k]].club);
-    EXPECT_EQ(+promotion->cup_teams[b_places[k]].club, groups[1]->rows[rows_of[k]].club);
+    EXPECT_EQ(+promotion->cup_teams[a_places[k]].club, +third->rows[rows_of[k]].club);
+    EXPECT_EQ(+promotion->cup_teams[b_places[k]].club, +groups[1]->rows[rows_of[k]].club);
   }
-  EXPECT_EQ(+promotion->cup_teams[6].club, second->rows[BEL_SECOND_DROP_PLAYOFF_ROW].club);
+  EXPECT_EQ(+promotion->cup_teams[6].club, +second->rows[BEL_SECOND_DROP_PLAYOFF_ROW].club);
   EXPECT_EQ(+promotion->rounds[1].new_entrants, 1);
   EXPECT_EQ(+promotion->rounds[1].first_entrant, 6);
   // Twelve fourth-division clubs and each group's 15th; four more come up directly.
   ASSERT_EQ(+relegation->team_count, 14);
   for (int i = 0; i < 12; ++i) EXPECT_EQ(+relegation->cup_teams[i].seed, 2);
-  EXPECT_EQ(+relegation->cup_teams[12].club, third->rows[14].club);
-  EXPECT_EQ(+relegation->cup_teams[13].club, groups[1]->rows[14].club);
+  EXPECT_EQ(+relegation->cup_teams[12].club, +third->rows[14].club);
+  EXPECT_EQ(+relegation->cup_teams[13].club, +groups[1]->rows[14].club);
   EXPECT_EQ(+relegation->cup_teams[13].seed, 1);
   const std::vector<CLUB*> direct = third->promoted_club_list();
   ASSERT_EQ(direct.size(), 4u);
@@ -214,6 +214,12 @@ TEST_F(BelgianLeagues, TheEndOfSeasonStagesWaitForTheSecondDivision) {
   const int last = relegation->round_count - 1;
   ASSERT_EQ(+relegation->rounds[last].tie_count, 2);
   for (int t = 0; t < 2; ++t) EXPECT_EQ(+relegation->tie_at(last, t)->next_tie, -1);
+  // Both winners of that round come up from the fourth division.
+  const int32_t winners[2] = {relegation->cup_teams[0].club, relegation->cup_teams[5].club};
+  relegation->cup_teams[0].status = CUP_TEAM_WINNER;
+  relegation->cup_teams[5].status = CUP_TEAM_WINNER;
+  first->exchange_lower_divisions();
+  for (int32_t c : winners) EXPECT_EQ(+db_clubs[c].division, idx::BELGIAN_THIRD_DIVISION);
 }
 
 TEST_F(BelgianLeagues, AShortSecondDivisionSkipsThePromotionPlayOffWithAReport) {
@@ -335,13 +341,13 @@ TEST_F(BelgianLeagues, OwnFieldsComeBackFromAFileAndBadOnesFailTheLoad) {
     std::rewind(g);
     BoxRecorder boxes;
     EXPECT_EQ(third_back->load_own_fields(g), 0);
-    EXPECT_GE(boxes.count(), b.clubs.size() == 1 ? 0u : 1u);
+    EXPECT_EQ(boxes.count(), 1u);
     std::fclose(g);
   }
   // Entries naming no club are passed over where they are used.
   third_back->promoted_clubs = {-1, 1 << 20, 3, -9};
   ASSERT_EQ(third_back->promoted_club_list().size(), 1u);
-  EXPECT_EQ(third_back->promoted_club_list()[0]->id, 3);
+  EXPECT_EQ(+third_back->promoted_club_list()[0]->id, 3);
 }
 
 TEST_F(BelgianLeagues, TheThirdDivisionComesBackFromItsFileWithGroupB) {
