@@ -32,9 +32,13 @@
 #include "comp/cups/wel_prm_cup.h"
 #include "comp/cups/ger_cup.h"
 #include "comp/cups/ger_lge_cup.h"
+#include "comp/cups/hol_cup.h"
+#include "comp/cups/hol_super.h"
 #include "comp/leagues/ger_first.h"
 #include "comp/leagues/ger_regional.h"
 #include "comp/leagues/ger_second.h"
+#include "comp/leagues/hol_first.h"
+#include "comp/leagues/hol_prm.h"
 #include "comp/leagues/eng_conf.h"
 #include "comp/leagues/eng_first.h"
 #include "comp/leagues/eng_prm.h"
@@ -1101,6 +1105,10 @@ void register_comp_classes(CompClasses& classes) {
   join<GER_REGIONAL>(classes, "GER_REGIONAL");
   join<GER_CUP>(classes, "GER_CUP");
   join<GER_LGE_CUP>(classes, "GER_LGE_CUP");
+  join<HOL_PRM>(classes, "HOL_PRM");
+  join<HOL_FIRST>(classes, "HOL_FIRST");
+  join<HOL_CUP>(classes, "HOL_CUP");
+  join<HOL_SUPER>(classes, "HOL_SUPER");
 }
 
 uint32_t configured_option_flags() { return game_config ? game_config->flags : 0; }

@@ -45,6 +45,10 @@ const std::vector<Group>& groups() {
         {&idx::GERMAN_SECOND_DIVISION, 18, 34, 0, 18},
         {&idx::GERMAN_REGIONAL, 19, 36, 1, 36}},
        {{&idx::GERMAN_CUP, 2001}, {&idx::GERMAN_LEAGUE_CUP, 2000}}},
+      {"holland",
+       {"HOL"},
+       {{&idx::DUTCH_KPN_TELECOMPETITION, 18, 34, 0, 18}, {&idx::DUTCH_TOTO_DIVISION, 18, 34, 6, 18}},
+       {{&idx::DUTCH_AMSTEL_CUP, 2001}, {&idx::DUTCH_SUPER_CUP, 2000}}},
   };
   return table;
 }
@@ -55,13 +59,17 @@ const COMP_HISTORY* history_at(int32_t comp, int16_t season) {
   return nullptr;
 }
 
+// The different clubs of the league's table and its league stages (a period table holds
+// the division's own clubs again).
 int clubs_with_stages(int32_t record) {
   const LEAGUE* l = as_league_comp(comp_object(record));
   if (!l) return 0;
-  int n = l->rows ? l->team_count : 0;
+  std::set<int32_t> clubs;
+  for (int i = 0; l->rows && i < l->team_count; ++i) clubs.insert(int32_t{l->rows[i].club});
   for (int32_t s = 0; s <= l->last_stage && l->stages; ++s)
-    if (const LEAGUE* stage = as_league_comp(l->stages[s])) n += stage->rows ? stage->team_count : 0;
-  return n;
+    if (const LEAGUE* stage = as_league_comp(l->stages[s]))
+      for (int i = 0; stage->rows && i < stage->team_count; ++i) clubs.insert(int32_t{stage->rows[i].club});
+  return static_cast<int>(clubs.size());
 }
 
 class WesternSeason : public ::testing::TestWithParam<std::size_t> {};
@@ -127,7 +135,7 @@ TEST_P(WesternSeason, AGameSavedInMarchPlaysOnTheSameWayTwice) {
         << comp_at(*c.record)->name;
 }
 
-INSTANTIATE_TEST_SUITE_P(Groups, WesternSeason, ::testing::Range<std::size_t>(0, 1),
+INSTANTIATE_TEST_SUITE_P(Groups, WesternSeason, ::testing::Range<std::size_t>(0, groups().size()),
                          [](const ::testing::TestParamInfo<std::size_t>& info) {
                            return std::string(groups()[info.param].name);
                          });
