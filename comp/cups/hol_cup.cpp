@@ -114,6 +114,25 @@ std::unique_ptr<STAGE_CALENDAR> HOL_CUP::get_calendar(int32_t stage) {
   return table;
 }
 
+std::vector<CLUB*> HOL_CUP::held_back_clubs() {
+  const int32_t end = db_club_count - db_nation_club_count;
+  std::vector<CLUB*> clubs;
+  for (int32_t c = 0; c < end; ++c)
+    if (db_clubs[c].division == idx::DUTCH_KPN_TELECOMPETITION && db_clubs[c].european_comp != -1) clubs.push_back(&db_clubs[c]);
+  if (!clubs.empty()) return clubs;
+  // Last season's places 1 to 7, in place order.
+  for (int place = 1; place <= HOL_CUP_ENTRANTS - HOL_CUP_GROUP_CLUBS; ++place)
+    for (int32_t c = 0; c < end; ++c) {
+      const CLUB& club = db_clubs[c];
+      if (club.division == idx::DUTCH_KPN_TELECOMPETITION && club.previous_division == idx::DUTCH_KPN_TELECOMPETITION &&
+          club.last_position == place) {
+        clubs.push_back(&db_clubs[c]);
+        break;
+      }
+    }
+  return clubs;
+}
+
 bool HOL_CUP::select_entrants() {
   entrant_count = HOL_CUP_ENTRANTS;
   entrant_list.clear();
@@ -127,8 +146,9 @@ bool HOL_CUP::select_entrants() {
   auto lower = [](const CLUB& c) { return dutch(&c) && c.division == idx::A_LOWER_DIVISION; };
   take(lower, HOL_CUP_LOWER_CLUBS);
   take([](const CLUB& c) { return dutch(&c) && c.division == idx::DUTCH_TOTO_DIVISION; }, HOL_CUP_ENTRANTS);
-  take([](const CLUB& c) { return c.division == idx::DUTCH_KPN_TELECOMPETITION && c.european_comp == -1; },
-       HOL_CUP_ENTRANTS);
+  const std::vector<CLUB*> european = held_back_clubs();
+  auto held = [&european](const CLUB& c) { return std::find(european.begin(), european.end(), &c) != european.end(); };
+  take([&held](const CLUB& c) { return c.division == idx::DUTCH_KPN_TELECOMPETITION && !held(c); }, HOL_CUP_ENTRANTS);
   // Regional groups that stay random: by longitude, shuffled within blocks of eight.
   const int grouped = static_cast<int>(list.size());
   shuffle_block(list, 0, grouped);
@@ -136,8 +156,8 @@ bool HOL_CUP::select_entrants() {
   for (int from = 0; from < kHolCupBlocksEnd; from += kHolCupBlock) shuffle_block(list, from, from + kHolCupBlock);
   shuffle_block(list, kHolCupBlocksEnd, grouped);
   // The premier clubs of the European competitions are held back from the groups.
-  take([](const CLUB& c) { return c.division == idx::DUTCH_KPN_TELECOMPETITION && c.european_comp != -1; },
-       HOL_CUP_ENTRANTS);
+  for (CLUB* c : european)
+    if (static_cast<int>(list.size()) < HOL_CUP_ENTRANTS && !listed(c)) list.push_back(c);
   take(lower, HOL_CUP_ENTRANTS);
   if (static_cast<int>(list.size()) != HOL_CUP_ENTRANTS) {
     report_failure(kHolCupSource, __LINE__, "the Dutch cup needs 86 clubs");
@@ -373,7 +393,6 @@ int HOL_CUP::record_staff_honours(const CLUB* club, int outcome, int stage, uint
   const std::vector<CUP_ROUND> rounds = knockout_rounds();
   const int last = static_cast<int>(rounds.size()) - 1;
   const int round = std::clamp(fixture ? static_cast<int>(fixture->round_index) : 0, 0, last);
-  const uint8_t progress = scale_progress(50, 100, static_cast<int16_t>(round), 5);
   switch (outcome) {
     case CUP_TEAM_WINNER:
       staff_records->add_cup_win(club, fixture, nullptr);
@@ -383,7 +402,8 @@ int HOL_CUP::record_staff_honours(const CLUB* club, int outcome, int stage, uint
       break;
     case CUP_TEAM_IN: {
       const int16_t next = round < last ? rounds[static_cast<std::size_t>(round + 1)].round_code : ROUND_FINAL;
-      staff_records->add_final_position(club, record(), year, next, progress);
+      // Through from rounds 1 to 5: the scale's five steps.
+      staff_records->add_final_position(club, record(), year, next, scale_progress(50, 100, static_cast<int16_t>(round), 5));
       break;
     }
     case CUP_TEAM_OUT:

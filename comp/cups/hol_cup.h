@@ -41,6 +41,10 @@ class HOL_CUP final : public LEAGUE {
   // The season's entrants in draw order: the regional group clubs, then the premier clubs
   // of the European competitions; false (reported) when the world cannot fill the list.
   bool select_entrants();
+  // The premier clubs held back from the groups: those of the European competitions, or,
+  // before the seeding has entered any, last season's seven best-placed, whose places
+  // send them there.
+  static std::vector<CLUB*> held_back_clubs();
   // Stage i (0..18) from the next entrants still in the list, which are cleared.
   bool build_group_stage(int stage);
   // The 46 knock-out clubs: 20 ties of a group winner and a runner-up (one winner's place

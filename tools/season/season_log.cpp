@@ -417,7 +417,8 @@ void SeasonLog::note_tables() {
       return club && club->division == league->record_id;
     });
     // A division played in groups: each further group is a league stage of the division's
-    // own clubs, kept under its stage index.
+    // own clubs, kept under its stage index. A stage that holds clubs of the division's own
+    // table again (a period table, a play-off group) is no further group.
     for (int32_t s = 0; t.division && league->stages && s <= league->last_stage && s < league->stage_capacity; ++s) {
       auto* group = dynamic_cast<LEAGUE*>(league->stages[s]);
       if (!group || !group->rows || group->team_count <= 0) continue;
@@ -425,7 +426,11 @@ void SeasonLog::note_tables() {
         const CLUB* club = r.club >= 0 && r.club < db_club_count ? &db_clubs[r.club] : nullptr;
         return club && club->division == league->record_id;
       });
-      if (!of_division) continue;
+      const bool in_own_table = std::any_of(group->rows, group->rows + group->team_count, [&](const TABLE_ROW& r) {
+        return std::any_of(league->rows, league->rows + league->team_count,
+                           [&](const TABLE_ROW& own) { return own.club == r.club; });
+      });
+      if (!of_division || in_own_table) continue;
       TableSnapshot& g = tables[{league->record_id, league->year, static_cast<int8_t>(s)}];
       note(g, *group);
       g.division = true;
