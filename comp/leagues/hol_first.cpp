@@ -46,6 +46,8 @@ LEAGUE* premier_division() { return nat_division(idx::DUTCH_KPN_TELECOMPETITION)
 bool playoff_stage(int stage) { return stage == HOL_FIRST_GROUP_STAGE || stage == HOL_FIRST_GROUP_STAGE + 1; }
 }  // namespace
 
+int16_t HOL_FIRST::division_size(int16_t) { return first_rules().base.clubs; }
+
 HOL_FIRST::HOL_FIRST(int16_t year, COMP_RECORD* record) : NAT_LEAGUE(year, record, first_rules(), HOL_FIRST_STAGES) {
   construct();
 }

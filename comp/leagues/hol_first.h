@@ -22,6 +22,7 @@ constexpr int HOL_PLAYOFF_CLUBS = 8;
 class HOL_FIRST final : public NAT_LEAGUE {
  public:
   HOL_FIRST(int16_t year, COMP_RECORD* record);
+  static int16_t division_size(int16_t year);
 
   int process_fixture(const FIXTURE* fixture, const MATCH_RECORD* match) override;
   int load_from_disk(int flag) override;

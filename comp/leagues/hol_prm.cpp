@@ -35,6 +35,8 @@ const NAT_ROUND_ROW HOL_LEAGUE_ROUNDS[34] = {
     {7, MAY, ENG_SUN, EVE, kNo},   {14, MAY, ENG_SUN, EVE, kNo},
 };
 
+int16_t HOL_PRM::division_size(int16_t) { return premier_rules().base.clubs; }
+
 HOL_PRM::HOL_PRM(int16_t year, COMP_RECORD* record) : NAT_LEAGUE(year, record, premier_rules(), 0) { construct(); }
 
 int HOL_PRM::setup_edition() {

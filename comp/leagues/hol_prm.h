@@ -16,6 +16,7 @@ extern const NAT_ROUND_ROW HOL_LEAGUE_ROUNDS[34];
 class HOL_PRM final : public NAT_LEAGUE {
  public:
   HOL_PRM(int16_t year, COMP_RECORD* record);
+  static int16_t division_size(int16_t year);
 
   int setup_edition() override;
   std::unique_ptr<STAGE_CALENDAR> get_calendar(int32_t stage) override;
