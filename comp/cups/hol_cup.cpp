@@ -390,28 +390,8 @@ int HOL_CUP::record_staff_honours(const CLUB* club, int outcome, int stage, uint
       staff_records->add_competition_result(club, record(), year);
     return 0;
   }
-  const std::vector<CUP_ROUND> rounds = knockout_rounds();
-  const int last = static_cast<int>(rounds.size()) - 1;
-  const int round = std::clamp(fixture ? static_cast<int>(fixture->round_index) : 0, 0, last);
-  switch (outcome) {
-    case CUP_TEAM_WINNER:
-      staff_records->add_cup_win(club, fixture, nullptr);
-      break;
-    case CUP_TEAM_RUNNER_UP:
-      staff_records->add_runner_up(club, fixture, nullptr);
-      break;
-    case CUP_TEAM_IN: {
-      const int16_t next = round < last ? rounds[static_cast<std::size_t>(round + 1)].round_code : ROUND_FINAL;
-      // Through from rounds 1 to 5: the scale's five steps.
-      staff_records->add_final_position(club, record(), year, next, scale_progress(50, 100, static_cast<int16_t>(round), 5));
-      break;
-    }
-    case CUP_TEAM_OUT:
-      staff_records->add_round_reached(club, record(), year, rounds[static_cast<std::size_t>(round)].round_code);
-      break;
-    default:
-      break;
-  }
+  // Through from rounds 1 to 5: the scale's five steps.
+  eng_knockout_staff_honours(club, outcome, fixture, knockout_rounds(), record(), year, 5);
   return 0;
 }
 
