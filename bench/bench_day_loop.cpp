@@ -84,10 +84,10 @@ void BM_DayLoopFullWorldDay(benchmark::State& state) {
 }
 BENCHMARK(BM_DayLoopFullWorldDay)->Iterations(430)->Unit(benchmark::kMicrosecond);
 
-// A season and a half of the world of the western pyramids with Germany in play (its
-// lower leagues too).
+// A season and a half of the world of the western pyramids with Germany (its lower
+// leagues too) and Holland in play.
 void BM_DayLoopWesternWorldDay(benchmark::State& state) {
-  play_world_days(state, "germany_holland_belgium", {&idx::GERMANY}, &idx::GERMANY);
+  play_world_days(state, "germany_holland_belgium", {&idx::GERMANY, &idx::HOLLAND}, &idx::GERMANY);
 }
 BENCHMARK(BM_DayLoopWesternWorldDay)->Iterations(430)->Unit(benchmark::kMicrosecond);
 

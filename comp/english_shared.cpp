@@ -6,6 +6,7 @@
 #include "comp/comp_file.h"
 #include "comp/comp_records.h"
 #include "comp/comp_stats.h"
+#include "comp/comp_util.h"
 #include "comp/cup.h"
 #include "comp/cup_file.h"
 #include "comp/cup_stage.h"
@@ -446,6 +447,32 @@ int ENG_PLAYOFF_DIVISION::club_fate_text(int32_t club_id, int fate, int unused_1
 }
 
 // ---- The cups ----
+
+void eng_knockout_staff_honours(const CLUB* club, int outcome, const FIXTURE* fixture, const std::vector<CUP_ROUND>& rounds,
+                                const COMP_RECORD* record, int16_t year, int16_t steps) {
+  if (!club || !staff_records || rounds.empty()) return;
+  const int last = static_cast<int>(rounds.size()) - 1;
+  const int round = fixture ? fixture->round_index : 0;
+  const int16_t next_code = round + 1 <= last ? rounds[static_cast<std::size_t>(round + 1)].round_code : ROUND_FINAL;
+  const int16_t code = rounds[static_cast<std::size_t>(std::clamp(round, 0, last))].round_code;
+  switch (outcome) {
+    case CUP_TEAM_WINNER:
+      staff_records->add_cup_win(club, fixture, nullptr);
+      break;
+    case CUP_TEAM_RUNNER_UP:
+      staff_records->add_runner_up(club, fixture, nullptr);
+      break;
+    case CUP_TEAM_IN:
+      staff_records->add_final_position(club, record, year, next_code,
+                                        scale_progress(50, 100, static_cast<int16_t>(round), steps));
+      break;
+    case CUP_TEAM_OUT:
+      staff_records->add_round_reached(club, record, year, code);
+      break;
+    default:
+      break;
+  }
+}
 
 std::vector<CUP_ROUND> eng_cup_rounds(const ENG_CUP_ROW* rows, int count, int year, int first_month) {
   std::vector<CUP_ROUND> table(static_cast<std::size_t>(count), blank_cup_round());

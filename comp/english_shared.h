@@ -159,6 +159,12 @@ std::vector<CUP_ROUND> eng_cup_rounds(const ENG_CUP_ROW* rows, int count, int ye
 // (pot / rounds left / ties); the loser nothing.
 void eng_share_prizes(std::vector<CUP_ROUND>& rounds, int first, int last);
 
+// The staff records of a club's result in a group cup's knock-out stage of these rounds: a
+// win, a runners-up place, a tie won (the next round's code and the round's progress on a
+// scale of `steps`) or the round it went out in.
+void eng_knockout_staff_honours(const CLUB* club, int outcome, const FIXTURE* fixture, const std::vector<CUP_ROUND>& rounds,
+                                const COMP_RECORD* record, int16_t year, int16_t steps);
+
 // The base of the English cups: construction, the set-up (the pot, then the stage -1
 // calendar) and the next edition around the class's entrant choice.
 class ENG_CUP : public CUP {

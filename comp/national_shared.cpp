@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "comp/comp_file.h"
 #include "comp/comp_records.h"
 #include "comp/comp_stats.h"
 #include "comp/comp_util.h"
@@ -351,8 +352,65 @@ std::vector<CUP_ROUND> nat_cup_rounds(const NAT_CUP_ROW* rows, int count, int ye
   return table;
 }
 
-TABLE_ROW* nat_fixed_row(LEAGUE* table, int index, const char* source) {
-  TABLE_ROW* row = table ? table->get_table_row(index) : nullptr;
-  if (!row) report_failure(source, __LINE__, "the table is too short for a fixed place");
-  return row;
+// ---- Own fields and fixed rows ----
+
+void nat_report_short_list(const char* source, int index, int count) {
+  char text[96];
+  std::snprintf(text, sizeof text, "a list of %d entries has no entry %d", count, index);
+  report_failure(source, __LINE__, text);
+}
+
+bool nat_read_flags(std::FILE* f, uint8_t* flags, int count, const char* source) {
+  std::vector<uint8_t> read(static_cast<std::size_t>(std::max(count, 0)));
+  if (!f || !read_fields(f, read.data(), read.size())) {
+    report_failure(source, __LINE__, "short flags", FailureKind::load_game);
+    return false;
+  }
+  for (uint8_t v : read)
+    if (v > 1) {
+      report_failure(source, __LINE__, "a flag is neither 0 nor 1", FailureKind::load_game);
+      return false;
+    }
+  std::copy(read.begin(), read.end(), flags);
+  return true;
+}
+
+void nat_write_flags(std::FILE* f, const uint8_t* flags, int count) {
+  if (f && count > 0) write_fields(f, flags, static_cast<std::size_t>(count));
+}
+
+bool nat_read_club_list(std::FILE* f, int32_t expected, std::vector<CLUB*>& out, const char* source) {
+  int32_t length = 0;
+  if (!f || !read_fields(f, &length)) {
+    report_failure(source, __LINE__, "short club list", FailureKind::load_game);
+    return false;
+  }
+  if (length != expected) {
+    report_failure(source, __LINE__, "club list of the wrong length", FailureKind::load_game);
+    return false;
+  }
+  std::vector<int32_t> ids(static_cast<std::size_t>(length));
+  if (!read_fields(f, ids.data(), ids.size())) {
+    report_failure(source, __LINE__, "short club list", FailureKind::load_game);
+    return false;
+  }
+  std::vector<CLUB*> list;
+  for (int32_t id : ids) {
+    if (id < -1 || id >= clubs_end()) {
+      report_failure(source, __LINE__, "a club list entry names no club", FailureKind::load_game);
+      return false;
+    }
+    list.push_back(id < 0 ? nullptr : &db_clubs[id]);
+  }
+  out = std::move(list);
+  return true;
+}
+
+void nat_write_club_list(std::FILE* f, const std::vector<CLUB*>& list) {
+  if (!f) return;
+  const int32_t length = static_cast<int32_t>(list.size());
+  std::vector<int32_t> ids;
+  for (const CLUB* c : list) ids.push_back(c ? c->id : -1);
+  write_fields(f, &length);
+  write_fields(f, ids.data(), ids.size());
 }

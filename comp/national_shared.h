@@ -5,6 +5,7 @@
 // running level, the regroup of a level by its clubs' coordinates and the B-team rules.
 #pragma once
 #include <cstdint>
+#include <cstdio>
 #include <memory>
 #include <vector>
 
@@ -181,6 +182,31 @@ struct NAT_CUP_ROW {
 };
 std::vector<CUP_ROUND> nat_cup_rounds(const NAT_CUP_ROW* rows, int count, int year, int first_month = eng_cal::JUL);
 
-// A fixed place (from 0) of a table, read through a check: none, reported, when the table
-// is shorter (or not built), so the caller skips what needs it.
-TABLE_ROW* nat_fixed_row(LEAGUE* table, int index, const char* source);
+// ---- Own fields and fixed rows ----
+
+// Entry `index` of a list of `count` that a rule reads at a fixed place; none, reported,
+// when the list is too short to hold it.
+void nat_report_short_list(const char* source, int index, int count);
+template <class T>
+T* nat_fixed_row(T* list, int count, int index, const char* source) {
+  if (!list || index < 0 || index >= count) {
+    nat_report_short_list(source, index, count);
+    return nullptr;
+  }
+  return &list[index];
+}
+
+// `count` one-byte flags, each 0 or 1; false (reported as a failed load) when short or
+// holding any other value.
+bool nat_read_flags(std::FILE* f, uint8_t* flags, int count, const char* source);
+void nat_write_flags(std::FILE* f, const uint8_t* flags, int count);
+// A club list of exactly `expected` entries: its 32-bit length, then as many 32-bit club
+// indexes, each -1 (an empty entry) or a club of the world; false (reported as a failed
+// load) otherwise, and `out` is left as it was.
+bool nat_read_club_list(std::FILE* f, int32_t expected, std::vector<CLUB*>& out, const char* source);
+void nat_write_club_list(std::FILE* f, const std::vector<CLUB*>& list);
+// A fixed place (from 0) of a league's table: none, reported, when the table is shorter
+// (or not built), so the caller skips what needs it.
+inline TABLE_ROW* nat_fixed_row(LEAGUE* table, int index, const char* source) {
+  return nat_fixed_row(table ? table->rows : nullptr, table ? table->team_count : 0, index, source);
+}

@@ -37,9 +37,13 @@
 #include "comp/leagues/bel_first.h"
 #include "comp/leagues/bel_second.h"
 #include "comp/leagues/bel_third.h"
+#include "comp/cups/hol_cup.h"
+#include "comp/cups/hol_super.h"
 #include "comp/leagues/ger_first.h"
 #include "comp/leagues/ger_regional.h"
 #include "comp/leagues/ger_second.h"
+#include "comp/leagues/hol_first.h"
+#include "comp/leagues/hol_prm.h"
 #include "comp/leagues/eng_conf.h"
 #include "comp/leagues/eng_first.h"
 #include "comp/leagues/eng_prm.h"
@@ -1111,6 +1115,10 @@ void register_comp_classes(CompClasses& classes) {
   join<BEL_THIRD>(classes, "BEL_THIRD");
   join<BEL_FA_CUP>(classes, "BEL_FA_CUP");
   join<BEL_SUPER>(classes, "BEL_SUPER");
+  join<HOL_PRM>(classes, "HOL_PRM");
+  join<HOL_FIRST>(classes, "HOL_FIRST");
+  join<HOL_CUP>(classes, "HOL_CUP");
+  join<HOL_SUPER>(classes, "HOL_SUPER");
 }
 
 uint32_t configured_option_flags() { return game_config ? game_config->flags : 0; }

@@ -294,7 +294,8 @@ void draw_league_selection() {
   format_text(text, sizeof text, "De-Select All");
   plain_button(660, 145, 780, 165, text, !game_exists && leagues_in_use >= 1 ? LEAGUE_DESELECT_ALL : 0);
 
-  static const uint8_t columns[] = {23, 1, 15, 1, 15, 1, 19};
+  // The last column is wide enough for a short division name of 25 letters.
+  static const uint8_t columns[] = {22, 1, 14, 1, 14, 1, 22};
   const int16_t list = d.add_area(110, 170, 780, 535, 7, columns, LEAGUE_ROWS, nullptr, BOX_SHADE, 0, -1);
   const int8_t* order = sort_key_nations_for_menu(0);
   char selected_text[40], background_text[40];

@@ -267,27 +267,7 @@ int WEL_GROUP_CUP::record_staff_honours(const CLUB* club, int outcome, int stage
       staff_records->add_competition_result(club, record(), year);
     return 0;
   }
-  const int round = fixture ? fixture->round_index : 0;
-  const std::vector<CUP_ROUND> rounds = wel_knockout_rounds(rules, year);
-  const int16_t next_code = round + 1 < 3 ? rounds[static_cast<std::size_t>(round + 1)].round_code : ROUND_FINAL;
-  const int16_t code = rounds[static_cast<std::size_t>(std::clamp(round, 0, 2))].round_code;
-  switch (outcome) {
-    case CUP_TEAM_WINNER:
-      staff_records->add_cup_win(club, fixture, nullptr);
-      break;
-    case CUP_TEAM_RUNNER_UP:
-      staff_records->add_runner_up(club, fixture, nullptr);
-      break;
-    case CUP_TEAM_IN:
-      staff_records->add_final_position(club, record(), year, next_code,
-                                        scale_progress(50, 100, static_cast<int16_t>(round), rules.progress_steps));
-      break;
-    case CUP_TEAM_OUT:
-      staff_records->add_round_reached(club, record(), year, code);
-      break;
-    default:
-      break;
-  }
+  eng_knockout_staff_honours(club, outcome, fixture, wel_knockout_rounds(rules, year), record(), year, rules.progress_steps);
   return 0;
 }
 

@@ -51,6 +51,10 @@ const std::vector<Group>& groups() {
         {&idx::BELGIAN_SECOND_DIVISION, 18, 34, 4, 18},
         {&idx::BELGIAN_THIRD_DIVISION, 16, 30, 10, 32}},
        {{&idx::BELGIAN_CUP, 2001}, {&idx::BELGIAN_SUPER_CUP, 2000}}},
+      {"holland",
+       {"HOL"},
+       {{&idx::DUTCH_KPN_TELECOMPETITION, 18, 34, 0, 18}, {&idx::DUTCH_TOTO_DIVISION, 18, 34, 6, 18}},
+       {{&idx::DUTCH_AMSTEL_CUP, 2001}, {&idx::DUTCH_SUPER_CUP, 2000}}},
   };
   return table;
 }
@@ -61,16 +65,16 @@ const COMP_HISTORY* history_at(int32_t comp, int16_t season) {
   return nullptr;
 }
 
-// The distinct clubs of a league's table and its league stages (a period table holds the
-// league's own clubs again).
+// The different clubs of the league's table and its league stages (a period table holds
+// the division's own clubs again).
 int clubs_with_stages(int32_t record) {
   const LEAGUE* l = as_league_comp(comp_object(record));
   if (!l) return 0;
   std::set<int32_t> clubs;
-  for (int i = 0; l->rows && i < l->team_count; ++i) clubs.insert(l->rows[i].club);
+  for (int i = 0; l->rows && i < l->team_count; ++i) clubs.insert(int32_t{l->rows[i].club});
   for (int32_t s = 0; s <= l->last_stage && l->stages; ++s)
     if (const LEAGUE* stage = as_league_comp(l->stages[s]))
-      for (int i = 0; stage->rows && i < stage->team_count; ++i) clubs.insert(stage->rows[i].club);
+      for (int i = 0; stage->rows && i < stage->team_count; ++i) clubs.insert(int32_t{stage->rows[i].club});
   return static_cast<int>(clubs.size());
 }
 
