@@ -340,7 +340,7 @@ void MATCH_REFEREE::punish_foul(MATCH_PLAYER* fouler, MATCH_PLAYER* fouled, uint
       code = CARD_RED;
       weight = WEIGHT_RED;
       store_reason(fouler, why);
-    } else if (ref_random(15) < severity) {  // most fouls go unpunished: one in six or so is booked
+    } else if (ref_random(20) < severity) {  // most fouls go unpunished: one in seven or eight is booked
       apply_minute_factor(engine, fouler);
       book(fouler, why, code, weight);
     } else {

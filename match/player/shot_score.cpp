@@ -77,10 +77,11 @@ int16_t MATCH_PLAYER::get_shot_score(int16_t& kind_io, int16_t& event) {
   if (keeper && keeper_in_goal && table_distance(keeper->grid_x - grid_x, keeper->grid_y - grid_y) < 1.0f)
     b = saturate_i8(b - sd7);
 
-  // 2: a penalty is rated by the taker's skill alone.
+  // 2: a penalty is rated by the taker's skill alone. A kick may miss the target (a score
+  // under the penalty's threshold) and the keeper saves a few more: about three in four go in.
   if (kind == 51) {
     event = 8063;
-    return wrap(get_random(5 * skill(51)) + 150);
+    return wrap(get_random(2 * skill(51)));
   }
 
   // 3-5: the kind.

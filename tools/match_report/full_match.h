@@ -56,7 +56,7 @@ struct Fnv64 {
 // What one match leaves, for the report's figures.
 struct MatchFigures {
   int goals[2] = {0, 0};
-  int shots = 0, on_target = 0, fouls = 0, yellow = 0, red = 0, penalties = 0, injuries = 0;
+  int shots = 0, on_target = 0, fouls = 0, yellow = 0, red = 0, penalties = 0, penalty_goals = 0, injuries = 0;
   int free_kick_goals = 0;  // goals from a direct free kick's play
   int subs[2] = {0, 0};
   int subs_allowed = 0;
@@ -278,6 +278,7 @@ class FullMatchWorld {
       out.yellow += st.yellow_cards;
       out.red += st.sent_off;
       out.penalties += st.penalties_awarded;
+      out.penalty_goals += st.penalties_scored;
       out.free_kick_goals += st.direct_free_kick_goals;
       possession += st.possession[3][0];
       if (st.possession[3][0] > 100) out.possession_bad = true;

@@ -14,7 +14,7 @@ namespace {
 
 struct Totals {
   int64_t matches = 0, goals[2] = {0, 0}, wins[3] = {0, 0, 0}, nil_nil = 0, five_plus = 0;
-  int64_t shots = 0, on_target = 0, fouls = 0, yellow = 0, red = 0, penalties = 0, injuries = 0;
+  int64_t shots = 0, on_target = 0, fouls = 0, yellow = 0, red = 0, penalties = 0, penalty_goals = 0, injuries = 0;
   int64_t free_kick_goals = 0;
   int injuries_max = 0, subs_max = 0, subs_over = 0;
   int64_t possession_bad = 0, rating_bad = 0, abandoned = 0, unfinished = 0;
@@ -34,6 +34,7 @@ struct Totals {
     yellow += m.yellow;
     red += m.red;
     penalties += m.penalties;
+    penalty_goals += m.penalty_goals;
     free_kick_goals += m.free_kick_goals;
     injuries += m.injuries;
     if (m.injuries > injuries_max) injuries_max = m.injuries;
@@ -68,6 +69,7 @@ struct Totals {
     line("yellow_cards", double(yellow) / n);
     line("red_cards", double(red) / n);
     line("penalties", double(penalties) / n);
+    line("penalties_scored", penalties ? double(penalty_goals) / double(penalties) : 0.0);
     line("free_kick_goals", double(free_kick_goals) / n);
     line("injuries", double(injuries) / n);
     whole("injuries_max", injuries_max);

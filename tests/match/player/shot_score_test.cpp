@@ -29,11 +29,11 @@ TEST_F(ShotScore, PenaltyIsTheTakersSkillAlone) {
   p.shot_placement = 1234;
   kind = 51;
   DrawScript draws{37};
-  EXPECT_EQ(p.get_shot_score(kind, event), 187);
+  EXPECT_EQ(p.get_shot_score(kind, event), 37);
   EXPECT_EQ(event, 8063);
   EXPECT_EQ(p.shot_placement, 1234);
   ASSERT_EQ(draws.log().size(), 1u);
-  EXPECT_EQ(draws.log()[0].range, 500);
+  EXPECT_EQ(draws.log()[0].range, 200);
 }
 
 TEST_F(ShotScore, TiesKeepTheEarlierKind) {

@@ -13,6 +13,7 @@ namespace {
 struct Figures {
   double matches = 0, goals[2] = {0, 0}, home_wins = 0, draws = 0, nil_nil = 0;
   double shots = 0, on_target = 0, fouls = 0, yellow = 0, red = 0, injuries = 0, free_kick_goals = 0;
+  double penalties = 0, penalty_goals = 0;
   double widest = 0, widest_stronger_wins = 0;
   double goals_per_match() const { return (goals[0] + goals[1]) / matches; }
 };
@@ -43,6 +44,8 @@ class MatchRealism : public WorldTest {
       f.red += m.red;
       f.injuries += m.injuries;
       f.free_kick_goals += m.free_kick_goals;
+      f.penalties += m.penalties;
+      f.penalty_goals += m.penalty_goals;
       if (p.band == 3 && p.stronger >= 0) {
         f.widest += 1;
         f.widest_stronger_wins += p.stronger == 0 ? m.goals[0] > m.goals[1] : m.goals[1] > m.goals[0];
@@ -93,6 +96,12 @@ TEST_F(MatchRealism, BothWaysOfDecidingAMatchPlayFootball) {
     EXPECT_LE(f->injuries / n, 1.2) << way;
     // A direct free kick scores once in a few matches, not a third of all goals.
     EXPECT_LE(f->free_kick_goals / n, 0.4) << way;
+    // About three penalties in four are scored: a taker who never misses is no footballer.
+    if (f == &tick) {
+      ASSERT_GT(f->penalties, 25) << way;
+      EXPECT_GE(f->penalty_goals / f->penalties, 0.55) << way;
+      EXPECT_LE(f->penalty_goals / f->penalties, 0.92) << way;
+    }
     // The stronger side wins three in five of the matches of the widest gap in the report:
     // held a little below that for the smaller sample.
     ASSERT_GT(f->widest, 50) << way;
@@ -114,16 +123,24 @@ TEST_F(MatchRealism, TheEnginePlaysALowerDivisionLikeTheTop) {
   register_comp_hooks();
   ASSERT_TRUE(create_key_nation_table() && number_active_groups());
   FullMatchWorld::set_up_as_new_game();
-  constexpr int kSeeds = 300;
+  // Each division's goals wander by some 0.09 a match over 300 seeds, their ratio by 0.055:
+  // twice the matches keep the ratio's tolerance clear of the noise.
+  constexpr int kSeeds = 600;
   const char* const divisions[2] = {"English Premier Division", "English Third Division"};
   for (const bool quick : {false, true}) {
     const char* way = quick ? "quick result" : "tick engine";
     double goals[2] = {0, 0};
     for (int d = 0; d < 2; ++d) {
       FullMatchWorld world(divisions[d]);
-      goals[d] = play(world, quick, kSeeds).goals_per_match();
+      const Figures f = play(world, quick, kSeeds);
+      goals[d] = f.goals_per_match();
       EXPECT_GE(goals[d], 2.2) << way << ", " << divisions[d];
       EXPECT_LE(goals[d], 3.2) << way << ", " << divisions[d];
+      // A lower division is booked and fouls as a real one does, not only its top.
+      EXPECT_GE(f.fouls / f.matches, 16.0) << way << ", " << divisions[d];
+      EXPECT_LE(f.fouls / f.matches, 30.0) << way << ", " << divisions[d];
+      EXPECT_GE(f.yellow / f.matches, 2.2) << way << ", " << divisions[d];
+      EXPECT_LE(f.yellow / f.matches, 4.3) << way << ", " << divisions[d];
     }
     EXPECT_NEAR(goals[1] / goals[0], 1.0, 0.15) << way;
   }
