@@ -14,7 +14,7 @@ namespace {
 using namespace eng_cal;
 constexpr const char* kBelFirstSource = "bel_first";
 
-NAT_DIVISION_RULES first_rules() {
+NAT_DIVISION_RULES bel_first_rules() {
   return {{kBelFirstSource, 18, 0, 0, 2, nullptr, &idx::BELGIAN_SECOND_DIVISION, true, false, -1, -1, 20000, 50000, 50000,
            false},
           BEL_LEAGUE_BODY, 7, 3, {TIE_BREAK_WINS, TIE_BREAK_GOAL_DIFFERENCE, TIE_BREAK_GOALS_FOR, 0},
@@ -41,14 +41,14 @@ constexpr int kBelFirstThirdClubs = 2 * BEL_THIRD_GROUP_CLUBS;
 BEL_THIRD* bel_third_level() { return dynamic_cast<BEL_THIRD*>(comp_object(idx::BELGIAN_THIRD_DIVISION)); }
 }  // namespace
 
-int16_t BEL_FIRST::division_size(int16_t) { return first_rules().base.clubs; }
+int16_t BEL_FIRST::division_size(int16_t) { return bel_first_rules().base.clubs; }
 
 bool bel_fourth_division(int32_t record) {
   return record != -1 && (record == idx::BELGIAN_FOURTH_DIVISION_A || record == idx::BELGIAN_FOURTH_DIVISION_B ||
                           record == idx::BELGIAN_FOURTH_DIVISION_C || record == idx::BELGIAN_FOURTH_DIVISION_D);
 }
 
-BEL_FIRST::BEL_FIRST(int16_t year, COMP_RECORD* record) : NAT_LEAGUE(year, record, first_rules(), 0) { construct(); }
+BEL_FIRST::BEL_FIRST(int16_t year, COMP_RECORD* record) : NAT_LEAGUE(year, record, bel_first_rules(), 0) { construct(); }
 
 std::unique_ptr<STAGE_CALENDAR> BEL_FIRST::get_calendar(int32_t stage) {
   return stage == -1 ? nat_league_calendar(kBelFirstRounds, 34, year, kBelFirstSlots, kBelFirstSlotKind, 0) : nullptr;

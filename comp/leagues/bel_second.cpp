@@ -21,7 +21,7 @@ constexpr int kBelSecondPlayoffClubs = 4;
 constexpr int16_t kBelSecondPeriodCodes[3] = {1081, 1082, 1083};
 constexpr int kBelSecondPeriodStart[3] = {0, 10, 22};
 
-NAT_DIVISION_RULES second_rules() {
+NAT_DIVISION_RULES bel_second_rules() {
   return {{kBelSecondSource, 18, 1, 0, 2, &idx::BELGIAN_FIRST_DIVISION, &idx::BELGIAN_THIRD_DIVISION, false, false, -1, -1,
            10000, 0, 0, false},
           BEL_LEAGUE_BODY, 4, 3, {TIE_BREAK_WINS, TIE_BREAK_GOAL_DIFFERENCE, TIE_BREAK_GOALS_FOR, 0},
@@ -90,9 +90,9 @@ bool bel_read_period_flags(std::FILE* file, uint8_t* flags, int count, const cha
   return true;
 }
 
-int16_t BEL_SECOND::division_size(int16_t) { return second_rules().base.clubs; }
+int16_t BEL_SECOND::division_size(int16_t) { return bel_second_rules().base.clubs; }
 
-BEL_SECOND::BEL_SECOND(int16_t year, COMP_RECORD* record) : NAT_LEAGUE(year, record, second_rules(), kPlayoffStage + 1) {
+BEL_SECOND::BEL_SECOND(int16_t year, COMP_RECORD* record) : NAT_LEAGUE(year, record, bel_second_rules(), kPlayoffStage + 1) {
   construct();
 }
 

@@ -33,7 +33,7 @@ constexpr int kBelThirdFourthNeeded = 16;
 constexpr uint8_t kBelThirdFourthStatus = 2;
 constexpr uint8_t kBelThirdOwnStatus = 1;
 
-NAT_DIVISION_RULES third_rules() {
+NAT_DIVISION_RULES bel_third_rules() {
   return {{kBelThirdSource, BEL_THIRD_GROUP_CLUBS, 1, 0, 2, &idx::BELGIAN_SECOND_DIVISION, nullptr, false, false, -1, -1, 0, 0, 0,
            false},
           BEL_LEAGUE_BODY, 4, 3, {TIE_BREAK_WINS, TIE_BREAK_GOAL_DIFFERENCE, TIE_BREAK_GOALS_FOR, 0},
@@ -89,7 +89,7 @@ void bel_third_short_text(COMP_TEXT* text, const char* format, const CLUB* club,
 }
 }  // namespace
 
-BEL_THIRD::BEL_THIRD(int16_t year, COMP_RECORD* record) : NAT_LEAGUE(year, record, third_rules(), kStages) {
+BEL_THIRD::BEL_THIRD(int16_t year, COMP_RECORD* record) : NAT_LEAGUE(year, record, bel_third_rules(), kStages) {
   // The first season's clubs are in the two group records until the division takes them.
   if (year == kBelThirdFirstSeason) merge_group_divisions();
   construct();

@@ -14,7 +14,7 @@ constexpr const char* kGerFirstSource = "ger_first";
 constexpr int kGerFirstRegionalClubs = 36;
 constexpr int kGerFirstPoolCandidates = 200;
 
-NAT_DIVISION_RULES first_rules() {
+NAT_DIVISION_RULES ger_first_rules() {
   return {{kGerFirstSource, 18, 0, 0, 3, nullptr, &idx::GERMAN_SECOND_DIVISION, true, false, -1, -1, 200000, 5000000, 5000000,
            false},
           GER_LEAGUE_BODY, 6, 3, {TIE_BREAK_GOAL_DIFFERENCE, TIE_BREAK_GOALS_FOR, TIE_BREAK_WINS, 0},
@@ -43,9 +43,9 @@ constexpr int8_t kGerFirstSlotKind = 1;
 GER_REGIONAL* ger_regional_level() { return dynamic_cast<GER_REGIONAL*>(comp_object(idx::GERMAN_REGIONAL)); }
 }  // namespace
 
-int16_t GER_FIRST::division_size(int16_t) { return first_rules().base.clubs; }
+int16_t GER_FIRST::division_size(int16_t) { return ger_first_rules().base.clubs; }
 
-GER_FIRST::GER_FIRST(int16_t year, COMP_RECORD* record) : NAT_LEAGUE(year, record, first_rules(), 0) { construct(); }
+GER_FIRST::GER_FIRST(int16_t year, COMP_RECORD* record) : NAT_LEAGUE(year, record, ger_first_rules(), 0) { construct(); }
 
 std::unique_ptr<STAGE_CALENDAR> GER_FIRST::get_calendar(int32_t stage) {
   return stage == -1 ? nat_league_calendar(kGerFirstRounds, 34, year, kGerFirstSlots, kGerFirstSlotKind, 0) : nullptr;

@@ -17,7 +17,7 @@ constexpr const char* kGerRegSource = "ger_regional";
 constexpr int16_t kGerRegGroupClubs = 18;
 constexpr int16_t kGerRegFirstSeason = 2000;
 
-NAT_DIVISION_RULES regional_rules() {
+NAT_DIVISION_RULES ger_regional_rules() {
   return {{kGerRegSource, kGerRegGroupClubs, 2, 0, 4, &idx::GERMAN_SECOND_DIVISION, nullptr, false, true, -1, -1, 0, 0, 0, false},
           GER_LEAGUE_BODY, 5, 3, {TIE_BREAK_GOAL_DIFFERENCE, TIE_BREAK_GOALS_FOR, 0, 0},
           LEAGUE_PLAIN_ORDER | LEAGUE_PROMOTION, idx::GERMAN_REGIONAL_DIVISION_NORTH, NAT_SCAN::report_and_stop, false};
@@ -66,7 +66,7 @@ void rank_regional_group(COMP_STATS* stats, LEAGUE* group) {
 }
 }  // namespace
 
-GER_REGIONAL::GER_REGIONAL(int16_t year, COMP_RECORD* record) : NAT_LEAGUE(year, record, regional_rules(), 1) {
+GER_REGIONAL::GER_REGIONAL(int16_t year, COMP_RECORD* record) : NAT_LEAGUE(year, record, ger_regional_rules(), 1) {
   construct();
 }
 

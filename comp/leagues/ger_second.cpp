@@ -7,7 +7,7 @@ namespace {
 using namespace eng_cal;
 constexpr const char* kGerSecondSource = "ger_second";
 
-NAT_DIVISION_RULES second_rules() {
+NAT_DIVISION_RULES ger_second_rules() {
   return {{kGerSecondSource, 18, 3, 0, 4, &idx::GERMAN_FIRST_DIVISION, &idx::GERMAN_REGIONAL, true, false, -1, -1, 50000, 0, 0,
            false},
           GER_LEAGUE_BODY, 6, 3, {TIE_BREAK_GOAL_DIFFERENCE, TIE_BREAK_GOALS_FOR, TIE_BREAK_WINS, 0},
@@ -35,9 +35,9 @@ const NAT_ROUND_ROW kGerSecondRounds[34] = {
 constexpr int8_t kGerSecondSlotKind = 1;
 }  // namespace
 
-int16_t GER_SECOND::division_size(int16_t) { return second_rules().base.clubs; }
+int16_t GER_SECOND::division_size(int16_t) { return ger_second_rules().base.clubs; }
 
-GER_SECOND::GER_SECOND(int16_t year, COMP_RECORD* record) : NAT_LEAGUE(year, record, second_rules(), 0) { construct(); }
+GER_SECOND::GER_SECOND(int16_t year, COMP_RECORD* record) : NAT_LEAGUE(year, record, ger_second_rules(), 0) { construct(); }
 
 std::unique_ptr<STAGE_CALENDAR> GER_SECOND::get_calendar(int32_t stage) {
   return stage == -1 ? nat_league_calendar(kGerSecondRounds, 34, year, kGerSecondSlots, kGerSecondSlotKind, 0) : nullptr;

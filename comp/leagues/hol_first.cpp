@@ -19,7 +19,7 @@ namespace {
 using namespace eng_cal;
 constexpr const char* kHolFirstSource = "hol_first";
 
-NAT_DIVISION_RULES first_rules() {
+NAT_DIVISION_RULES hol_first_rules() {
   return {{kHolFirstSource, 18, 1, 0, 0, &idx::DUTCH_KPN_TELECOMPETITION, nullptr, false, false, -1, -1, 0, 0, 0, false},
           HOL_BODY, 7, 3, {TIE_BREAK_GOAL_DIFFERENCE, TIE_BREAK_GOALS_FOR, 0, 0},
           LEAGUE_CHAMPIONS | LEAGUE_PROMOTION, -1, NAT_SCAN::stop, false};
@@ -46,9 +46,9 @@ LEAGUE* premier_division() { return nat_division(idx::DUTCH_KPN_TELECOMPETITION)
 bool playoff_stage(int stage) { return stage == HOL_FIRST_GROUP_STAGE || stage == HOL_FIRST_GROUP_STAGE + 1; }
 }  // namespace
 
-int16_t HOL_FIRST::division_size(int16_t) { return first_rules().base.clubs; }
+int16_t HOL_FIRST::division_size(int16_t) { return hol_first_rules().base.clubs; }
 
-HOL_FIRST::HOL_FIRST(int16_t year, COMP_RECORD* record) : NAT_LEAGUE(year, record, first_rules(), HOL_FIRST_STAGES) {
+HOL_FIRST::HOL_FIRST(int16_t year, COMP_RECORD* record) : NAT_LEAGUE(year, record, hol_first_rules(), HOL_FIRST_STAGES) {
   construct();
 }
 

@@ -1,5 +1,7 @@
 #include "comp/leagues/hol_prm.h"
 
+#include "database/club.h"
+
 #include "comp/leagues/hol_first.h"
 #include "database/index_globals.h"
 #include "match/officials.h"
@@ -8,7 +10,7 @@ namespace {
 using namespace eng_cal;
 constexpr const char* kHolPrmSource = "hol_prm";
 
-NAT_DIVISION_RULES premier_rules() {
+NAT_DIVISION_RULES hol_premier_rules() {
   return {{kHolPrmSource, 18, 0, 0, 1, nullptr, &idx::DUTCH_TOTO_DIVISION, true, false, -1, -1, 50000, 1000000, 1000000,
            false},
           HOL_BODY, 7, 3, {TIE_BREAK_GOAL_DIFFERENCE, TIE_BREAK_GOALS_FOR, 0, 0},
@@ -35,9 +37,9 @@ const NAT_ROUND_ROW HOL_LEAGUE_ROUNDS[34] = {
     {7, MAY, ENG_SUN, EVE, kNo},   {14, MAY, ENG_SUN, EVE, kNo},
 };
 
-int16_t HOL_PRM::division_size(int16_t) { return premier_rules().base.clubs; }
+int16_t HOL_PRM::division_size(int16_t) { return hol_premier_rules().base.clubs; }
 
-HOL_PRM::HOL_PRM(int16_t year, COMP_RECORD* record) : NAT_LEAGUE(year, record, premier_rules(), 0) { construct(); }
+HOL_PRM::HOL_PRM(int16_t year, COMP_RECORD* record) : NAT_LEAGUE(year, record, hol_premier_rules(), 0) { construct(); }
 
 int HOL_PRM::setup_edition() {
   NAT_LEAGUE::setup_edition();
