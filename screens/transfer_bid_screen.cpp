@@ -216,7 +216,7 @@ void term_text(const TRANSFER_OFFER& b, int row, char* out, int size) {
   }
   if (kRows[row].money) money(v, 5, out, size);
   else if (row == kRowInstalments) format_text(out, static_cast<std::size_t>(size), "<%d - number(e.g.10)> months", v);
-  else format_text(out, static_cast<std::size_t>(size), "%d%%", v);
+  else std::snprintf(out, static_cast<std::size_t>(size), "%d%%", v);
 }
 // The money amount's colour on an own bid: red above the board's limit.
 uint16_t amount_colour(const TRANSFER_OFFER& b, int row, int64_t limit) {
