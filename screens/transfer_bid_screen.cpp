@@ -372,6 +372,7 @@ void draw_sentence(int16_t grid, int* row, int rows, const char* text, const cha
   COMP_TEXT sentence(text);
   if (action && editable()) sentence.add_link(amount, action, 0);
   sentence.draw(grid, 120, 770, row, 3, PIXEL_WHITE, 0, rows);
+  ++*row;  // the draw counts the lines after the first
 }
 
 void draw_terms(const TRANSFER_OFFER& b) {

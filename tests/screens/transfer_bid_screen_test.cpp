@@ -423,7 +423,9 @@ TEST_F(BidScreen, EveryAnswerReachesTheMarketAfterYes) {
     } else {
       open_received(o);
     }
-    if (c.action == BID_NEGOTIATE) ASSERT_EQ(command(BID_FEE_UP), 0);
+    if (c.action == BID_NEGOTIATE) {
+      ASSERT_EQ(command(BID_FEE_UP), 0);
+    }
     const int32_t counter_fee = b()->fee;
     const std::size_t before = transfer_manager->market_calls().size();
     ASSERT_EQ(command(c.action), SCREEN_REDRAW);
