@@ -3,6 +3,7 @@
 // club may not refuse, counter or delay a bid. The stored offer is looked up by id and
 // its serial compared again at Yes: terms changed in between are never answered.
 #include <algorithm>
+#include <array>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -131,6 +132,18 @@ int32_t exchange_price(const TRANSFER_OFFER& b) {
   return static_cast<int32_t>(std::clamp<int64_t>(b.get_total_value(1, 0, 0, 0), 0, INT32_MAX));
 }
 
+// Each of the three screens: stacked, its four slots in order; 1 when it opened.
+int open_answer_screen(ScreenDraw draw, ScreenEvent event, std::array<int32_t, 4> slots) {
+  if (!screen_manager.open_screen(draw, event, 1)) return 0;
+  for (std::size_t i = 0; i < slots.size(); ++i) set_slot(static_cast<int>(i), slots[i]);
+  return 1;
+}
+// The offer a screen shows: the bid of its first slot, else the stored offer of the slot.
+const TRANSFER_OFFER* shown_offer(int offer_slot) {
+  const TRANSFER_OFFER* b = bid_of(slot(ANSWER_SLOT_BID));
+  return b ? b : offer_of(slot(offer_slot));
+}
+
 // The stored offer changed since its terms were seen: the bid goes and the changed-offer
 // view opens in place of the answer.
 int answer_changed(int32_t bid, int32_t offer, int32_t serial) {
@@ -148,17 +161,11 @@ int open_offer_answer_dialog(int32_t bid, int answer, int32_t offer) {
 }
 
 int open_offer_answer_dialog_seen(int32_t bid, int answer, int32_t offer, int32_t serial) {
-  if (!screen_manager.open_screen(draw_offer_answer_dialog, offer_answer_dialog_event, 1)) return 0;
-  set_slot(ANSWER_SLOT_BID, bid);
-  set_slot(ANSWER_SLOT_CODE, answer);
-  set_slot(ANSWER_SLOT_OFFER, offer);
-  set_slot(ANSWER_SLOT_SERIAL, serial);
-  return 1;
+  return open_answer_screen(draw_offer_answer_dialog, offer_answer_dialog_event, {bid, answer, offer, serial});
 }
 
 void draw_offer_answer_dialog() {
-  const TRANSFER_OFFER* b = bid_of(slot(ANSWER_SLOT_BID));
-  const TRANSFER_OFFER* o = b ? b : offer_of(slot(ANSWER_SLOT_OFFER));
+  const TRANSFER_OFFER* o = shown_offer(ANSWER_SLOT_OFFER);
   const STAFF* s = o ? staff_at(o->person) : nullptr;
   answer_background(s);
   if (!o || !s) {
@@ -334,12 +341,7 @@ bool reject_all_allowed(const std::vector<int32_t>& pending, int reason) {
 }  // namespace
 
 int open_reject_bid_screen(int32_t bid, int32_t offer, int reason, int32_t serial) {
-  if (!screen_manager.open_screen(draw_reject_bid_screen, reject_bid_screen_event, 1)) return 0;
-  set_slot(REJECT_SLOT_BID, bid);
-  set_slot(REJECT_SLOT_OFFER, offer);
-  set_slot(REJECT_SLOT_REASON, reason);
-  set_slot(REJECT_SLOT_SERIAL, serial);
-  return 1;
+  return open_answer_screen(draw_reject_bid_screen, reject_bid_screen_event, {bid, offer, reason, serial});
 }
 
 void draw_reject_bid_screen() {
@@ -437,17 +439,11 @@ int reject_bid_screen_event(int widget) {
 // ---- the answer refused ----
 
 int open_answer_refused_screen(int32_t bid, int answer, int reason, int32_t offer) {
-  if (!screen_manager.open_screen(draw_answer_refused_screen, message_screen_event, 1)) return 0;
-  set_slot(REFUSED_SLOT_BID, bid);
-  set_slot(REFUSED_SLOT_ANSWER, answer);
-  set_slot(REFUSED_SLOT_REASON, reason);
-  set_slot(REFUSED_SLOT_OFFER, offer);
-  return 1;
+  return open_answer_screen(draw_answer_refused_screen, message_screen_event, {bid, answer, reason, offer});
 }
 
 void draw_answer_refused_screen() {
-  const TRANSFER_OFFER* b = bid_of(slot(REFUSED_SLOT_BID));
-  const TRANSFER_OFFER* o = b ? b : offer_of(slot(REFUSED_SLOT_OFFER));
+  const TRANSFER_OFFER* o = shown_offer(REFUSED_SLOT_OFFER);
   const STAFF* s = o ? staff_at(o->person) : nullptr;
   answer_background(s);
   const CLUB* mc = seat_club();
