@@ -60,6 +60,7 @@ class BidScreen : public CareerGame {
     return transfer_manager->add_transfer_offer(&o);
   }
   static TRANSFER_OFFER* b() { return seat_bid_in_progress(); }
+  const TRANSFER_OFFER* offer_and_answer(const STAFF* p, const char* shot_name) const;
   static int32_t param(int s) { return screen_manager.get_param(s); }
   // The button bar's texts, "(off)" after a greyed one.
   static std::vector<std::string> bar() {
@@ -667,6 +668,20 @@ TEST_F(BidScreen, TheTitleListsTheOtherClubsBidsAndOnlyThoseSwitch) {
 
 // ---- in process: a bid, the computer club's counter, and the counter accepted ----
 
+// Offer and Yes on the bid screen shown, then the computer club's answer: his bid as it
+// stands after it (none when the Yes sent nothing).
+const TRANSFER_OFFER* BidScreen::offer_and_answer(const STAFF* p, const char* shot_name) const {
+  if (command(BID_OFFER) != SCREEN_REDRAW) return nullptr;
+  draw();
+  if (shot_name) expect_labels_fit(shot_name);
+  if (command(ANSWER_YES) != SCREEN_CLOSE_STACK) return nullptr;
+  close_stack();
+  const TRANSFER_OFFER* o = transfer_manager->find_club_offer(p, club, 0);
+  if (!o) return nullptr;
+  transfer_manager->answer_bid(o->id, 0);
+  return transfer_manager->find_club_offer(p, club, 1);
+}
+
 TEST_F(BidScreen, HeBidsTheClubCountersAndHeAcceptsTheCounter) {
   // A bid a little under his value, through the screen, for the first of the other club's
   // players whose club counters it.
@@ -682,15 +697,7 @@ TEST_F(BidScreen, HeBidsTheClubCountersAndHeAcceptsTheCounter) {
     b()->fee = static_cast<int32_t>(std::min(p->value * share, 40000000.0));
     draw();
     for (int i = 0; i < 3; ++i) EXPECT_EQ(command(BID_FEE_UP), 0);
-    ASSERT_EQ(command(BID_OFFER), SCREEN_REDRAW);
-    draw();
-    if (attempt == 0) expect_labels_fit("transfer_answer_submit");
-    ASSERT_EQ(command(ANSWER_YES), SCREEN_CLOSE_STACK);
-    close_stack();
-    const TRANSFER_OFFER* o = transfer_manager->find_club_offer(p, club, 0);
-    ASSERT_NE(o, nullptr);
-    transfer_manager->answer_bid(o->id, 0);
-    o = transfer_manager->find_club_offer(p, club, 1);
+    const TRANSFER_OFFER* o = offer_and_answer(p, attempt == 0 ? "transfer_answer_submit" : nullptr);
     if (o && o->state == TRANSFER_STATE_NEGOTIATING) target = p, id = o->id;
   }
   ASSERT_NE(target, nullptr) << "no club countered";
@@ -702,43 +709,14 @@ TEST_F(BidScreen, HeBidsTheClubCountersAndHeAcceptsTheCounter) {
   ASSERT_NE(counter, nullptr);
   EXPECT_TRUE(b()->same_terms(*counter));
   shot("transfer_bid_counter");
-  ASSERT_EQ(command(BID_OFFER), SCREEN_REDRAW);
-  draw();
-  ASSERT_EQ(command(ANSWER_YES), SCREEN_CLOSE_STACK);
-  close_stack();
-  const TRANSFER_OFFER* again = transfer_manager->find_club_offer(target, club, 0);
-  ASSERT_NE(again, nullptr);
-  transfer_manager->answer_bid(again->id, 0);
-  again = transfer_manager->find_club_offer(target, club, 1);
+  const TRANSFER_OFFER* again = offer_and_answer(target, nullptr);
   ASSERT_NE(again, nullptr);
   EXPECT_GT(+again->state, +TRANSFER_STATE_HANDED_TO_HUMAN) << "the club takes its own terms";
 }
 
 // ---- a joined machine ----
 
-class BidScreenRemote : public RemoteDrawing<BidScreen> {
- protected:
-  void serve_whole() {
-    SCREEN_MANAGER& sm = screen_manager;
-    take_remote_seat();
-    sm.current_machine = 1;
-    DISPLAY& mirror = sm.mirror_display;
-    mirror.reset(1);
-    mirror.building = 1;
-    sm.seats[1][0].current->draw();
-    mirror.building = 0;
-    display_send_hook = capture_remote;
-    mirror.send_full_screen(nullptr, 1);
-    remote_sent().clear();
-  }
-  static int mirror_widget(int32_t action, int32_t value = INT32_MIN) {
-    const DISPLAY& mirror = screen_manager.mirror_display;
-    for (int i = 0; i < mirror.guio_count; ++i)
-      if (mirror.guios[i].action == action && (value == INT32_MIN || mirror.guios[i].user_value2 == value)) return i;
-    return -1;
-  }
-  static int report(int w) { return screen_manager.seats[1][0].current->event(w); }
-};
+using BidScreenRemote = RemoteDrawing<BidScreen>;
 
 TEST_F(BidScreenRemote, AFeeStepIsWidgetMessagesAndAForgedReportChangesNothing) {
   STAFF* p = mine();
