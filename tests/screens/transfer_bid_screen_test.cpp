@@ -258,6 +258,24 @@ TEST_F(BidScreen, StepsStopAtTheirBounds) {
   EXPECT_EQ(widget(BID_SELL_ON_UP), -1);
 }
 
+// A step goes out only to the widgets its row drew: a slot naming anything else (a row
+// the screen drew before, or none) redraws and changes nothing.
+TEST_F(BidScreen, AStepAddressesOnlyTheRowItDrew) {
+  open_new_bid(theirs());
+  const int32_t fee = b()->fee;
+  const int up = widget(BID_FEE_UP);
+  ASSERT_GE(up, 0);
+  for (const int32_t wrong : {param(BID_SLOT_TOTAL), int32_t{-1}, int32_t{5000}}) {
+    SCOPED_TRACE(wrong);
+    screen_manager.set_param(BID_SLOT_FEE_ROW, wrong);
+    EXPECT_EQ(event(up), SCREEN_REDRAW_AGAIN);
+    EXPECT_EQ(+b()->fee, fee);
+  }
+  draw();
+  EXPECT_EQ(command(BID_FEE_UP), 0);
+  EXPECT_GT(+b()->fee, fee);
+}
+
 TEST_F(BidScreen, EqualsWeighsThePartExchangeAndTheBoardsLimit) {
   STAFF* target = theirs();
   open_new_bid(target);
@@ -552,6 +570,16 @@ TEST_F(BidScreen, RejectReasonsAndRejectAll) {
   EXPECT_TRUE(reject_reason_choosable(0, nullptr));
   EXPECT_TRUE(reject_reason_choosable(512, nullptr));
   EXPECT_EQ(reject_reason_choosable(8192, transfer_manager->get_offer(first_id)), p->age <= 23);
+  // A reason widget naming a code the screen does not offer: nothing.
+  const int none = widget_of(REJECT_REASON, 0);
+  ASSERT_GE(none, 0);
+  const int32_t chosen = param(REJECT_SLOT_REASON);
+  for (const int32_t forged : {77, -1, 8192 + (p->age <= 23 ? 1 : 0)}) {
+    d().guios[none].user_value2 = forged;
+    EXPECT_EQ(event(none), SCREEN_REDRAW_AGAIN);
+    EXPECT_EQ(param(REJECT_SLOT_REASON), chosen) << forged;
+  }
+  draw();
   // The same division: not for the club of another division, so Reject All is greyed.
   EXPECT_EQ(use(widget_of(REJECT_REASON, 4096)), SCREEN_REDRAW_AGAIN);
   EXPECT_EQ(param(REJECT_SLOT_REASON), 4096);
