@@ -165,6 +165,14 @@ TEST_F(BidScreen, ANewBidStartsFromHisValueCappedAtTheBoardsLimitAndBackDropsIt)
   EXPECT_EQ(+b()->person, +target->id);
   EXPECT_EQ(command(BID_BACK), SCREEN_CLOSE_STACKED);
   EXPECT_EQ(b(), nullptr);
+  close_top();
+  // With a bid of his club's open for him, a new one starts from its terms.
+  TRANSFER_OFFER* open = own_bid(target, 123000);
+  ASSERT_NE(open, nullptr);
+  open->instalment_months = 12;
+  open_new_bid(target);
+  EXPECT_EQ(+b()->fee, 123000);
+  EXPECT_EQ(+b()->instalment_months, 12);
 }
 
 // ---- the terms ----
