@@ -138,6 +138,11 @@ static_assert(sizeof(SQUAD_LIMITS) == 42);
 constexpr int SQUAD_LIMIT_FOREIGN_FIRST = 0;  // entries 0 to 2
 constexpr int SQUAD_LIMIT_NON_EU_FIRST = 3;   // entries 3 to 5
 
+// The reasons a selling club may give for rejecting a bid.
+constexpr int REFUSAL_REASON_NONE = 0, REFUSAL_REASON_UNACCEPTABLE = 10, REFUSAL_REASON_KEY_PLAYER = 512,
+              REFUSAL_REASON_FIRST_TEAM = 1024, REFUSAL_REASON_RIVAL = 2048, REFUSAL_REASON_SAME_DIVISION = 4096,
+              REFUSAL_REASON_PROSPECT = 8192;
+
 class TRANSFER_MANAGER {
  public:
   TRANSFER_MANAGER();
@@ -412,6 +417,14 @@ class TRANSFER_MANAGER {
   // confirmations is made public by the asking. skip_exchange: his part in other deals
   // does not count.
   bool can_approach(const STAFF* person, const CLUB* buyer, int* reason = nullptr, int skip_exchange = 0);
+  // The reasons a selling club gives for turning a bid down (REFUSAL_REASON_*): the one its
+  // player's squad status suggests, whether a reason may be given for the offer, the squad
+  // status a rejection for it gives him (0 without a contract), and its text (a buffer of
+  // at least 50; 0 after a report, or for a code that has none).
+  int get_refusal_reason(const TRANSFER_OFFER* offer) const;
+  bool refusal_reason_applies(int reason, const TRANSFER_OFFER* offer) const;
+  int refusal_reason_status(const STAFF* person, int reason) const;
+  static int format_refusal_reason(int reason, char* text, int length);
   // 0 the deal may go ahead, 1 held, 2 it cannot; examined for the club (the buyer or the
   // seller). squad_check: the squad-space part alone, the board not asked.
   int check_offer_feasible(const TRANSFER_OFFER* offer, const CLUB* club, int* reason, int squad_check);

@@ -770,29 +770,6 @@ namespace {
 
 class ContractRemote : public RemoteDrawing<ContractScreens> {
  protected:
-  // The joined machine's seat shows the front seat's screen, built in the mirror display
-  // and sent whole; what goes to the machine after that is captured.
-  void serve_whole() {
-    SCREEN_MANAGER& sm = screen_manager;
-    take_remote_seat();
-    sm.current_machine = 1;
-    DISPLAY& mirror = sm.mirror_display;
-    mirror.reset(1);
-    mirror.building = 1;
-    sm.seats[1][0].current->draw();
-    mirror.building = 0;
-    display_send_hook = capture_remote;
-    mirror.send_full_screen(nullptr, 1);
-    remote_sent().clear();
-  }
-  static int mirror_widget(int32_t action, int32_t value = -1) {
-    const DISPLAY& mirror = screen_manager.mirror_display;
-    for (int i = 0; i < mirror.guio_count; ++i)
-      if (mirror.guios[i].action == action && (value < 0 || mirror.guios[i].user_value2 == value)) return i;
-    return -1;
-  }
-  // The machine's report of the widget, carried out on the host.
-  static int report(int w) { return screen_manager.seats[1][0].current->event(w); }
   static void expect_in_place(const char* what) {
     SCOPED_TRACE(what);
     int new_screens = 0, fields = 0, done = 0;
