@@ -49,6 +49,12 @@ class LoanBid : public CareerGame {
     }
     return nullptr;
   }
+  // A club of the division below his.
+  CLUB* lower_club() const {
+    for (int32_t i = 0; i < db_club_count; ++i)
+      if (db_clubs[i].division == idx::ENGLISH_FIRST_DIVISION) return &db_clubs[i];
+    return nullptr;
+  }
   static int32_t param(int s) { return screen_manager.get_param(s); }
   static int widget_of(int32_t action, int32_t value) {
     for (int i = 0; i < d().guio_count; ++i)
@@ -303,34 +309,41 @@ TEST_F(LoanBid, ACounterWithdrawsTheBidOnlyWhenTheLoanIsNoLongerAllowed) {
 }
 
 TEST_F(LoanBid, ALoanBidRunsFromTheOfferToTheLoansStartAndEnd) {
-  // A player his club lists for loan, so that it is open to the bid.
-  STAFF* p = first_player(other_club(), 6);
-  ASSERT_NE(p, nullptr);
-  contract_manager->get_contract(p)->listing |= CONTRACT_LISTED_FOR_LOAN;
-  ASSERT_EQ(open_loan_offer_screen(p), 1);
-  draw();
-  EXPECT_EQ(command(LOAN_END_MORE), SCREEN_REDRAW_AGAIN);
-  draw();
-  EXPECT_EQ(command(LOAN_SHARE_MORE), SCREEN_REDRAW_AGAIN);
-  draw();
-  ASSERT_GE(widget(LOAN_OFFER), 0);
-  const DATE end = loan_end_date(param(LOAN_SLOT_MONTH), param(LOAN_SLOT_YEAR));
-  ASSERT_EQ(command(LOAN_OFFER), SCREEN_REDRAW);
-  ASSERT_EQ(current_draw(), draw_offer_confirmation);
-  draw();
-  EXPECT_EQ(command(CONFIRM_OFFER_YES), SCREEN_CLOSE_STACK);
-  close_stack();
-  const TRANSFER_OFFER* bid = transfer_manager->find_club_offer(p, club, 1);
-  ASSERT_NE(bid, nullptr);
-  EXPECT_EQ(+bid->loan, 1);
-  // The loan starts within a few weeks, at his club's word and his.
+  const CLUB* lender = lower_club();
+  ASSERT_NE(lender, nullptr);
+  // Players his club lists for loan, so that it is open to the bid; one who will not come
+  // is passed over for the next.
+  STAFF* p = nullptr;
   const STAFF_CONTRACT* loan = nullptr;
-  for (int day = 0; day < 30 && !loan; ++day) {
-    play_days(1);
-    const STAFF_CONTRACT* k = contract_manager->get_loan_contract(p);
-    if (k && k->club == club->id) loan = k;
+  DATE end;
+  for (int skip = 0; skip < 10 && !loan; ++skip) {
+    p = first_player(lender, skip);
+    ASSERT_NE(p, nullptr);
+    contract_manager->get_contract(p)->listing |= CONTRACT_LISTED_FOR_LOAN;
+    if (open_loan_offer_screen(p) != 1) continue;
+    draw();
+    EXPECT_EQ(command(LOAN_END_MORE), SCREEN_REDRAW_AGAIN);
+    draw();
+    EXPECT_EQ(command(LOAN_SHARE_MORE), SCREEN_REDRAW_AGAIN);
+    draw();
+    ASSERT_GE(widget(LOAN_OFFER), 0);
+    end = loan_end_date(param(LOAN_SLOT_MONTH), param(LOAN_SLOT_YEAR));
+    ASSERT_EQ(command(LOAN_OFFER), SCREEN_REDRAW);
+    ASSERT_EQ(current_draw(), draw_offer_confirmation);
+    draw();
+    EXPECT_EQ(command(CONFIRM_OFFER_YES), SCREEN_CLOSE_STACK);
+    close_stack();
+    const TRANSFER_OFFER* bid = transfer_manager->find_club_offer(p, club, 1);
+    ASSERT_NE(bid, nullptr);
+    EXPECT_EQ(+bid->loan, 1);
+    // The loan starts within days, at his club's word and his.
+    for (int day = 0; day < 8 && !loan; ++day) {
+      play_days(1);
+      const STAFF_CONTRACT* k = contract_manager->get_loan_contract(p);
+      if (k && k->club == club->id) loan = k;
+    }
   }
-  if (!loan) GTEST_SKIP() << "the loan was turned down";
+  ASSERT_NE(loan, nullptr) << "every loan was turned down";
   EXPECT_EQ(+p->club, +club->id);
   EXPECT_TRUE(DATE(loan->end).same_day_as(end));
   // And ends on its date: he is back at his club.
@@ -338,7 +351,7 @@ TEST_F(LoanBid, ALoanBidRunsFromTheOfferToTheLoansStartAndEnd) {
   ASSERT_GT(days, 0);
   play_days(days + 2);
   EXPECT_EQ(contract_manager->get_loan_contract(p), nullptr);
-  EXPECT_EQ(+p->club, +other_club()->id);
+  EXPECT_EQ(+p->club, +lender->id);
 }
 
 }  // namespace

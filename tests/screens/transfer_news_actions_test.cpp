@@ -101,6 +101,12 @@ class TransferNews : public CareerGame {
     args.flag = flag;
     return game_op(op, args);
   }
+  // A club of the division below his.
+  CLUB* lower_club() const {
+    for (int32_t i = 0; i < db_club_count; ++i)
+      if (db_clubs[i].division == idx::ENGLISH_FIRST_DIVISION) return &db_clubs[i];
+    return nullptr;
+  }
   static int32_t param(int s) { return screen_manager.get_param(s); }
   static void close_stack() {
     while (screen_manager.front_seat().current && screen_manager.front_seat().current->stacked) close_top();
@@ -469,20 +475,30 @@ TEST_F(TransferNews, AnAnswerToAnOfferThatChangedSinceItWasDrawnSendsNothing) {
 // ---- the road of a bid, played ----
 
 TEST_F(TransferNews, TheTalksNewsLeadToThePlayerAtHisClubWithTheFeeBookedOnBothSides) {
-  STAFF* p = first_player(other_club(), 3);
-  ASSERT_NE(p, nullptr);
-  CLUB* seller = other_club();
+  CLUB* seller = lower_club();
+  ASSERT_NE(seller, nullptr);
+  finance->get_club_finance(seller)->book_income(ITEM_OTHER_INCOME, 50000000);
   const int64_t buyer_before = finance->get_club_finance(club)->get_balance();
   const int64_t seller_before = finance->get_club_finance(seller)->get_balance();
-  // The bid through the market's own calls; the computer club accepts it.
-  TRANSFER_OFFER bid;
-  bid.init_transfer(p, club, std::max<int32_t>(p->value, 100000));
-  const TRANSFER_OFFER* made = transfer_manager->add_transfer_offer(&bid);
-  ASSERT_NE(made, nullptr);
-  const int32_t id = made->id, fee = made->fee;
-  transfer_manager->accept_offer(id, 0);
+  // The bid through the market's own calls; the computer club accepts it. A player who
+  // will not come to the club is passed over for the next.
+  STAFF* p = nullptr;
+  int32_t id = -1, fee = 0, talks = 0;
+  for (int skip = 0; skip < 20 && !talks; ++skip) {
+    p = first_player(seller, skip);
+    ASSERT_NE(p, nullptr);
+    // Listed by his club, he weighs a move at once.
+    contract_manager->get_contract(p)->listing |= CONTRACT_LISTED_BY_CLUB;
+    TRANSFER_OFFER bid;
+    bid.init_transfer(p, club, std::max<int32_t>(p->value, 100000));
+    const TRANSFER_OFFER* made = transfer_manager->add_transfer_offer(&bid);
+    ASSERT_NE(made, nullptr);
+    id = made->id;
+    fee = made->fee;
+    transfer_manager->accept_offer(id, 0);
+    if (const int32_t key = newest(4012); key && stored(key).get_param(7) == id) talks = key;
+  }
   // The talks' news opens the contract screens; he is offered what he asks.
-  const int32_t talks = newest(4012);
   ASSERT_NE(talks, 0);
   ASSERT_EQ(act_on(talks), 1);
   offer_demanded_terms();
