@@ -49,17 +49,6 @@ constexpr int kText = 900;
 constexpr int kMostListed = 5;
 constexpr int kCashFlags = CASH_FULL | CASH_COARSE_STEPS;
 
-int32_t action_of(int widget) {
-  const DISPLAY& disp = d();
-  const bool used = disp.valid_guio(widget);
-  return used && disp.guio_value(widget) ? disp.guio_value(widget) : screen_manager.pending_action;
-}
-
-std::string name_of(const STAFF* s, int style) {
-  char name[PERSON_NAME_CAPACITY] = "";
-  if (s) staff_name(s, name, sizeof name, style);
-  return name;
-}
 
 std::string cash_text(int64_t amount) {
   char text[CASH_TEXT_MIN + 40] = "";
@@ -91,7 +80,7 @@ std::string exchange_list(const TRANSFER_OFFER& o, COMP_TEXT* links) {
       break;
     }
     const STAFF* x = staff_at(e.person);
-    names.push_back(name_of(x, 1));
+    names.push_back(person_name(x, 1));
     if (x && links) links->add_link(names.back().c_str(), LINK_PERSON, x->id);
   }
   char text[kText] = "";
@@ -128,7 +117,7 @@ std::string exchange_list(const TRANSFER_OFFER& o, COMP_TEXT* links) {
 COMP_TEXT deal_text(const TRANSFER_OFFER& o, const CLUB* c) {
   COMP_TEXT links;
   const STAFF* s = staff_at(o.person);
-  const std::string player = name_of(s, 1);
+  const std::string player = person_name(s, 1);
   const bool sign = c && c->id == o.buying_club;
   const CLUB* other = sign ? market_people::owning_club(s) : club_at(o.buying_club);
   const bool exchange = !o.exchange_players.empty();
@@ -191,7 +180,7 @@ COMP_TEXT deal_text(const TRANSFER_OFFER& o, const CLUB* c) {
   if (s) out.add_link(player.c_str(), LINK_PERSON, s->id);
   if (other) out.add_link(other->long_name, LINK_CLUB, other->id);
   for (const PART_EXCHANGE& e : o.exchange_players)
-    if (const STAFF* x = staff_at(e.person)) out.add_link(name_of(x, 1).c_str(), LINK_PERSON, x->id);
+    if (const STAFF* x = staff_at(e.person)) out.add_link(person_name(x, 1).c_str(), LINK_PERSON, x->id);
   return out;
 }
 
@@ -222,7 +211,7 @@ void deal_obstacle_text(int reason, const TRANSFER_OFFER& o, const CLUB* club, i
   const STAFF* s = staff_at(o.person);
   const CLUB* buyer = club_at(o.buying_club);
   const CLUB* his = market_people::owning_club(s);
-  const std::string player = name_of(s, 1);
+  const std::string player = person_name(s, 1);
   const CLUB* named = reason == 3 || reason == 4 || reason == 34 || reason == 35 ? buyer : reason == 5 ? his : club;
   const int k = cls(named);
   const char* n = full_name(named);
@@ -376,7 +365,7 @@ void draw_confirm_transfer_screen() {
 
 int confirm_transfer_screen_event(int widget) {
   if (returning_from_dialog()) return 0;
-  const int32_t action = action_of(widget);
+  const int32_t action = widget_action(widget);
   if (action != CONFIRM_DEAL_BACK && action != CONFIRM_DEAL_NO && action != CONFIRM_DEAL_DELAY &&
       action != CONFIRM_DEAL_YES)
     return menubar_handles(widget);

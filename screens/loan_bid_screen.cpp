@@ -51,16 +51,8 @@ constexpr int kText = 700;
 constexpr int kTerms = 5;  // share, end month, end year, cup matches, own club
 
 int32_t used_action(int widget, int32_t* value) {
-  const DISPLAY& disp = d();
-  const bool used = disp.valid_guio(widget);
-  *value = used ? disp.guio_item(widget) : 0;
-  return used && disp.guio_value(widget) ? disp.guio_value(widget) : screen_manager.pending_action;
-}
-
-std::string name_of(const STAFF* s, int style) {
-  char name[PERSON_NAME_CAPACITY] = "";
-  if (s) staff_name(s, name, sizeof name, style);
-  return name;
+  *value = d().valid_guio(widget) ? d().guio_item(widget) : 0;
+  return widget_action(widget);
 }
 
 const STAFF* loan_player() { return staff_at(slot(LOAN_SLOT_PLAYER)); }
@@ -119,7 +111,7 @@ void title_and_heading(const STAFF* s, const CLUB* c, const TRANSFER_OFFER* o) {
   club_kit_colours(c, 1, &c1, &c2);
   d().add_guio(GUIO_LABEL, 100, 10, 790, 70, 0, 0, kBox, c2, 0, LAYOUT_CENTRED, 7, c1, c->short_name, 0, 0, 0, -1);
   char text[kText];
-  const std::string name = name_of(s, 5);
+  const std::string name = person_name(s, 5);
   const CLUB* bidder = o ? club_at(o->buying_club) : nullptr;
   if (bidder && bidder != c)
     format_text(text, sizeof text, "{}<%s - Club Name(e.g.Carnbury)>{} loan bid for <%s - Player Name(e.g.Dunleavy)>",
@@ -133,7 +125,7 @@ void title_and_heading(const STAFF* s, const CLUB* c, const TRANSFER_OFFER* o) {
 int draw_wage_sentence(const STAFF* s, const CLUB* c, int top, int line) {
   const CLUB* his = his_club(s);
   char text[kText], wage[80], most[80];
-  const std::string name = name_of(s, 1);
+  const std::string name = person_name(s, 1);
   wage_with_period(slot(LOAN_SLOT_WAGE), wage, sizeof wage);
   format_text(text, sizeof text,
               "<%s - Player Name(e.g.Brian Tulloch)> is currently on a <%s - Wage string(e.g.£1,000 p/w)> contract "
@@ -177,7 +169,7 @@ int open_loan_offer_screen(const STAFF* s) {
     uint16_t c1 = PIXEL_WHITE, c2 = PIXEL_NAVY;
     club_kit_colours(c, 1, &c1, &c2);
     char caption[300];
-    format_text(caption, sizeof caption, "Loan offer for <%s - Player Name(e.g.Neil Ormsby)>", name_of(s, 5).c_str());
+    format_text(caption, sizeof caption, "Loan offer for <%s - Player Name(e.g.Neil Ormsby)>", person_name(s, 5).c_str());
     open_message_screen(c->long_name, caption, refusal[0] ? refusal : " ", DIALOG_BUTTONS_OK, c1, c2, 0);
     return 0;
   }

@@ -46,17 +46,6 @@ constexpr int kText = 700;
 constexpr int kBid = 4000, kCounter = 4002, kConfirm = 4005, kTalks = 4012, kOnHold = 4020, kLoanOffer = 4021,
               kLoanCounter = 4032;
 
-int32_t action_of(int widget) {
-  const DISPLAY& disp = d();
-  const bool used = disp.valid_guio(widget);
-  return used && disp.guio_value(widget) ? disp.guio_value(widget) : screen_manager.pending_action;
-}
-
-std::string name_of(const STAFF* s, int style) {
-  char name[PERSON_NAME_CAPACITY] = "";
-  if (s) staff_name(s, name, sizeof name, style);
-  return name;
-}
 
 void background(const STAFF* s) {
   if (!s || !set_staff_background(s, 0, 0)) set_random_background();
@@ -222,7 +211,7 @@ void draw_transfer_delay_dialog() {
     return;
   }
   char text[kText];
-  const std::string name = name_of(s, 1);
+  const std::string name = person_name(s, 1);
   format_text(text, sizeof text, "Transfer Bid for <%s - Player Name(e.g.Neil Ormsby)>", name.c_str());
   add_screen_heading(text);
   const CLUB* from = club_at(s->club);
@@ -244,7 +233,7 @@ void draw_transfer_delay_dialog() {
 
 int transfer_delay_dialog_event(int widget) {
   if (returning_from_dialog()) return 0;
-  const int32_t action = action_of(widget);
+  const int32_t action = widget_action(widget);
   if (action == DELAY_BACK) return SCREEN_CLOSE_STACKED;
   if (action != DELAY_ACCEPT && action != DELAY_REJECT) return menubar_handles(widget);
   const STAFF* m = delay_manager();
@@ -303,9 +292,9 @@ void draw_remove_exchange_player_dialog() {
     return;
   }
   char text[kText], cash[CASH_TEXT_MIN + 40];
-  format_text(text, sizeof text, "Remove <%s - Player Name(e.g.Neil Ormsby)> from transfer bid", name_of(x, 5).c_str());
+  format_text(text, sizeof text, "Remove <%s - Player Name(e.g.Neil Ormsby)> from transfer bid", person_name(x, 5).c_str());
   add_screen_heading(text);
-  const std::string xn = name_of(x, 1), sn = name_of(s, 1);
+  const std::string xn = person_name(x, 1), sn = person_name(s, 1);
   const int64_t fee = fee_without_exchange_player(o, x);
   format_cash(cash, sizeof cash, CASH(static_cast<int32_t>(fee)).display_value(6), 6);
   format_text(text, sizeof text,
@@ -323,7 +312,7 @@ void draw_remove_exchange_player_dialog() {
 
 int remove_exchange_player_dialog_event(int widget) {
   if (returning_from_dialog()) return 0;
-  const int32_t action = action_of(widget);
+  const int32_t action = widget_action(widget);
   if (action == REMOVE_NO) return SCREEN_CLOSE_STACKED;
   if (action != REMOVE_YES) return menubar_handles(widget);
   TRANSFER_OFFER* o = removal_offer();

@@ -13,6 +13,7 @@
 #include "database/nation.h"
 #include "game/auto_setup.h"
 #include "game/comp_creators.h"
+#include "game/day_loop.h"
 #include "game/game.h"
 #include "game/game_flow.h"
 #include "game/game_objects.h"
@@ -50,6 +51,8 @@ class CareerGame : public ScreenTest {
     clear_dialog_result();
   }
   void TearDown() override {
+    human_turns = saved_turns_;
+    match_engine_enabled = saved_engine_;
     clear_dialog_result();
     set_drawing_seat(nullptr);
     screen_manager.reset();
@@ -76,6 +79,25 @@ class CareerGame : public ScreenTest {
     return item;
   }
 
+  // What the monitor does on -10: every stacked screen goes.
+  static void close_stack() {
+    while (screen_manager.front_seat().current && screen_manager.front_seat().current->stacked) close_top();
+  }
+  // The days played without the human stops and without matches, the stacked screens
+  // closed first.
+  void play_days(int days) {
+    human_turns = false;
+    match_engine_enabled = 0;
+    close_stack();
+    DAY_LOOP_STATE state;
+    state.next_stop_date = current_date.add_weeks(52);
+    for (int i = 0; i < days * 3; ++i) day_loop_pass(state);
+  }
+
   CLUB* club = nullptr;
   STAFF* manager = nullptr;
+
+ private:
+  bool saved_turns_ = human_turns;
+  uint8_t saved_engine_ = match_engine_enabled;
 };

@@ -94,10 +94,6 @@ class ContractScreens : public CareerGame {
     use(w);
     ASSERT_EQ(command(ROLE_SET), SCREEN_REDRAW);
   }
-  // What the monitor does on -10: every stacked screen goes.
-  static void close_stack() {
-    while (screen_manager.front_seat().current && screen_manager.front_seat().current->stacked) close_top();
-  }
 };
 
 // ---- 21.128 / 21.129: the offer to his own player ----
@@ -600,22 +596,6 @@ namespace {
 
 class ContractAnswers : public ContractScreens {
  protected:
-  void TearDown() override {
-    human_turns = saved_turns_;
-    match_engine_enabled = saved_engine_;
-    ContractScreens::TearDown();
-  }
-  // The days to his decision and a few more, played without the human stops.
-  void play_days(int days) {
-    saved_turns_ = human_turns;
-    saved_engine_ = match_engine_enabled;
-    human_turns = false;
-    match_engine_enabled = 0;
-    close_stack();
-    DAY_LOOP_STATE state;
-    state.next_stop_date = current_date.add_weeks(52);
-    for (int i = 0; i < days * 3; ++i) day_loop_pass(state);
-  }
   // Offers the terms the screen shows with the demanded wage, and Yes.
   void offer_demanded_terms() {
     ASSERT_EQ(current_draw(), draw_offer_contract_screen);
@@ -631,8 +611,6 @@ class ContractAnswers : public ContractScreens {
     (void)p;
     return false;
   }
-  bool saved_turns_ = true;
-  uint8_t saved_engine_ = 1;
 };
 
 TEST_F(ContractAnswers, HisPlayerAnswersTheNewContractOnHisDecisionDay) {

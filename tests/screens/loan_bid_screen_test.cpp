@@ -7,7 +7,6 @@
 #include <memory>
 #include <string>
 
-#include "career_game.h"
 #include "club/finance.h"
 #include "contracts/contract_manager.h"
 #include "contracts/contract_offer.h"
@@ -22,75 +21,19 @@
 #include "transfer/rules/rules.h"
 #include "transfer/transfer_manager.h"
 #include "transfer/transfer_offer.h"
+#include "transfer_game.h"
 
 namespace {
 
-class LoanBid : public CareerGame {
+class LoanBid : public TransferGame {
  protected:
-  void SetUp() override {
-    CareerGame::SetUp();
-    ASSERT_NE(transfer_manager, nullptr);
-    ASSERT_NE(contract_manager, nullptr);
-    transfer_manager->replace_rules(7, std::make_unique<RULES>(7, idx::ENGLAND, -1));
-  }
-  void TearDown() override {
-    human_turns = saved_turns_;
-    match_engine_enabled = saved_engine_;
-    CareerGame::TearDown();
-  }
-  STAFF* first_player(const CLUB* c, int skip = 0) const {
-    for (int place = 0; place < CLUB_SQUAD_SIZE; ++place) {
-      STAFF* p = staff_at(c->squad[place]);
-      if (!p || !player_data_of(p) || p->club_job != JOB_PLAYER || !contract_manager->get_contract_with_club(p, c))
-        continue;
-      if (contract_manager->get_contract(p)->wage <= 0) continue;
-      if (skip-- > 0) continue;
-      return p;
-    }
-    return nullptr;
-  }
-  // A club of the division below his.
-  CLUB* lower_club() const {
-    for (int32_t i = 0; i < db_club_count; ++i)
-      if (db_clubs[i].division == idx::ENGLISH_FIRST_DIVISION) return &db_clubs[i];
-    return nullptr;
-  }
-  static int32_t param(int s) { return screen_manager.get_param(s); }
   static int widget_of(int32_t action, int32_t value) {
     for (int i = 0; i < d().guio_count; ++i)
       if (d().guios[i].action == action && d().guios[i].user_value2 == value) return i;
     return -1;
   }
-  static void close_stack() {
-    while (screen_manager.front_seat().current && screen_manager.front_seat().current->stacked) close_top();
-  }
-  int32_t newest(int type) const {
-    for (const NEWS_ITEM& item : news->copy_category(manager, 0))
-      if (item.type == type) return item.key;
-    return 0;
-  }
-  int act_on(int32_t key) {
-    NEWS_ITEM item = stored(key);
-    char label[64];
-    NEWS::Opener opener = nullptr;
-    news->get_action(&item, manager, label, sizeof label, &opener);
-    EXPECT_NE(opener, nullptr) << "no action for type " << item.type;
-    return opener ? opener(manager, key) : 0;
-  }
-  // A loan end a couple of months ahead, as the bids of the tests ask.
+  // A loan end so many months ahead, as the bids of the tests ask.
   static DATE ahead(int months) { return current_date.add_days(static_cast<int16_t>(30 * months)); }
-  void play_days(int days) {
-    saved_turns_ = human_turns;
-    saved_engine_ = match_engine_enabled;
-    human_turns = false;
-    match_engine_enabled = 0;
-    close_stack();
-    DAY_LOOP_STATE state;
-    state.next_stop_date = current_date.add_weeks(52);
-    for (int i = 0; i < days * 3; ++i) day_loop_pass(state);
-  }
-  bool saved_turns_ = true;
-  uint8_t saved_engine_ = 1;
 };
 
 TEST_F(LoanBid, TheShareOfAWageIsWholePercentAndAWagelessPlayerIsPaidWhole) {
@@ -243,7 +186,7 @@ TEST_F(LoanBid, ABidWhoseTermsAreGoneOpensNothing) {
   GAME_ARGS args;
   args.value = manager->id;
   args.flag = key;
-  EXPECT_EQ(game_op(GameOp::loan_offer_news_action, args), 0);
+  EXPECT_EQ(run(GameOp::loan_offer_news_action, +manager->id, key), 0);
   EXPECT_EQ(log.count(), 1);
   EXPECT_EQ(current_draw(), blank_draw);
 }
@@ -288,9 +231,6 @@ TEST_F(LoanBid, ACounterWithdrawsTheBidOnlyWhenTheLoanIsNoLongerAllowed) {
     ASSERT_EQ(transfer_manager->amend_loan_offer(id, ahead(2), 80, 1, 1), id);
     const int32_t key = newest(4032);
     ASSERT_NE(key, 0);
-    GAME_ARGS args;
-    args.value = manager->id;
-    args.flag = key;
     SCREEN_SEAT& seat = screen_manager.front_seat();
     const SCREEN_OWNER owner = seat.owner;
     const int8_t job = p->club_job;
@@ -298,7 +238,7 @@ TEST_F(LoanBid, ACounterWithdrawsTheBidOnlyWhenTheLoanIsNoLongerAllowed) {
     else p->club_job = 12;              // he may not be borrowed any more
     {
       FailureLog log("test");
-      EXPECT_EQ(game_op(GameOp::loan_counter_offer_news_action, args), 0);
+      EXPECT_EQ(run(GameOp::loan_counter_offer_news_action, +manager->id, key), 0);
     }
     seat.owner = owner;
     p->club_job = job;

@@ -8,7 +8,6 @@
 #include <string>
 #include <vector>
 
-#include "career_game.h"
 #include "club/finance.h"
 #include "contracts/contract_manager.h"
 #include "contracts/contract_offer.h"
@@ -24,6 +23,7 @@
 #include "transfer/rules/rules.h"
 #include "transfer/transfer_manager.h"
 #include "transfer/transfer_offer.h"
+#include "transfer_game.h"
 
 namespace {
 
@@ -38,34 +38,12 @@ class WindowShut : public RULES {
   }
 };
 
-class TransferNews : public CareerGame {
+class TransferNews : public TransferGame {
  protected:
   void SetUp() override {
-    CareerGame::SetUp();
-    ASSERT_NE(transfer_manager, nullptr);
-    ASSERT_NE(contract_manager, nullptr);
-    open_window();
-  }
-  void TearDown() override {
-    human_turns = saved_turns_;
-    match_engine_enabled = saved_engine_;
-    CareerGame::TearDown();
-  }
-  // England's market open all year, and money enough at both clubs.
-  void open_window() {
-    transfer_manager->replace_rules(7, std::make_unique<RULES>(7, idx::ENGLAND, -1));
+    TransferGame::SetUp();
     for (const CLUB* c : {static_cast<const CLUB*>(club), static_cast<const CLUB*>(other_club())})
       finance->get_club_finance(c)->book_income(ITEM_OTHER_INCOME, 50000000);
-  }
-  STAFF* first_player(const CLUB* c, int skip = 0) const {
-    for (int place = 0; place < CLUB_SQUAD_SIZE; ++place) {
-      STAFF* p = staff_at(c->squad[place]);
-      if (!p || !player_data_of(p) || p->club_job != JOB_PLAYER || !contract_manager->get_contract_with_club(p, c))
-        continue;
-      if (skip-- > 0) continue;
-      return p;
-    }
-    return nullptr;
   }
   STAFF* free_agent() const {
     for (int32_t i = 0; i < db_staff_count; ++i) {
@@ -89,51 +67,10 @@ class TransferNews : public CareerGame {
     for (const auto& [i, v] : params) item.params[i] = v;
     return give_news(item);
   }
-  // The newest item of the type for him, 0 when none.
-  int32_t newest(int type) const {
-    for (const NEWS_ITEM& item : news->copy_category(manager, 0))
-      if (item.type == type) return item.key;
-    return 0;
-  }
-  static int run(GameOp op, int32_t value, int32_t flag) {
-    GAME_ARGS args;
-    args.value = value;
-    args.flag = flag;
-    return game_op(op, args);
-  }
-  // A club of the division below his.
-  CLUB* lower_club() const {
-    for (int32_t i = 0; i < db_club_count; ++i)
-      if (db_clubs[i].division == idx::ENGLISH_FIRST_DIVISION) return &db_clubs[i];
-    return nullptr;
-  }
-  static int32_t param(int s) { return screen_manager.get_param(s); }
-  static void close_stack() {
-    while (screen_manager.front_seat().current && screen_manager.front_seat().current->stacked) close_top();
-  }
-  // The item's action as the news screen offers it, carried out; its opener's answer.
-  int act_on(int32_t key) {
-    NEWS_ITEM item = stored(key);
-    char label[64];
-    NEWS::Opener opener = nullptr;
-    news->get_action(&item, manager, label, sizeof label, &opener);
-    EXPECT_NE(opener, nullptr) << "no action for type " << item.type;
-    return opener ? opener(manager, key) : 0;
-  }
   int market_calls_of(TRANSFER_MANAGER::MarketOp op, int32_t offer) const {
     int n = 0;
     for (const auto& c : transfer_manager->market_calls()) n += c.op == op && c.offer == offer;
     return n;
-  }
-  void play_days(int days) {
-    saved_turns_ = human_turns;
-    saved_engine_ = match_engine_enabled;
-    human_turns = false;
-    match_engine_enabled = 0;
-    close_stack();
-    DAY_LOOP_STATE state;
-    state.next_stop_date = current_date.add_weeks(52);
-    for (int i = 0; i < days * 3; ++i) day_loop_pass(state);
   }
   // The contract screens from their news: the role when asked, the demanded wage, Yes.
   void offer_demanded_terms() {
@@ -155,8 +92,6 @@ class TransferNews : public CareerGame {
     ASSERT_EQ(command(CONFIRM_YES), SCREEN_CLOSE_STACK);
     close_stack();
   }
-  bool saved_turns_ = true;
-  uint8_t saved_engine_ = 1;
 };
 
 // ---- where the items lead ----
