@@ -32,6 +32,7 @@
 #include "screens/transfer_screens.h"
 #include "state/game_globals.h"
 #include "text/format.h"
+#include "transfer/market_people.h"
 #include "transfer/transfer_manager.h"
 #include "transfer/transfer_offer.h"
 
@@ -214,7 +215,7 @@ void draw_transfer_delay_dialog() {
   const std::string name = person_name(s, 1);
   format_text(text, sizeof text, "Transfer Bid for <%s - Player Name(e.g.Neil Ormsby)>", name.c_str());
   add_screen_heading(text);
-  const CLUB* from = club_at(s->club);
+  const CLUB* from = market_people::owning_club(s);
   const CLUB* to = club_at(o->buying_club);
   format_text(text, sizeof text,
               "Accept a one week delay in the <%s - Player Name(e.g.Neil Ormsby)>{} transfer from {}<%s - Club name "

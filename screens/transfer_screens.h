@@ -4,6 +4,7 @@
 
 #include "platform/date.h"
 
+struct CLUB;
 struct STAFF;
 
 // Opens the offer received for one of the manager's players, to answer it (flag 1 from
@@ -44,7 +45,6 @@ int offer_confirmation_event(int widget);
 DATE loan_end_date(int month, int year);
 
 // ---- The transfer news actions and their dialogs (transfer_news_actions.cpp) ----
-struct NEWS_ITEM;
 struct TRANSFER_OFFER;
 // The answer refused because the club must accept (answer 27, 28 or 35; reason 27 a
 // release clause, else the board). The answering screens come with the bid screen; until

@@ -370,6 +370,43 @@ TEST_F(TransferNews, DelayMarksTheItemEighteenForTheBuyerAndSeventeenForTheSelle
   }
 }
 
+TEST_F(TransferNews, TheSellersNoAndDelayAreRefusedWhenTheReleaseFeeIsMet) {
+  STAFF* p = first_player(club);
+  ASSERT_NE(p, nullptr);
+  STAFF_CONTRACT* k = contract_manager->get_contract(p);
+  for (const bool release : {true, false}) {
+    SCOPED_TRACE(release);
+    const uint8_t held = k->release_clauses[CLAUSE_MINIMUM_FEE];
+    const int32_t release_fee = k->release_fee;
+    if (release) {
+      k->release_clauses[CLAUSE_MINIMUM_FEE] = CLAUSE_HELD;
+      k->release_fee = 1000;
+    }
+    TRANSFER_OFFER* o = put(p, other_club(), TRANSFER_STATE_TERMS_AGREED, release ? 900 : 901);
+    const int32_t key = news_of(4005, {{6, +o->id}, {7, +o->serial}});
+    ASSERT_EQ(run(GameOp::open_confirm_transfer_screen, +manager->id, key), 1);
+    draw();
+    ASSERT_EQ(param(CONFIRM_DEAL_SLOT_RESULT), 0);
+    const std::size_t before = transfer_manager->market_calls().size();
+    if (release) {
+      // The answer-refused message instead; nothing reaches the market, the copy stays.
+      EXPECT_EQ(command(CONFIRM_DEAL_NO), SCREEN_REDRAW);
+      EXPECT_EQ(command(CONFIRM_DEAL_DELAY), SCREEN_REDRAW);
+      EXPECT_EQ(transfer_manager->market_calls().size(), before);
+      EXPECT_EQ(stored(key).get_param(9), 0);
+      EXPECT_TRUE(*human_manager->get_offer_to_confirm(manager));
+      close_stack();
+    } else {
+      EXPECT_EQ(command(CONFIRM_DEAL_NO), SCREEN_CLOSE_STACKED);
+      EXPECT_EQ(market_calls_of(TRANSFER_MANAGER::MARKET_REJECT, o->id), 1);
+      close_top();
+    }
+    k->release_clauses[CLAUSE_MINIMUM_FEE] = held;
+    k->release_fee = release_fee;
+    human_manager->get_offer_to_confirm(manager)->reset();
+  }
+}
+
 TEST_F(TransferNews, BackClosesADealThatCannotGoAheadOnlyWhileTheMarketStillSaysSo) {
   STAFF* p = first_player(other_club());
   ASSERT_NE(p, nullptr);
