@@ -32,6 +32,7 @@
 #include "screens/contract_screen_parts.h"
 #include "screens/contract_screens.h"
 #include "screens/screen_frame.h"
+#include "screens/transfer_news_parts.h"
 #include "screens/transfer_screens.h"
 #include "state/game_globals.h"
 #include "text/format.h"
@@ -274,14 +275,11 @@ void deal_obstacle_text(int reason, const TRANSFER_OFFER& o, const CLUB* club, i
 }
 
 int open_confirm_transfer_screen(const STAFF* manager, int32_t key) {
-  NEWS_ITEM item;
-  if (!manager || !news || !transfer_manager || !news->find_item(manager, key, &item)) {
-    report_failure(kSource, __LINE__);
-    return 0;
-  }
-  const int32_t id = item.get_param(6), serial = item.get_param(7);
-  const TRANSFER_OFFER* o = transfer_manager->get_offer(id);
-  if (transfer_news_route(4005, serial, o) == NEWS_ROUTE_CHANGED) return open_offer_changed_screen(id, serial);
+  const TRANSFER_NEWS n = read_transfer_news(manager, key, 4005);
+  if (n.route < 0) return 0;
+  const int32_t id = n.id, serial = n.serial;
+  if (n.route == NEWS_ROUTE_CHANGED) return open_offer_changed_screen(id, serial);
+  const TRANSFER_OFFER* o = n.offer;
   const int32_t person = o->person;
   if (!screen_manager.open_screen(draw_confirm_transfer_screen, confirm_transfer_screen_event, 1)) return 0;
   set_slot(CONFIRM_DEAL_SLOT_OFFER, id);

@@ -33,6 +33,7 @@
 #include "screens/contract_screen_parts.h"
 #include "screens/contract_screens.h"
 #include "screens/screen_frame.h"
+#include "screens/transfer_news_parts.h"
 #include "screens/transfer_screens.h"
 #include "state/game_globals.h"
 #include "text/format.h"
@@ -204,19 +205,17 @@ int open_loan_offer_screen(const STAFF* s) {
 }
 
 int loan_offer_news_action(const STAFF* manager, int32_t key) {
-  NEWS_ITEM item;
-  if (!manager || !news || !transfer_manager || !contract_manager || !news->find_item(manager, key, &item)) {
-    report_failure(kSource, __LINE__);
-    return 0;
-  }
-  const int32_t id = item.get_param(6), serial = item.get_param(7);
-  const TRANSFER_OFFER* o = transfer_manager->get_offer(id);
-  if (transfer_news_route(4021, serial, o) == NEWS_ROUTE_CHANGED) return open_offer_changed_screen(id, serial);
+  const TRANSFER_NEWS n = read_transfer_news(manager, key, 4021);
+  if (n.route < 0) return 0;
+  const int32_t id = n.id, serial = n.serial;
+  if (n.route == NEWS_ROUTE_CHANGED) return open_offer_changed_screen(id, serial);
+  const TRANSFER_OFFER* o = n.offer;
   const STAFF* s = staff_at(o->person);
   const CLUB* bidder = club_at(o->buying_club);
   const CLUB* owner = club_of(manager);
   // The bid's terms are its contract offer to him: without it there is nothing to answer.
-  const CONTRACT_OFFER* terms = s && bidder ? contract_manager->has_offer_from(s, bidder) : nullptr;
+  const CONTRACT_OFFER* terms =
+      s && bidder && contract_manager ? contract_manager->has_offer_from(s, bidder) : nullptr;
   if (!terms || !owner) {
     report_failure(kSource, __LINE__);
     return 0;
@@ -244,14 +243,11 @@ int loan_offer_news_action(const STAFF* manager, int32_t key) {
 }
 
 int loan_counter_offer_news_action(const STAFF* manager, int32_t key) {
-  NEWS_ITEM item;
-  if (!manager || !news || !transfer_manager || !news->find_item(manager, key, &item)) {
-    report_failure(kSource, __LINE__);
-    return 0;
-  }
-  const int32_t id = item.get_param(6), serial = item.get_param(7);
-  const TRANSFER_OFFER* o = transfer_manager->get_offer(id);
-  if (transfer_news_route(4032, serial, o) == NEWS_ROUTE_CHANGED) return open_offer_changed_screen(id, serial);
+  const TRANSFER_NEWS n = read_transfer_news(manager, key, 4032);
+  if (n.route < 0) return 0;
+  const int32_t id = n.id, serial = n.serial;
+  if (n.route == NEWS_ROUTE_CHANGED) return open_offer_changed_screen(id, serial);
+  const TRANSFER_OFFER* o = n.offer;
   const STAFF* s = staff_at(o->person);
   const CLUB* bidder = club_at(o->buying_club);
   const STAFF_CONTRACT* counter = transfer_manager->find_loan_contract(s, bidder);

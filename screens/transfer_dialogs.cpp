@@ -61,25 +61,9 @@ void background(const STAFF* s) {
   if (!s || !set_staff_background(s, 0, 0)) set_random_background();
 }
 
-// The title box: the text in the club's home kit (blue on white without a club).
-void title(const CLUB* club, const char* text) {
-  uint16_t c1 = PIXEL_WHITE, c2 = PIXEL_NAVY;
-  if (club) club_kit_colours(club, 1, &c1, &c2);
-  d().add_guio(GUIO_LABEL, 100, 10, 790, 70, 0, 0, kBox, c2, 0, LAYOUT_CENTRED, 7, c1, text ? text : "", 0, 0, 0, -1);
-}
-
 int body_rows() {
   const int line = get_font_height(3) > 0 ? get_font_height(3) : 1;
   return std::max(1, 405 / line);
-}
-
-// The question in the body, with its links (drawn from a copy).
-void body(COMP_TEXT text) {
-  static const uint8_t kWidths[1] = {1};
-  const int rows = body_rows();
-  const int16_t box = d().add_area(110, 140, 780, 545, 1, kWidths, rows, nullptr, BOX_SHADE, 0, -1);
-  int row = 0;
-  text.draw(box, 110, 780, &row, 3, PIXEL_WHITE, 0, rows);
 }
 
 // The heading box under the title, in yellow.
@@ -92,7 +76,7 @@ void ask(const char* text, const STAFF* s, const std::string& name, const CLUB* 
   COMP_TEXT q(text);
   q.add_link(name.c_str(), LINK_PERSON, s->id);
   if (club) q.add_link(club->short_name, LINK_CLUB, club->id);
-  body(q);
+  transfer_dialog_body(q);
 }
 
 // The menu bar and the No/Yes bar of relative widths 3 and 1 (Back alone when yes is 0).
@@ -254,12 +238,12 @@ void draw_transfer_refusal_screen() {
     draw_menubar(4, 0);
     return;
   }
-  title(club, club->long_name);
+  transfer_dialog_title(club, club->long_name);
   char text[kText];
   transfer_refusal_heading(s, slot(4), text, sizeof text);
   heading(text);
   transfer_refusal_text(s, club, slot(2), club_at(slot(3)), slot(4), text, sizeof text);
-  body(COMP_TEXT(text));
+  transfer_dialog_body(COMP_TEXT(text));
   buttons(REFUSAL_BACK, 0, "Back");
 }
 
@@ -284,7 +268,7 @@ void draw_shortlist_dialog() {
     return;
   }
   const CLUB* team = club_of(m) ? club_of(m) : national_team_of(m);
-  title(team, person_name(m, 1).c_str());
+  transfer_dialog_title(team, person_name(m, 1).c_str());
   const bool add = slot(1) == 1;
   char text[kText];
   format_text(text, sizeof text, add ? "Add Player To Shortlist" : "Remove Player From Shortlist");
@@ -386,7 +370,7 @@ void draw_withdraw_bid_dialog() {
     return;
   }
   const CLUB* buyer = club_at(o->buying_club);
-  title(buyer, buyer ? buyer->long_name : "");
+  transfer_dialog_title(buyer, buyer ? buyer->long_name : "");
   char text[kText];
   format_text(text, sizeof text, "Withdraw <%s - Player Name(e.g.Neil Ormsby)> transfer bid?", person_name(s, 5).c_str());
   heading(text);
@@ -432,7 +416,7 @@ void draw_listing_dialog() {
     draw_menubar(4, 0);
     return;
   }
-  title(club, club->long_name);
+  transfer_dialog_title(club, club->long_name);
   const int loan = slot(1);
   const bool on = listed(s, loan);
   char text[kText];
@@ -504,7 +488,7 @@ void draw_release_dialog() {
   }
   const int32_t owed = release_compensation(s);
   screen_manager.set_param(1, owed);
-  title(club, club->long_name);
+  transfer_dialog_title(club, club->long_name);
   const std::string name = person_name(s, 1);
   char text[kText];
   format_text(text, sizeof text, "Release <%s - Player Name(e.g.Neil Ormsby)>?", name.c_str());
@@ -572,7 +556,7 @@ void draw_end_loan_dialog() {
     draw_menubar(4, 0);
     return;
   }
-  title(mc, mc->long_name);
+  transfer_dialog_title(mc, mc->long_name);
   const bool terminating = club_at(slot(1)) == mc;
   const CLUB* at = club_at(slot(1));
   const std::string short_name = person_name(s, 5), name = person_name(s, 1);
@@ -629,4 +613,19 @@ int end_loan_event(int widget) {
   club_kit_colours(mc, 1, &c1, &c2);
   open_rich_message_screen(mc->long_name, caption, &q, DIALOG_BUTTONS_OK, c1, c2, DIALOG_END_LOAN);
   return SCREEN_REDRAW;
+}
+
+void transfer_dialog_title(const CLUB* club, const char* text) {
+  uint16_t c1 = PIXEL_WHITE, c2 = PIXEL_NAVY;
+  if (club) club_kit_colours(club, 1, &c1, &c2);
+  d().add_guio(GUIO_LABEL, 100, 10, 790, 70, 0, 0, kBox, c2, 0, LAYOUT_CENTRED, 7, c1, text ? text : "", 0, 0, 0, -1);
+}
+
+void transfer_dialog_body(const COMP_TEXT& text) {
+  static const uint8_t kWidths[1] = {1};
+  const int rows = body_rows();
+  const int16_t box = d().add_area(110, 140, 780, 545, 1, kWidths, rows, nullptr, BOX_SHADE, 0, -1);
+  int row = 0;
+  COMP_TEXT drawn(text);
+  drawn.draw(box, 110, 780, &row, 3, PIXEL_WHITE, 0, rows);
 }

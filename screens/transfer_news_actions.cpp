@@ -29,6 +29,8 @@
 #include "screens/contract_screen_parts.h"
 #include "screens/contract_screens.h"
 #include "screens/screen_frame.h"
+#include "screens/transfer_dialogs.h"
+#include "screens/transfer_news_parts.h"
 #include "screens/transfer_screens.h"
 #include "state/game_globals.h"
 #include "text/format.h"
@@ -41,7 +43,6 @@ using namespace contract_parts;
 namespace {
 
 constexpr const char* kSource = "transfer_news_actions";
-constexpr uint32_t kBox = BOX_FILL | BOX_FRAME;
 constexpr int kText = 700;
 // The news types whose actions live here.
 constexpr int kBid = 4000, kCounter = 4002, kConfirm = 4005, kTalks = 4012, kOnHold = 4020, kLoanOffer = 4021,
@@ -50,28 +51,6 @@ constexpr int kBid = 4000, kCounter = 4002, kConfirm = 4005, kTalks = 4012, kOnH
 
 void background(const STAFF* s) {
   if (!s || !set_staff_background(s, 0, 0)) set_random_background();
-}
-
-// The title box with the club's full name in its home kit.
-void club_title(const CLUB* c) {
-  uint16_t c1 = PIXEL_WHITE, c2 = PIXEL_NAVY;
-  if (c) club_kit_colours(c, 1, &c1, &c2);
-  d().add_guio(GUIO_LABEL, 100, 10, 790, 70, 0, 0, kBox, c2, 0, LAYOUT_CENTRED, 7, c1, c ? c->long_name : "", 0, 0, 0,
-               -1);
-}
-
-int body_rows() {
-  const int line = get_font_height(3) > 0 ? get_font_height(3) : 1;
-  return std::max(1, 405 / line);
-}
-
-// The body's text box with its links (drawn from a copy).
-void body(COMP_TEXT text) {
-  static const uint8_t kWidths[1] = {1};
-  const int rows = body_rows();
-  const int16_t box = d().add_area(110, 140, 780, 545, 1, kWidths, rows, nullptr, BOX_SHADE, 0, -1);
-  int row = 0;
-  text.draw(box, 110, 780, &row, 3, PIXEL_WHITE, 0, rows);
 }
 
 // The button bar: the texts with their actions in columns of the relative widths.
@@ -124,52 +103,56 @@ int transfer_news_route(int type, int32_t serial, const TRANSFER_OFFER* o) {
   }
 }
 
+TRANSFER_NEWS read_transfer_news(const STAFF* manager, int32_t key, int type) {
+  TRANSFER_NEWS n;
+  if (!read_item(manager, key, &n.item)) return n;
+  // Where each type keeps the offer's id; its serial follows.
+  const int at = type == kTalks ? 7 : type == kOnHold ? 11 : 6;
+  n.id = n.item.get_param(static_cast<int8_t>(at));
+  n.serial = n.item.get_param(static_cast<int8_t>(at + 1));
+  n.offer = slot_offer(n.id);
+  n.route = transfer_news_route(type, n.serial, n.offer);
+  return n;
+}
+
 int open_bid_news_screen(const STAFF* manager, int32_t key) {
-  NEWS_ITEM item;
-  if (!read_item(manager, key, &item)) return 0;
-  const int32_t id = item.get_param(6), serial = item.get_param(7);
-  const TRANSFER_OFFER* o = slot_offer(id);
-  if (transfer_news_route(kBid, serial, o) == NEWS_ROUTE_CHANGED) return changed(id, serial);
-  return open_offer_received_screen(id, 0);
+  const TRANSFER_NEWS n = read_transfer_news(manager, key, kBid);
+  if (n.route < 0) return 0;
+  if (n.route == NEWS_ROUTE_CHANGED) return changed(n.id, n.serial);
+  return open_offer_received_screen(n.id, 0);
 }
 
 int counter_offer_news_action(const STAFF* manager, int32_t key) {
-  NEWS_ITEM item;
-  if (!read_item(manager, key, &item)) return 0;
-  const int32_t id = item.get_param(6), serial = item.get_param(7);
-  const TRANSFER_OFFER* o = slot_offer(id);
-  if (transfer_news_route(kCounter, serial, o) == NEWS_ROUTE_CHANGED) return changed(id, serial);
-  return open_bid_screen(staff_at(o->person), id);
+  const TRANSFER_NEWS n = read_transfer_news(manager, key, kCounter);
+  if (n.route < 0) return 0;
+  if (n.route == NEWS_ROUTE_CHANGED) return changed(n.id, n.serial);
+  return open_bid_screen(staff_at(n.offer->person), n.id);
 }
 
 int offer_contract_news_action(const STAFF* manager, int32_t key) {
-  NEWS_ITEM item;
-  if (!read_item(manager, key, &item)) return 0;
-  const int32_t id = item.get_param(7), serial = item.get_param(8);
-  const TRANSFER_OFFER* o = slot_offer(id);
-  if (transfer_news_route(kTalks, serial, o) == NEWS_ROUTE_CHANGED) return changed(id, serial);
+  const TRANSFER_NEWS n = read_transfer_news(manager, key, kTalks);
+  if (n.route < 0) return 0;
+  if (n.route == NEWS_ROUTE_CHANGED) return changed(n.id, n.serial);
   // The item names whom the talks are with: the bid's player, or one offered in exchange.
-  const STAFF* person = staff_at(item.get_param(0));
+  const STAFF* person = staff_at(n.item.get_param(0));
   if (!person) {
     report_failure(kSource, __LINE__);
     return 0;
   }
-  return open_contract_role_screen(person, id, 1, 0);
+  return open_contract_role_screen(person, n.id, 1, 0);
 }
 
 int renegotiate_news_action(const STAFF* manager, int32_t key) {
-  NEWS_ITEM item;
-  if (!read_item(manager, key, &item)) return 0;
-  const int32_t id = item.get_param(11), serial = item.get_param(12);
-  const TRANSFER_OFFER* o = slot_offer(id);
-  const int route = transfer_news_route(kOnHold, serial, o);
+  const TRANSFER_NEWS n = read_transfer_news(manager, key, kOnHold);
+  if (n.route < 0) return 0;
   // A bid that has gone makes way for a fresh one for the item's player.
-  const STAFF* person = route == NEWS_ROUTE_SCREEN ? staff_at(o->person) : staff_at(item.get_param(0));
+  const bool same = n.route == NEWS_ROUTE_SCREEN;
+  const STAFF* person = same ? staff_at(n.offer->person) : staff_at(n.item.get_param(0));
   if (!person) {
     report_failure(kSource, __LINE__);
     return 0;
   }
-  return open_bid_screen(person, route == NEWS_ROUTE_SCREEN ? id : -1);
+  return open_bid_screen(person, same ? n.id : -1);
 }
 
 // ---- the delay asked for ----
@@ -205,7 +188,8 @@ void draw_transfer_delay_dialog() {
   const TRANSFER_OFFER* o = delayed_offer();
   const STAFF* s = o ? staff_at(o->person) : nullptr;
   background(s);
-  club_title(club_of(delay_manager()));
+  const CLUB* c = club_of(delay_manager());
+  transfer_dialog_title(c, c ? c->long_name : "");
   if (!s) {
     report_failure(kSource, __LINE__);
     draw_menubar(4, 0);
@@ -227,7 +211,7 @@ void draw_transfer_delay_dialog() {
   q.add_link(name.c_str(), LINK_PERSON, s->id);
   if (from) q.add_link(from->long_name, LINK_CLUB, from->id);
   if (to) q.add_link(to->long_name, LINK_CLUB, to->id);
-  body(q);
+  transfer_dialog_body(q);
   static const uint8_t kWidths[3] = {2, 1, 1};
   button_bar({{"Back", DELAY_BACK}, {"Reject", DELAY_REJECT}, {"Accept", DELAY_ACCEPT}}, kWidths);
 }
@@ -286,7 +270,8 @@ void draw_remove_exchange_player_dialog() {
   const STAFF* x = staff_at(slot(REMOVE_SLOT_PLAYER));
   const STAFF* s = o ? staff_at(o->person) : nullptr;
   background(s);
-  club_title(seat_club());
+  const CLUB* c = seat_club();
+  transfer_dialog_title(c, c ? c->long_name : "");
   if (!s || !x) {
     report_failure(kSource, __LINE__);
     draw_menubar(4, 0);
@@ -306,7 +291,7 @@ void draw_remove_exchange_player_dialog() {
   COMP_TEXT q(text);
   q.add_link(xn.c_str(), LINK_PERSON, x->id);
   q.add_link(sn.c_str(), LINK_PERSON, s->id);
-  body(q);
+  transfer_dialog_body(q);
   static const uint8_t kWidths[2] = {3, 1};
   button_bar({{"No", REMOVE_NO}, {"Yes", REMOVE_YES}}, kWidths);
 }
