@@ -152,6 +152,24 @@ int draw_wage_sentence(const STAFF* s, const CLUB* c, int top, int line) {
   return top + (row + 2) * line;
 }
 
+// Stacks the screen over the loan of the player between the two clubs (the borrower
+// first), with the slots every use sets: his wage, the wage allowed, the loan's ends, no
+// offer and the terms of the loan contract (none: the earliest end, no share, both
+// permissions). 1 when it opened.
+int open_loan_screen(const STAFF* s, const CLUB* borrower, const CLUB* owner, int32_t most,
+                     const STAFF_CONTRACT* terms) {
+  int fm = 0, fy = 0, lm = 0, ly = 0;
+  transfer_manager->get_loan_period(borrower, owner, s, &fm, &fy, &lm, &ly);
+  const int32_t wage = present_wage(s);
+  if (!screen_manager.open_screen(draw_loan_bid_screen, loan_bid_event, 1)) return 0;
+  const int32_t frame[] = {s->id, wage, most, fm, fy, lm, ly, -1, -1, -1, 0, 0, fm, fy, 1, 1};
+  for (int i = 0; i < static_cast<int>(sizeof frame / sizeof frame[0]); ++i) set_slot(i, frame[i]);
+  if (terms) put_terms(LOAN_SLOT_SHARE, *terms, wage);
+  copy_terms(LOAN_SLOT_OFFERED, LOAN_SLOT_SHARE);
+  copy_terms(LOAN_SLOT_COUNTERED, LOAN_SLOT_SHARE);
+  return 1;
+}
+
 }  // namespace
 
 int loan_wage_share(int64_t loan_wage, int64_t wage) {
@@ -175,33 +193,11 @@ int open_loan_offer_screen(const STAFF* s) {
     return 0;
   }
   const CLUB_FINANCE* books = finance ? finance->get_club_finance(c) : nullptr;
-  const int32_t most = books ? books->max_affordable_wage(s, 255) : 0;
-  int fm = 0, fy = 0, lm = 0, ly = 0;
-  transfer_manager->get_loan_period(c, his_club(s), s, &fm, &fy, &lm, &ly);
-  const int32_t wage = present_wage(s);
-  if (!screen_manager.open_screen(draw_loan_bid_screen, loan_bid_event, 1)) return 0;
-  set_slot(LOAN_SLOT_PLAYER, s->id);
-  set_slot(LOAN_SLOT_WAGE, wage);
-  set_slot(LOAN_SLOT_MOST_WAGE, most);
-  set_slot(LOAN_SLOT_FIRST_MONTH, fm);
-  set_slot(LOAN_SLOT_FIRST_YEAR, fy);
-  set_slot(LOAN_SLOT_LAST_MONTH, lm);
-  set_slot(LOAN_SLOT_LAST_YEAR, ly);
-  set_slot(LOAN_SLOT_OFFER, -1);
-  set_slot(LOAN_SLOT_CONTRACT_OFFER, -1);
-  set_slot(LOAN_SLOT_SERIAL, -1);
-  set_slot(LOAN_SLOT_COUNTER, 0);
-  set_slot(LOAN_SLOT_SHARE, 0);
-  set_slot(LOAN_SLOT_MONTH, fm);
-  set_slot(LOAN_SLOT_YEAR, fy);
-  set_slot(LOAN_SLOT_CUP, 1);
-  set_slot(LOAN_SLOT_OWN_CLUB, 1);
   // A loan the club has already offered him comes back with its terms.
   const CONTRACT_OFFER* open = contract_manager->has_offer_from(s, c);
-  if (open && contract_type(open->terms) == CONTRACT_LOAN) put_terms(LOAN_SLOT_SHARE, open->terms, wage);
-  copy_terms(LOAN_SLOT_OFFERED, LOAN_SLOT_SHARE);
-  copy_terms(LOAN_SLOT_COUNTERED, LOAN_SLOT_SHARE);
-  return 1;
+  const bool loan = open && contract_type(open->terms) == CONTRACT_LOAN;
+  return open_loan_screen(s, c, his_club(s), books ? books->max_affordable_wage(s, 255) : 0,
+                          loan ? &open->terms : nullptr);
 }
 
 int loan_offer_news_action(const STAFF* manager, int32_t key) {
@@ -221,24 +217,11 @@ int loan_offer_news_action(const STAFF* manager, int32_t key) {
     return 0;
   }
   const STAFF_CONTRACT loan = terms->terms;
-  const int32_t wage = present_wage(s);
-  int fm = 0, fy = 0, lm = 0, ly = 0;
-  transfer_manager->get_loan_period(bidder, owner, s, &fm, &fy, &lm, &ly);
-  if (!screen_manager.open_screen(draw_loan_bid_screen, loan_bid_event, 1)) return 0;
-  set_slot(LOAN_SLOT_PLAYER, s->id);
-  set_slot(LOAN_SLOT_WAGE, wage);
-  set_slot(LOAN_SLOT_MOST_WAGE, wage);
-  set_slot(LOAN_SLOT_FIRST_MONTH, fm);
-  set_slot(LOAN_SLOT_FIRST_YEAR, fy);
-  set_slot(LOAN_SLOT_LAST_MONTH, lm);
-  set_slot(LOAN_SLOT_LAST_YEAR, ly);
+  // The owner's view: no allowance of his board's applies.
+  if (!open_loan_screen(s, bidder, owner, present_wage(s), &loan)) return 0;
   set_slot(LOAN_SLOT_OFFER, id);
   set_slot(LOAN_SLOT_CONTRACT_OFFER, bidder->id);
   set_slot(LOAN_SLOT_SERIAL, serial);
-  set_slot(LOAN_SLOT_COUNTER, 0);
-  put_terms(LOAN_SLOT_SHARE, loan, wage);
-  copy_terms(LOAN_SLOT_OFFERED, LOAN_SLOT_SHARE);
-  copy_terms(LOAN_SLOT_COUNTERED, LOAN_SLOT_SHARE);
   return 1;
 }
 
