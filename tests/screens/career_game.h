@@ -6,11 +6,13 @@
 
 #include "../game/screen_fixture.h"
 #include "comp/key_nation.h"
+#include "contracts/contract_manager.h"
 #include "database/clubs_jobs.h"
 #include "database/database.h"
 #include "database/db_world_files.h"
 #include "database/index_globals.h"
 #include "database/nation.h"
+#include "database/player.h"
 #include "game/auto_setup.h"
 #include "game/comp_creators.h"
 #include "game/day_loop.h"
@@ -64,6 +66,15 @@ class CareerGame : public ScreenTest {
   CLUB* other_club() const {
     for (int32_t i = 0; i < db_club_count; ++i)
       if (db_clubs[i].division == idx::ENGLISH_PREMIER_DIVISION && &db_clubs[i] != club) return &db_clubs[i];
+    return nullptr;
+  }
+  // A player without a club.
+  STAFF* free_agent() const {
+    for (int32_t i = 0; i < db_staff_count; ++i) {
+      STAFF* p = &db_staff[i];
+      if (player_data_of(p) && !club_at(p->club) && !contract_manager->get_contract(p) && p->age >= 18 && p->age < 34)
+        return p;
+    }
     return nullptr;
   }
   // A news item for him; its key (items come newest first).

@@ -59,15 +59,6 @@ class ContractScreens : public CareerGame {
     }
     return nullptr;
   }
-  // A player without a club.
-  STAFF* free_agent() const {
-    for (int32_t i = 0; i < db_staff_count; ++i) {
-      STAFF* p = &db_staff[i];
-      if (player_data_of(p) && !club_at(p->club) && !contract_manager->get_contract(p) && p->age >= 18 && p->age < 34)
-        return p;
-    }
-    return nullptr;
-  }
   static STAFF_CONTRACT* n() { return human_manager->get_negotiation_contract(menubar_owner()); }
   static int32_t param(int s) { return screen_manager.get_param(s); }
   // The first widget whose action and value are these.

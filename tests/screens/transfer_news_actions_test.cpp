@@ -45,14 +45,6 @@ class TransferNews : public TransferGame {
     for (const CLUB* c : {static_cast<const CLUB*>(club), static_cast<const CLUB*>(other_club())})
       finance->get_club_finance(c)->book_income(ITEM_OTHER_INCOME, 50000000);
   }
-  STAFF* free_agent() const {
-    for (int32_t i = 0; i < db_staff_count; ++i) {
-      STAFF* p = &db_staff[i];
-      if (player_data_of(p) && !club_at(p->club) && !contract_manager->get_contract(p) && p->age >= 18 && p->age < 34)
-        return p;
-    }
-    return nullptr;
-  }
   // An offer put straight into the table.
   TRANSFER_OFFER* put(STAFF* p, const CLUB* buyer, int8_t state, int32_t serial, int32_t fee = 1000) {
     TRANSFER_OFFER o;
