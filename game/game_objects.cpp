@@ -125,6 +125,7 @@
 #include "screens/job_information_screen.h"
 #include "screens/manager_stats_screen.h"
 #include "screens/transfers_list_screen.h"
+#include "screens/transfer_screens.h"
 #include "screens/staff_screens.h"
 #include "screens/match_screens.h"
 #include "screens/news_screens.h"
@@ -1030,6 +1031,23 @@ OpTable default_game_ops() {
   set(GameOp::open_contract_role_screen, [](const GAME_ARGS& args) {
     return open_contract_role_screen(staff_at(args.value), args.more[0], args.more[1], args.more[2]);
   });
+  // The transfer news items' actions: the manager in value, the item's key in flag.
+  set(GameOp::open_bid_news_screen,
+      [](const GAME_ARGS& args) { return open_bid_news_screen(staff_at(args.value), args.flag); });
+  set(GameOp::counter_offer_news_action,
+      [](const GAME_ARGS& args) { return counter_offer_news_action(staff_at(args.value), args.flag); });
+  set(GameOp::offer_contract_news_action,
+      [](const GAME_ARGS& args) { return offer_contract_news_action(staff_at(args.value), args.flag); });
+  set(GameOp::open_confirm_transfer_screen,
+      [](const GAME_ARGS& args) { return open_confirm_transfer_screen(staff_at(args.value), args.flag); });
+  set(GameOp::open_transfer_delay_dialog,
+      [](const GAME_ARGS& args) { return open_transfer_delay_dialog(staff_at(args.value), args.flag); });
+  set(GameOp::renegotiate_news_action,
+      [](const GAME_ARGS& args) { return renegotiate_news_action(staff_at(args.value), args.flag); });
+  set(GameOp::loan_offer_news_action,
+      [](const GAME_ARGS& args) { return loan_offer_news_action(staff_at(args.value), args.flag); });
+  set(GameOp::loan_counter_offer_news_action,
+      [](const GAME_ARGS& args) { return loan_counter_offer_news_action(staff_at(args.value), args.flag); });
   set(GameOp::open_offer_contract_from_news,
       [](const GAME_ARGS& args) { return open_offer_contract_from_news(staff_at(args.value), args.flag); });
   set(GameOp::open_accept_job_dialog,

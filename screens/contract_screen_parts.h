@@ -3,6 +3,7 @@
 // cells and in-place steps of the term rows.
 #pragma once
 #include <cstdint>
+#include <string>
 
 #include "platform/screen_manager.h"
 
@@ -56,5 +57,10 @@ void send_step_row(int16_t minus, int32_t minus_action, bool minus_on, const cha
                    bool plus_on);
 // Whether the widget is one this display drew with the marker (and value when >= 0).
 bool drew(int32_t widget, int32_t marker, int32_t value = -1);
+// The action of the widget used; the screen manager's pending action for no widget or one
+// without an action.
+int32_t widget_action(int widget);
+// The person's name in the style, empty for none.
+std::string person_name(const STAFF* person, int style);
 
 }  // namespace contract_parts

@@ -201,6 +201,17 @@ bool drew(int32_t widget, int32_t marker, int32_t value) {
          (value < 0 || disp.guios[widget].user_value2 == value);
 }
 
+int32_t widget_action(int widget) {
+  const DISPLAY& disp = d();
+  const bool used = disp.valid_guio(widget);
+  return used && disp.guio_value(widget) ? disp.guio_value(widget) : screen_manager.pending_action;
+}
+std::string person_name(const STAFF* s, int style) {
+  char name[PERSON_NAME_CAPACITY] = "";
+  if (s) staff_name(s, name, sizeof name, style);
+  return name;
+}
+
 }  // namespace contract_parts
 
 int contract_screen_failure(int line) {

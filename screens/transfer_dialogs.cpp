@@ -36,12 +36,16 @@
 #include "transfer/rules/rules.h"
 #include "platform/screen.h"
 #include "platform/screen_manager.h"
+#include "screens/contract_screen_parts.h"
 #include "screens/screen_frame.h"
 #include "search/shortlist_manager.h"
 #include "state/game_globals.h"
 #include "text/format.h"
 #include "transfer/transfer_manager.h"
 #include "transfer/transfer_offer.h"
+
+using contract_parts::person_name;
+using contract_parts::widget_action;
 
 namespace {
 
@@ -52,41 +56,14 @@ constexpr int kText = 600;
 DISPLAY& d() { return screen_manager.served_display(); }
 int32_t slot(int s) { return screen_manager.get_param(s); }
 
-int32_t action_of(int widget) {
-  const DISPLAY& disp = d();
-  const bool used = disp.valid_guio(widget);
-  return used && disp.guio_value(widget) ? disp.guio_value(widget) : screen_manager.pending_action;
-}
-
-std::string name_of(const STAFF* s, int style) {
-  char name[PERSON_NAME_CAPACITY] = "";
-  if (s) staff_name(s, name, sizeof name, style);
-  return name;
-}
 
 void background(const STAFF* s) {
   if (!s || !set_staff_background(s, 0, 0)) set_random_background();
 }
 
-// The title box: the text in the club's home kit (blue on white without a club).
-void title(const CLUB* club, const char* text) {
-  uint16_t c1 = PIXEL_WHITE, c2 = PIXEL_NAVY;
-  if (club) club_kit_colours(club, 1, &c1, &c2);
-  d().add_guio(GUIO_LABEL, 100, 10, 790, 70, 0, 0, kBox, c2, 0, LAYOUT_CENTRED, 7, c1, text ? text : "", 0, 0, 0, -1);
-}
-
 int body_rows() {
   const int line = get_font_height(3) > 0 ? get_font_height(3) : 1;
   return std::max(1, 405 / line);
-}
-
-// The question in the body, with its links (drawn from a copy).
-void body(COMP_TEXT text) {
-  static const uint8_t kWidths[1] = {1};
-  const int rows = body_rows();
-  const int16_t box = d().add_area(110, 140, 780, 545, 1, kWidths, rows, nullptr, BOX_SHADE, 0, -1);
-  int row = 0;
-  text.draw(box, 110, 780, &row, 3, PIXEL_WHITE, 0, rows);
 }
 
 // The heading box under the title, in yellow.
@@ -99,7 +76,7 @@ void ask(const char* text, const STAFF* s, const std::string& name, const CLUB* 
   COMP_TEXT q(text);
   q.add_link(name.c_str(), LINK_PERSON, s->id);
   if (club) q.add_link(club->short_name, LINK_CLUB, club->id);
-  body(q);
+  transfer_dialog_body(q);
 }
 
 // The menu bar and the No/Yes bar of relative widths 3 and 1 (Back alone when yes is 0).
@@ -155,7 +132,7 @@ const char* kind_verb_template(int kind, bool non) {
 // ---- Refusal ----
 
 void transfer_refusal_heading(const STAFF* s, int kind, char* out, int size) {
-  const std::string name = name_of(s, 1);
+  const std::string name = person_name(s, 1);
   const std::size_t n = static_cast<std::size_t>(size);
   if (kind == 0) format_text(out, n, "Bid for <%s - Player Name(e.g.Neil Ormsby)> cancelled", name.c_str());
   else if (kind == 1) format_text(out, n, "Cannot loan <%s - Player Name(e.g.Neil Ormsby)>", name.c_str());
@@ -165,7 +142,7 @@ void transfer_refusal_heading(const STAFF* s, int kind, char* out, int size) {
 
 void transfer_refusal_text(const STAFF* s, const CLUB* club, int reason, const CLUB* joining, int kind, char* out,
                            int size) {
-  const std::string name = name_of(s, 1);
+  const std::string name = person_name(s, 1);
   const std::size_t n = static_cast<std::size_t>(size);
   auto nationality_of = [&](const NATION* nation, bool non) {
     char word[NATIONALITY_WORD_MIN + 50] = "";
@@ -261,17 +238,17 @@ void draw_transfer_refusal_screen() {
     draw_menubar(4, 0);
     return;
   }
-  title(club, club->long_name);
+  transfer_dialog_title(club, club->long_name);
   char text[kText];
   transfer_refusal_heading(s, slot(4), text, sizeof text);
   heading(text);
   transfer_refusal_text(s, club, slot(2), club_at(slot(3)), slot(4), text, sizeof text);
-  body(COMP_TEXT(text));
+  transfer_dialog_body(COMP_TEXT(text));
   buttons(REFUSAL_BACK, 0, "Back");
 }
 
 int message_screen_event(int widget) {
-  if (action_of(widget) == REFUSAL_BACK) return SCREEN_CLOSE_STACKED;
+  if (widget_action(widget) == REFUSAL_BACK) return SCREEN_CLOSE_STACKED;
   return menubar_handles(widget);
 }
 
@@ -291,12 +268,12 @@ void draw_shortlist_dialog() {
     return;
   }
   const CLUB* team = club_of(m) ? club_of(m) : national_team_of(m);
-  title(team, name_of(m, 1).c_str());
+  transfer_dialog_title(team, person_name(m, 1).c_str());
   const bool add = slot(1) == 1;
   char text[kText];
   format_text(text, sizeof text, add ? "Add Player To Shortlist" : "Remove Player From Shortlist");
   heading(text);
-  const std::string name = name_of(s, 1);
+  const std::string name = person_name(s, 1);
   if (add) format_text(text, sizeof text, "Add <%s - Player Name(e.g.Neil Ormsby)> to shortlist?", name.c_str());
   else format_text(text, sizeof text, "Remove <%s - Player Name(e.g.Neil Ormsby)> from shortlist?", name.c_str());
   ask(text, s, name);
@@ -344,7 +321,7 @@ int try_interest_story(const STAFF* s, const STAFF* m) {
 }
 
 int shortlist_dialog_event(int widget) {
-  const int32_t action = action_of(widget);
+  const int32_t action = widget_action(widget);
   if (action == SHORTLIST_NO) return SCREEN_CLOSE_STACKED;
   if (action != SHORTLIST_YES) return menubar_handles(widget);
   const STAFF* s = staff_at(slot(0));
@@ -393,11 +370,11 @@ void draw_withdraw_bid_dialog() {
     return;
   }
   const CLUB* buyer = club_at(o->buying_club);
-  title(buyer, buyer ? buyer->long_name : "");
+  transfer_dialog_title(buyer, buyer ? buyer->long_name : "");
   char text[kText];
-  format_text(text, sizeof text, "Withdraw <%s - Player Name(e.g.Neil Ormsby)> transfer bid?", name_of(s, 5).c_str());
+  format_text(text, sizeof text, "Withdraw <%s - Player Name(e.g.Neil Ormsby)> transfer bid?", person_name(s, 5).c_str());
   heading(text);
-  const std::string name = name_of(s, 1);
+  const std::string name = person_name(s, 1);
   format_text(text, sizeof text, "Are you sure you want to withdraw your transfer bid for <%s - Staff Name(e.g.Ross Dunleavy)>?",
               name.c_str());
   ask(text, s, name);
@@ -405,7 +382,7 @@ void draw_withdraw_bid_dialog() {
 }
 
 int withdraw_bid_dialog_event(int widget) {
-  const int32_t action = action_of(widget);
+  const int32_t action = widget_action(widget);
   if (action == WITHDRAW_NO) return SCREEN_CLOSE_STACK;
   if (action != WITHDRAW_YES) return menubar_handles(widget);
   if (withdrawn_bid()) transfer_manager->withdraw_offer(slot(0), 0, 0);
@@ -439,11 +416,11 @@ void draw_listing_dialog() {
     draw_menubar(4, 0);
     return;
   }
-  title(club, club->long_name);
+  transfer_dialog_title(club, club->long_name);
   const int loan = slot(1);
   const bool on = listed(s, loan);
   char text[kText];
-  const std::string short_name = name_of(s, 5), name = name_of(s, 1);
+  const std::string short_name = person_name(s, 5), name = person_name(s, 1);
   if (on) format_text(text, sizeof text, "Remove <%s - Player Name(e.g.Neil Ormsby)> From List?", short_name.c_str());
   else if (loan) format_text(text, sizeof text, "Transfer List <%s - Player Name(e.g.Neil Ormsby)> For Loan?", short_name.c_str());
   else format_text(text, sizeof text, "Transfer List <%s - Player Name(e.g.Neil Ormsby)>?", short_name.c_str());
@@ -461,7 +438,7 @@ void draw_listing_dialog() {
 }
 
 int listing_dialog_event(int widget) {
-  const int32_t action = action_of(widget);
+  const int32_t action = widget_action(widget);
   if (action == LISTING_NO) return SCREEN_CLOSE_STACK;
   if (action != LISTING_YES) return menubar_handles(widget);
   const STAFF* s = staff_at(slot(0));
@@ -511,8 +488,8 @@ void draw_release_dialog() {
   }
   const int32_t owed = release_compensation(s);
   screen_manager.set_param(1, owed);
-  title(club, club->long_name);
-  const std::string name = name_of(s, 1);
+  transfer_dialog_title(club, club->long_name);
+  const std::string name = person_name(s, 1);
   char text[kText];
   format_text(text, sizeof text, "Release <%s - Player Name(e.g.Neil Ormsby)>?", name.c_str());
   heading(text);
@@ -533,7 +510,7 @@ void draw_release_dialog() {
 }
 
 int release_dialog_event(int widget) {
-  const int32_t action = action_of(widget);
+  const int32_t action = widget_action(widget);
   if (action == LISTING_NO) return SCREEN_CLOSE_STACK;
   if (action != LISTING_YES) return menubar_handles(widget);
   const STAFF* s = staff_at(slot(0));
@@ -557,7 +534,7 @@ int open_end_loan_dialog(const STAFF* s) {
     uint16_t c1 = PIXEL_WHITE, c2 = PIXEL_NAVY;
     club_kit_colours(mc, 1, &c1, &c2);
     char caption[300];
-    const std::string name = name_of(s, 5);
+    const std::string name = person_name(s, 5);
     if (terminating) format_text(caption, sizeof caption, "Cannot terminate <%s - Player Name(e.g.Neil Ormsby)>{} loan", 100, name.c_str());
     else format_text(caption, sizeof caption, "Cannot recall <%s - Player Name(e.g.Neil Ormsby)>", name.c_str());
     open_message_screen(mc->long_name, caption, message[0] ? message : caption, DIALOG_BUTTONS_OK, c1, c2, DIALOG_END_LOAN);
@@ -579,10 +556,10 @@ void draw_end_loan_dialog() {
     draw_menubar(4, 0);
     return;
   }
-  title(mc, mc->long_name);
+  transfer_dialog_title(mc, mc->long_name);
   const bool terminating = club_at(slot(1)) == mc;
   const CLUB* at = club_at(slot(1));
-  const std::string short_name = name_of(s, 5), name = name_of(s, 1);
+  const std::string short_name = person_name(s, 5), name = person_name(s, 1);
   char text[kText];
   if (terminating) format_text(text, sizeof text, "Terminate <%s - Player Name(e.g.Neil Ormsby)>{s} loan ", 100, short_name.c_str());
   else format_text(text, sizeof text, "Recall <%s - Player Name(e.g.Neil Ormsby)> from loan", short_name.c_str());
@@ -609,7 +586,7 @@ int end_loan_event(int widget) {
     }
     return 0;
   }
-  const int32_t action = action_of(widget);
+  const int32_t action = widget_action(widget);
   if (action == END_LOAN_NO) return SCREEN_CLOSE_STACKED;
   if (action != END_LOAN_YES) return menubar_handles(widget);
   const STAFF* s = staff_at(slot(0));
@@ -622,7 +599,7 @@ int end_loan_event(int widget) {
   contract_manager->recall_loan(s, mc);
   const STAFF_CONTRACT* k = contract_manager->get_contract(s);
   const CLUB* owner = k ? club_at(k->club) : nullptr;
-  const std::string short_name = name_of(s, 5), name = name_of(s, 1);
+  const std::string short_name = person_name(s, 5), name = person_name(s, 1);
   char caption[300], text[kText];
   if (terminating) format_text(caption, sizeof caption, "<%s - Player Name(e.g.Dunleavy)>{s} loan terminated", 100, short_name.c_str());
   else format_text(caption, sizeof caption, "<%s - Player Name(e.g.Dunleavy)> recalled from loan", short_name.c_str());
@@ -636,4 +613,19 @@ int end_loan_event(int widget) {
   club_kit_colours(mc, 1, &c1, &c2);
   open_rich_message_screen(mc->long_name, caption, &q, DIALOG_BUTTONS_OK, c1, c2, DIALOG_END_LOAN);
   return SCREEN_REDRAW;
+}
+
+void transfer_dialog_title(const CLUB* club, const char* text) {
+  uint16_t c1 = PIXEL_WHITE, c2 = PIXEL_NAVY;
+  if (club) club_kit_colours(club, 1, &c1, &c2);
+  d().add_guio(GUIO_LABEL, 100, 10, 790, 70, 0, 0, kBox, c2, 0, LAYOUT_CENTRED, 7, c1, text ? text : "", 0, 0, 0, -1);
+}
+
+void transfer_dialog_body(const COMP_TEXT& text) {
+  static const uint8_t kWidths[1] = {1};
+  const int rows = body_rows();
+  const int16_t box = d().add_area(110, 140, 780, 545, 1, kWidths, rows, nullptr, BOX_SHADE, 0, -1);
+  int row = 0;
+  COMP_TEXT drawn(text);
+  drawn.draw(box, 110, 780, &row, 3, PIXEL_WHITE, 0, rows);
 }

@@ -4,8 +4,14 @@
 #pragma once
 #include <cstdint>
 
+class COMP_TEXT;
 struct CLUB;
 struct STAFF;
+
+// The dialogs' title box: the text in the club's home kit (white on navy without a club).
+void transfer_dialog_title(const CLUB* club, const char* text);
+// The dialogs' body: the text with its links in the box below the heading.
+void transfer_dialog_body(const COMP_TEXT& text);
 
 // The refusal: slot 0 the person, 1 the club, 2 the reason, 3 the club he is set to join
 // (reasons 18 and 32), 4 the approach (0 bid, 1 loan, 2 trial, else signing).

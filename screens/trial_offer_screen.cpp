@@ -240,9 +240,9 @@ int offer_confirmation_event(int widget) {
       open_offer_changed_screen(offer, slot(CONFIRM_OFFER_SLOT_SERIAL));
       return SCREEN_REDRAW_AGAIN;
     }
-    // Changing a standing loan offer's terms needs the market's amendment, which the
-    // loan bid screen brings.
-    report_failure(kSource, __LINE__);
+    transfer_manager->amend_loan_offer(offer, end, slot(CONFIRM_OFFER_SLOT_SHARE),
+                                       static_cast<uint8_t>(slot(CONFIRM_OFFER_SLOT_CUP)),
+                                       static_cast<uint8_t>(slot(CONFIRM_OFFER_SLOT_OWN_CLUB)));
     return SCREEN_CLOSE_STACK;
   }
   transfer_manager->make_loan_offer(s, c, end, slot(CONFIRM_OFFER_SLOT_SHARE),

@@ -560,6 +560,34 @@ int32_t TRANSFER_MANAGER::make_loan_offer(const STAFF* person, const CLUB* club,
   return id;
 }
 
+int32_t TRANSFER_MANAGER::amend_loan_offer(int32_t slot, const DATE& end, int share, uint8_t cup_matches,
+                                           uint8_t against_parent) {
+  TRANSFER_OFFER* o = get_offer(slot);
+  const STAFF* person = o ? staff_at(o->person) : nullptr;
+  const CLUB* borrower = o ? club_at(o->buying_club) : nullptr;
+  if (!o || !o->loan || !person || !borrower) {
+    report_failure(kBookSource, __LINE__);
+    return -1;
+  }
+  STAFF_CONTRACT loan{};
+  if (!loan.make_offer(person, borrower, end, static_cast<int8_t>(std::clamp(share, 0, 100)), cup_matches,
+                       against_parent))
+    return -1;
+  // One proposal a pair: a later counter replaces the earlier one, which the lookups and
+  // the removal would otherwise find first.
+  auto held = std::find_if(loan_contracts_.begin(), loan_contracts_.end(), [&](const STAFF_CONTRACT& c) {
+    return c.person == o->person && c.club == o->buying_club;
+  });
+  if (held != loan_contracts_.end()) *held = loan;
+  else loan_contracts_.push_back(loan);
+  loan_contracts_exist_ = true;
+  TRANSFER_OFFER terms = *o;
+  terms.related_offers.reset();
+  terms.exchange_players.clear();
+  negotiate_offer(o, terms, 0);
+  return slot;
+}
+
 void TRANSFER_MANAGER::remove_offer(int32_t slot) {
   TRANSFER_OFFER* o = get_offer(slot);
   if (!o) return;

@@ -504,6 +504,11 @@ class TRANSFER_MANAGER {
   // is put to him: the offer's id, -1 when none was made.
   int32_t make_loan_offer(const STAFF* person, const CLUB* club, const DATE& end, int share, uint8_t cup_matches,
                           uint8_t against_parent);
+  // The owning club's counter-proposal to the loan offer: the same terms with a loan
+  // contract of its own (until the end, paying the share, with the cup-match and
+  // parent-club choices), put to the borrower as a negotiation. The offer's id, -1 when
+  // the slot holds no loan offer.
+  int32_t amend_loan_offer(int32_t slot, const DATE& end, int share, uint8_t cup_matches, uint8_t against_parent);
   // Virtual so that a test can hear the reason an answer gives, which only the news carries.
   virtual void reject_offer(int32_t slot, int public_flag, int reason);
   void reject_loan_offer(int32_t slot, int public_flag, int reason);

@@ -60,17 +60,17 @@ TEST_F(GameObjectsTest, AnEmptyRowCountsAsDoneAndAnUnregisteredOperationAnswersZ
   destroy_game_object(GameObject::FINE);
   EXPECT_EQ(save_game_object(GameObject::FINE, "folder"), 0);
   EXPECT_EQ(game_op(GameOp::WEATHER_daily_update), 0);
-  EXPECT_EQ(game_op(GameOp::open_bid_news_screen), 0);
-  EXPECT_FALSE(game_op_registered(GameOp::open_bid_news_screen));
+  EXPECT_EQ(game_op(GameOp::MATCH_EVENT_HANDLER_free_config), 0);
+  EXPECT_FALSE(game_op_registered(GameOp::MATCH_EVENT_HANDLER_free_config));
   EXPECT_EQ(log, (std::vector<std::string>{"construct FINE", "save FINE",
-                                           "WEATHER::daily_update", "open_bid_news_screen"}));
+                                           "WEATHER::daily_update", "MATCH_EVENT_HANDLER::free_config"}));
   // Registered, the operation answers for itself with its arguments.
-  game_op_entry(GameOp::open_bid_news_screen) = [](const GAME_ARGS& args) { return args.value + 1; };
+  game_op_entry(GameOp::MATCH_EVENT_HANDLER_free_config) = [](const GAME_ARGS& args) { return args.value + 1; };
   GAME_ARGS args;
   args.value = 41;
-  EXPECT_EQ(game_op(GameOp::open_bid_news_screen, args), 42);
+  EXPECT_EQ(game_op(GameOp::MATCH_EVENT_HANDLER_free_config, args), 42);
   reset_game_registry();
-  EXPECT_EQ(game_op(GameOp::open_bid_news_screen, args), 0);
+  EXPECT_EQ(game_op(GameOp::MATCH_EVENT_HANDLER_free_config, args), 0);
 }
 
 TEST_F(GameObjectsTest, ARegisteredConstructorWithoutObjectFailsAndALandedRowBuildsAndFrees) {

@@ -6,13 +6,16 @@
 
 #include "../game/screen_fixture.h"
 #include "comp/key_nation.h"
+#include "contracts/contract_manager.h"
 #include "database/clubs_jobs.h"
 #include "database/database.h"
 #include "database/db_world_files.h"
 #include "database/index_globals.h"
 #include "database/nation.h"
+#include "database/player.h"
 #include "game/auto_setup.h"
 #include "game/comp_creators.h"
+#include "game/day_loop.h"
 #include "game/game.h"
 #include "game/game_flow.h"
 #include "game/game_objects.h"
@@ -50,6 +53,8 @@ class CareerGame : public ScreenTest {
     clear_dialog_result();
   }
   void TearDown() override {
+    human_turns = saved_turns_;
+    match_engine_enabled = saved_engine_;
     clear_dialog_result();
     set_drawing_seat(nullptr);
     screen_manager.reset();
@@ -61,6 +66,15 @@ class CareerGame : public ScreenTest {
   CLUB* other_club() const {
     for (int32_t i = 0; i < db_club_count; ++i)
       if (db_clubs[i].division == idx::ENGLISH_PREMIER_DIVISION && &db_clubs[i] != club) return &db_clubs[i];
+    return nullptr;
+  }
+  // A player without a club.
+  STAFF* free_agent() const {
+    for (int32_t i = 0; i < db_staff_count; ++i) {
+      STAFF* p = &db_staff[i];
+      if (player_data_of(p) && !club_at(p->club) && !contract_manager->get_contract(p) && p->age >= 18 && p->age < 34)
+        return p;
+    }
     return nullptr;
   }
   // A news item for him; its key (items come newest first).
@@ -76,6 +90,25 @@ class CareerGame : public ScreenTest {
     return item;
   }
 
+  // What the monitor does on -10: every stacked screen goes.
+  static void close_stack() {
+    while (screen_manager.front_seat().current && screen_manager.front_seat().current->stacked) close_top();
+  }
+  // The days played without the human stops and without matches, the stacked screens
+  // closed first.
+  void play_days(int days) {
+    human_turns = false;
+    match_engine_enabled = 0;
+    close_stack();
+    DAY_LOOP_STATE state;
+    state.next_stop_date = current_date.add_weeks(52);
+    for (int i = 0; i < days * 3; ++i) day_loop_pass(state);
+  }
+
   CLUB* club = nullptr;
   STAFF* manager = nullptr;
+
+ private:
+  bool saved_turns_ = human_turns;
+  uint8_t saved_engine_ = match_engine_enabled;
 };

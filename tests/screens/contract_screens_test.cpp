@@ -59,15 +59,6 @@ class ContractScreens : public CareerGame {
     }
     return nullptr;
   }
-  // A player without a club.
-  STAFF* free_agent() const {
-    for (int32_t i = 0; i < db_staff_count; ++i) {
-      STAFF* p = &db_staff[i];
-      if (player_data_of(p) && !club_at(p->club) && !contract_manager->get_contract(p) && p->age >= 18 && p->age < 34)
-        return p;
-    }
-    return nullptr;
-  }
   static STAFF_CONTRACT* n() { return human_manager->get_negotiation_contract(menubar_owner()); }
   static int32_t param(int s) { return screen_manager.get_param(s); }
   // The first widget whose action and value are these.
@@ -93,10 +84,6 @@ class ContractScreens : public CareerGame {
     ASSERT_GE(w, 0);
     use(w);
     ASSERT_EQ(command(ROLE_SET), SCREEN_REDRAW);
-  }
-  // What the monitor does on -10: every stacked screen goes.
-  static void close_stack() {
-    while (screen_manager.front_seat().current && screen_manager.front_seat().current->stacked) close_top();
   }
 };
 
@@ -600,22 +587,6 @@ namespace {
 
 class ContractAnswers : public ContractScreens {
  protected:
-  void TearDown() override {
-    human_turns = saved_turns_;
-    match_engine_enabled = saved_engine_;
-    ContractScreens::TearDown();
-  }
-  // The days to his decision and a few more, played without the human stops.
-  void play_days(int days) {
-    saved_turns_ = human_turns;
-    saved_engine_ = match_engine_enabled;
-    human_turns = false;
-    match_engine_enabled = 0;
-    close_stack();
-    DAY_LOOP_STATE state;
-    state.next_stop_date = current_date.add_weeks(52);
-    for (int i = 0; i < days * 3; ++i) day_loop_pass(state);
-  }
   // Offers the terms the screen shows with the demanded wage, and Yes.
   void offer_demanded_terms() {
     ASSERT_EQ(current_draw(), draw_offer_contract_screen);
@@ -631,8 +602,6 @@ class ContractAnswers : public ContractScreens {
     (void)p;
     return false;
   }
-  bool saved_turns_ = true;
-  uint8_t saved_engine_ = 1;
 };
 
 TEST_F(ContractAnswers, HisPlayerAnswersTheNewContractOnHisDecisionDay) {

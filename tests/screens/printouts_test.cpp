@@ -22,6 +22,7 @@
 #include "platform/backend.h"
 #include "platform/failure.h"
 #include "platform/print.h"
+#include "platform/textutil.h"
 #include "player_list_fixture.h"
 #include "screens/club_screens.h"
 #include "screens/club_transfers_view.h"
