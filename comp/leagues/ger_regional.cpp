@@ -8,7 +8,6 @@
 #include "comp/leagues/ger_first.h"
 #include "database/database.h"
 #include "database/index_globals.h"
-#include "people/staff_records.h"
 #include "platform/failure.h"
 
 namespace {
@@ -137,11 +136,7 @@ void GER_REGIONAL::rank_teams() {
 
 void GER_REGIONAL::record_winners() {
   LEAGUE::record_winners();
-  if (!staff_records) return;
-  for (LEAGUE* group : nat_tables(this))
-    for (int i = 0; group->rows && i < group->team_count; ++i)
-      if (group->rows[i].position == 0)
-        if (const CLUB* club = club_at(group->rows[i].club)) staff_records->add_league_title(club, record());
+  nat_add_group_titles(nat_tables(this), record());
 }
 
 void GER_REGIONAL::set_team_outcome(const CLUB* club, int unused, uint8_t first, uint8_t second, uint8_t third) {
