@@ -5,6 +5,7 @@
 #include "database/club_names.h"
 #include "database/database.h"
 #include "database/index_globals.h"
+#include "match/officials.h"
 #include "platform/failure.h"
 
 namespace {
@@ -53,7 +54,31 @@ SPA_LOWER::SPA_LOWER(int16_t year) : NAT_LEAGUE(year, comp_at(idx::SPANISH_LOWER
   }
   parent_stage = -1;
   last_stage = -1;
-  if (record()) start_edition(false);
+  if (record()) start_placeholder();
+}
+
+bool SPA_LOWER::start_placeholder() {
+  complete = false;
+  match_rounds = -1;
+  season_complete = 0;
+  results_recorded = 0;
+  if (setup_edition() != 1 || !fill_table() || !build_schedule()) {
+    report_failure(kSpaLowerSource, __LINE__, "the lower level could not start its edition");
+    return false;
+  }
+  complete = true;
+  return true;
+}
+
+void SPA_LOWER::next_edition() {
+  results_recorded = 0;
+  free_table();
+  calendar.clear();
+  calendar_count = 0;
+  free_stages();
+  ++year;
+  last_stage = -1;
+  if (start_placeholder() && officials_manager) officials_manager->renew_referees(record());
 }
 
 std::unique_ptr<STAGE_CALENDAR> SPA_LOWER::get_calendar(int32_t stage) {

@@ -16,4 +16,10 @@ class SPA_LOWER final : public NAT_LEAGUE {
   bool is_complete(int, int) override { return false; }
   bool daily_update(const DATE&, int) override { return false; }
   bool accepts_fixture(const FIXTURE*) override { return false; }
+  void next_edition() override;
+
+ private:
+  // An edition's set-up, clubs and fixtures; the table keeps the order its clubs were
+  // chosen in, and no statistics are kept.
+  bool start_placeholder();
 };
