@@ -202,6 +202,15 @@ int nat_fix_b_team_outcomes(const NAT_B_TEAM_CHAIN& chain) {
   if (!top || !second || !top->rows || !second->rows) return 0;
   int freed = 0, forced = 0;
   std::vector<int> group_freed(chain.groups.size(), 0);
+  // The B team's row in its group (reported when missing), none when relegated already; a
+  // promotion place it held is given up.
+  auto open_group_row = [&](const CLUB* b_team, std::size_t& g) -> TABLE_ROW* {
+    TABLE_ROW* row = b_group_row(chain, b_team, g);
+    if (!row) report_failure(chain.source, __LINE__, "a B team of the grouped level has no row");
+    if (!row || row->outcome == ROW_RELEGATED) return nullptr;
+    if (row->outcome == ROW_PROMOTED || row->outcome == ROW_CHAMPIONS) ++group_freed[g];
+    return row;
+  };
   for (int i = 0; i < top->team_count; ++i) {
     const int8_t first_outcome = top->rows[i].outcome;
     const CLUB* first = club_at(top->rows[i].club);
@@ -225,14 +234,7 @@ int nat_fix_b_team_outcomes(const NAT_B_TEAM_CHAIN& chain) {
       }
     } else if (b_team->division == chain.grouped && b_team->group != -1 && first_outcome == ROW_RELEGATED) {
       std::size_t g = 0;
-      TABLE_ROW* row = b_group_row(chain, b_team, g);
-      if (!row) {
-        report_failure(chain.source, __LINE__, "a B team of the grouped level has no row");
-        continue;
-      }
-      if (row->outcome == ROW_RELEGATED) continue;
-      if (row->outcome == ROW_PROMOTED || row->outcome == ROW_CHAMPIONS) ++group_freed[g];
-      row->outcome = ENG_ROW_REPRIEVED;
+      if (TABLE_ROW* row = open_group_row(b_team, g)) row->outcome = ENG_ROW_REPRIEVED;
     }
   }
   for (int i = 0; i < second->team_count; ++i) {
@@ -240,13 +242,8 @@ int nat_fix_b_team_outcomes(const NAT_B_TEAM_CHAIN& chain) {
     CLUB* b_team = nat_b_team_of(first);
     if (!b_team || b_team->division != chain.grouped || b_team->group == -1) continue;
     std::size_t g = 0;
-    TABLE_ROW* row = b_group_row(chain, b_team, g);
-    if (!row) {
-      report_failure(chain.source, __LINE__, "a B team of the grouped level has no row");
-      continue;
-    }
-    if (row->outcome == ROW_RELEGATED) continue;
-    if (row->outcome == ROW_PROMOTED || row->outcome == ROW_CHAMPIONS) ++group_freed[g];
+    TABLE_ROW* row = open_group_row(b_team, g);
+    if (!row) continue;
     if (second->rows[i].outcome == ROW_RELEGATED) {
       row->outcome = ROW_RELEGATED;
       chain.groups[g].table->send_b_team_relegation_news(top->record(), b_team, first, chain.news_kind);
@@ -273,6 +270,14 @@ int nat_fix_b_team_outcomes(const NAT_B_TEAM_CHAIN& chain) {
     if (second->rows[i].outcome == NAT_ROW_FORCED_DOWN) second->rows[i].outcome = ROW_RELEGATED;
   if (unplaced > 0) report_failure(chain.source, __LINE__, "a table ran out of clubs for the places its B teams gave up");
   return unplaced;
+}
+
+void nat_rank_group(COMP_STATS* stats, LEAGUE* group, int step) {
+  std::vector<CLUB*> clubs;
+  for (int i = 0; stats && group && group->rows && i < group->team_count; ++i)
+    if (CLUB* c = club_at(group->rows[i].club)) clubs.push_back(c);
+  std::stable_sort(clubs.begin(), clubs.end(), [](const CLUB* a, const CLUB* b) { return a->reputation > b->reputation; });
+  for (std::size_t k = 0; k < clubs.size(); ++k) stats->set_team_position(clubs[k], static_cast<uint8_t>(step * k + 1));
 }
 
 bool nat_stages_complete(LEAGUE* league) {

@@ -11,6 +11,7 @@
 #include "comp/english_shared.h"
 
 struct CLUB;
+class COMP_STATS;
 struct COMP_RECORD;
 
 // ---- Calendars ----
@@ -121,6 +122,9 @@ struct NAT_B_TEAM_CHAIN {
 // correction can run again on the same outcomes and changes nothing more, so a level may
 // settle it as soon as its tables are final, before its results are written.
 int nat_fix_b_team_outcomes(const NAT_B_TEAM_CHAIN& chain);
+// The group's clubs by reputation, strongest first, on the statistics places 1, 1 + step,
+// 1 + 2 step ... of the level.
+void nat_rank_group(COMP_STATS* stats, LEAGUE* group, int step);
 // Whether every stage of the league is built and complete (an empty slot counts as complete).
 bool nat_stages_complete(LEAGUE* league);
 // Each group's winner holds the level's title.

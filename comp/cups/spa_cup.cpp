@@ -32,14 +32,7 @@ bool spa_cup_previous_second_b(int32_t division) {
 SPA_CUP::SPA_CUP(int16_t year, COMP_RECORD* record) : NAT_CUP(year, record, kSpaCupSource, 1000000, kSpaCupBody, 7, 3) {
   if (load_from_disk(1) == 1) {
     complete = true;
-    // Not saved: the second-division entrants follow from the loaded size and counts.
-    const int second = entrants(european_count, first_division_count, 0) - team_count;
-    if (second < 0 || second > SPA_CUP_MAX_SECOND) {
-      cup_load_failed(kSpaCupSource, __LINE__, "cup entrant counts do not fit its size");
-      second_division_count = 0;
-    } else {
-      second_division_count = static_cast<int8_t>(second);
-    }
+    settle_second_division_count();
     return;
   }
   parent_stage = -1;
@@ -47,6 +40,17 @@ SPA_CUP::SPA_CUP(int16_t year, COMP_RECORD* record) : NAT_CUP(year, record, kSpa
   // blocks never overlap.
   await_edition(entrants(european_count, first_division_count, second_division_count));
   if (!stats) stats = new COMP_STATS(this);
+}
+
+bool SPA_CUP::settle_second_division_count() {
+  const int second = entrants(european_count, first_division_count, 0) - team_count;
+  if (second < 0 || second > SPA_CUP_MAX_SECOND) {
+    cup_load_failed(kSpaCupSource, __LINE__, "cup entrant counts do not fit its size");
+    second_division_count = 0;
+    return false;
+  }
+  second_division_count = static_cast<int8_t>(second);
+  return true;
 }
 
 std::unique_ptr<STAGE_CALENDAR> SPA_CUP::get_calendar(int32_t stage) {

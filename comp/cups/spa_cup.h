@@ -20,6 +20,9 @@ class SPA_CUP final : public NAT_CUP {
   void next_edition() override;
   bool daily_update(const DATE& date, int flag) override;
   int load_own_fields(std::FILE* file) override;
+  // The second-division count is not saved: after a load it follows from the size and the
+  // other counts, so the rounds' entrant blocks fit the loaded list (a load failure else).
+  bool settle_second_division_count();
   void save_own_fields(std::FILE* file) override;
 
   // The edition's entrants: lower clubs, then second, first and European ones.

@@ -54,15 +54,6 @@ const NAT_ROUND_ROW kGerRegSouth[34] = {
     {29, APR, ENG_SUN, AFT, kNoSlots}, {6, MAY, ENG_SUN, AFT, kNoSlots},  {13, MAY, ENG_SUN, AFT, kNoSlots}, {20, MAY, ENG_SUN, AFT, kNoSlots},
     {24, MAY, ENG_THU, EVE, kNoSlots}, {27, MAY, ENG_SUN, AFT, kNoSlots},
 };
-
-// The places in the statistics of the k-th club (from 0) of a group by reputation.
-void rank_regional_group(COMP_STATS* stats, LEAGUE* group) {
-  std::vector<CLUB*> clubs;
-  for (int i = 0; group && group->rows && i < group->team_count; ++i)
-    if (CLUB* c = club_at(group->rows[i].club)) clubs.push_back(c);
-  std::stable_sort(clubs.begin(), clubs.end(), [](const CLUB* a, const CLUB* b) { return a->reputation > b->reputation; });
-  for (std::size_t k = 0; k < clubs.size(); ++k) stats->set_team_position(clubs[k], static_cast<uint8_t>(2 * k + 1));
-}
 }  // namespace
 
 GER_REGIONAL::GER_REGIONAL(int16_t year, COMP_RECORD* record) : NAT_LEAGUE(year, record, regional_rules(), 1) {
@@ -130,8 +121,8 @@ void GER_REGIONAL::rank_teams() {
     report_failure(kGerRegSource, __LINE__);
     return;
   }
-  rank_regional_group(stats, this);
-  rank_regional_group(stats, south());
+  nat_rank_group(stats, this, 2);
+  nat_rank_group(stats, south(), 2);
 }
 
 void GER_REGIONAL::record_winners() {

@@ -37,14 +37,6 @@ const NAT_ROUND_ROW kPorSecondBRounds[38] = {
     {10, MAY, ENG_WED, EVE, kPorBNo}, {14, MAY, ENG_SUN, AFT, kPorBNo}, {20, MAY, ENG_SAT, AFT, kPorBNo}, {28, MAY, ENG_SUN, AFT, kPorBNo},
     {4, JUN, ENG_SUN, AFT, kPorBNo},  {11, JUN, ENG_SUN, AFT, kPorBNo},
 };
-
-void por_rank_group(COMP_STATS* stats, LEAGUE* group) {
-  std::vector<CLUB*> clubs;
-  for (int i = 0; group && group->rows && i < group->team_count; ++i)
-    if (CLUB* c = club_at(group->rows[i].club)) clubs.push_back(c);
-  std::stable_sort(clubs.begin(), clubs.end(), [](const CLUB* a, const CLUB* b) { return a->reputation > b->reputation; });
-  for (std::size_t k = 0; k < clubs.size(); ++k) stats->set_team_position(clubs[k], static_cast<uint8_t>(3 * k + 1));
-}
 }  // namespace
 
 POR_SECOND_B::POR_SECOND_B(int16_t year, COMP_RECORD* record) : NAT_LEAGUE(year, record, second_b_rules(), 2) {
@@ -130,7 +122,7 @@ void POR_SECOND_B::rank_teams() {
     report_failure(kPorSecondBSource, __LINE__);
     return;
   }
-  for (int g = 0; g < 3; ++g) por_rank_group(stats, group_table(g));
+  for (int g = 0; g < 3; ++g) nat_rank_group(stats, group_table(g), 3);
 }
 
 void POR_SECOND_B::set_team_outcome(const CLUB* club, int stage, uint8_t first, uint8_t second, uint8_t third) {

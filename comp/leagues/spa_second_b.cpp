@@ -70,14 +70,6 @@ CLUB* spa_club_in_place(LEAGUE* table, int place) {
     if (table->rows[r].position + 1 == place) return club_at(table->rows[r].club);
   return nullptr;
 }
-
-void spa_rank_group(COMP_STATS* stats, LEAGUE* group) {
-  std::vector<CLUB*> clubs;
-  for (int i = 0; group && group->rows && i < group->team_count; ++i)
-    if (CLUB* c = club_at(group->rows[i].club)) clubs.push_back(c);
-  std::stable_sort(clubs.begin(), clubs.end(), [](const CLUB* a, const CLUB* b) { return a->reputation > b->reputation; });
-  for (std::size_t k = 0; k < clubs.size(); ++k) stats->set_team_position(clubs[k], static_cast<uint8_t>(4 * k + 1));
-}
 }  // namespace
 
 SPA_SECOND_B::SPA_SECOND_B(int16_t year, COMP_RECORD* record) : NAT_LEAGUE(year, record, second_b_rules(), kSpaSecondBStages) {
@@ -352,7 +344,7 @@ void SPA_SECOND_B::rank_teams() {
     report_failure(kSpaSecondBSource, __LINE__);
     return;
   }
-  for (int g = 0; g < 4; ++g) spa_rank_group(stats, group_table(g));
+  for (int g = 0; g < 4; ++g) nat_rank_group(stats, group_table(g), 4);
 }
 
 void SPA_SECOND_B::set_team_outcome(const CLUB* club, int stage, uint8_t first, uint8_t second, uint8_t third) {
