@@ -312,6 +312,23 @@ TEST_F(IberianLeagues, AGroupOf19RelegatesThreeAndTheRefillTakesOneMore) {
   EXPECT_EQ(clubs_of(idx::A_LOWER_DIVISION, idx::SPAIN).size(), pool - 1);
 }
 
+TEST_F(IberianLeagues, AGroupTooShortToPlayLeavesAnEmptyCompleteSlotThatTheSeasonChangePassesOver) {
+  set_lower_leagues(idx::SPAIN, true);
+  const std::vector<int32_t> b2 = clubs_of(idx::SPANISH_SECOND_DIVISION_B2);
+  for (std::size_t i = 18; i < b2.size(); ++i) db_clubs[b2[i]].division = idx::A_LOWER_DIVISION;
+  BoxRecorder boxes;
+  make_spain();
+  EXPECT_GE(boxes.count(), 1u);
+  EXPECT_EQ(+level->last_stage, 2);
+  EXPECT_EQ(level->group_table(1), nullptr);
+  ASSERT_NE(level->group_table(2), nullptr);
+  for (int g : {0, 2, 3}) finish(level->group_table(g), {{17, ROW_RELEGATED}});
+  boxes.clear();
+  first->refill_second_b();
+  EXPECT_EQ(first->fix_b_team_outcomes(), 0);
+  EXPECT_EQ(clubs_of(idx::SPANISH_SECOND_DIVISION_B).size(), 78u);
+}
+
 TEST_F(IberianLeagues, ThePromotionGroupsTakeOneClubOfEveryGroupAndPlace) {
   make_spain();
   for (int g = 0; g < 4; ++g) finish(level->group_table(g), {});
