@@ -91,6 +91,12 @@ void BM_DayLoopWesternWorldDay(benchmark::State& state) {
 }
 BENCHMARK(BM_DayLoopWesternWorldDay)->Iterations(430)->Unit(benchmark::kMicrosecond);
 
+// The same span of the Iberian world with Spain and Portugal in play (their lower leagues too).
+void BM_DayLoopIberianWorldDay(benchmark::State& state) {
+  play_world_days(state, "iberia", {&idx::SPAIN, &idx::PORTUGAL}, &idx::SPAIN);
+}
+BENCHMARK(BM_DayLoopIberianWorldDay)->Iterations(430)->Unit(benchmark::kMicrosecond);
+
 KV3_MATCH_ENGINE* (*g_engine_start)(FIXTURE*, int, int, LLIST*) = nullptr;
 
 // From the new game (1 January 2000, played forward to its start) to the start of the

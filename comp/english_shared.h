@@ -94,6 +94,9 @@ class ENG_LEAGUE : public LEAGUE {
   // The clubs of the division's whole level in the edition of the year, its groups
   // together, where a class changes it from one edition to the next; -1 it does not.
   virtual int16_t level_size(int16_t) const { return -1; }
+  // Whether a league stage of the division is one of its level's groups (a class whose
+  // later stages are play-offs among the groups' clubs says which are not).
+  virtual bool stage_is_group(int32_t) const { return true; }
 
   const ENG_DIVISION_RULES rules;
 

@@ -11,6 +11,7 @@
 #include "database/club_names.h"
 #include "database/database.h"
 #include "match/officials.h"
+#include "people/staff_records.h"
 #include "platform/failure.h"
 
 namespace {
@@ -108,11 +109,14 @@ bool NAT_LEAGUE::is_complete(int with_stages, int outcomes) {
   return ENG_LEAGUE::is_complete(with_stages, outcomes);
 }
 
-void NAT_LEAGUE::bar_b_teams(TABLE_SET* set) {
+void NAT_LEAGUE::bar_b_teams(TABLE_SET* set, int32_t first_team_division) {
   TABLE_SET own = own_table();
   TABLE_SET& t = set ? *set : own;
-  for (int i = 0; t.rows && i < t.count; ++i)
-    if (nat_is_b_team(club_at(t.rows[i].club))) t.rows[i].outcome = ROW_NOT_ELIGIBLE;
+  for (int i = 0; t.rows && i < t.count; ++i) {
+    CLUB* first = nullptr;
+    if (nat_is_b_team(club_at(t.rows[i].club), &first) && (first_team_division == -1 || first->division == first_team_division))
+      t.rows[i].outcome = ROW_NOT_ELIGIBLE;
+  }
 }
 
 LEAGUE* nat_division(int32_t record) { return as_league_comp(comp_object(record)); }
@@ -158,6 +162,138 @@ void nat_relegate_b_teams(LEAGUE* upper, const std::vector<LEAGUE*>& lower, int3
     b_row->outcome = ROW_RELEGATED;
     upper->send_b_team_relegation_news(comp_at(lower_record), b_team, first, 0);
   }
+}
+
+namespace {
+// The B team's row in the table of the group it carries, and that group's place in the list.
+TABLE_ROW* b_group_row(const NAT_B_TEAM_CHAIN& chain, const CLUB* b_team, std::size_t& group) {
+  for (std::size_t g = 0; g < chain.groups.size(); ++g)
+    if (chain.groups[g].group == b_team->group && chain.groups[g].table) {
+      group = g;
+      return chain.groups[g].table->find_row(b_team);
+    }
+  return nullptr;
+}
+
+// The staff records' entry of a club the correction sends up or down.
+void note_move(const CLUB* club, const LEAGUE* table, bool up) {
+  if (!staff_records || !club || !table) return;
+  if (up)
+    staff_records->add_promotion(club, table->record(), 100);
+  else
+    staff_records->add_relegation(club, table->record());
+}
+
+// Gives up to `count` places of the table to its rows without an outcome, from the top; the
+// places left when the table ends.
+int give_places(LEAGUE* table, int count) {
+  for (int i = 0; table && table->rows && i < table->team_count && count > 0; ++i)
+    if (table->rows[i].outcome == ROW_OUTCOME_NONE) {
+      table->rows[i].outcome = ROW_PROMOTED;
+      note_move(club_at(table->rows[i].club), table, true);
+      --count;
+    }
+  return count;
+}
+}  // namespace
+
+int nat_fix_b_team_outcomes(const NAT_B_TEAM_CHAIN& chain) {
+  LEAGUE* top = chain.top;
+  LEAGUE* second = chain.second;
+  if (!top || !second || !top->rows || !second->rows) return 0;
+  int freed = 0, forced = 0;
+  std::vector<int> group_freed(chain.groups.size(), 0);
+  // The B team's row in its group (reported when missing), none when relegated already; a
+  // promotion place it held is given up.
+  auto open_group_row = [&](const CLUB* b_team, std::size_t& g) -> TABLE_ROW* {
+    TABLE_ROW* row = b_group_row(chain, b_team, g);
+    if (!row) report_failure(chain.source, __LINE__, "a B team of the grouped level has no row");
+    if (!row || row->outcome == ROW_RELEGATED) return nullptr;
+    if (row->outcome == ROW_PROMOTED || row->outcome == ROW_CHAMPIONS) ++group_freed[g];
+    return row;
+  };
+  for (int i = 0; i < top->team_count; ++i) {
+    const int8_t first_outcome = top->rows[i].outcome;
+    const CLUB* first = club_at(top->rows[i].club);
+    CLUB* b_team = nat_b_team_of(first);
+    if (!b_team) continue;
+    if (b_team->division == second->record_id) {
+      TABLE_ROW* row = second->find_row(b_team);
+      if (!row) {
+        report_failure(chain.source, __LINE__, "a B team of the second division has no row");
+        continue;
+      }
+      if (row->outcome == ROW_RELEGATED) continue;
+      if (row->outcome == ROW_PROMOTED || row->outcome == ROW_CHAMPIONS) ++freed;
+      if (first_outcome == ROW_RELEGATED) {
+        row->outcome = NAT_ROW_FORCED_DOWN;
+        second->send_b_team_relegation_news(top->record(), b_team, first, chain.news_kind);
+        note_move(b_team, second, false);
+        ++forced;
+      } else {
+        row->outcome = ENG_ROW_REPRIEVED;
+      }
+    } else if (b_team->division == chain.grouped && b_team->group != -1 && first_outcome == ROW_RELEGATED) {
+      std::size_t g = 0;
+      if (TABLE_ROW* row = open_group_row(b_team, g)) row->outcome = ENG_ROW_REPRIEVED;
+    }
+  }
+  for (int i = 0; i < second->team_count; ++i) {
+    const CLUB* first = club_at(second->rows[i].club);
+    CLUB* b_team = nat_b_team_of(first);
+    if (!b_team || b_team->division != chain.grouped || b_team->group == -1) continue;
+    std::size_t g = 0;
+    TABLE_ROW* row = open_group_row(b_team, g);
+    if (!row) continue;
+    if (second->rows[i].outcome == ROW_RELEGATED) {
+      row->outcome = ROW_RELEGATED;
+      chain.groups[g].table->send_b_team_relegation_news(top->record(), b_team, first, chain.news_kind);
+      note_move(b_team, chain.groups[g].table, false);
+    } else {
+      row->outcome = ENG_ROW_REPRIEVED;
+    }
+  }
+  // Freed promotion places go to the next clubs of the table; for every B team forced down,
+  // the best-placed relegated club stays up. The walks end with their tables.
+  for (int i = 0; i < second->team_count && (freed > 0 || forced > 0); ++i) {
+    if (freed > 0 && second->rows[i].outcome == ROW_OUTCOME_NONE) {
+      second->rows[i].outcome = ROW_PROMOTED;
+      note_move(club_at(second->rows[i].club), second, true);
+      --freed;
+    } else if (forced > 0 && second->rows[i].outcome == ROW_RELEGATED) {
+      second->rows[i].outcome = ENG_ROW_REPRIEVED;
+      --forced;
+    }
+  }
+  int unplaced = freed + forced;
+  for (std::size_t g = 0; g < chain.groups.size(); ++g) unplaced += give_places(chain.groups[g].table, group_freed[g]);
+  for (int i = 0; i < second->team_count; ++i)
+    if (second->rows[i].outcome == NAT_ROW_FORCED_DOWN) second->rows[i].outcome = ROW_RELEGATED;
+  if (unplaced > 0) report_failure(chain.source, __LINE__, "a table ran out of clubs for the places its B teams gave up");
+  return unplaced;
+}
+
+void nat_rank_group(COMP_STATS* stats, LEAGUE* group, int step) {
+  std::vector<CLUB*> clubs;
+  for (int i = 0; stats && group && group->rows && i < group->team_count; ++i)
+    if (CLUB* c = club_at(group->rows[i].club)) clubs.push_back(c);
+  std::stable_sort(clubs.begin(), clubs.end(), [](const CLUB* a, const CLUB* b) { return a->reputation > b->reputation; });
+  for (std::size_t k = 0; k < clubs.size(); ++k) stats->set_team_position(clubs[k], static_cast<uint8_t>(step * k + 1));
+}
+
+bool nat_stages_complete(LEAGUE* league) {
+  if (!league || league->last_stage < league->stage_capacity - 1) return false;
+  for (int32_t s = 0; s <= league->last_stage; ++s)
+    if (COMP* stage = league->get_stage(s); stage && !stage->is_complete(0, 1)) return false;
+  return true;
+}
+
+void nat_add_group_titles(const std::vector<LEAGUE*>& groups, const COMP_RECORD* record) {
+  if (!staff_records) return;
+  for (LEAGUE* group : groups)
+    for (int i = 0; group && group->rows && i < group->team_count; ++i)
+      if (group->rows[i].position == 0)
+        if (const CLUB* club = club_at(group->rows[i].club)) staff_records->add_league_title(club, record);
 }
 
 // ---- The pool ----
@@ -279,6 +415,27 @@ bool nat_regroup(std::vector<CLUB*>& clubs, const NAT_REGROUP& rule) {
   }
   for (int i = 0; i < n; ++i) clubs[static_cast<std::size_t>(i)]->group = after[static_cast<std::size_t>(i)];
   return true;
+}
+
+void nat_sort_by_coordinate(std::vector<CLUB*>::iterator first, std::vector<CLUB*>::iterator last, bool latitude) {
+  auto key = [latitude](const CLUB* c) {
+    const CITY* city = city_of(stadium_of(c));
+    return std::pair<bool, double>{city == nullptr, city ? (latitude ? city->latitude : city->longitude) : 0.0};
+  };
+  std::stable_sort(first, last, [&](const CLUB* a, const CLUB* b) { return key(a) < key(b); });
+}
+
+void nat_assign_blocks(const std::vector<CLUB*>& clubs, const std::vector<NAT_GROUP_BLOCK>& blocks) {
+  std::size_t b = 0;
+  int in_block = 0;
+  for (CLUB* club : clubs) {
+    while (b + 1 < blocks.size() && in_block >= blocks[b].size) {
+      ++b;
+      in_block = 0;
+    }
+    if (b < blocks.size()) club->group = blocks[b].group;
+    ++in_block;
+  }
 }
 
 // ---- Cups ----

@@ -12,6 +12,7 @@
 #include "comp/english_shared.h"
 
 struct CLUB;
+class COMP_STATS;
 struct COMP_RECORD;
 
 // ---- Calendars ----
@@ -77,8 +78,9 @@ class NAT_LEAGUE : public ENG_LEAGUE {
   bool is_complete(int with_stages, int outcomes) override;
   // The clubs the table is filled with; a class with its own rule for the scan gives it.
   virtual std::vector<CLUB*> table_clubs();
-  // Marks the rows of B teams not eligible for the top places.
-  void bar_b_teams(TABLE_SET* set = nullptr);
+  // Marks the rows of B teams not eligible for the top places; with a division, only the B
+  // teams whose first team plays there.
+  void bar_b_teams(TABLE_SET* set = nullptr, int32_t first_team_division = -1);
 
   const NAT_DIVISION_RULES nat_rules;
 };
@@ -97,6 +99,37 @@ CLUB* nat_b_team_of(const CLUB* club);
 // the lower tables: the B team is relegated too, with the news. A B team whose row
 // cannot be found is reported.
 void nat_relegate_b_teams(LEAGUE* upper, const std::vector<LEAGUE*>& lower, int32_t lower_record, const char* source);
+
+// The B-team correction of a chain of a top division, a second division and a grouped
+// level below it, run on the season's outcomes before any club moves. A B team whose
+// first team goes down into its division goes down too (the best-placed relegated club
+// of its table stays up in its place), a B team that would go up into its first team's
+// division stays (-2), and every promotion place given up goes to the next club of that
+// table without an outcome.
+constexpr int8_t NAT_ROW_FORCED_DOWN = -5;  // inside the correction only: becomes relegated
+struct NAT_B_GROUP {
+  int32_t group;  // the group record its clubs carry
+  LEAGUE* table;  // none: the group was not built
+};
+struct NAT_B_TEAM_CHAIN {
+  LEAGUE* top;
+  LEAGUE* second;
+  int32_t grouped;  // the grouped level's record
+  std::vector<NAT_B_GROUP> groups;
+  int32_t news_kind;
+  const char* source;
+};
+// The places that could not be given because a table ran out of clubs (reported once). The
+// correction can run again on the same outcomes and changes nothing more, so a level may
+// settle it as soon as its tables are final, before its results are written.
+int nat_fix_b_team_outcomes(const NAT_B_TEAM_CHAIN& chain);
+// The group's clubs by reputation, strongest first, on the statistics places 1, 1 + step,
+// 1 + 2 step ... of the level.
+void nat_rank_group(COMP_STATS* stats, LEAGUE* group, int step);
+// Whether every stage of the league is built and complete (an empty slot counts as complete).
+bool nat_stages_complete(LEAGUE* league);
+// Each group's winner holds the level's title.
+void nat_add_group_titles(const std::vector<LEAGUE*>& groups, const COMP_RECORD* record);
 
 // ---- The pool below the lowest running level ----
 
@@ -127,6 +160,16 @@ struct NAT_REGROUP {
 // swap groups, or three in a cycle, keep their groups. False (nothing changed) when the
 // clubs do not fit the two sizes.
 bool nat_regroup(std::vector<CLUB*>& clubs, const NAT_REGROUP& rule);
+
+// Sorts the clubs by a coordinate of their stadium cities, lowest (southern or western)
+// first; clubs without a city come last, and equal keys keep their order.
+void nat_sort_by_coordinate(std::vector<CLUB*>::iterator first, std::vector<CLUB*>::iterator last, bool latitude);
+// Gives the clubs in order their groups: each block's size of clubs, the last block the rest.
+struct NAT_GROUP_BLOCK {
+  int32_t group;
+  int size;
+};
+void nat_assign_blocks(const std::vector<CLUB*>& clubs, const std::vector<NAT_GROUP_BLOCK>& blocks);
 
 // ---- Cups ----
 

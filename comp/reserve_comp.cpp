@@ -8,6 +8,8 @@
 #include "comp/fixture.h"
 #include "comp/friendly.h"
 #include "comp/key_nation.h"
+#include "comp/leagues/spa_first.h"
+#include "comp/leagues/spa_lower.h"
 #include "comp/stadium.h"
 #include "database/club_names.h"
 #include "database/clubs_jobs.h"
@@ -112,8 +114,11 @@ void RESERVE_COMP::create_second_team_comps() {
   if (!under_21_international) under_21_international = new UNDER_21_INTERNATIONAL_COMP();
   enter_registry(b_international->record_id, b_international);
   enter_registry(under_21_international->record_id, under_21_international);
-  // The holders of the French and Spanish lower records are entered by their first
-  // divisions' owners once those competitions exist.
+  // The Spanish first division's placeholder level, while the lower leagues are not played.
+  if (const auto* spanish = dynamic_cast<const SPA_FIRST*>(comp_object(idx::SPANISH_FIRST_DIVISION)))
+    if (SPA_LOWER* lower = spanish->get_lower_level()) enter_registry(idx::SPANISH_LOWER_DIVISION, lower);
+  // The holders of the French lower records are entered by their first division's owner
+  // once that competition exists.
 }
 
 void RESERVE_COMP::arrange_reserve_fixtures(const DATE& date) {

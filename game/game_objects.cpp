@@ -44,6 +44,16 @@
 #include "comp/leagues/ger_second.h"
 #include "comp/leagues/hol_first.h"
 #include "comp/leagues/hol_prm.h"
+#include "comp/leagues/por_prm.h"
+#include "comp/leagues/por_second.h"
+#include "comp/leagues/por_second_b.h"
+#include "comp/cups/por_cup.h"
+#include "comp/cups/por_super.h"
+#include "comp/leagues/spa_first.h"
+#include "comp/leagues/spa_second.h"
+#include "comp/leagues/spa_second_b.h"
+#include "comp/cups/spa_cup.h"
+#include "comp/cups/spa_super.h"
 #include "comp/leagues/eng_conf.h"
 #include "comp/leagues/eng_first.h"
 #include "comp/leagues/eng_prm.h"
@@ -1137,6 +1147,16 @@ void register_comp_classes(CompClasses& classes) {
   join<HOL_FIRST>(classes, "HOL_FIRST");
   join<HOL_CUP>(classes, "HOL_CUP");
   join<HOL_SUPER>(classes, "HOL_SUPER");
+  join<SPA_FIRST>(classes, "SPA_FIRST");
+  join<SPA_SECOND>(classes, "SPA_SECOND");
+  join<SPA_SECOND_B>(classes, "SPA_SECOND_B");
+  join<SPA_CUP>(classes, "SPA_CUP");
+  join<SPA_SUPER>(classes, "SPA_SUPER");
+  join<POR_PRM>(classes, "POR_PRM");
+  join<POR_SECOND>(classes, "POR_SECOND");
+  join<POR_SECOND_B>(classes, "POR_SECOND_B");
+  join<POR_CUP>(classes, "POR_CUP");
+  join<POR_SUPER>(classes, "POR_SUPER");
 }
 
 uint32_t configured_option_flags() { return game_config ? game_config->flags : 0; }

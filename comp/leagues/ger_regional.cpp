@@ -8,7 +8,6 @@
 #include "comp/leagues/ger_first.h"
 #include "database/database.h"
 #include "database/index_globals.h"
-#include "people/staff_records.h"
 #include "platform/failure.h"
 
 namespace {
@@ -55,15 +54,6 @@ const NAT_ROUND_ROW kGerRegSouth[34] = {
     {29, APR, ENG_SUN, AFT, kNoSlots}, {6, MAY, ENG_SUN, AFT, kNoSlots},  {13, MAY, ENG_SUN, AFT, kNoSlots}, {20, MAY, ENG_SUN, AFT, kNoSlots},
     {24, MAY, ENG_THU, EVE, kNoSlots}, {27, MAY, ENG_SUN, AFT, kNoSlots},
 };
-
-// The places in the statistics of the k-th club (from 0) of a group by reputation.
-void rank_regional_group(COMP_STATS* stats, LEAGUE* group) {
-  std::vector<CLUB*> clubs;
-  for (int i = 0; group && group->rows && i < group->team_count; ++i)
-    if (CLUB* c = club_at(group->rows[i].club)) clubs.push_back(c);
-  std::stable_sort(clubs.begin(), clubs.end(), [](const CLUB* a, const CLUB* b) { return a->reputation > b->reputation; });
-  for (std::size_t k = 0; k < clubs.size(); ++k) stats->set_team_position(clubs[k], static_cast<uint8_t>(2 * k + 1));
-}
 }  // namespace
 
 GER_REGIONAL::GER_REGIONAL(int16_t year, COMP_RECORD* record) : NAT_LEAGUE(year, record, ger_regional_rules(), 1) {
@@ -131,17 +121,13 @@ void GER_REGIONAL::rank_teams() {
     report_failure(kGerRegSource, __LINE__);
     return;
   }
-  rank_regional_group(stats, this);
-  rank_regional_group(stats, south());
+  nat_rank_group(stats, this, 2);
+  nat_rank_group(stats, south(), 2);
 }
 
 void GER_REGIONAL::record_winners() {
   LEAGUE::record_winners();
-  if (!staff_records) return;
-  for (LEAGUE* group : nat_tables(this))
-    for (int i = 0; group->rows && i < group->team_count; ++i)
-      if (group->rows[i].position == 0)
-        if (const CLUB* club = club_at(group->rows[i].club)) staff_records->add_league_title(club, record());
+  nat_add_group_titles(nat_tables(this), record());
 }
 
 void GER_REGIONAL::set_team_outcome(const CLUB* club, int unused, uint8_t first, uint8_t second, uint8_t third) {

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "comp/cup.h"
+#include "comp/national_shared.h"
 #include "database/index_globals.h"
 #include "driver_run.h"
 #include "season_harness.h"
@@ -35,6 +36,7 @@ struct Group {
   std::vector<std::string> codes;
   std::vector<Division> divisions;
   std::vector<Cup> cups;
+  const char* world = "germany_holland_belgium";
 };
 
 const std::vector<Group>& groups() {
@@ -55,6 +57,19 @@ const std::vector<Group>& groups() {
        {"HOL"},
        {{&idx::DUTCH_KPN_TELECOMPETITION, 18, 34, 0, 18}, {&idx::DUTCH_TOTO_DIVISION, 18, 34, 6, 18}},
        {{&idx::DUTCH_AMSTEL_CUP, 2001}, {&idx::DUTCH_SUPER_CUP, 2000}}},
+      {"iberia",
+       {"SPA", "POR"},
+       {{&idx::SPANISH_FIRST_DIVISION, 20, 38, 0, 20},
+        {&idx::SPANISH_SECOND_DIVISION, 22, 42, 0, 22},
+        {&idx::SPANISH_SECOND_DIVISION_B, 20, 38, 9, 80},
+        {&idx::PORTUGUESE_PREMIER_DIVISION, 18, 34, 0, 18},
+        {&idx::PORTUGUESE_SECOND_DIVISION, 18, 34, 0, 18},
+        {&idx::PORTUGUESE_SECOND_DIVISION_B, 20, 38, 2, 59}},
+       {{&idx::SPANISH_CUP, 2001},
+        {&idx::SPANISH_SUPER_CUP, 2000},
+        {&idx::PORTUGUESE_CUP, 2001},
+        {&idx::PORTUGUESE_SUPER_CUP, 2000}},
+       "iberia"},
   };
   return table;
 }
@@ -84,7 +99,7 @@ TEST_P(WesternSeason, EveryLeagueAndCupPlaysItsSeasonAndStartsTheNext) {
   const Group& g = groups()[GetParam()];
   SeasonGame game;
   BoxRecorder boxes;
-  ASSERT_TRUE(game.start(std::string(KV_BUILT_WORLDS) + "/germany_holland_belgium", g.codes, 7, [] {}));
+  ASSERT_TRUE(game.start(std::string(KV_BUILT_WORLDS) + "/" + g.world, g.codes, 7, [] {}));
   DATE end;
   end.set_date(1, 8, 2001, -1);
   game.play_until(end);
@@ -106,6 +121,17 @@ TEST_P(WesternSeason, EveryLeagueAndCupPlaysItsSeasonAndStartsTheNext) {
     held.erase(-1);
     EXPECT_EQ(static_cast<int>(held.size()), d.clubs_2001);
   }
+  // No B team plays in its first team's division or above it.
+  auto level_of = [&g](int32_t division) {
+    for (std::size_t i = 0; i < g.divisions.size(); ++i)
+      if (*g.divisions[i].record == division) return static_cast<int>(i);
+    return static_cast<int>(g.divisions.size());
+  };
+  for (int32_t c = 0; c < db_club_count - db_nation_club_count; ++c) {
+    CLUB* first = nullptr;
+    if (!nat_is_b_team(&db_clubs[c], &first) || level_of(db_clubs[c].division) == static_cast<int>(g.divisions.size())) continue;
+    EXPECT_GT(level_of(db_clubs[c].division), level_of(first->division)) << club_name(c);
+  }
   for (const Cup& c : g.cups) {
     SCOPED_TRACE(comp_at(*c.record)->name);
     const COMP_HISTORY* h = history_at(*c.record, c.season);
@@ -126,7 +152,7 @@ TEST_P(WesternSeason, AGameSavedInMarchPlaysOnTheSameWayTwice) {
   std::string nations;
   for (const std::string& c : g.codes) nations += (nations.empty() ? "" : ",") + c;
   TempDir dir;
-  const std::string args = "--world worlds/germany_holland_belgium --nations " + nations +
+  const std::string args = "--world worlds/" + std::string(g.world) + " --nations " + nations +
                            " --seed 7 --days 415 --save-at 235 --tables --winners --quick --check";
   const season_driver::SeasonRun first = season_driver::run_season(dir, args);
   const season_driver::SeasonRun second = season_driver::run_season(dir, args);

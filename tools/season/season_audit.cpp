@@ -22,6 +22,7 @@
 #include "comp/league.h"
 #include "contracts/awol.h"
 #include "contracts/contract_manager.h"
+#include "contracts/contract_terms.h"
 #include "contracts/fine.h"
 #include "database/club.h"
 #include "database/club_names.h"
@@ -175,13 +176,17 @@ void check_cup(AuditFaults& out, CUP& cup) {
 
 // ---- Squads, staff and people ----
 
-// A player away on loan stays on his own club's list while he plays for the borrower.
+// A player away on loan stays on his own club's list while he plays for the borrower. A B
+// team's players hold their contracts with its first team.
 bool listed_at_both_ends_of_his_loan(int32_t person, int32_t club, int32_t other) {
   if (!contract_manager) return false;
   const STAFF_CONTRACT* main = contract_manager->get_contract(&db_staff[person]);
   const STAFF_CONTRACT* loan = contract_manager->get_loan_contract(&db_staff[person]);
-  return main && loan &&
-         ((main->club == club && loan->club == other) || (main->club == other && loan->club == club));
+  auto holds = [main](int32_t c) {
+    const CLUB* paying = paying_club_of(&db_clubs[c]);
+    return main->club == c || (paying && main->club == paying->id);
+  };
+  return main && loan && ((holds(club) && loan->club == other) || (holds(other) && loan->club == club));
 }
 
 void check_clubs(AuditFaults& out) {

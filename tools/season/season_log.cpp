@@ -13,6 +13,7 @@
 #include "comp/comp.h"
 #include "comp/comp_util.h"
 #include "comp/cup.h"
+#include "comp/english_shared.h"
 #include "comp/friendly.h"
 #include "comp/league.h"
 #include "comp/reserve_comp.h"
@@ -425,6 +426,7 @@ void SeasonLog::note_tables() {
     for (int32_t s = 0; t.division && league->stages && s <= league->last_stage && s < league->stage_capacity; ++s) {
       auto* group = dynamic_cast<LEAGUE*>(league->stages[s]);
       if (!group || !group->rows || group->team_count <= 0) continue;
+      if (const auto* declared = dynamic_cast<const ENG_LEAGUE*>(league); declared && !declared->stage_is_group(s)) continue;
       const bool of_division = std::any_of(group->rows, group->rows + group->team_count, [&](const TABLE_ROW& r) {
         const CLUB* club = r.club >= 0 && r.club < db_club_count ? &db_clubs[r.club] : nullptr;
         return club && club->division == league->record_id;
