@@ -237,6 +237,72 @@ int transfer_delay_dialog_event(int widget) {
   return SCREEN_CLOSE_STACKED;
 }
 
+// ---- the changed-offer view ----
+
+int offer_change_kind(const TRANSFER_OFFER* o, int32_t serial) {
+  if (!o) return 0;
+  if (o->serial != serial) return 0;
+  switch (o->state) {
+    case TRANSFER_STATE_REJECTED: return 1;
+    case TRANSFER_STATE_WITHDRAWN: return 2;
+    case TRANSFER_STATE_ACCEPTED:
+    case TRANSFER_STATE_EXCHANGE_OFFERED: return 3;
+    default: return -1;
+  }
+}
+
+int open_offer_changed_screen(int32_t offer, int32_t serial) {
+  if (!screen_manager.open_screen(draw_offer_changed_screen, offer_changed_screen_event, 1)) return 0;
+  set_slot(CHANGED_SLOT_OFFER, offer);
+  set_slot(CHANGED_SLOT_SERIAL, serial);
+  return 1;
+}
+
+void draw_offer_changed_screen() {
+  const TRANSFER_OFFER* o = slot_offer(slot(CHANGED_SLOT_OFFER));
+  const STAFF* s = o ? staff_at(o->person) : nullptr;
+  background(s);
+  const CLUB* c = seat_club();
+  transfer_dialog_title(c, c ? c->long_name : "");
+  static const uint8_t kWidths[1] = {1};
+  if (!s) {
+    // The offer is gone from the market: nothing to name, only the way back.
+    report_failure(kSource, __LINE__);
+    button_bar({{"Done", CHANGED_DONE}}, kWidths);
+    return;
+  }
+  char text[kText];
+  const std::string name = person_name(s, 1);
+  format_text(text, sizeof text, "Transfer Bid for <%s - Player Name(e.g.Neil Ormsby)>", name.c_str());
+  add_screen_heading(text);
+  const int kind = offer_change_kind(o, slot(CHANGED_SLOT_SERIAL));
+  // A rejection and an acceptance are the player's club's doing; the rest the bidder's.
+  const CLUB* by = kind == 1 || kind == 3 ? market_people::owning_club(s) : club_at(o->buying_club);
+  // ldb-templates
+  static const char* const kTexts[4] = {
+      "{}<%s - Club name(e.g.Falkirk)>{} have since changed their offer for <%s - Staff Name(e.g.Gavin Treharne)>.",
+      "{}<%s - Club name(e.g.Falkirk)>{} have since rejected the bid for <%s - Staff Name(e.g.Gavin Treharne)>.",
+      "{}<%s - Club name(e.g.Falkirk)>{} have since withdrawn their offer for <%s - Staff Name(e.g.Gavin Treharne)>.",
+      "{}<%s - Club name(e.g.Falkirk)>{} have since accepted your bid for <%s - Staff Name(e.g.Gavin Treharne)>."};
+  if (kind < 0) {
+    format_text(text, sizeof text, "Transfer Bid for <%s - Player Name(e.g.Neil Ormsby)>", name.c_str());
+  } else {
+    const int cls = by ? by->long_name_class : 100;
+    format_text(text, sizeof text, kTexts[kind], cls, cls, by ? by->long_name : "", name.c_str());
+  }
+  COMP_TEXT q(text);
+  if (kind >= 0 && by) q.add_link(by->long_name, LINK_CLUB, by->id);
+  q.add_link(name.c_str(), LINK_PERSON, s->id);
+  transfer_dialog_body(q);
+  button_bar({{"Done", CHANGED_DONE}}, kWidths);
+}
+
+int offer_changed_screen_event(int widget) {
+  if (returning_from_dialog()) return 0;
+  if (widget_action(widget) == CHANGED_DONE) return SCREEN_CLOSE_STACK;
+  return menubar_handles(widget);
+}
+
 // ---- a part-exchange player taken out of the bid ----
 
 int64_t fee_without_exchange_player(const TRANSFER_OFFER* o, const STAFF* player) {

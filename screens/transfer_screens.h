@@ -6,6 +6,7 @@
 
 struct CLUB;
 struct STAFF;
+struct TRANSFER_OFFER;
 
 // Opens the offer received for one of the manager's players, to answer it (flag 1 from
 // the person screen). The answering screens come with the bid screen; until then it
@@ -15,8 +16,16 @@ int open_offer_received_screen(int32_t offer, int flag);
 int open_bid_screen(const STAFF* person, int32_t offer);
 // A loan offer for the person (loan_bid_screen.cpp).
 int open_loan_offer_screen(const STAFF* person);
-// The view of an offer that changed or was turned down since it was drawn.
-inline int open_offer_changed_screen(int32_t /*offer*/, int32_t /*serial*/) { return 0; }
+// The view of an offer that changed or was turned down since it was drawn: slot 0 the
+// offer, 1 the serial the manager saw (transfer_news_actions.cpp).
+constexpr int CHANGED_SLOT_OFFER = 0, CHANGED_SLOT_SERIAL = 1;
+constexpr int32_t CHANGED_DONE = 3;
+int open_offer_changed_screen(int32_t offer, int32_t serial);
+void draw_offer_changed_screen();
+int offer_changed_screen_event(int widget);
+// What became of the offer since the serial was seen: changed (0), rejected (1),
+// withdrawn (2), accepted (3), or nothing to say (-1, the heading stands alone).
+int offer_change_kind(const TRANSFER_OFFER* offer, int32_t serial);
 // The answer dialog of a bid (answer 2: cancel it). The bid screens come later; until
 // then it opens nothing: 0.
 int open_offer_answer_dialog(int32_t offer, int answer, int32_t other);

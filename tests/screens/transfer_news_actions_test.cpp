@@ -206,6 +206,48 @@ TEST_F(TransferNews, RejectingADelayWithdrawsHisOwnBidAtSeventeenAndRejectsTheBu
   EXPECT_EQ(transfer_manager->market_calls().size(), before);
 }
 
+// ---- the changed-offer view ----
+
+TEST_F(TransferNews, TheChangedOfferViewSaysWhatBecameOfTheOfferAndDoneClosesTheStack) {
+  struct CASE {
+    bool same;
+    int8_t state;
+    int kind;
+  };
+  const CASE cases[] = {
+      {false, TRANSFER_STATE_UNANSWERED, 0},  {false, TRANSFER_STATE_REJECTED, 0},
+      {true, TRANSFER_STATE_REJECTED, 1},     {true, TRANSFER_STATE_WITHDRAWN, 2},
+      {true, TRANSFER_STATE_ACCEPTED, 3},     {true, TRANSFER_STATE_EXCHANGE_OFFERED, 3},
+      {true, TRANSFER_STATE_NEGOTIATING, -1},
+  };
+  STAFF* p = first_player(other_club());
+  ASSERT_NE(p, nullptr);
+  TRANSFER_OFFER* o = put(p, club, 0, 60);
+  for (const CASE& c : cases) {
+    o->state = c.state;
+    EXPECT_EQ(offer_change_kind(o, c.same ? 60 : 59), c.kind) << +c.state;
+  }
+  EXPECT_EQ(offer_change_kind(nullptr, 60), 0);
+  // A 4000 item whose bid was withdrawn since: its action opens the view, naming the bidder.
+  o->state = TRANSFER_STATE_WITHDRAWN;
+  const int32_t key = news_of(4000, {{0, +p->id}, {6, +o->id}, {7, 60}});
+  const std::size_t before = transfer_manager->market_calls().size();
+  ASSERT_EQ(open_bid_news_screen(manager, key), 1);
+  ASSERT_EQ(current_draw(), draw_offer_changed_screen);
+  draw();
+  shot("transfer_offer_changed");
+  EXPECT_GE(widget_text(club->long_name), 0);
+  EXPECT_EQ(command(CHANGED_DONE), SCREEN_CLOSE_STACK);
+  close_stack();
+  // A rejection names the player's club; the view sends nothing to the market.
+  o->state = TRANSFER_STATE_REJECTED;
+  ASSERT_EQ(open_offer_changed_screen(o->id, 60), 1);
+  draw();
+  EXPECT_GE(widget_text(other_club()->long_name), 0);
+  EXPECT_EQ(transfer_manager->market_calls().size(), before);
+  close_stack();
+}
+
 // ---- a part-exchange player out of the bid ----
 
 TEST_F(TransferNews, RemovingAPartExchangePlayerRaisesTheFeeOnceByHisValue) {
