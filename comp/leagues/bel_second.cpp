@@ -1,6 +1,7 @@
 #include "comp/leagues/bel_second.h"
 
 #include "comp/comp_stats.h"
+#include "comp/fixture.h"
 #include "comp/league_stage.h"
 #include "comp/leagues/bel_first.h"
 #include "comp/text_names.h"
@@ -11,6 +12,7 @@
 #include "people/staff_records.h"
 #include "platform/comp_text.h"
 #include "platform/failure.h"
+#include "state/game_globals.h"
 #include "comp/comp_file.h"
 #include "text/format.h"
 

@@ -4,6 +4,7 @@
 
 #include "comp/comp_file.h"
 #include "comp/comp_stats.h"
+#include "comp/fixture.h"
 #include "comp/comp_util.h"
 #include "comp/cup.h"
 #include "comp/cup_stage.h"
@@ -16,6 +17,7 @@
 #include "people/staff_records.h"
 #include "platform/comp_text.h"
 #include "platform/failure.h"
+#include "state/game_globals.h"
 #include "text/format.h"
 
 namespace {

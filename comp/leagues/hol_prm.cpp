@@ -24,17 +24,17 @@ const NAT_SLOT_SET kHolPrmSlots[2] = {
 };
 }  // namespace
 
-constexpr int8_t kSat = 0, kWed = 1, kNo = -1;
+constexpr int8_t kPrmSat = 0, kPrmWed = 1, kPrmNo = -1;
 const NAT_ROUND_ROW HOL_LEAGUE_ROUNDS[34] = {
-    {14, AUG, ENG_SAT, EVE, kSat}, {21, AUG, ENG_SAT, EVE, kSat}, {28, AUG, ENG_SAT, EVE, kSat}, {11, SEP, ENG_SAT, EVE, kSat},
-    {15, SEP, ENG_WED, EVE, kWed}, {18, SEP, ENG_SAT, EVE, kSat}, {25, SEP, ENG_SAT, EVE, kSat}, {29, SEP, ENG_WED, EVE, kWed},
-    {2, OCT, ENG_SAT, EVE, kSat},  {13, OCT, ENG_WED, EVE, kWed}, {16, OCT, ENG_SAT, EVE, kSat}, {23, OCT, ENG_SAT, EVE, kSat},
-    {30, OCT, ENG_SAT, EVE, kSat}, {6, NOV, ENG_SAT, EVE, kSat},  {20, NOV, ENG_SAT, EVE, kSat}, {27, NOV, ENG_SAT, EVE, kSat},
-    {4, DEC, ENG_SAT, EVE, kSat},  {11, DEC, ENG_SAT, EVE, kSat}, {18, DEC, ENG_SAT, EVE, kSat}, {5, FEB, ENG_SAT, EVE, kSat},
-    {12, FEB, ENG_SAT, EVE, kSat}, {19, FEB, ENG_SAT, EVE, kSat}, {26, FEB, ENG_SAT, EVE, kSat}, {4, MAR, ENG_SAT, EVE, kSat},
-    {11, MAR, ENG_SAT, EVE, kSat}, {18, MAR, ENG_SAT, EVE, kSat}, {25, MAR, ENG_SAT, EVE, kSat}, {1, APR, ENG_SAT, EVE, kSat},
-    {8, APR, ENG_SAT, EVE, kSat},  {15, APR, ENG_SAT, EVE, kSat}, {22, APR, ENG_SAT, EVE, kSat}, {29, APR, ENG_SAT, EVE, kSat},
-    {7, MAY, ENG_SUN, EVE, kNo},   {14, MAY, ENG_SUN, EVE, kNo},
+    {14, AUG, ENG_SAT, EVE, kPrmSat}, {21, AUG, ENG_SAT, EVE, kPrmSat}, {28, AUG, ENG_SAT, EVE, kPrmSat}, {11, SEP, ENG_SAT, EVE, kPrmSat},
+    {15, SEP, ENG_WED, EVE, kPrmWed}, {18, SEP, ENG_SAT, EVE, kPrmSat}, {25, SEP, ENG_SAT, EVE, kPrmSat}, {29, SEP, ENG_WED, EVE, kPrmWed},
+    {2, OCT, ENG_SAT, EVE, kPrmSat},  {13, OCT, ENG_WED, EVE, kPrmWed}, {16, OCT, ENG_SAT, EVE, kPrmSat}, {23, OCT, ENG_SAT, EVE, kPrmSat},
+    {30, OCT, ENG_SAT, EVE, kPrmSat}, {6, NOV, ENG_SAT, EVE, kPrmSat},  {20, NOV, ENG_SAT, EVE, kPrmSat}, {27, NOV, ENG_SAT, EVE, kPrmSat},
+    {4, DEC, ENG_SAT, EVE, kPrmSat},  {11, DEC, ENG_SAT, EVE, kPrmSat}, {18, DEC, ENG_SAT, EVE, kPrmSat}, {5, FEB, ENG_SAT, EVE, kPrmSat},
+    {12, FEB, ENG_SAT, EVE, kPrmSat}, {19, FEB, ENG_SAT, EVE, kPrmSat}, {26, FEB, ENG_SAT, EVE, kPrmSat}, {4, MAR, ENG_SAT, EVE, kPrmSat},
+    {11, MAR, ENG_SAT, EVE, kPrmSat}, {18, MAR, ENG_SAT, EVE, kPrmSat}, {25, MAR, ENG_SAT, EVE, kPrmSat}, {1, APR, ENG_SAT, EVE, kPrmSat},
+    {8, APR, ENG_SAT, EVE, kPrmSat},  {15, APR, ENG_SAT, EVE, kPrmSat}, {22, APR, ENG_SAT, EVE, kPrmSat}, {29, APR, ENG_SAT, EVE, kPrmSat},
+    {7, MAY, ENG_SUN, EVE, kPrmNo},   {14, MAY, ENG_SUN, EVE, kPrmNo},
 };
 
 int16_t HOL_PRM::division_size(int16_t) { return hol_premier_rules().base.clubs; }
