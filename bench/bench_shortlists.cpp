@@ -213,6 +213,24 @@ void BM_SpreadInterestEngland(benchmark::State& state) {
 }
 BENCHMARK(BM_SpreadInterestEngland)->Iterations(1)->Unit(benchmark::kMillisecond);
 
+// A month into a new England game, every club's budgets planned afresh: each open slot
+// searches the need lists for its candidate, the search a fifth of a quick season's day
+// loop. The figure is the need-list people weighed a second.
+void BM_PlanBudgetsEngland(benchmark::State& state) {
+  england_new_game();
+  DAY_LOOP_STATE loop;
+  day_loop_start(loop);
+  for (int day = 0; day < 30; ++day)
+    for (int slot = 0; slot < 3; ++slot) day_loop_pass(loop);
+  SHORTLIST_MANAGER* lists = transfer_manager->get_shortlist_manager();
+  int clubs = 0;
+  for (auto _ : state)
+    for (int32_t i = 0; i < db_club_count; ++i, ++clubs) lists->plan_budgets(club_at(i));
+  state.counters["clubs_per_second"] = benchmark::Counter(static_cast<double>(clubs), benchmark::Counter::kIsRate);
+  destroy_game(0);
+}
+BENCHMARK(BM_PlanBudgetsEngland)->Iterations(1)->Unit(benchmark::kMillisecond);
+
 }  // namespace
 
 BENCHMARK_MAIN();
