@@ -188,18 +188,24 @@ void BM_MorningBidsPass(benchmark::State& state) {
 }
 BENCHMARK(BM_MorningBidsPass)->Iterations(30)->UseManualTime()->Unit(benchmark::kMillisecond);
 
+// A new England game played for a month (the tables assessed, the clubs pursuing): its
+// shortlists.
+SHORTLIST_MANAGER* england_month_in() {
+  england_new_game();
+  DAY_LOOP_STATE loop;
+  day_loop_start(loop);
+  for (int day = 0; day < 30; ++day)
+    for (int slot = 0; slot < 3; ++slot) day_loop_pass(loop);
+  return transfer_manager->get_shortlist_manager();
+}
+
 // A month into a new England game (the tables assessed, the clubs pursuing), every player
 // whom the day's news makes known (a reputation of 5,500 or more) weighed by the computer
 // clubs in turn, as spread_interest walks them: the walks take a seventh of a quick
 // season's day loop, and a day loop of 100 days a second needs them at about 10 million
 // clubs weighed a second.
 void BM_SpreadInterestEngland(benchmark::State& state) {
-  england_new_game();
-  DAY_LOOP_STATE loop;
-  day_loop_start(loop);
-  for (int day = 0; day < 30; ++day)
-    for (int slot = 0; slot < 3; ++slot) day_loop_pass(loop);
-  SHORTLIST_MANAGER* lists = transfer_manager->get_shortlist_manager();
+  SHORTLIST_MANAGER* lists = england_month_in();
   std::vector<const STAFF*> known;
   for (int32_t i = 0; i < db_staff_count; ++i)
     if (const PLAYER* p = player_data_of(&db_staff[i]); p && p->current_reputation >= 5500) known.push_back(&db_staff[i]);
@@ -212,6 +218,19 @@ void BM_SpreadInterestEngland(benchmark::State& state) {
   destroy_game(0);
 }
 BENCHMARK(BM_SpreadInterestEngland)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+// A month into a new England game, every club's budgets planned afresh: each open slot
+// searches the need lists for its candidate, the search a fifth of a quick season's day
+// loop.
+void BM_PlanBudgetsEngland(benchmark::State& state) {
+  SHORTLIST_MANAGER* lists = england_month_in();
+  int clubs = 0;
+  for (auto _ : state)
+    for (int32_t i = 0; i < db_club_count; ++i, ++clubs) lists->plan_budgets(club_at(i));
+  state.counters["clubs_per_second"] = benchmark::Counter(static_cast<double>(clubs), benchmark::Counter::kIsRate);
+  destroy_game(0);
+}
+BENCHMARK(BM_PlanBudgetsEngland)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -327,12 +327,14 @@ void SHORTLIST_MANAGER::find_candidates(const CLUB* club, SHORTLIST_ENTRY* e, co
         if (!non_player_data_of(p)) continue;
       }
 
-      // The club's own people and those crowded with pursuers are passed over.
-      const STAFF_CONTRACT* main = contract_manager ? contract_manager->get_contract(p) : nullptr;
-      const bool here = his == club || (contract_manager && contract_manager->get_contract_with_club(p, club));
-      if (here || get_pursuit_count(p) >= kCrowdedOut) continue;
+      // The club's own people and those crowded with pursuers are passed over, as are
+      // settled newcomers and those it pursues already. The checks change nothing, so the
+      // one that passes most people over, and the cheaper, come first.
+      if (get_pursuit_count(p) >= kCrowdedOut || his == club) continue;
       if (player_slot && settled_newcomer(p, true)) continue;
       if (is_pursuing(p, club)) continue;
+      if (contract_manager && contract_manager->get_contract_with_club(p, club)) continue;
+      const STAFF_CONTRACT* main = contract_manager ? contract_manager->get_contract(p) : nullptr;
       if (!can_work_in_nation(p, his, club)) continue;
       if (player_slot && (role < 1 || role > 3) && transfer_manager && transfer_manager->lacks_work_permit(p, club, 1))
         continue;
@@ -427,6 +429,11 @@ void SHORTLIST_MANAGER::find_candidates(const CLUB* club, SHORTLIST_ENTRY* e, co
 }
 
 int SHORTLIST_MANAGER::club_wants_player(const STAFF* person, const CLUB* club, int mask) {
+  int8_t approachable = -1;
+  return club_wants_player(person, club, mask, &approachable);
+}
+
+int SHORTLIST_MANAGER::club_wants_player(const STAFF* person, const CLUB* club, int mask, int8_t* approachable) {
   const PLAYER* pd = player_data_of(person);
   if (!pd || !club) return 0;
   const CLUB_RUNNER who = runner_of(club);
@@ -437,7 +444,7 @@ int SHORTLIST_MANAGER::club_wants_player(const STAFF* person, const CLUB* club, 
   if (is_pursuing(person, club)) return 1;
   const CLUB* his = club_at(person->club);
   if (!can_work_in_nation(person, his, club)) return 0;
-  if (!transfer_manager || !transfer_manager->can_approach(person, club, nullptr, 0)) return 0;
+  if (!transfer_manager || !transfer_manager->can_approach_on_walk(person, club, approachable)) return 0;
   const int64_t rep = club->reputation;
   const double spread = std::max(static_cast<double>(rep) * 0.0008, 1.0);
   const STAFF_CONTRACT* contract = contract_manager ? contract_manager->get_contract(person) : nullptr;
@@ -465,6 +472,11 @@ int SHORTLIST_MANAGER::club_wants_player(const STAFF* person, const CLUB* club, 
       asking_known = true;
     }
     return price_asked;
+  };
+  int8_t standing_known = -1;  // whether the kept standing is current, asked at the first slot that needs it
+  auto standing_current = [&] {
+    if (standing_known < 0) standing_known = h->standing == standing_of(club) ? 1 : 0;
+    return standing_known != 0;
   };
   constexpr int kRoles = 16;  // entry_role takes four bits
   std::array<double, kRoles> rating_by_role;
@@ -501,7 +513,15 @@ int SHORTLIST_MANAGER::club_wants_player(const STAFF* person, const CLUB* club, 
     int64_t standard = 0;
     const bool skip = !slot_standard(*this, club, e, divisor, &standard);
     int result = -1;  // -1 on to the next slot, else the answer
-    if (!skip) {
+    // He must rate as a strong target for the role, which few do. With the club's kept
+    // standing current the rating may come before his price, which is dearer; otherwise
+    // the price may renew the standing the rating reads, and comes first. Unasked, the
+    // price still does what it does on its way: the day's first read of his injury record
+    // brings the record up to date.
+    const bool early = !skip && standing_current();
+    const bool strong = early && rating_for(role) >= kStrongMark;
+    if (early && !strong && injury_manager) (void)injury_manager->get_current_injury(person);
+    if (!skip && (!early || strong)) {
       int32_t value = 0;
       int64_t price = receivership_offer(value_offer(club, person, &e, &value, -1, 1), person, his);
       const int64_t asking = asking_for(affordable);
@@ -576,11 +596,12 @@ int SHORTLIST_MANAGER::spread_interest(const STAFF* player, int force) {
   const STAFF_CONTRACT* main = contract_manager ? contract_manager->get_contract(player) : nullptr;
   const int32_t contracted = main ? main->club : -1, listed = player->club;
   int pursuers = get_pursuit_count(player), walked = 0;
+  int8_t approachable = -1;  // asked at the first club that gets that far
   for (std::size_t i = 0; i < club_order.size() && pursuers <= kEnoughPursuers; ++i) {
     ++walked;
     const CLUB* club = club_at(club_order[i]);
     if (!club || is_national_team(club) || club->id == contracted || club->id == listed) continue;
-    pursuers += club_wants_player(player, club, mask);
+    pursuers += club_wants_player(player, club, mask, &approachable);
   }
   return walked;
 }

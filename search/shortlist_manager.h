@@ -215,6 +215,8 @@ class SHORTLIST_MANAGER {
   // ambitious manager and chairman and a chairman's resources, between its reputation and
   // 10000; kept in its header.
   int update_standing(const CLUB* club) const;
+  // The standing as update_standing works it out now, as kept (0 for no club).
+  static int standing_of(const CLUB* club);
   // The player slots' positions from the header's formation kind (0..9, any other as 0),
   // the staff slots' jobs and role.
   void lay_out_template(const CLUB* club);
@@ -276,6 +278,9 @@ class SHORTLIST_MANAGER {
   void remove_pursuit(const STAFF* person, const CLUB* club);
 
  private:
+  // club_wants_player within a walk over the clubs for one person: approachable keeps the
+  // part of the approach check that does not depend on the club (-1 until asked).
+  int club_wants_player(const STAFF* person, const CLUB* club, int mask, int8_t* approachable);
   using TABLE = std::unique_ptr<SHORTLIST_ENTRY[]>;
   // One header (and a new table) for each club of the clubs table.
   void ensure_headers() const;

@@ -245,6 +245,13 @@ void SHORTLIST_MANAGER::lay_out_template(const CLUB* club) {
 
 int SHORTLIST_MANAGER::update_standing(const CLUB* club) const {
   if (!club) return 0;
+  const int standing = standing_of(club);
+  if (header(club)) headers_[static_cast<std::size_t>(club->id)].standing = static_cast<int16_t>(standing);
+  return standing;
+}
+
+int SHORTLIST_MANAGER::standing_of(const CLUB* club) {
+  if (!club) return 0;
   double s = club->value_576 / 10 + 4500;
   const STAFF* manager = staff_at(club->manager);
   if (manager && !is_human_managed_club(club, 1, 1, nullptr, nullptr))
@@ -255,9 +262,7 @@ int SHORTLIST_MANAGER::update_standing(const CLUB* club) const {
       s = std::trunc(((chairman->ambition - np->patience) * 0.016666666666666666 + 1) * s);
       s = std::trunc(((np->resources - 10) * 0.025 + 1) * s);
     }
-  const int standing = static_cast<int>(std::clamp(std::max(s, static_cast<double>(club->reputation)), -32768.0, 10000.0));
-  if (header(club)) headers_[static_cast<std::size_t>(club->id)].standing = static_cast<int16_t>(standing);
-  return standing;
+  return static_cast<int>(std::clamp(std::max(s, static_cast<double>(club->reputation)), -32768.0, 10000.0));
 }
 
 void SHORTLIST_MANAGER::list_as_not_needed(const STAFF* person, int spread) {

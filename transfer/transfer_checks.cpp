@@ -212,18 +212,35 @@ const STAFF_CONTRACT* TRANSFER_MANAGER::find_loan_contract(const STAFF* person, 
 
 std::vector<int32_t> TRANSFER_MANAGER::get_exchange_negotiations(const STAFF* person) const {
   std::vector<int32_t> ids;
-  if (!person || person->club < 0) return ids;
+  for_each_exchange_negotiation(person, [&](int32_t id) {
+    ids.push_back(id);
+    return true;
+  });
+  return ids;
+}
+
+bool TRANSFER_MANAGER::has_exchange_negotiations(const STAFF* person) const {
+  bool any = false;
+  for_each_exchange_negotiation(person, [&](int32_t) {
+    any = true;
+    return false;
+  });
+  return any;
+}
+
+template <typename VISIT>
+void TRANSFER_MANAGER::for_each_exchange_negotiation(const STAFF* person, VISIT visit) const {
+  if (!person || person->club < 0) return;
   for (const auto& n : negotiations_) {
     if (!n || n->buying_club != person->club) continue;
     const TRANSFER_OFFER* o = n->id >= 0 && static_cast<std::size_t>(n->id) < offers_.size() ? offers_[static_cast<std::size_t>(n->id)].get() : nullptr;
     if (!o || is_offer_finished(o)) continue;
     for (const PART_EXCHANGE& e : n->exchange_players)
       if (e.person == person->id) {
-        ids.push_back(n->id);
+        if (!visit(n->id)) return;
         break;
       }
   }
-  return ids;
 }
 
 // ---- approach ----
@@ -231,17 +248,31 @@ std::vector<int32_t> TRANSFER_MANAGER::get_exchange_negotiations(const STAFF* pe
 bool TRANSFER_MANAGER::can_approach(const STAFF* person, const CLUB* buyer, int* reason, int skip_exchange) {
   set_reason(reason, 0);
   if (!person) return false;
-  const CLUB* own = owning_club(person);
-  if (idx::SAUDI_ARABIA >= 0 && person->nationality == idx::SAUDI_ARABIA &&
-      (!own || own->nation == idx::SAUDI_ARABIA) && buyer && buyer->nation != idx::SAUDI_ARABIA) {
+  if (saudi_barred(person, buyer)) {
     set_reason(reason, 39);
     return false;
   }
+  return person_approachable(person, reason, skip_exchange) && buyer_may_approach(person, buyer, reason);
+}
+
+bool TRANSFER_MANAGER::can_approach_on_walk(const STAFF* person, const CLUB* buyer, int8_t* approachable) {
+  if (!person || saudi_barred(person, buyer)) return false;
+  if (*approachable < 0) *approachable = person_approachable(person, nullptr, 0) ? 1 : 0;
+  return *approachable != 0 && buyer_may_approach(person, buyer, nullptr);
+}
+
+bool TRANSFER_MANAGER::saudi_barred(const STAFF* person, const CLUB* buyer) const {
+  if (idx::SAUDI_ARABIA < 0 || person->nationality != idx::SAUDI_ARABIA) return false;
+  const CLUB* own = owning_club(person);
+  return (!own || own->nation == idx::SAUDI_ARABIA) && buyer && buyer->nation != idx::SAUDI_ARABIA;
+}
+
+bool TRANSFER_MANAGER::person_approachable(const STAFF* person, int* reason, int skip_exchange) {
   if (get_trial_club(person)) {
     set_reason(reason, 33);
     return false;
   }
-  if (!skip_exchange && (!get_exchange_offers(person).empty() || !get_exchange_negotiations(person).empty())) {
+  if (!skip_exchange && (has_exchange_offers(person) || has_exchange_negotiations(person))) {
     set_reason(reason, 7);
     return false;
   }
@@ -263,27 +294,30 @@ bool TRANSFER_MANAGER::can_approach(const STAFF* person, const CLUB* buyer, int*
         return false;
       }
     }
-  if (buyer && player_data_of(person)) {
-    const NATION* basque = nation_at(idx::PAYS_BASQUE);
-    if (is_listed_spanish_club(buyer)) {
-      if (basque && is_foreign_in_nation(person, basque, 1)) {
-        set_reason(reason, 25);
-        return false;
-      }
-    } else if (idx::TURKEY >= 0 && buyer->nation == idx::TURKEY &&
-               (buyer->division < 0 || buyer->division != idx::TURKISH_FIRST_DIVISION)) {
-      if (is_foreign_in_nation(person, nation_of(buyer), 1)) {
-        set_reason(reason, 40);
-        return false;
-      }
-    } else if ((idx::ATHLETIC_CLUB_DE_BILBAO >= 0 && buyer->id == idx::ATHLETIC_CLUB_DE_BILBAO) ||
-               (idx::ATHLETIC_CLUB_DE_BILBAO_B >= 0 && buyer->id == idx::ATHLETIC_CLUB_DE_BILBAO_B)) {
-      const bool spanish = person->nationality < 0 || person->nationality == idx::SPAIN;
-      const bool not_basque = person->second_nationality < 0 || person->second_nationality != idx::PAYS_BASQUE;
-      if (spanish && not_basque) {
-        set_reason(reason, 26);
-        return false;
-      }
+  return true;
+}
+
+bool TRANSFER_MANAGER::buyer_may_approach(const STAFF* person, const CLUB* buyer, int* reason) const {
+  if (!buyer || !player_data_of(person)) return true;
+  const NATION* basque = nation_at(idx::PAYS_BASQUE);
+  if (is_listed_spanish_club(buyer)) {
+    if (basque && is_foreign_in_nation(person, basque, 1)) {
+      set_reason(reason, 25);
+      return false;
+    }
+  } else if (idx::TURKEY >= 0 && buyer->nation == idx::TURKEY &&
+             (buyer->division < 0 || buyer->division != idx::TURKISH_FIRST_DIVISION)) {
+    if (is_foreign_in_nation(person, nation_of(buyer), 1)) {
+      set_reason(reason, 40);
+      return false;
+    }
+  } else if ((idx::ATHLETIC_CLUB_DE_BILBAO >= 0 && buyer->id == idx::ATHLETIC_CLUB_DE_BILBAO) ||
+             (idx::ATHLETIC_CLUB_DE_BILBAO_B >= 0 && buyer->id == idx::ATHLETIC_CLUB_DE_BILBAO_B)) {
+    const bool spanish = person->nationality < 0 || person->nationality == idx::SPAIN;
+    const bool not_basque = person->second_nationality < 0 || person->second_nationality != idx::PAYS_BASQUE;
+    if (spanish && not_basque) {
+      set_reason(reason, 26);
+      return false;
     }
   }
   return true;

@@ -92,19 +92,38 @@ std::vector<int32_t> TRANSFER_MANAGER::get_staff_offers(const STAFF* person, boo
 
 std::vector<int32_t> TRANSFER_MANAGER::get_exchange_offers(const STAFF* person) const {
   std::vector<int32_t> ids;
+  for_each_exchange_offer(person, [&](int32_t id) {
+    ids.push_back(id);
+    return true;
+  });
+  return ids;
+}
+
+bool TRANSFER_MANAGER::has_exchange_offers(const STAFF* person) const {
+  bool any = false;
+  for_each_exchange_offer(person, [&](int32_t) {
+    any = true;
+    return false;
+  });
+  return any;
+}
+
+template <typename VISIT>
+void TRANSFER_MANAGER::for_each_exchange_offer(const STAFF* person, VISIT visit) const {
   if (!person || person->id < 0 || static_cast<std::size_t>(person->id) >= staff_info_.size() || person->club < 0)
-    return ids;
+    return;
   const int most = staff_info_[static_cast<std::size_t>(person->id)].exchange_offers;
+  int found = 0;
   for (const auto& o : offers_) {
-    if (static_cast<int>(ids.size()) >= most) break;
+    if (found >= most) break;
     if (!o || o->buying_club != person->club || is_offer_finished(o.get())) continue;
     for (const PART_EXCHANGE& e : o->exchange_players)
       if (e.person == person->id) {
-        ids.push_back(o->id);
+        ++found;
+        if (!visit(o->id)) return;
         break;
       }
   }
-  return ids;
 }
 
 std::vector<int32_t> TRANSFER_MANAGER::get_offers_for_club_players(const CLUB* club) const {

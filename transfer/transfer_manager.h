@@ -413,10 +413,15 @@ class TRANSFER_MANAGER {
   const STAFF_CONTRACT* find_loan_contract(const STAFF* person, const CLUB* club) const;
   // The counter-proposals of his club that offer him in part-exchange.
   std::vector<int32_t> get_exchange_negotiations(const STAFF* person) const;
+  bool has_exchange_negotiations(const STAFF* person) const;
   // Whether the buyer (none: anyone) may approach him now. An agreed deal awaiting its
   // confirmations is made public by the asking. skip_exchange: his part in other deals
   // does not count.
   bool can_approach(const STAFF* person, const CLUB* buyer, int* reason = nullptr, int skip_exchange = 0);
+  // can_approach for one person and buyer after buyer, as a walk over the clubs asks it:
+  // what does not depend on the buyer is asked at the first buyer and kept in
+  // *approachable (-1 until asked). Nothing the walk does between buyers changes it.
+  bool can_approach_on_walk(const STAFF* person, const CLUB* buyer, int8_t* approachable);
   // The reasons a selling club gives for turning a bid down (REFUSAL_REASON_*): the one its
   // player's squad status suggests, whether a reason may be given for the offer, the squad
   // status a rejection for it gives him (0 without a contract), and its text (a buffer of
@@ -461,6 +466,7 @@ class TRANSFER_MANAGER {
   std::vector<int32_t> get_staff_offers(const STAFF* person, bool include_finished = false) const;
   // The open offers made by his club in which he is offered in part-exchange.
   std::vector<int32_t> get_exchange_offers(const STAFF* person) const;
+  bool has_exchange_offers(const STAFF* person) const;
   // The open offers for the club's players.
   std::vector<int32_t> get_offers_for_club_players(const CLUB* club) const;
   // The conditions his last move owes.
@@ -650,6 +656,18 @@ class TRANSFER_MANAGER {
 
  private:
   static int32_t id_of(const TRANSFER_OFFER* offer) { return offer ? offer->id : -1; }
+  // The parts of can_approach: a Saudi player stays in his nation; what stands for any
+  // buyer (his trial, his part in other deals, his release, an offer standing for him;
+  // an agreed deal awaiting its confirmations is made public); the buyer's own rules.
+  bool saudi_barred(const STAFF* person, const CLUB* buyer) const;
+  bool person_approachable(const STAFF* person, int* reason, int skip_exchange);
+  bool buyer_may_approach(const STAFF* person, const CLUB* buyer, int* reason) const;
+  // Calls visit(id) for the open offers (negotiations) of his club that offer him in
+  // part-exchange, in table order, until visit returns false.
+  template <typename VISIT>
+  void for_each_exchange_offer(const STAFF* person, VISIT visit) const;
+  template <typename VISIT>
+  void for_each_exchange_negotiation(const STAFF* person, VISIT visit) const;
   // Only the outermost answer is noted: one the market gives itself on the way is part of it.
   void note(MarketOp op, int32_t offer, int32_t value) {
     if (!answering_) market_calls_.push_back({op, offer, value});

@@ -197,9 +197,34 @@ class MarketChecks : public PeopleWorld {
     int reason = -1;
     const bool yes = transfer_manager->can_approach(person(kPlayer), buyer, &reason, skip);
     EXPECT_EQ(yes, reason == 0);
+    // The walk's form answers alike, asked afresh.
+    if (!skip) {
+      int8_t approachable = -1;
+      EXPECT_EQ(transfer_manager->can_approach_on_walk(person(kPlayer), buyer, &approachable), yes);
+    }
     return reason;
   }
 };
+
+TEST_F(MarketChecks, AWalkOverTheBuyersAnswersAsEachApproachDoes) {
+  // Bilbao takes only Basques: the buyer's own rule still counts on a walk.
+  idx::ATHLETIC_CLUB_DE_BILBAO = 3;
+  person(kPlayer)->nationality = idx::SPAIN;
+  person(kPlayer)->second_nationality = -1;
+  for (const bool barred : {false, true}) {
+    if (barred) transfer_manager->add_free_transfer_staff(person(kPlayer), 0, -1);
+    int8_t approachable = -1;
+    for (int32_t c = 0; c < db_club_count; ++c) {
+      const CLUB* buyer = club(c);
+      EXPECT_EQ(transfer_manager->can_approach_on_walk(person(kPlayer), buyer, &approachable),
+                transfer_manager->can_approach(person(kPlayer), buyer))
+          << "club " << c << (barred ? ", listed for release" : "");
+    }
+    EXPECT_EQ(approachable, barred ? 0 : 1);
+  }
+  transfer_manager->free_transfer_list().clear();
+  idx::ATHLETIC_CLUB_DE_BILBAO = -1;
+}
 
 TEST_F(MarketChecks, SaudiPlayersStayAtHome) {
   idx::SAUDI_ARABIA = 4;
