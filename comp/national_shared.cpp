@@ -8,11 +8,14 @@
 #include "comp/comp_stats.h"
 #include "comp/comp_util.h"
 #include "comp/cup.h"
+#include "comp/text_names.h"
 #include "database/club_names.h"
 #include "database/database.h"
 #include "match/officials.h"
 #include "people/staff_records.h"
+#include "platform/comp_text.h"
 #include "platform/failure.h"
+#include "text/format.h"
 
 namespace {
 constexpr const char* kNatSource = "national_shared";
@@ -570,4 +573,18 @@ void nat_write_club_list(std::FILE* f, const std::vector<CLUB*>& list) {
   for (const CLUB* c : list) ids.push_back(c ? c->id : -1);
   write_fields(f, &length);
   write_fields(f, ids.data(), ids.size());
+}
+
+void nat_fate_text(COMP_TEXT* text, const char* format, const CLUB* club, const COMP_RECORD* rec) {
+  const TEXT_NAME team = club_text_name(club);
+  const TEXT_NAME comp = comp_text_name(rec, true);
+  char out[500] = "";
+  if (rec)
+    format_text(out, sizeof out, format, team.cls, team.cls, team.text, comp.cls, comp.cls, comp.text);
+  else
+    format_text(out, sizeof out, format, team.cls, team.cls, team.text);
+  text->clear();
+  text->set_text(out);
+  if (club && team.text[0]) text->add_link(team.text, LINK_CLUB, club->id);
+  if (rec && comp.text[0]) text->add_link(comp.text, LINK_COMPETITION, rec->id);
 }

@@ -253,3 +253,6 @@ void nat_write_club_list(std::FILE* f, const std::vector<CLUB*>& list);
 inline TABLE_ROW* nat_fixed_row(LEAGUE* table, int index, const char* source) {
   return nat_fixed_row(table ? table->rows : nullptr, table ? table->team_count : 0, index, source);
 }
+
+// A fate text naming the club (and the competition, when one is given), each a link.
+void nat_fate_text(COMP_TEXT* text, const char* format, const CLUB* club, const COMP_RECORD* rec);

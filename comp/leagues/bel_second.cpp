@@ -47,17 +47,7 @@ const NAT_ROUND_ROW kBelSecondPlayoff[6] = {
 };
 
 void bel_second_fate_text(COMP_TEXT* text, const char* format, const CLUB* club, const COMP_RECORD* rec, bool with_comp) {
-  const TEXT_NAME team = club_text_name(club);
-  const TEXT_NAME comp = comp_text_name(rec, true);
-  char out[500] = "";
-  if (with_comp)
-    format_text(out, sizeof out, format, team.cls, team.cls, team.text, comp.cls, comp.cls, comp.text);
-  else
-    format_text(out, sizeof out, format, team.cls, team.cls, team.text);
-  text->clear();
-  text->set_text(out);
-  if (club && team.text[0]) text->add_link(team.text, LINK_CLUB, club->id);
-  if (with_comp && rec && comp.text[0]) text->add_link(comp.text, LINK_COMPETITION, rec->id);
+  nat_fate_text(text, format, club, with_comp ? rec : nullptr);
 }
 }  // namespace
 

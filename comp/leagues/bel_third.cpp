@@ -76,19 +76,6 @@ std::unique_ptr<STAGE_CALENDAR> bel_third_cup_calendar(const NAT_CUP_ROW* rows, 
   return table;
 }
 
-void bel_third_short_text(COMP_TEXT* text, const char* format, const CLUB* club, const COMP_RECORD* rec) {
-  const TEXT_NAME team = club_text_name(club);
-  const TEXT_NAME comp = comp_text_name(rec, true);
-  char out[500] = "";
-  if (rec)
-    format_text(out, sizeof out, format, team.cls, team.cls, team.text, comp.cls, comp.cls, comp.text);
-  else
-    format_text(out, sizeof out, format, team.cls, team.cls, team.text);
-  text->clear();
-  text->set_text(out);
-  if (club && team.text[0]) text->add_link(team.text, LINK_CLUB, club->id);
-  if (rec && comp.text[0]) text->add_link(comp.text, LINK_COMPETITION, rec->id);
-}
 }  // namespace
 
 BEL_THIRD::BEL_THIRD(int16_t year, COMP_RECORD* record) : NAT_LEAGUE(year, record, bel_third_rules(), kStages) {
@@ -441,7 +428,7 @@ int BEL_THIRD::club_fate_text(int32_t club_id, int fate, int unused_1, int unuse
     format = "{}<%s - Team Name(e.g.Brighton)>{} relegated";
   }
   if (!format) return standard();
-  bel_third_short_text(text, format, club, named);
+  nat_fate_text(text, format, club, named);
   return 1;
 }
 

@@ -499,6 +499,10 @@ TEST_F(ContractScreens, ABidsTermsAreCheckedAgainstItsSerialAndMarkTheContractOf
   EXPECT_EQ(command(CONFIRM_YES), SCREEN_REDRAW_AGAIN);
   EXPECT_EQ(contract_manager->has_offer_from(p, club), nullptr);
   EXPECT_EQ(+held->contract_status, 0);
+  // The changed-offer view came on top: back to the terms.
+  ASSERT_EQ(current_draw(), draw_offer_changed_screen);
+  close_top();
+  draw();
   held->serial = 4242;
   EXPECT_EQ(command(CONFIRM_YES), SCREEN_CLOSE_STACK);
   EXPECT_EQ(+held->contract_status, 1);

@@ -18,6 +18,7 @@
 #include "people/human_manager.h"
 #include "platform/failure.h"
 #include "screens/contract_screens.h"
+#include "screens/transfer_bid_screen.h"
 #include "screens/transfer_screens.h"
 #include "state/game_hooks.h"
 #include "transfer/rules/rules.h"
@@ -128,8 +129,9 @@ TEST_F(TransferNews, TheActionsAreRegisteredAndOpenTheirScreensOnlyForTheOfferTh
   // 4012: the talks with the bid's player, while the offer is the one the item named.
   const int32_t talks = news_of(4012, {{0, +p->id}, {7, +o->id}, {8, 70}});
   o->serial = 71;
-  EXPECT_EQ(run(GameOp::offer_contract_news_action, +manager->id, talks), 0);
-  EXPECT_EQ(current_draw(), blank_draw);
+  EXPECT_EQ(run(GameOp::offer_contract_news_action, +manager->id, talks), 1);
+  EXPECT_EQ(current_draw(), draw_offer_changed_screen);
+  close_stack();
   o->serial = 70;
   ASSERT_EQ(run(GameOp::offer_contract_news_action, +manager->id, talks), 1);
   EXPECT_TRUE(current_draw() == draw_contract_role_screen || current_draw() == draw_offer_contract_screen);
@@ -143,8 +145,9 @@ TEST_F(TransferNews, TheActionsAreRegisteredAndOpenTheirScreensOnlyForTheOfferTh
   EXPECT_EQ(param(CONFIRM_DEAL_SLOT_SERIAL), 70);
   close_stack();
   o->state = TRANSFER_STATE_WITHDRAWN;
-  EXPECT_EQ(run(GameOp::open_confirm_transfer_screen, +manager->id, agreed), 0);
-  EXPECT_EQ(current_draw(), blank_draw);
+  EXPECT_EQ(run(GameOp::open_confirm_transfer_screen, +manager->id, agreed), 1);
+  EXPECT_EQ(current_draw(), draw_offer_changed_screen);
+  close_stack();
   // An item that is not his is reported and opens nothing.
   FailureLog log("test");
   EXPECT_EQ(run(GameOp::open_transfer_delay_dialog, +manager->id, 987654), 0);
@@ -425,7 +428,12 @@ TEST_F(TransferNews, TheSellersNoAndDelayAreRefusedWhenTheReleaseFeeIsMet) {
     if (release) {
       // The answer-refused message instead; nothing reaches the market, the copy stays.
       EXPECT_EQ(command(CONFIRM_DEAL_NO), SCREEN_REDRAW);
+      ASSERT_EQ(current_draw(), draw_answer_refused_screen);
+      close_top();
+      draw();
       EXPECT_EQ(command(CONFIRM_DEAL_DELAY), SCREEN_REDRAW);
+      ASSERT_EQ(current_draw(), draw_answer_refused_screen);
+      close_top();
       EXPECT_EQ(transfer_manager->market_calls().size(), before);
       EXPECT_EQ(stored(key).get_param(9), 0);
       EXPECT_TRUE(*human_manager->get_offer_to_confirm(manager));
