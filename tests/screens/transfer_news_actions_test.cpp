@@ -211,6 +211,13 @@ TEST_F(TransferNews, RejectingADelayWithdrawsHisOwnBidAtSeventeenAndRejectsTheBu
 
 // ---- the changed-offer view ----
 
+// Whether a widget drawn shows the text within its own.
+bool shown_containing(const std::string& text) {
+  for (int i = 0; i < screen_manager.local_display.guio_count; ++i)
+    if (std::string(screen_manager.local_display.guios[i].text).find(text) != std::string::npos) return true;
+  return false;
+}
+
 TEST_F(TransferNews, TheChangedOfferViewSaysWhatBecameOfTheOfferAndDoneClosesTheStack) {
   struct CASE {
     bool same;
@@ -239,14 +246,15 @@ TEST_F(TransferNews, TheChangedOfferViewSaysWhatBecameOfTheOfferAndDoneClosesThe
   ASSERT_EQ(current_draw(), draw_offer_changed_screen);
   draw();
   shot("transfer_offer_changed");
-  EXPECT_GE(widget_text(club->long_name), 0);
+  EXPECT_TRUE(shown_containing("have since withdrawn their offer"));
   EXPECT_EQ(command(CHANGED_DONE), SCREEN_CLOSE_STACK);
   close_stack();
   // A rejection names the player's club; the view sends nothing to the market.
   o->state = TRANSFER_STATE_REJECTED;
   ASSERT_EQ(open_offer_changed_screen(o->id, 60), 1);
   draw();
-  EXPECT_GE(widget_text(other_club()->long_name), 0);
+  EXPECT_TRUE(shown_containing("have since rejected the bid")) << other_club()->long_name;
+  EXPECT_TRUE(shown_containing(other_club()->long_name));
   EXPECT_EQ(transfer_manager->market_calls().size(), before);
   close_stack();
 }
