@@ -85,9 +85,9 @@ void BM_DayLoopFullWorldDay(benchmark::State& state) {
 BENCHMARK(BM_DayLoopFullWorldDay)->Iterations(430)->Unit(benchmark::kMicrosecond);
 
 // A season and a half of the world of the western pyramids with Germany (its lower
-// leagues too) and Holland in play.
+// leagues too), Holland and Belgium in play.
 void BM_DayLoopWesternWorldDay(benchmark::State& state) {
-  play_world_days(state, "germany_holland_belgium", {&idx::GERMANY, &idx::HOLLAND}, &idx::GERMANY);
+  play_world_days(state, "germany_holland_belgium", {&idx::GERMANY, &idx::HOLLAND, &idx::BELGIUM}, &idx::GERMANY);
 }
 BENCHMARK(BM_DayLoopWesternWorldDay)->Iterations(430)->Unit(benchmark::kMicrosecond);
 
