@@ -512,7 +512,7 @@ TEST_F(TransferNews, TheTalksNewsLeadToThePlayerAtHisClubWithTheFeeBookedOnBothS
     // Listed by his club, he weighs a move at once.
     contract_manager->get_contract(p)->listing |= CONTRACT_LISTED_BY_CLUB;
     TRANSFER_OFFER bid;
-    bid.init_transfer(p, club, std::max<int32_t>(p->value, 100000));
+    bid.init_transfer(p, club, std::max<int32_t>(int32_t{p->value}, 100000));
     const TRANSFER_OFFER* made = transfer_manager->add_transfer_offer(&bid);
     ASSERT_NE(made, nullptr);
     id = made->id;

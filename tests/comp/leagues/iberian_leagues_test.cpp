@@ -345,7 +345,7 @@ TEST_F(IberianLeagues, ThePromotionGroupsTakeOneClubOfEveryGroupAndPlace) {
     for (int i = 0; i < 4; ++i) {
       const CLUB* club = club_at(group->rows[i].club);
       ASSERT_NE(club, nullptr);
-      from.insert(club->group);
+      from.insert(+club->group);
       places.insert(level->table_of_group(club->group)->find_row(club)->position + 1);
     }
     EXPECT_EQ(from.size(), 4u);
@@ -387,7 +387,7 @@ TEST_F(IberianLeagues, WithoutTheLowerLeaguesThePlaceholderFeedsTheSecondDivisio
                   {20, ROW_RELEGATED}, {21, ROW_RELEGATED}, {22, ROW_RELEGATED}});
   const int32_t down = second->rows[21].club;
   std::vector<int32_t> up;
-  for (int i = 0; i < 4; ++i) up.push_back(lower->rows[i].club);
+  for (int i = 0; i < 4; ++i) up.push_back(+lower->rows[i].club);
   first->next_edition();
   EXPECT_EQ(clubs_of(idx::SPANISH_SECOND_DIVISION).size(), 22u);
   EXPECT_EQ(+db_clubs[down].division, idx::SPANISH_SECOND_DIVISION_B1);
@@ -400,7 +400,7 @@ TEST_F(IberianLeagues, ARestoredFirstDivisionBringsBackItsPlaceholderAndMovesNoC
   make_spain(false);
   first->save_to_disk(1);
   std::vector<int32_t> divisions;
-  for (int32_t c = 0; c < db_club_count - db_nation_club_count; ++c) divisions.push_back(db_clubs[c].division);
+  for (int32_t c = 0; c < db_club_count - db_nation_club_count; ++c) divisions.push_back(+db_clubs[c].division);
   const std::vector<int32_t> rows = [&] {
     std::vector<int32_t> out;
     for (int i = 0; i < first->get_lower_level()->team_count; ++i) out.push_back(first->get_lower_level()->rows[i].club);
