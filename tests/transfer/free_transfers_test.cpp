@@ -7,6 +7,7 @@
 #include "database/clubs_jobs.h"
 #include "people/manager_manager.h"
 #include "people/people_world.h"
+#include "platform/textutil.h"
 #include "state/game_globals.h"
 #include "support/boxes.h"
 #include "transfer/transfer_manager.h"
@@ -19,6 +20,8 @@ class FreeTransfers : public PeopleWorld {
 
   void SetUp() override {
     PeopleWorld::SetUp();
+    // The seller's answer to a bid is drawn: the same draws whatever ran before.
+    seed_random(88);
     current_date.set(150, 2001);
     game_start_date.set(100, 2001);
     time_slot = 0;
