@@ -403,7 +403,7 @@ TEST_F(IberianLeagues, ARestoredFirstDivisionBringsBackItsPlaceholderAndMovesNoC
   for (int32_t c = 0; c < db_club_count - db_nation_club_count; ++c) divisions.push_back(+db_clubs[c].division);
   const std::vector<int32_t> rows = [&] {
     std::vector<int32_t> out;
-    for (int i = 0; i < first->get_lower_level()->team_count; ++i) out.push_back(first->get_lower_level()->rows[i].club);
+    for (int i = 0; i < first->get_lower_level()->team_count; ++i) out.push_back(+first->get_lower_level()->rows[i].club);
     return out;
   }();
   const SPA_FIRST loaded(2000, comp_at(idx::SPANISH_FIRST_DIVISION));
