@@ -119,7 +119,8 @@ int open_bid_news_screen(const STAFF* manager, int32_t key) {
   const TRANSFER_NEWS n = read_transfer_news(manager, key, kBid);
   if (n.route < 0) return 0;
   if (n.route == NEWS_ROUTE_CHANGED) return changed(n.id, n.serial);
-  return open_offer_received_screen(n.id, 0);
+  // Its own stacked screen: 0 would rewrite the slots of the news screen it came from.
+  return open_offer_received_screen(n.id, 1);
 }
 
 int counter_offer_news_action(const STAFF* manager, int32_t key) {

@@ -8,10 +8,10 @@ struct CLUB;
 struct STAFF;
 struct TRANSFER_OFFER;
 
-// Opens the offer received for one of the manager's players, to answer it (flag 1 from
-// the person screen). The answering screens come with the bid screen; until then it
-// opens nothing: 0.
-int open_offer_received_screen(int32_t offer, int flag);
+// Shows the offer received for one of the manager's players, to answer it: open 1 opens
+// it as a new stacked screen, 0 rewrites the bid screen already shown (switching from one
+// club's offer to another's).
+int open_offer_received_screen(int32_t offer, int open);
 // The bid for the person: a new one (offer -1) or the manager's open bid to change.
 int open_bid_screen(const STAFF* person, int32_t offer);
 // A loan offer for the person (loan_bid_screen.cpp).

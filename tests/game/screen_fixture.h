@@ -92,6 +92,8 @@ class ScreenTest : public GameTest {
     s.current = s.last;
     --s.entry_count;
     if (top->stacked) --s.stacked_count;
+    // The objects the screen kept go with its entry, as when the manager frees it.
+    if (top->freed) top->freed(top);
     for (SCREEN_PARAM& p : top->params) delete[] p.text;
     delete top;
     screen_manager.resuming = 1;

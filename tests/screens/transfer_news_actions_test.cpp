@@ -137,6 +137,22 @@ TEST_F(TransferNews, TheActionsAreRegisteredAndOpenTheirScreensOnlyForTheOfferTh
   EXPECT_TRUE(current_draw() == draw_contract_role_screen || current_draw() == draw_offer_contract_screen);
   close_stack();
   human_manager->get_negotiation_contract(manager)->person = -1;
+  // 4000: a bid for one of his own players opens the bid screen as the asked club, on top
+  // of the screen he was on, whose slots stay his.
+  STAFF* own = first_player(club);
+  ASSERT_NE(own, nullptr);
+  TRANSFER_OFFER* received = put(own, other_club(), TRANSFER_STATE_HANDED_TO_HUMAN, 80);
+  const int32_t bid = news_of(4000, {{0, +own->id}, {6, +received->id}, {7, 80}});
+  SCREEN_ENTRY* below = screen_manager.front_seat().current;
+  ASSERT_NE(below, nullptr);
+  int32_t below_slots[SCREEN_PARAM_COUNT];
+  for (int i = 0; i < SCREEN_PARAM_COUNT; ++i) below_slots[i] = below->params[i].value;
+  ASSERT_EQ(run(GameOp::open_bid_news_screen, +manager->id, bid), 1);
+  ASSERT_EQ(current_draw(), draw_bid_screen);
+  EXPECT_NE(screen_manager.front_seat().current, below);
+  EXPECT_EQ(param(BID_SLOT_OFFER), received->id);
+  for (int i = 0; i < SCREEN_PARAM_COUNT; ++i) EXPECT_EQ(below->params[i].value, below_slots[i]) << "slot " << i;
+  close_stack();
   // 4005: the confirmation; a withdrawn offer opens nothing of it.
   o->state = TRANSFER_STATE_TERMS_AGREED;
   const int32_t agreed = news_of(4005, {{6, +o->id}, {7, 70}});
