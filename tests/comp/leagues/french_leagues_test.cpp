@@ -202,4 +202,20 @@ TEST_F(FrenchLeagues, WithoutCfaClubsNobodyMovesBetweenTheNationalAndThePool) {
   EXPECT_TRUE(cfa_clubs().empty());
 }
 
+TEST_F(FrenchLeagues, ARestoredFirstDivisionHasItsHoldersAndMovesNoClub) {
+  make_france();
+  first->save_to_disk(1);
+  // A club under the CFA's own record stays there: a restored game parks nobody.
+  const int32_t kept = cfa_clubs().front();
+  db_clubs[kept].division = idx::FRENCH_CFA;
+  std::vector<int32_t> divisions;
+  for (int32_t c = 0; c < db_club_count - db_nation_club_count; ++c) divisions.push_back(+db_clubs[c].division);
+  const FRA_FIRST loaded(2000, comp_at(idx::FRENCH_FIRST_DIVISION));
+  EXPECT_EQ(+loaded.team_count, 18);
+  ASSERT_NE(loaded.get_cfa_holder(), nullptr);
+  ASSERT_NE(loaded.get_lower_holder(), nullptr);
+  for (int32_t c = 0; c < db_club_count - db_nation_club_count; ++c)
+    EXPECT_EQ(+db_clubs[c].division, divisions[static_cast<std::size_t>(c)]) << c;
+}
+
 }  // namespace
