@@ -74,6 +74,8 @@ FRA_LOWER_HOLDER::FRA_LOWER_HOLDER() : SECOND_TEAM_INTERNATIONAL_COMP(idx::FRENC
 
 // ---- The first division ----
 
+int16_t FRA_FIRST::division_size(int16_t) { return fra_first_rules().base.clubs; }
+
 FRA_FIRST::FRA_FIRST(int16_t year, COMP_RECORD* record) : NAT_LEAGUE(year, record, fra_first_rules(), 0) {
   cfa_holder = new FRA_CFA_HOLDER();
   lower_holder = new FRA_LOWER_HOLDER();

@@ -33,6 +33,7 @@ class FRA_LOWER_HOLDER final : public SECOND_TEAM_INTERNATIONAL_COMP {
 class FRA_FIRST final : public NAT_LEAGUE {
  public:
   FRA_FIRST(int16_t year, COMP_RECORD* record);
+  static int16_t division_size(int16_t year);
   ~FRA_FIRST() override;
 
   std::unique_ptr<STAGE_CALENDAR> get_calendar(int32_t stage) override;

@@ -39,6 +39,8 @@ std::unique_ptr<STAGE_CALENDAR> fra_second_calendar(int year) {
   return nat_league_calendar(kFraSecondRounds, 38, year, kFraSecondSlots, kFraSecondSlotKind, 0);
 }
 
+int16_t FRA_SECOND::division_size(int16_t) { return fra_second_rules().base.clubs; }
+
 FRA_SECOND::FRA_SECOND(int16_t year, COMP_RECORD* record) : NAT_LEAGUE(year, record, fra_second_rules(), 0) {
   construct();
 }

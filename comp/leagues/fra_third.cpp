@@ -27,6 +27,8 @@ const NAT_ROUND_ROW kFraThirdRounds[38] = {
 };
 }  // namespace
 
+int16_t FRA_THIRD::division_size(int16_t) { return fra_third_rules().base.clubs; }
+
 FRA_THIRD::FRA_THIRD(int16_t year, COMP_RECORD* record) : NAT_LEAGUE(year, record, fra_third_rules(), 0) { construct(); }
 
 std::unique_ptr<STAGE_CALENDAR> FRA_THIRD::get_calendar(int32_t stage) {

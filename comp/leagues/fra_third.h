@@ -7,6 +7,7 @@
 class FRA_THIRD final : public NAT_LEAGUE {
  public:
   FRA_THIRD(int16_t year, COMP_RECORD* record);
+  static int16_t division_size(int16_t year);
 
   std::unique_ptr<STAGE_CALENDAR> get_calendar(int32_t stage) override;
 };
