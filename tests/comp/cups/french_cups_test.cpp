@@ -97,7 +97,7 @@ TEST_F(FrenchCups, TheHomeRuleSendsAClubFromWellAboveAway) {
       {&none, cfa, false},
   };
   for (const Case& c : cases)
-    EXPECT_EQ(cup->higher_seed(c.home, c.away) == c.away, c.swapped) << c.home->id << " v " << c.away->id;
+    EXPECT_EQ(cup->higher_seed(c.home, c.away) == c.away, c.swapped) << +c.home->id << " v " << +c.away->id;
 }
 
 TEST_F(FrenchCups, TheLeagueCupTakesSixteenNationalClubsTheSecondAndTheFirstDivisions) {
@@ -110,9 +110,9 @@ TEST_F(FrenchCups, TheLeagueCupTakesSixteenNationalClubsTheSecondAndTheFirstDivi
   std::vector<CLUB*> list = FRA_LGE_CUP::select_entrants();
   ASSERT_EQ(list.size(), static_cast<std::size_t>(FRA_LGE_CUP_CLUBS));
   // The fourteen that stayed, then two of those from the CFA.
-  for (int i = 0; i < 14; ++i) EXPECT_EQ(list[i]->id, national[static_cast<std::size_t>(6 + i)]) << i;
-  EXPECT_EQ(list[14]->id, national[0]);
-  EXPECT_EQ(list[15]->id, national[1]);
+  for (int i = 0; i < 14; ++i) EXPECT_EQ(+list[i]->id, national[static_cast<std::size_t>(6 + i)]) << i;
+  EXPECT_EQ(+list[14]->id, national[0]);
+  EXPECT_EQ(+list[15]->id, national[1]);
   for (int i = 16; i < 36; ++i) EXPECT_EQ(+list[i]->division, idx::FRENCH_SECOND_DIVISION) << i;
   for (int i = 36; i < 54; ++i) EXPECT_EQ(+list[i]->division, idx::FRENCH_FIRST_DIVISION) << i;
   BoxRecorder boxes;

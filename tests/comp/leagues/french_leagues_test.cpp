@@ -65,7 +65,7 @@ TEST_F(FrenchLeagues, TheNewGameParksTheAmateurLevelsAndBuildsTheirGroupsWithThe
   EXPECT_EQ(lower_entries.size(), 40u);
   EXPECT_EQ(second_teams(lower_entries), 20);
   for (const auto& e : lower_entries)
-    EXPECT_EQ(e.second_team != 0, e.club->division == idx::FRENCH_NATIONAL) << e.club->id;
+    EXPECT_EQ(e.second_team != 0, e.club->division == idx::FRENCH_NATIONAL) << +e.club->id;
   EXPECT_EQ(lower.groups_built, FRA_LOWER_GROUPS);
   // The builders never play: they neither step nor complete nor take a result.
   FRA_LOWER idle(2000);
