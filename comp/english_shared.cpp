@@ -189,10 +189,10 @@ bool ENG_LEAGUE::fill_table() {
   return true;
 }
 
-void ENG_LEAGUE::construct() {
+bool ENG_LEAGUE::construct() {
   if (load_from_disk(1) == 1) {
     complete = true;
-    return;
+    return false;
   }
   parent_stage = -1;
   last_stage = -1;
@@ -201,8 +201,8 @@ void ENG_LEAGUE::construct() {
     min_seated_capacity = rules.seats;
   }
   // A world whose records name the division but give it no club does not run it.
-  if (!eng_division_has_clubs(record_id)) return;
-  start_edition(false);
+  if (!eng_division_has_clubs(record_id)) return false;
+  return start_edition(false);
 }
 
 bool ENG_LEAGUE::start_edition(bool notify) {

@@ -78,8 +78,9 @@ class ENG_LEAGUE : public LEAGUE {
   // A division that is not run (no clubs, or a failed construction) writes no file.
   void save_to_disk(int flag) override;
   // Loads the division of a saved game or starts its first edition; each final class's
-  // constructor calls it, so the set-up sees the class's own calendar.
-  void construct();
+  // constructor calls it, so the set-up sees the class's own calendar. True when a new
+  // edition started.
+  bool construct();
   // The division's clubs into the table, the prize pot and the television money; false
   // when fewer clubs than the division's size are found.
   virtual bool fill_table();

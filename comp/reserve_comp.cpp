@@ -8,6 +8,7 @@
 #include "comp/fixture.h"
 #include "comp/friendly.h"
 #include "comp/key_nation.h"
+#include "comp/leagues/fra_first.h"
 #include "comp/leagues/spa_first.h"
 #include "comp/leagues/spa_lower.h"
 #include "comp/stadium.h"
@@ -117,8 +118,11 @@ void RESERVE_COMP::create_second_team_comps() {
   // The Spanish first division's placeholder level, while the lower leagues are not played.
   if (const auto* spanish = dynamic_cast<const SPA_FIRST*>(comp_object(idx::SPANISH_FIRST_DIVISION)))
     if (SPA_LOWER* lower = spanish->get_lower_level()) enter_registry(idx::SPANISH_LOWER_DIVISION, lower);
-  // The holders of the French lower records are entered by their first division's owner
-  // once that competition exists.
+  // The holders of the French amateur levels, so that those levels' fixtures reach them.
+  if (const auto* french = dynamic_cast<const FRA_FIRST*>(comp_object(idx::FRENCH_FIRST_DIVISION))) {
+    if (COMP* cfa = french->get_cfa_holder()) enter_registry(idx::FRENCH_CFA, cfa);
+    if (COMP* lower = french->get_lower_holder()) enter_registry(idx::FRENCH_LOWER_DIVISION, lower);
+  }
 }
 
 void RESERVE_COMP::arrange_reserve_fixtures(const DATE& date) {

@@ -54,6 +54,12 @@
 #include "comp/leagues/spa_second_b.h"
 #include "comp/cups/spa_cup.h"
 #include "comp/cups/spa_super.h"
+#include "comp/leagues/fra_first.h"
+#include "comp/leagues/fra_second.h"
+#include "comp/leagues/fra_third.h"
+#include "comp/cups/fra_cup.h"
+#include "comp/cups/fra_lge_cup.h"
+#include "comp/cups/fra_super.h"
 #include "comp/leagues/eng_conf.h"
 #include "comp/leagues/eng_first.h"
 #include "comp/leagues/eng_prm.h"
@@ -1157,6 +1163,12 @@ void register_comp_classes(CompClasses& classes) {
   join<POR_SECOND_B>(classes, "POR_SECOND_B");
   join<POR_CUP>(classes, "POR_CUP");
   join<POR_SUPER>(classes, "POR_SUPER");
+  join<FRA_FIRST>(classes, "FRA_FIRST");
+  join<FRA_SECOND>(classes, "FRA_SECOND");
+  join<FRA_THIRD>(classes, "FRA_THIRD");
+  join<FRA_CUP>(classes, "FRA_CUP");
+  join<FRA_LGE_CUP>(classes, "FRA_LGE_CUP");
+  join<FRA_SUPER>(classes, "FRA_SUPER");
 }
 
 uint32_t configured_option_flags() { return game_config ? game_config->flags : 0; }

@@ -70,6 +70,13 @@ const std::vector<Group>& groups() {
         {&idx::PORTUGUESE_CUP, 2001},
         {&idx::PORTUGUESE_SUPER_CUP, 2000}},
        "iberia"},
+      {"france",
+       {"FRA"},
+       {{&idx::FRENCH_FIRST_DIVISION, 18, 34, 0, 18},
+        {&idx::FRENCH_SECOND_DIVISION, 20, 38, 0, 20},
+        {&idx::FRENCH_NATIONAL, 20, 38, 0, 20}},
+       {{&idx::FRENCH_CUP, 2001}, {&idx::FRENCH_LEAGUE_CUP, 2001}, {&idx::FRENCH_CHAMPIONS_TROPHY, 2000}},
+       "france_keys"},
   };
   return table;
 }
@@ -93,6 +100,20 @@ int clubs_with_stages(int32_t record) {
   return static_cast<int>(clubs.size());
 }
 
+// The matches of the records whose fixtures go to holders (the French amateur levels),
+// counted as the match day starts them.
+int holder_matches[2] = {0, 0};
+KV3_MATCH_ENGINE* (*counted_start)(FIXTURE*, int, int, LLIST*) = nullptr;
+void count_holder_matches() {
+  holder_matches[0] = holder_matches[1] = 0;
+  counted_start = match_day_engine.start;
+  match_day_engine.start = [](FIXTURE* f, int quick, int live, LLIST* incidents) {
+    if (f && idx::FRENCH_CFA >= 0 && f->comp_id == idx::FRENCH_CFA) ++holder_matches[0];
+    if (f && idx::FRENCH_LOWER_DIVISION >= 0 && f->comp_id == idx::FRENCH_LOWER_DIVISION) ++holder_matches[1];
+    return counted_start(f, quick, live, incidents);
+  };
+}
+
 class WesternSeason : public ::testing::TestWithParam<std::size_t> {};
 
 TEST_P(WesternSeason, EveryLeagueAndCupPlaysItsSeasonAndStartsTheNext) {
@@ -100,10 +121,18 @@ TEST_P(WesternSeason, EveryLeagueAndCupPlaysItsSeasonAndStartsTheNext) {
   SeasonGame game;
   BoxRecorder boxes;
   ASSERT_TRUE(game.start(std::string(KV_BUILT_WORLDS) + "/" + g.world, g.codes, 7, [] {}));
+  const bool french = std::string(g.name) == "france";
+  if (french) count_holder_matches();
   DATE end;
   end.set_date(1, 8, 2001, -1);
   game.play_until(end);
   EXPECT_EQ(boxes.count(), 0u) << (boxes.count() ? boxes.texts()[0] : "");
+  // The amateur levels' matches are played and their holders take the results.
+  if (french) {
+    EXPECT_GT(holder_matches[0], 0);
+    EXPECT_GT(holder_matches[1], 0);
+    EXPECT_EQ(comp_object(idx::FRENCH_CFA)->process_fixture(nullptr, nullptr), 1);
+  }
   for (const Division& d : g.divisions) {
     SCOPED_TRACE(comp_at(*d.record)->name);
     const auto it = game.editions.find({*d.record, 2000});
