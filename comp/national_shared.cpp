@@ -539,6 +539,24 @@ void nat_write_flags(std::FILE* f, const uint8_t* flags, int count) {
   if (f && count > 0) write_fields(f, flags, static_cast<std::size_t>(count));
 }
 
+bool nat_read_own_byte(std::FILE* f, uint8_t& out, uint8_t max, const char* source) {
+  uint8_t value = 0;
+  if (!f || !read_fields(f, &value)) {
+    report_failure(source, __LINE__, "short own byte", FailureKind::load_game);
+    return false;
+  }
+  if (value > max) {
+    report_failure(source, __LINE__, "an own byte out of range", FailureKind::load_game);
+    return false;
+  }
+  out = value;
+  return true;
+}
+
+void nat_write_own_byte(std::FILE* f, uint8_t value) {
+  if (f) write_fields(f, &value);
+}
+
 bool nat_read_club_list(std::FILE* f, int32_t expected, std::vector<CLUB*>& out, const char* source) {
   int32_t length = 0;
   if (!f || !read_fields(f, &length)) {

@@ -243,6 +243,10 @@ T* nat_fixed_row(T* list, int count, int index, const char* source) {
 // holding any other value.
 bool nat_read_flags(std::FILE* f, uint8_t* flags, int count, const char* source);
 void nat_write_flags(std::FILE* f, const uint8_t* flags, int count);
+// One own byte of at most `max`; false (reported as a failed load, `out` unchanged) when
+// short or above it.
+bool nat_read_own_byte(std::FILE* f, uint8_t& out, uint8_t max, const char* source);
+void nat_write_own_byte(std::FILE* f, uint8_t value);
 // A club list of exactly `expected` entries: its 32-bit length, then as many 32-bit club
 // indexes, each -1 (an empty entry) or a club of the world; false (reported as a failed
 // load) otherwise, and `out` is left as it was.
