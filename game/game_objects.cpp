@@ -57,6 +57,8 @@
 #include "comp/leagues/ita_ser_c2b.h"
 #include "comp/leagues/ita_ser_c2c.h"
 #include "comp/cups/ita_c1_super.h"
+#include "comp/cups/ita_c_cup.h"
+#include "comp/cups/ita_cup.h"
 #include "comp/cups/ita_super.h"
 #include "comp/leagues/spa_first.h"
 #include "comp/leagues/spa_second.h"
@@ -1173,6 +1175,8 @@ void register_comp_classes(CompClasses& classes) {
   join<ITA_SER_C2A>(classes, "ITA_SER_C2A");
   join<ITA_SER_C2B>(classes, "ITA_SER_C2B");
   join<ITA_SER_C2C>(classes, "ITA_SER_C2C");
+  join<ITA_CUP>(classes, "ITA_CUP");
+  join<ITA_C_CUP>(classes, "ITA_C_CUP");
   join<ITA_SUPER>(classes, "ITA_SUPER");
   join<ITA_C1_SUPER>(classes, "ITA_C1_SUPER");
 }
