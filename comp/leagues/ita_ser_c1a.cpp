@@ -198,7 +198,7 @@ void ITA_SER_C::store_positions() {
   if (!c1) return;
   // The play-off's clubs keep their play-off places: the winner 2nd, the beaten finalist
   // 3rd, the semi-finalists 4th and 5th in list order.
-  auto* playoff = dynamic_cast<CUP*>(get_stage(ITA_PLAYOFF_STAGE));
+  auto* playoff = last_stage >= ITA_PLAYOFF_STAGE ? dynamic_cast<CUP*>(get_stage(ITA_PLAYOFF_STAGE)) : nullptr;
   uint8_t next = 4;
   for (int t = 0; playoff && playoff->cup_teams && t < playoff->team_count; ++t) {
     CLUB* club = playoff->team_club(t);
