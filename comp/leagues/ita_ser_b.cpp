@@ -104,6 +104,10 @@ ITA_LEAGUE::ITA_LEAGUE(int16_t edition_year, COMP_RECORD* record, const NAT_DIVI
 
 int ITA_LEAGUE::setup_edition() {
   NAT_LEAGUE::setup_edition();
+  // One slot for this edition's deciders; the last edition's go.
+  free_stages();
+  stages = new COMP*[1]();
+  stage_capacity = 1;
   // The prize money waits for the deciders (or for the check that finds none).
   end_pending = 1;
   return 1;
@@ -222,8 +226,8 @@ void ITA_LEAGUE::advance_stage() {
   }
   if (check_deciders()) return;
   // No boundary tie (or no stage to play it): the table is final as it stands, and the
-  // empty slot counts as complete.
-  last_stage = ITA_DECIDER_STAGE;
+  // edition plays no stage.
+  free_stages();
   close_table();
 }
 

@@ -70,6 +70,21 @@ const std::vector<Group>& groups() {
         {&idx::PORTUGUESE_CUP, 2001},
         {&idx::PORTUGUESE_SUPER_CUP, 2000}},
        "iberia"},
+      {"italy",
+       {"ITA"},
+       // Serie B's title is settled by a decider in this season.
+       {{&idx::ITALIAN_SERIE_A, 18, 34, 0, 18},
+        {&idx::ITALIAN_SERIE_B, 20, 38, 1, 20},
+        {&idx::ITALIAN_SERIE_C1_A, 18, 34, 2, 18},
+        {&idx::ITALIAN_SERIE_C1_B, 18, 34, 2, 18},
+        {&idx::ITALIAN_SERIE_C2_A, 18, 34, 2, 18},
+        {&idx::ITALIAN_SERIE_C2_B, 18, 34, 2, 18},
+        {&idx::ITALIAN_SERIE_C2_C, 18, 34, 2, 18}},
+       {{&idx::ITALIAN_CUP, 2001},
+        {&idx::ITALIAN_SERIE_C_CUP, 2001},
+        {&idx::ITALIAN_SUPER_CUP, 2000},
+        {&idx::ITALIAN_SERIE_C1_SUPER_CUP, 2001}},
+       "italy_france"},
   };
   return table;
 }

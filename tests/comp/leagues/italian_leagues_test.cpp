@@ -161,14 +161,15 @@ TEST_F(ItalianLeagues, DecidersArePlayedOnlyAcrossABoundaryOfTheFinalPlaces) {
     const int32_t below = c.pairs.empty() ? -1 : league->rows[c.pairs[1]].club;
     const int32_t above = c.pairs.empty() ? -1 : league->rows[c.pairs[0]].club;
     league->advance_stage();
-    EXPECT_EQ(+league->last_stage, 0);
-    auto* stage = dynamic_cast<CUP*>(league->get_stage(ITA_DECIDER_STAGE));
     if (c.pairs.empty()) {
-      // No decider: the table is final at once and the prize money is no longer held.
-      EXPECT_EQ(stage, nullptr);
+      // No decider: no stage, the table is final at once and the prize money is no longer held.
+      EXPECT_EQ(+league->last_stage, -1);
+      EXPECT_EQ(+league->stage_capacity, 0);
       EXPECT_EQ(+league->end_pending, 0);
       continue;
     }
+    EXPECT_EQ(+league->last_stage, 0);
+    auto* stage = dynamic_cast<CUP*>(league->get_stage(ITA_DECIDER_STAGE));
     ASSERT_NE(stage, nullptr);
     EXPECT_EQ(+league->decider_ties, static_cast<int>(c.pairs.size() / 2));
     std::vector<int32_t> entrants;
