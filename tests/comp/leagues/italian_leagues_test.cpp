@@ -5,7 +5,9 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <map>
 #include <set>
 #include <string>
@@ -236,6 +238,40 @@ TEST_F(ItalianLeagues, TheDecidingTiesAreReadAsOneCheckedByte) {
   EXPECT_EQ(a->load_own_fields(f), 1);
   EXPECT_EQ(+a->decider_ties, 2);
   std::fclose(f);
+}
+
+TEST_F(ItalianLeagues, ASavedDeciderComesBackOnlyWithTheTiesItsStageHolds) {
+  struct Case {
+    const char* name;
+    int saved_ties;  // -1: as played
+    bool loads;
+  };
+  const Case cases[] = {{"as played", -1, true}, {"more ties than the stage holds", 3, false}, {"none", 0, false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    // Each case starts from a new game: no saved division is left from the last.
+    for (const auto& entry : std::filesystem::directory_iterator(std::getenv("KV3_TEMP")))
+      std::filesystem::remove_all(entry.path());
+    b = make<ITA_SER_B>(idx::ITALIAN_SERIE_B);
+    final_points(b, {{0, 1}});
+    b->advance_stage();
+    ASSERT_EQ(+b->decider_ties, 1);
+    if (c.saved_ties >= 0) b->decider_ties = static_cast<uint8_t>(c.saved_ties);
+    b->save_to_disk(1);
+    BoxRecorder boxes;
+    b = make<ITA_SER_B>(idx::ITALIAN_SERIE_B);
+    if (c.loads) {
+      EXPECT_EQ(boxes.count(), 0u) << (boxes.count() ? boxes.texts()[0] : "");
+      EXPECT_EQ(+b->decider_ties, 1);
+      EXPECT_EQ(+b->last_stage, 0);
+      ASSERT_NE(dynamic_cast<CUP*>(b->get_stage(ITA_DECIDER_STAGE)), nullptr);
+    } else {
+      // The saved state is refused and a fresh edition starts.
+      EXPECT_GE(boxes.count(), 1u);
+      EXPECT_EQ(+b->last_stage, -1);
+      EXPECT_EQ(+b->season_complete, 0);
+    }
+  }
 }
 
 TEST_F(ItalianLeagues, TheSerieCStagesPairTheirRowsAndTheChampionsEnterTheSuperCup) {
