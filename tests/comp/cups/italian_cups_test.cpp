@@ -196,8 +196,8 @@ TEST_F(ItalianCups, TheSuperCupsTakeTheirEntrantsFromTheHistoriesAndTheGroups) {
   c1->enter_champion(first);
   c1->enter_champion(second);
   EXPECT_TRUE(c1->detailed);
-  EXPECT_EQ(+c1->cup_teams[0].club, first->id);
-  EXPECT_EQ(+c1->cup_teams[1].club, second->id);
+  EXPECT_EQ(+c1->cup_teams[0].club, +first->id);
+  EXPECT_EQ(+c1->cup_teams[1].club, +second->id);
 }
 
 }  // namespace

@@ -159,9 +159,7 @@ TEST_F(ItalianLeagues, DecidersArePlayedOnlyAcrossABoundaryOfTheFinalPlaces) {
     ASSERT_EQ(+league->end_pending, 1);
     final_points(league, c.level);
     std::vector<int32_t> expected;
-    for (int r : c.pairs) expected.push_back(league->rows[r].club);
-    const int32_t below = c.pairs.empty() ? -1 : league->rows[c.pairs[1]].club;
-    const int32_t above = c.pairs.empty() ? -1 : league->rows[c.pairs[0]].club;
+    for (int r : c.pairs) expected.push_back(int32_t{league->rows[r].club});
     league->advance_stage();
     if (c.pairs.empty()) {
       // No decider: no stage, the table is final at once and the prize money is no longer held.
@@ -175,9 +173,9 @@ TEST_F(ItalianLeagues, DecidersArePlayedOnlyAcrossABoundaryOfTheFinalPlaces) {
     ASSERT_NE(stage, nullptr);
     EXPECT_EQ(+league->decider_ties, static_cast<int>(c.pairs.size() / 2));
     std::vector<int32_t> entrants;
-    for (int t = 0; t < stage->team_count; ++t) entrants.push_back(stage->cup_teams[t].club);
+    for (int t = 0; t < stage->team_count; ++t) entrants.push_back(int32_t{stage->cup_teams[t].club});
     std::vector<int32_t> rows_after;
-    for (int r : c.pairs) rows_after.push_back(league->rows[r].club);
+    for (int r : c.pairs) rows_after.push_back(int32_t{league->rows[r].club});
     EXPECT_EQ(entrants, rows_after);
     std::multiset<int32_t> got(entrants.begin(), entrants.end()), want(expected.begin(), expected.end());
     EXPECT_EQ(got, want);
@@ -189,8 +187,6 @@ TEST_F(ItalianLeagues, DecidersArePlayedOnlyAcrossABoundaryOfTheFinalPlaces) {
     fixture.home_id = league->rows[c.pairs[0]].club;
     fixture.away_id = league->rows[c.pairs[1]].club;
     const int32_t winner = fixture.away_id;
-    (void)above;
-    (void)below;
     league->record_staff_honours(club_at(winner), CUP_TEAM_WINNER, 0, nullptr, &fixture, 0);
     EXPECT_EQ(+league->rows[c.pairs[0]].club, winner);
     EXPECT_EQ(+league->end_pending, c.pairs.size() > 2 ? 1 : 0);
