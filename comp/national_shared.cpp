@@ -122,6 +122,22 @@ void NAT_LEAGUE::bar_b_teams(TABLE_SET* set, int32_t first_team_division) {
   }
 }
 
+void nat_promoting_league_honours(const CLUB* club, int outcome, const COMP_RECORD* record, int16_t year,
+                                  int16_t playoff_code, int16_t playoff_weight) {
+  if (!club || !staff_records) return;
+  if (outcome == ROW_PROMOTED) {
+    staff_records->add_promotion(club, record, 100);
+  } else if (outcome == ROW_PROMOTION_PLAYOFF) {
+    staff_records->add_final_position(club, record, year, playoff_code, playoff_weight);
+  } else if (outcome == ROW_RELEGATED) {
+    staff_records->add_relegation(club, record);
+  } else if (outcome == ROW_CHAMPIONS) {
+    // The champion goes up: its title is a promotion too.
+    staff_records->add_league_title(club, record);
+    staff_records->add_promotion(club, record, 100);
+  }
+}
+
 LEAGUE* nat_division(int32_t record) { return as_league_comp(comp_object(record)); }
 
 std::vector<LEAGUE*> nat_tables(LEAGUE* league) {

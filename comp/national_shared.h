@@ -85,6 +85,11 @@ class NAT_LEAGUE : public ENG_LEAGUE {
   const NAT_DIVISION_RULES nat_rules;
 };
 
+// The staff records of a division's league outcome whose champion goes up: a promotion, a
+// play-off place (the play-off's code and weight), a relegation, or the title and a promotion.
+void nat_promoting_league_honours(const CLUB* club, int outcome, const COMP_RECORD* record, int16_t year,
+                                  int16_t playoff_code, int16_t playoff_weight);
+
 // The running league of a record, or none.
 LEAGUE* nat_division(int32_t record);
 // The league a table lives in: the object itself or one of its league stages (null slots

@@ -145,18 +145,7 @@ void ITA_SER_C::set_team_outcome(const CLUB* club, int stage, uint8_t first, uin
 int ITA_SER_C::record_staff_honours(const CLUB* club, int outcome, int stage, uint8_t*, const FIXTURE*, int) {
   if (!club) return 0;
   if (stage == -1) {
-    if (!staff_records) return 0;
-    if (outcome == ROW_PROMOTED)
-      staff_records->add_promotion(club, record(), 100);
-    else if (outcome == ROW_PROMOTION_PLAYOFF)
-      staff_records->add_final_position(club, record(), year, ITA_PLAYOFF_CODE, 40);
-    else if (outcome == ROW_RELEGATED)
-      staff_records->add_relegation(club, record());
-    else if (outcome == ROW_CHAMPIONS) {
-      // The champion goes up: its title is a promotion too.
-      staff_records->add_league_title(club, record());
-      staff_records->add_promotion(club, record(), 100);
-    }
+    nat_promoting_league_honours(club, outcome, record(), year, ITA_PLAYOFF_CODE, 40);
     return 0;
   }
   TABLE_ROW* row = find_row(club);
