@@ -97,6 +97,12 @@ void BM_DayLoopIberianWorldDay(benchmark::State& state) {
 }
 BENCHMARK(BM_DayLoopIberianWorldDay)->Iterations(430)->Unit(benchmark::kMicrosecond);
 
+// The same span of the world of Italy and France with Italy in play (its lower leagues too).
+void BM_DayLoopItalianWorldDay(benchmark::State& state) {
+  play_world_days(state, "italy_france", {&idx::ITALY}, &idx::ITALY);
+}
+BENCHMARK(BM_DayLoopItalianWorldDay)->Iterations(430)->Unit(benchmark::kMicrosecond);
+
 KV3_MATCH_ENGINE* (*g_engine_start)(FIXTURE*, int, int, LLIST*) = nullptr;
 
 // From the new game (1 January 2000, played forward to its start) to the start of the

@@ -98,6 +98,9 @@ class ENG_LEAGUE : public LEAGUE {
   // Whether a league stage of the division is one of its level's groups (a class whose
   // later stages are play-offs among the groups' clubs says which are not).
   virtual bool stage_is_group(int32_t) const { return true; }
+  // The record of the first division of a level played as divisions side by side, whose
+  // clubs move between them without promotion or relegation; -1 none.
+  virtual int32_t level_head() const { return -1; }
 
   const ENG_DIVISION_RULES rules;
 

@@ -122,6 +122,22 @@ void NAT_LEAGUE::bar_b_teams(TABLE_SET* set, int32_t first_team_division) {
   }
 }
 
+void nat_promoting_league_honours(const CLUB* club, int outcome, const COMP_RECORD* record, int16_t year,
+                                  int16_t playoff_code, int16_t playoff_weight) {
+  if (!club || !staff_records) return;
+  if (outcome == ROW_PROMOTED) {
+    staff_records->add_promotion(club, record, 100);
+  } else if (outcome == ROW_PROMOTION_PLAYOFF) {
+    staff_records->add_final_position(club, record, year, playoff_code, playoff_weight);
+  } else if (outcome == ROW_RELEGATED) {
+    staff_records->add_relegation(club, record);
+  } else if (outcome == ROW_CHAMPIONS) {
+    // The champion goes up: its title is a promotion too.
+    staff_records->add_league_title(club, record);
+    staff_records->add_promotion(club, record, 100);
+  }
+}
+
 LEAGUE* nat_division(int32_t record) { return as_league_comp(comp_object(record)); }
 
 std::vector<LEAGUE*> nat_tables(LEAGUE* league) {
@@ -537,6 +553,24 @@ bool nat_read_flags(std::FILE* f, uint8_t* flags, int count, const char* source)
 
 void nat_write_flags(std::FILE* f, const uint8_t* flags, int count) {
   if (f && count > 0) write_fields(f, flags, static_cast<std::size_t>(count));
+}
+
+bool nat_read_own_byte(std::FILE* f, uint8_t& out, uint8_t max, const char* source) {
+  uint8_t value = 0;
+  if (!f || !read_fields(f, &value)) {
+    report_failure(source, __LINE__, "short own byte", FailureKind::load_game);
+    return false;
+  }
+  if (value > max) {
+    report_failure(source, __LINE__, "an own byte out of range", FailureKind::load_game);
+    return false;
+  }
+  out = value;
+  return true;
+}
+
+void nat_write_own_byte(std::FILE* f, uint8_t value) {
+  if (f) write_fields(f, &value);
 }
 
 bool nat_read_club_list(std::FILE* f, int32_t expected, std::vector<CLUB*>& out, const char* source) {

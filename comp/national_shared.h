@@ -85,6 +85,11 @@ class NAT_LEAGUE : public ENG_LEAGUE {
   const NAT_DIVISION_RULES nat_rules;
 };
 
+// The staff records of a division's league outcome whose champion goes up: a promotion, a
+// play-off place (the play-off's code and weight), a relegation, or the title and a promotion.
+void nat_promoting_league_honours(const CLUB* club, int outcome, const COMP_RECORD* record, int16_t year,
+                                  int16_t playoff_code, int16_t playoff_weight);
+
 // The running league of a record, or none.
 LEAGUE* nat_division(int32_t record);
 // The league a table lives in: the object itself or one of its league stages (null slots
@@ -243,6 +248,10 @@ T* nat_fixed_row(T* list, int count, int index, const char* source) {
 // holding any other value.
 bool nat_read_flags(std::FILE* f, uint8_t* flags, int count, const char* source);
 void nat_write_flags(std::FILE* f, const uint8_t* flags, int count);
+// One own byte of at most `max`; false (reported as a failed load, `out` unchanged) when
+// short or above it.
+bool nat_read_own_byte(std::FILE* f, uint8_t& out, uint8_t max, const char* source);
+void nat_write_own_byte(std::FILE* f, uint8_t value);
 // A club list of exactly `expected` entries: its 32-bit length, then as many 32-bit club
 // indexes, each -1 (an empty entry) or a club of the world; false (reported as a failed
 // load) otherwise, and `out` is left as it was.

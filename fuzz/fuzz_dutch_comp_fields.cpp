@@ -1,12 +1,17 @@
-// The Dutch classes' own fields from outside (byte 0 picks the reader, the rest is the
-// file): the first division's four period flags and the cup's entrant list of 86 club
-// indexes. A value out of range fails the load with a report, which returns here; an
-// accepted list is walked as the knock-out reads it.
+// The Dutch and Italian classes' own fields from outside (byte 0 picks the reader, the
+// rest is the file): the Dutch first division's four period flags, the entrant lists of the
+// Dutch cup (86 club indexes), the Italian Cup (48) and the Serie C cup (90), and the count
+// of deciding ties of Serie A and Serie B. A value out of range fails the load with a
+// report, which returns here; an accepted list is walked as the knock-out reads it.
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
+#include <vector>
 
 #include "comp/cups/hol_cup.h"
+#include "comp/cups/ita_c_cup.h"
+#include "comp/cups/ita_cup.h"
+#include "comp/leagues/ita_ser_a.h"
 #include "comp/leagues/hol_first.h"
 #include "database/database.h"
 #include "database/index_globals.h"
@@ -19,7 +24,26 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (size < 2) return 0;
   std::FILE* f = fmemopen(const_cast<uint8_t*>(data + 1), size - 1, "rb");
   if (!f) return 0;
-  if (data[0] % 2) {
+  // An accepted entrant list holds the cup's count of empty entries or clubs of the world.
+  auto check_list = [](const std::vector<CLUB*>& list, int32_t count) {
+    if (static_cast<int32_t>(list.size()) != count) __builtin_trap();
+    for (const CLUB* c : list)
+      if (c && (c->id < 0 || c->id >= db_club_count)) __builtin_trap();
+  };
+  const int reader = data[0] % 6;
+  if (reader == 2) {
+    ITA_CUP cup(2000, comp_at(idx::ITALIAN_CUP));
+    if (cup.load_own_fields(f) == 1) check_list(cup.entrant_list, 48);
+  } else if (reader == 3) {
+    ITA_C_CUP cup(2000, comp_at(idx::ITALIAN_SERIE_C_CUP));
+    if (cup.load_own_fields(f) == 1) check_list(cup.entrant_list, 90);
+  } else if (reader == 4) {
+    ITA_SER_A league(2000, comp_at(idx::ITALIAN_SERIE_A));
+    if (league.load_own_fields(f) == 1 && league.decider_ties > 9) __builtin_trap();
+  } else if (reader == 5) {
+    ITA_SER_B league(2000, comp_at(idx::ITALIAN_SERIE_B));
+    if (league.load_own_fields(f) == 1 && league.decider_ties > 10) __builtin_trap();
+  } else if (reader == 1) {
     HOL_FIRST first(2000, comp_at(idx::DUTCH_TOTO_DIVISION));
     if (first.load_own_fields(f) == 1)
       for (uint8_t flag : first.period_decided)

@@ -49,6 +49,17 @@
 #include "comp/leagues/por_second_b.h"
 #include "comp/cups/por_cup.h"
 #include "comp/cups/por_super.h"
+#include "comp/leagues/ita_ser_a.h"
+#include "comp/leagues/ita_ser_b.h"
+#include "comp/leagues/ita_ser_c1a.h"
+#include "comp/leagues/ita_ser_c1b.h"
+#include "comp/leagues/ita_ser_c2a.h"
+#include "comp/leagues/ita_ser_c2b.h"
+#include "comp/leagues/ita_ser_c2c.h"
+#include "comp/cups/ita_c1_super.h"
+#include "comp/cups/ita_c_cup.h"
+#include "comp/cups/ita_cup.h"
+#include "comp/cups/ita_super.h"
 #include "comp/leagues/spa_first.h"
 #include "comp/leagues/spa_second.h"
 #include "comp/leagues/spa_second_b.h"
@@ -1163,6 +1174,17 @@ void register_comp_classes(CompClasses& classes) {
   join<POR_SECOND_B>(classes, "POR_SECOND_B");
   join<POR_CUP>(classes, "POR_CUP");
   join<POR_SUPER>(classes, "POR_SUPER");
+  join<ITA_SER_A>(classes, "ITA_SER_A");
+  join<ITA_SER_B>(classes, "ITA_SER_B");
+  join<ITA_SER_C1A>(classes, "ITA_SER_C1A");
+  join<ITA_SER_C1B>(classes, "ITA_SER_C1B");
+  join<ITA_SER_C2A>(classes, "ITA_SER_C2A");
+  join<ITA_SER_C2B>(classes, "ITA_SER_C2B");
+  join<ITA_SER_C2C>(classes, "ITA_SER_C2C");
+  join<ITA_CUP>(classes, "ITA_CUP");
+  join<ITA_C_CUP>(classes, "ITA_C_CUP");
+  join<ITA_SUPER>(classes, "ITA_SUPER");
+  join<ITA_C1_SUPER>(classes, "ITA_C1_SUPER");
   join<FRA_FIRST>(classes, "FRA_FIRST");
   join<FRA_SECOND>(classes, "FRA_SECOND");
   join<FRA_THIRD>(classes, "FRA_THIRD");

@@ -206,18 +206,7 @@ std::unique_ptr<STAGE_CALENDAR> BEL_SECOND::get_calendar(int32_t stage) {
 int BEL_SECOND::record_staff_honours(const CLUB* club, int outcome, int stage, uint8_t*, const FIXTURE*, int) {
   if (!club) return 0;
   if (stage == -1) {
-    if (!staff_records) return 0;
-    if (outcome == ROW_PROMOTED)
-      staff_records->add_promotion(club, record(), 100);
-    else if (outcome == ROW_PROMOTION_PLAYOFF)
-      staff_records->add_final_position(club, record(), year, BEL_PLAYOFF_CODE, 45);
-    else if (outcome == ROW_RELEGATED)
-      staff_records->add_relegation(club, record());
-    else if (outcome == ROW_CHAMPIONS) {
-      // The champion goes up: its title is a promotion too.
-      staff_records->add_league_title(club, record());
-      staff_records->add_promotion(club, record(), 100);
-    }
+    nat_promoting_league_honours(club, outcome, record(), year, BEL_PLAYOFF_CODE, 45);
     return 0;
   }
   // A period's own places make no news: its winner's news is the period's.

@@ -1051,8 +1051,19 @@ void audit_world(AuditFaults& out) {
 void audit_season_ends(const SeasonLog& log, std::set<EditionKey>& done, AuditFaults& out) {
   // A division's table with the rows of its further groups, which share its moves.
   std::map<EditionKey, TableSnapshot> levels;
+  // A division of a level of divisions side by side counts as a group of the level's first.
+  std::map<int32_t, int32_t> head_of;
+  for (const auto& [key, t] : log.tables)
+    if (key.stage == -1 && t.level >= 0) head_of[key.record] = t.level;
+  const auto level_of = [&head_of](int32_t record) {
+    const auto it = head_of.find(record);
+    return it == head_of.end() ? record : it->second;
+  };
   for (const auto& [key, t] : log.tables) {
-    if (key.stage == -1) {
+    if (key.stage == -1 && level_of(key.record) != key.record) {
+      TableSnapshot& level = levels[{level_of(key.record), key.year, -1}];
+      level.rows.insert(level.rows.end(), t.rows.begin(), t.rows.end());
+    } else if (key.stage == -1) {
       TableSnapshot& level = levels[key];
       const std::vector<TABLE_ROW> groups = std::move(level.rows);
       level = t;
@@ -1062,18 +1073,19 @@ void audit_season_ends(const SeasonLog& log, std::set<EditionKey>& done, AuditFa
       level.rows.insert(level.rows.end(), t.rows.begin(), t.rows.end());
     }
   }
-  auto table_of = [&levels](int32_t record, int year) -> const TableSnapshot* {
-    const auto it = levels.find({record, static_cast<int16_t>(year), -1});
+  auto table_of = [&levels, &level_of](int32_t record, int year) -> const TableSnapshot* {
+    const auto it = levels.find({level_of(record), static_cast<int16_t>(year), -1});
     return it == levels.end() ? nullptr : &it->second;
   };
   for (const auto& [key, table] : log.tables) {
-    if (!table.ended || key.stage != -1 || done.count(key)) continue;
+    if (!table.ended || key.stage != -1 || done.count(key) || level_of(key.record) != key.record) continue;
     done.insert(key);
     const TableSnapshot& old = *table_of(key.record, key.year);
     const std::string where = comp_where(key.record, key.year);
     // Each group is complete at its own number of matches.
     for (const auto& [group_key, group] : log.tables) {
-      if (group_key.record != key.record || group_key.year != key.year || (group_key.stage != -1 && !group.group)) continue;
+      if (level_of(group_key.record) != key.record || group_key.year != key.year || (group_key.stage != -1 && !group.group))
+        continue;
       for (const TABLE_ROW& r : group.rows)
         if (group.match_rounds > 0 && r.overall.played != group.match_rounds)
           fault(out, "table_incomplete", where + " " + club_where(r.club),
@@ -1165,6 +1177,10 @@ void audit_staff_records(const SeasonLog& log, AuditFaults& out) {
   };
   for (const DivisionMove& move : log.moves) {
     if (move.from < 0 || move.to < 0 || !played(move.from) || !staff_at(db_clubs[move.club].manager)) continue;
+    // A move between the divisions of one level is no promotion or relegation.
+    const auto* from = dynamic_cast<const ENG_LEAGUE*>(comp_object(move.from));
+    const auto* to = dynamic_cast<const ENG_LEAGUE*>(comp_object(move.to));
+    if (from && to && from->level_head() >= 0 && from->level_head() == to->level_head()) continue;
     const std::string where = printed("%s (club %d) from %d to %d", db_clubs[move.club].long_name, move.club, move.from,
                                       move.to);
     const std::vector<CLUB_LOG_ENTRY> club_log = staff_records->club_entries(move.club);

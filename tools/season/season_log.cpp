@@ -414,6 +414,19 @@ void SeasonLog::note_tables() {
     };
     TableSnapshot& t = tables[{league->record_id, league->year, league->parent_stage}];
     note(t, *league);
+    // A division of a level played side by side: the level's links are those of its ends.
+    if (const auto* side = dynamic_cast<const ENG_LEAGUE*>(league); side && side->level_head() >= 0) {
+      t.level = side->level_head();
+      const auto* head = dynamic_cast<const LEAGUE*>(comp_object(t.level));
+      t.chain_prev = head ? head->chain_prev : league->chain_prev;
+      const LEAGUE* last = league;
+      for (int guard = 0; guard < 16 && last; ++guard) {
+        const auto* next = dynamic_cast<const ENG_LEAGUE*>(comp_object(last->chain_next));
+        if (!next || next->level_head() != t.level) break;
+        last = next;
+      }
+      t.chain_next = last ? last->chain_next : -1;
+    }
     t.division = std::any_of(t.rows.begin(), t.rows.end(), [&](const TABLE_ROW& r) {
       const CLUB* club = r.club >= 0 && r.club < db_club_count ? &db_clubs[r.club] : nullptr;
       return club && club->division == league->record_id;

@@ -46,6 +46,7 @@ struct TableSnapshot {
   bool ended = false;       // a later edition of the league has started
   bool division = false;    // its clubs' division, not a group cup's table
   bool group = false;       // a further group of a division played in groups (a stage)
+  int32_t level = -1;       // the first division of a level of divisions side by side, -1 none
 };
 
 // Matches of one kind or one division: counts from the fixtures and their match records.
