@@ -68,6 +68,10 @@
 #include "comp/leagues/sco_second.h"
 #include "comp/leagues/sco_third.h"
 #include "comp/leagues/wel_first.h"
+#include "comp/leagues/bra_nat_first.h"
+#include "comp/leagues/bra_nat_lower.h"
+#include "comp/leagues/bra_regional.h"
+#include "comp/cups/bra_cup.h"
 #include "comp/conmebol_seeding.h"
 #include "comp/friendly.h"
 #include "comp/host_country.h"
@@ -1157,6 +1161,13 @@ void register_comp_classes(CompClasses& classes) {
   join<POR_SECOND_B>(classes, "POR_SECOND_B");
   join<POR_CUP>(classes, "POR_CUP");
   join<POR_SUPER>(classes, "POR_SUPER");
+  join<BRA_NAT_FIRST>(classes, "BRA_NAT_FIRST");
+  join<BRA_NAT_SECOND>(classes, "BRA_NAT_SECOND");
+  join<BRA_NAT_THIRD>(classes, "BRA_NAT_THIRD");
+  // The six regional championships are one class bound to each region's record.
+  for (const char* region : {"BRA_REG_SP", "BRA_REG_RIO", "BRA_REG_NORTH", "BRA_REG_NORTHEAST", "BRA_REG_CENTRAL", "BRA_REG_SOUTH"})
+    join<BRA_REGIONAL>(classes, region);
+  join<BRA_CUP>(classes, "BRA_CUP");
 }
 
 uint32_t configured_option_flags() { return game_config ? game_config->flags : 0; }
