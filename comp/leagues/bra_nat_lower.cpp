@@ -85,10 +85,13 @@ int BRA_NAT_LOWER::record_staff_honours(const CLUB* club, int outcome, int stage
   if (!row) return 0;
   if (outcome == CUP_TEAM_IN || outcome == CUP_TEAM_WINNER) reorder_after_win(club, fixture);
   row = find_row(club);
+  // Both finalists go up: their promotion is logged with the result.
   if (outcome == CUP_TEAM_WINNER) {
     if (staff_records) staff_records->add_league_title(club, rec);
+    if (staff_records) staff_records->add_promotion(club, rec, 100);
     row->outcome = ROW_CHAMPIONS;
   } else if (outcome == CUP_TEAM_RUNNER_UP) {
+    if (staff_records) staff_records->add_promotion(club, rec, 100);
     row->outcome = ROW_PROMOTED;
   } else if (outcome == CUP_TEAM_OUT) {
     row->outcome = ROW_OUT_OF_CONTENTION;
