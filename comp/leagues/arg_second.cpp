@@ -413,6 +413,8 @@ int ARG_SECOND::record_staff_honours(const CLUB* club, int outcome, int stage, u
     if (!row) return 0;
     if (outcome == CUP_TEAM_WINNER) {
       row->outcome = ROW_PROMOTED;
+      // The First Promotion's winner holds the division's title in its history.
+      if (staff_records && stage == ARG_FIRST_PROMOTION) staff_records->add_league_title(club, record());
       if (staff_records) staff_records->add_promotion(club, record(), 50);
     } else if (stage == ARG_FIRST_PROMOTION && arg_cup_loss(outcome)) {
       // A loser of the First Promotion goes on in the Second: the final's loser to its

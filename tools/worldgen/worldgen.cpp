@@ -1491,6 +1491,14 @@ struct Builder {
           }
           m.division = division_line(m.club.division);
         }
+        // group= names the zone or group record the club plays in inside its division.
+        if (!get(c, "group").empty()) {
+          m.club.group = comp_named(get(c, "group"));
+          if (m.club.group < 0) {
+            error = "no group " + get(c, "group") + " for " + get(c, "name");
+            return false;
+          }
+        }
         m.town = get(c, "town");
         if (m.division && m.town.empty()) m.town = invent_town(n);
         own.push_back(m);
