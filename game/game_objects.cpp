@@ -49,6 +49,8 @@
 #include "comp/leagues/por_second_b.h"
 #include "comp/cups/por_cup.h"
 #include "comp/cups/por_super.h"
+#include "comp/leagues/arg_prm.h"
+#include "comp/leagues/arg_second.h"
 #include "comp/leagues/spa_first.h"
 #include "comp/leagues/spa_second.h"
 #include "comp/leagues/spa_second_b.h"
@@ -1161,6 +1163,8 @@ void register_comp_classes(CompClasses& classes) {
   join<POR_SECOND_B>(classes, "POR_SECOND_B");
   join<POR_CUP>(classes, "POR_CUP");
   join<POR_SUPER>(classes, "POR_SUPER");
+  join<ARG_PRM>(classes, "ARG_PRM");
+  join<ARG_SECOND>(classes, "ARG_SECOND");
   join<BRA_NAT_FIRST>(classes, "BRA_NAT_FIRST");
   join<BRA_NAT_SECOND>(classes, "BRA_NAT_SECOND");
   join<BRA_NAT_THIRD>(classes, "BRA_NAT_THIRD");
