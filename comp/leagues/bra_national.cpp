@@ -42,6 +42,12 @@ bool bra_world_has_pyramid() {
   return false;
 }
 
+int BRA_NATIONAL::setup_edition() {
+  NAT_LEAGUE::setup_edition();
+  round_count = 1;
+  return 1;
+}
+
 void BRA_NATIONAL::construct_national() {
   if (bra_world_has_pyramid()) construct();
 }

@@ -29,6 +29,8 @@ class BRA_NATIONAL : public NAT_LEAGUE {
   // The final class's construction: the saved edition or the first one, in a world that
   // holds the pyramid.
   void construct_national();
+  // One round robin: each pair meets once.
+  int setup_edition() override;
 
   // The league phase: the eight top places are reported as the second phase's, places 1
   // and 7 at best and at worst. Never handed on.

@@ -81,6 +81,8 @@ TEST_F(BrazilianComps, TheFirstEditionsStartWithTheirClubsRoundsAndSeed) {
     EXPECT_EQ(+c.league->top_places, c.top);
     EXPECT_EQ(+c.league->bottom_places, c.bottom);
     EXPECT_EQ(+c.league->ruling_body, +c.body);
+    c.league->compute_match_rounds();
+    EXPECT_EQ(+c.league->match_rounds, c.rounds);
     // Every date of the Brazilian season falls in the edition year.
     for (int i = 0; i < c.league->calendar_count; ++i) EXPECT_EQ(+c.league->calendar[static_cast<std::size_t>(i)].year_offset, 0);
   }
