@@ -61,6 +61,36 @@ const std::vector<Group>& groups() {
   return table;
 }
 
+// Brazil's row: its tables, stages and histories hold, but the season audit still finds
+// reserve fixtures of clubs that left the national leagues unplayed, and two managers'
+// hirings unlogged; the row runs once those are mended.
+const std::vector<Group>& pending_groups() {
+  static const std::vector<Group> table = {
+      // Brazil's season is the calendar year (its game starts in the last days of 2000): the
+      // regional championships and the cup to June, the national divisions from July with
+      // their knock-outs to December.
+      {"brazil",
+       {"BRA"},
+       {{&idx::BRAZILIAN_NATIONAL_CHAMPIONSHIP, 2001, 22, 21, {}, 2, 22},
+        {&idx::BRAZILIAN_NATIONAL_SECOND_DIVISION, 2001, 22, 21, {}, 1, 22},
+        {&idx::BRAZILIAN_NATIONAL_THIRD_DIVISION, 2001, 22, 21, {}, 1, 22},
+        {&idx::BRAZILIAN_SAO_PAULO_STATE_CHAMPIONSHIP, 2001, 12, 22, {}, 1, 12},
+        {&idx::BRAZILIAN_RIO_STATE_CHAMPIONSHIP, 2001, 12, 22, {}, 1, 12},
+        {&idx::BRAZILIAN_NORTH_REGIONAL_CHAMPIONSHIP, 2001, 12, 22, {}, 1, 12},
+        {&idx::BRAZILIAN_NORTHEAST_REGIONAL_CHAMPIONSHIP, 2001, 12, 22, {}, 1, 12},
+        {&idx::BRAZILIAN_CENTRAL_REGIONAL_CHAMPIONSHIP, 2001, 12, 22, {}, 1, 12},
+        {&idx::BRAZILIAN_SOUTH_REGIONAL_CHAMPIONSHIP, 2001, 12, 22, {}, 1, 12}},
+       {{&idx::BRAZILIAN_NATIONAL_CHAMPIONSHIP, 2001}, {&idx::BRAZILIAN_NATIONAL_SECOND_DIVISION, 2001},
+        {&idx::BRAZILIAN_NATIONAL_THIRD_DIVISION, 2001}, {&idx::BRAZILIAN_SAO_PAULO_STATE_CHAMPIONSHIP, 2001},
+        {&idx::BRAZILIAN_RIO_STATE_CHAMPIONSHIP, 2001}, {&idx::BRAZILIAN_NORTH_REGIONAL_CHAMPIONSHIP, 2001},
+        {&idx::BRAZILIAN_NORTHEAST_REGIONAL_CHAMPIONSHIP, 2001}, {&idx::BRAZILIAN_CENTRAL_REGIONAL_CHAMPIONSHIP, 2001},
+        {&idx::BRAZILIAN_SOUTH_REGIONAL_CHAMPIONSHIP, 2001}, {&idx::BRAZILIAN_CUP, 2001}},
+       "argentina_brazil",
+       DATE(20, 11, 2001, -1)},
+  };
+  return table;
+}
+
 int history_entries(int32_t comp, int16_t season) {
   int n = 0;
   for (int32_t i = 0; i < db_comp_history_count; ++i)
@@ -83,7 +113,7 @@ int clubs_with_stages(int32_t record) {
 class OtherNationsSeason : public ::testing::TestWithParam<std::size_t> {};
 
 TEST_P(OtherNationsSeason, EveryLeagueAndCupPlaysItsSeasonAndStartsTheNext) {
-  const Group& g = groups()[GetParam()];
+  const Group& g = GetParam() < groups().size() ? groups()[GetParam()] : pending_groups()[GetParam() - groups().size()];
   SeasonGame game;
   BoxRecorder boxes;
   ASSERT_TRUE(game.start(std::string(KV_BUILT_WORLDS) + "/" + g.world, g.codes, 7, [] {}));
@@ -117,7 +147,9 @@ TEST_P(OtherNationsSeason, EveryLeagueAndCupPlaysItsSeasonAndStartsTheNext) {
     EXPECT_TRUE(game.editions.count({*d.record, static_cast<int16_t>(d.year + 1)}));
     EXPECT_EQ(clubs_with_stages(*d.record), d.next_clubs);
     int held = 0;
-    for (int32_t c = 0; c < db_club_count - db_nation_club_count; ++c) held += db_clubs[c].division == *d.record;
+    // A regional championship holds its clubs through their group.
+    for (int32_t c = 0; c < db_club_count - db_nation_club_count; ++c)
+      held += db_clubs[c].division == *d.record || db_clubs[c].group == *d.record;
     EXPECT_EQ(held, d.next_clubs);
   }
   for (const Winner& w : g.winners) EXPECT_GT(history_entries(*w.record, w.season), 0) << comp_at(*w.record)->name;
@@ -127,7 +159,7 @@ TEST_P(OtherNationsSeason, EveryLeagueAndCupPlaysItsSeasonAndStartsTheNext) {
 // The season driver lists a table for every league and a winner for every competition of
 // the group, and finds nothing broken.
 TEST_P(OtherNationsSeason, TheSeasonDriverPlaysTheGroupClean) {
-  const Group& g = groups()[GetParam()];
+  const Group& g = GetParam() < groups().size() ? groups()[GetParam()] : pending_groups()[GetParam() - groups().size()];
   std::string nations;
   for (const std::string& c : g.codes) nations += (nations.empty() ? "" : ",") + c;
   TempDir dir;
@@ -147,6 +179,12 @@ TEST_P(OtherNationsSeason, TheSeasonDriverPlaysTheGroupClean) {
 INSTANTIATE_TEST_SUITE_P(Groups, OtherNationsSeason, ::testing::Range<std::size_t>(0, groups().size()),
                          [](const ::testing::TestParamInfo<std::size_t>& info) {
                            return std::string(groups()[info.param].name);
+                         });
+
+INSTANTIATE_TEST_SUITE_P(DISABLED_Pending, OtherNationsSeason,
+                         ::testing::Range<std::size_t>(groups().size(), groups().size() + pending_groups().size()),
+                         [](const ::testing::TestParamInfo<std::size_t>& info) {
+                           return std::string(pending_groups()[info.param - groups().size()].name);
                          });
 
 }  // namespace
