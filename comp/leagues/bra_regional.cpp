@@ -7,7 +7,6 @@
 #include "comp/fixture.h"
 #include "database/database.h"
 #include "database/index_globals.h"
-#include "match/officials.h"
 #include "people/staff_records.h"
 #include "platform/comp_text.h"
 #include "platform/failure.h"
@@ -75,7 +74,7 @@ BRA_REGIONAL::BRA_REGIONAL(int16_t year, COMP_RECORD* record) : NAT_LEAGUE(year,
   }
   parent_stage = -1;
   last_stage = -1;
-  start_or_sit_out(false);
+  if (region_has_clubs()) start_edition(false);
 }
 
 std::vector<CLUB*> BRA_REGIONAL::table_clubs() {
@@ -85,12 +84,10 @@ std::vector<CLUB*> BRA_REGIONAL::table_clubs() {
   return out;
 }
 
-void BRA_REGIONAL::start_or_sit_out(bool notify) {
-  // A region without clubs in this world is not played and says nothing.
-  bool any = false;
-  for (int32_t c = 0; c < db_club_count - db_nation_club_count && !any; ++c) any = record_id >= 0 && db_clubs[c].group == record_id;
-  if (!any) return;
-  start_edition(notify);
+bool BRA_REGIONAL::region_has_clubs() const {
+  for (int32_t c = 0; c < db_club_count - db_nation_club_count; ++c)
+    if (record_id >= 0 && db_clubs[c].group == record_id) return true;
+  return false;
 }
 
 void BRA_REGIONAL::next_edition() {
@@ -99,18 +96,8 @@ void BRA_REGIONAL::next_edition() {
   if (restarted_ && last_restart_.same_day_as(current_date)) return;
   restarted_ = true;
   last_restart_ = current_date;
-  results_recorded = 0;
-  free_table();
-  calendar.clear();
-  calendar_count = 0;
-  if (stats) stats->start_new_edition(1);
-  const int32_t slots = stage_capacity;
-  free_stages();
-  stages = new COMP*[static_cast<std::size_t>(slots > 0 ? slots : 1)]();
-  stage_capacity = slots > 0 ? slots : 1;
-  ++year;
-  start_or_sit_out(false);
-  if (complete && officials_manager) officials_manager->renew_referees(record());
+  // A region without clubs in this world is not played and says nothing.
+  if (region_has_clubs()) NAT_LEAGUE::next_edition();
 }
 
 std::unique_ptr<STAGE_CALENDAR> BRA_REGIONAL::get_calendar(int32_t stage) {

@@ -33,9 +33,9 @@ class BRA_REGIONAL final : public NAT_LEAGUE {
   static const int32_t* const kRecords[6];
 
  private:
-  // A championship short of clubs is reported and sits the edition out; the season start
-  // passes over one the first division restarted that day.
-  void start_or_sit_out(bool notify);
+  // Whether any club plays in the region; a championship short of clubs is reported and
+  // sits the edition out.
+  bool region_has_clubs() const;
   bool restarted_ = false;
   DATE last_restart_;
 };
