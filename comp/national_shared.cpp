@@ -39,12 +39,13 @@ void nat_write_rounds(std::vector<ROUND_RECORD>& calendar, int first, const NAT_
 }
 
 std::unique_ptr<STAGE_CALENDAR> nat_league_calendar(const NAT_ROUND_ROW* rows, int count, int year,
-                                                    const NAT_SLOT_SET* sets, int8_t slot_kind, int16_t stage_code) {
+                                                    const NAT_SLOT_SET* sets, int8_t slot_kind, int16_t stage_code,
+                                                    int first_month) {
   auto table = std::make_unique<STAGE_CALENDAR>();
   table->league = true;
   table->stage_code = stage_code;
   table->league_rounds.assign(static_cast<std::size_t>(count), empty_round_record());
-  nat_write_rounds(table->league_rounds, 0, rows, count, year, sets, slot_kind);
+  nat_write_rounds(table->league_rounds, 0, rows, count, year, sets, slot_kind, first_month);
   return table;
 }
 

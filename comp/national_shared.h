@@ -34,7 +34,8 @@ void nat_write_rounds(std::vector<ROUND_RECORD>& calendar, int first, const NAT_
                       int year, const NAT_SLOT_SET* sets, int8_t slot_kind, int first_month = eng_cal::JUL);
 // A league calendar of the rows; `stage_code` names the rounds' stage.
 std::unique_ptr<STAGE_CALENDAR> nat_league_calendar(const NAT_ROUND_ROW* rows, int count, int year,
-                                                    const NAT_SLOT_SET* sets, int8_t slot_kind, int16_t stage_code);
+                                                    const NAT_SLOT_SET* sets, int8_t slot_kind, int16_t stage_code,
+                                                    int first_month = eng_cal::JUL);
 
 // ---- Leagues ----
 

@@ -60,6 +60,8 @@
 #include "comp/cups/ita_c_cup.h"
 #include "comp/cups/ita_cup.h"
 #include "comp/cups/ita_super.h"
+#include "comp/leagues/arg_prm.h"
+#include "comp/leagues/arg_second.h"
 #include "comp/leagues/spa_first.h"
 #include "comp/leagues/spa_second.h"
 #include "comp/leagues/spa_second_b.h"
@@ -85,6 +87,10 @@
 #include "comp/leagues/sco_second.h"
 #include "comp/leagues/sco_third.h"
 #include "comp/leagues/wel_first.h"
+#include "comp/leagues/bra_nat_first.h"
+#include "comp/leagues/bra_nat_lower.h"
+#include "comp/leagues/bra_regional.h"
+#include "comp/cups/bra_cup.h"
 #include "comp/conmebol_seeding.h"
 #include "comp/friendly.h"
 #include "comp/host_country.h"
@@ -1191,6 +1197,15 @@ void register_comp_classes(CompClasses& classes) {
   join<FRA_CUP>(classes, "FRA_CUP");
   join<FRA_LGE_CUP>(classes, "FRA_LGE_CUP");
   join<FRA_SUPER>(classes, "FRA_SUPER");
+  join<ARG_PRM>(classes, "ARG_PRM");
+  join<ARG_SECOND>(classes, "ARG_SECOND");
+  join<BRA_NAT_FIRST>(classes, "BRA_NAT_FIRST");
+  join<BRA_NAT_SECOND>(classes, "BRA_NAT_SECOND");
+  join<BRA_NAT_THIRD>(classes, "BRA_NAT_THIRD");
+  // The six regional championships are one class bound to each region's record.
+  for (const char* region : {"BRA_REG_SP", "BRA_REG_RIO", "BRA_REG_NORTH", "BRA_REG_NORTHEAST", "BRA_REG_CENTRAL", "BRA_REG_SOUTH"})
+    join<BRA_REGIONAL>(classes, region);
+  join<BRA_CUP>(classes, "BRA_CUP");
 }
 
 uint32_t configured_option_flags() { return game_config ? game_config->flags : 0; }

@@ -142,7 +142,8 @@ void audit_award_winners(const std::vector<AwardWinner>& winners, std::vector<Au
       out.push_back({"award_age", where, printed("person %d is %d, the limit %d", w.person, +person->age, limit)});
     const CLUB* club = club_at(w.club);
     if (w.club != -1 && !club) out.push_back({"award_club", where, printed("club %d is none of the table", w.club)});
-    if (a->comp >= 0 && is_domestic_division(a->comp) && (!club || club->division != a->comp))
+    // A club plays in a regional championship through its group, whatever its division.
+    if (a->comp >= 0 && is_domestic_division(a->comp) && (!club || (club->division != a->comp && club->group != a->comp)))
       out.push_back({"award_division", where,
                      printed("person %d at club %d of division %d, not %d", w.person, w.club, club ? club->division : -1,
                              a->comp)});

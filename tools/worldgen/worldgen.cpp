@@ -1202,7 +1202,9 @@ struct Builder {
     std::map<int, std::vector<int32_t>> by_division;
     for (int32_t c = 0; c < club_count; ++c) {
       const CLUB& club = clubs[static_cast<std::size_t>(c)];
-      if (club.nation < 0 || !season_line[static_cast<std::size_t>(club.nation)] || club.previous_division >= 0)
+      // A club of no division (one of a regional competition only) has no last-season place.
+      if (club.nation < 0 || !season_line[static_cast<std::size_t>(club.nation)] || club.previous_division >= 0 ||
+          (club.division < 0 && club.group >= 0))
         continue;
       int division = club.division;
       if (division < 0 || division >= static_cast<int>(club_comps.size()) ||
@@ -1491,6 +1493,14 @@ struct Builder {
           }
           m.division = division_line(m.club.division);
         }
+        // group=: the club's group, zone or regional competition, whatever its division.
+        if (!get(c, "group").empty()) {
+          m.club.group = comp_named(get(c, "group"));
+          if (m.club.group < 0) {
+            error = "no group " + get(c, "group") + " for " + get(c, "name");
+            return false;
+          }
+        }
         m.town = get(c, "town");
         if (m.division && m.town.empty()) m.town = invent_town(n);
         own.push_back(m);
@@ -1506,9 +1516,12 @@ struct Builder {
       }
       // The listed clubs of every nation count towards the division line they play under
       // (the first of a competition shared by several nations' lines).
+      // group_only=1: the line's clubs play in no division and take its competition as their
+      // group (a regional championship or its lower division); listed clubs name it apart.
+      const bool group_only = get_int(d, "group_only", 0) != 0;
       int listed = 0;
       for (const Fields& c : recipe.clubs)
-        listed += same_name(get(c, "division"), get(d, "comp")) && division_line(comp) == &d;
+        listed += !group_only && same_name(get(c, "division"), get(d, "comp")) && division_line(comp) == &d;
       const Fields* t = town_names_of(n);
       const auto kinds = split(t ? get(*t, "kinds") : "Town,United,Rovers,Athletic", ',');
       int rep_lo = 1000, rep_hi = 8000;
@@ -1553,7 +1566,8 @@ struct Builder {
                                    ? rep_hi - (count > 1 ? (rep_hi - rep_lo) * k / (count - 1) : 0)
                                    : extra.range(rep_lo, rep_hi);
         m.club = new_club(name, name.substr(0, CLUB_SHORT_NAME_SIZE - 1), n, reputation);
-        m.club.division = comp;
+        m.club.division = group_only ? NO_LINK : comp;
+        if (group_only) m.club.group = comp;
         if (k < static_cast<int>(group_links.size())) m.club.group = group_links[static_cast<std::size_t>(k)];
         m.division = &d;
         own.push_back(m);
@@ -1613,7 +1627,8 @@ struct Builder {
   // position=); the other listed clubs stayed.
   bool plan_last_season(int32_t club_count, std::string& error) {
     std::map<int, std::vector<const Fields*>> chains;
-    for (const Fields& d : recipe.divisions) chains[find_by_name(recipe.nations, get(d, "nation"))].push_back(&d);
+    for (const Fields& d : recipe.divisions)
+      if (!get_int(d, "group_only", 0)) chains[find_by_name(recipe.nations, get(d, "nation"))].push_back(&d);
     auto members_of = [&](const Fields* d) {
       std::vector<int32_t> out;
       for (int32_t c = 0; c < club_count; ++c)

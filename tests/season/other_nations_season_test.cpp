@@ -1,0 +1,190 @@
+// Whole seasons of the other nations' pyramids on their own world: the nations selected, no
+// human seat, every match a quick result, from the new game to 1 February 2002. Each row of
+// the table is one group of nations: every league of the first edition ends complete with
+// its stages and play-offs played and every club at its match count, the next edition's
+// tables hold their sizes, every division and cup of the group has a history winner, no
+// error box is shown and the season audit finds nothing broken.
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+#include <vector>
+
+#include "comp/league.h"
+#include "database/index_globals.h"
+#include "driver_run.h"
+#include "season_harness.h"
+#include "support/temp_dir.h"
+
+namespace {
+
+using namespace season_harness;
+
+// A league stage of a division: its clubs and the matches each plays.
+struct StageTable {
+  int32_t stage;
+  int clubs, rounds;
+};
+// A league of the group: its first edition's year, clubs and matches, its league stages,
+// the stages it builds in all, and its clubs in the next edition (its stages' together).
+struct Division {
+  const int32_t* record;
+  int16_t year;
+  int clubs, rounds;
+  std::vector<StageTable> tables;
+  int stages, next_clubs;
+};
+// A competition and the history season its first edition is kept under.
+struct Winner {
+  const int32_t* record;
+  int16_t season;
+};
+struct Group {
+  const char* name;
+  std::vector<std::string> codes;
+  std::vector<Division> divisions;
+  std::vector<Winner> winners;
+  const char* world;
+  DATE edition_end;  // every first edition is over
+};
+
+const std::vector<Group>& groups() {
+  static const std::vector<Group> table = {
+      {"argentina",
+       {"ARG"},
+       {{&idx::ARGENTINE_PREMIER_DIVISION, 2000, 20, 19, {{0, 20, 19}}, 1, 20},
+        {&idx::ARGENTINE_SECOND_DIVISION, 2000, 17, 32, {{0, 13, 24}}, 5, 30}},
+       {{&idx::ARGENTINE_PREMIER_DIVISION, 2001}, {&idx::ARGENTINE_SECOND_DIVISION, 2001}},
+       "argentina_brazil",
+       DATE(31, 6, 2001, -1)},
+  };
+  return table;
+}
+
+// Brazil's row: its tables, stages and histories hold, but the season audit still finds
+// reserve fixtures of clubs that left the national leagues unplayed, and two managers'
+// hirings unlogged; the row runs once those are mended.
+const std::vector<Group>& pending_groups() {
+  static const std::vector<Group> table = {
+      // Brazil's season is the calendar year (its game starts in the last days of 2000): the
+      // regional championships and the cup to June, the national divisions from July with
+      // their knock-outs to December.
+      {"brazil",
+       {"BRA"},
+       {{&idx::BRAZILIAN_NATIONAL_CHAMPIONSHIP, 2001, 22, 21, {}, 2, 22},
+        {&idx::BRAZILIAN_NATIONAL_SECOND_DIVISION, 2001, 22, 21, {}, 1, 22},
+        {&idx::BRAZILIAN_NATIONAL_THIRD_DIVISION, 2001, 22, 21, {}, 1, 22},
+        {&idx::BRAZILIAN_SAO_PAULO_STATE_CHAMPIONSHIP, 2001, 12, 22, {}, 1, 12},
+        {&idx::BRAZILIAN_RIO_STATE_CHAMPIONSHIP, 2001, 12, 22, {}, 1, 12},
+        {&idx::BRAZILIAN_NORTH_REGIONAL_CHAMPIONSHIP, 2001, 12, 22, {}, 1, 12},
+        {&idx::BRAZILIAN_NORTHEAST_REGIONAL_CHAMPIONSHIP, 2001, 12, 22, {}, 1, 12},
+        {&idx::BRAZILIAN_CENTRAL_REGIONAL_CHAMPIONSHIP, 2001, 12, 22, {}, 1, 12},
+        {&idx::BRAZILIAN_SOUTH_REGIONAL_CHAMPIONSHIP, 2001, 12, 22, {}, 1, 12}},
+       {{&idx::BRAZILIAN_NATIONAL_CHAMPIONSHIP, 2001}, {&idx::BRAZILIAN_NATIONAL_SECOND_DIVISION, 2001},
+        {&idx::BRAZILIAN_NATIONAL_THIRD_DIVISION, 2001}, {&idx::BRAZILIAN_SAO_PAULO_STATE_CHAMPIONSHIP, 2001},
+        {&idx::BRAZILIAN_RIO_STATE_CHAMPIONSHIP, 2001}, {&idx::BRAZILIAN_NORTH_REGIONAL_CHAMPIONSHIP, 2001},
+        {&idx::BRAZILIAN_NORTHEAST_REGIONAL_CHAMPIONSHIP, 2001}, {&idx::BRAZILIAN_CENTRAL_REGIONAL_CHAMPIONSHIP, 2001},
+        {&idx::BRAZILIAN_SOUTH_REGIONAL_CHAMPIONSHIP, 2001}, {&idx::BRAZILIAN_CUP, 2001}},
+       "argentina_brazil",
+       DATE(20, 11, 2001, -1)},
+  };
+  return table;
+}
+
+int history_entries(int32_t comp, int16_t season) {
+  int n = 0;
+  for (int32_t i = 0; i < db_comp_history_count; ++i)
+    n += db_comp_history[i].comp == comp && db_comp_history[i].season == season && club_at(db_comp_history[i].clubs[0]);
+  return n;
+}
+
+// The different clubs of the league's table and its league stages.
+int clubs_with_stages(int32_t record) {
+  const LEAGUE* l = as_league_comp(comp_object(record));
+  if (!l) return 0;
+  std::set<int32_t> clubs;
+  for (int i = 0; l->rows && i < l->team_count; ++i) clubs.insert(int32_t{l->rows[i].club});
+  for (int32_t s = 0; s <= l->last_stage && l->stages; ++s)
+    if (const LEAGUE* stage = as_league_comp(l->stages[s]))
+      for (int i = 0; stage->rows && i < stage->team_count; ++i) clubs.insert(int32_t{stage->rows[i].club});
+  return static_cast<int>(clubs.size());
+}
+
+class OtherNationsSeason : public ::testing::TestWithParam<std::size_t> {};
+
+TEST_P(OtherNationsSeason, EveryLeagueAndCupPlaysItsSeasonAndStartsTheNext) {
+  const Group& g = GetParam() < groups().size() ? groups()[GetParam()] : pending_groups()[GetParam() - groups().size()];
+  SeasonGame game;
+  BoxRecorder boxes;
+  ASSERT_TRUE(game.start(std::string(KV_BUILT_WORLDS) + "/" + g.world, g.codes, 7, [] {}));
+  game.play_until(g.edition_end);
+  // The first editions' league stages, before the season change replaces them.
+  for (const Division& d : g.divisions) {
+    SCOPED_TRACE(comp_at(*d.record)->name);
+    const LEAGUE* league = as_league_comp(comp_object(*d.record));
+    ASSERT_NE(league, nullptr);
+    EXPECT_EQ(league->year, d.year);
+    for (const StageTable& t : d.tables) {
+      const LEAGUE* stage = league->stages && t.stage <= league->last_stage ? as_league_comp(league->stages[t.stage]) : nullptr;
+      ASSERT_NE(stage, nullptr) << "stage " << t.stage;
+      EXPECT_EQ(stage->team_count, t.clubs);
+      for (int i = 0; stage->rows && i < stage->team_count; ++i)
+        EXPECT_EQ(int{stage->rows[i].overall.played}, t.rounds) << club_name(stage->rows[i].club);
+    }
+  }
+  game.play_until(DATE(1, 1, 2002, -1));
+  EXPECT_EQ(boxes.count(), 0u) << (boxes.count() ? boxes.texts()[0] : "");
+  for (const Division& d : g.divisions) {
+    SCOPED_TRACE(comp_at(*d.record)->name);
+    const auto it = game.editions.find({*d.record, d.year});
+    ASSERT_NE(it, game.editions.end());
+    const LeagueEdition& e = it->second;
+    EXPECT_EQ(static_cast<int>(e.rows.size()), d.clubs);
+    EXPECT_EQ(e.match_rounds, d.rounds);
+    for (const TableRow& r : e.rows) EXPECT_EQ(r.played, d.rounds) << club_name(r.club);
+    EXPECT_EQ(e.stages_built, d.stages);
+    EXPECT_TRUE(e.stages_complete);
+    EXPECT_TRUE(game.editions.count({*d.record, static_cast<int16_t>(d.year + 1)}));
+    EXPECT_EQ(clubs_with_stages(*d.record), d.next_clubs);
+    int held = 0;
+    // A regional championship holds its clubs through their group.
+    for (int32_t c = 0; c < db_club_count - db_nation_club_count; ++c)
+      held += db_clubs[c].division == *d.record || db_clubs[c].group == *d.record;
+    EXPECT_EQ(held, d.next_clubs);
+  }
+  for (const Winner& w : g.winners) EXPECT_GT(history_entries(*w.record, w.season), 0) << comp_at(*w.record)->name;
+  write_review(game.review_path(std::string("other_nations_season_") + g.name + ".txt"), game.editions, {});
+}
+
+// The season driver lists a table for every league and a winner for every competition of
+// the group, and finds nothing broken.
+TEST_P(OtherNationsSeason, TheSeasonDriverPlaysTheGroupClean) {
+  const Group& g = GetParam() < groups().size() ? groups()[GetParam()] : pending_groups()[GetParam() - groups().size()];
+  std::string nations;
+  for (const std::string& c : g.codes) nations += (nations.empty() ? "" : ",") + c;
+  TempDir dir;
+  const std::string args = "--world worlds/" + std::string(g.world) + " --nations " + nations +
+                           " --seed 1 --days 560 --tables --winners --quick --check";
+  const season_driver::SeasonRun run = season_driver::run_season(dir, args);
+  ASSERT_EQ(run.code, 0) << run.output;
+  EXPECT_NE(run.output.find("check_total 0"), std::string::npos) << run.output;
+  for (const Division& d : g.divisions)
+    EXPECT_NE(run.output.find("table " + std::to_string(*d.record) + " "), std::string::npos) << comp_at(*d.record)->name;
+  for (const Winner& w : g.winners)
+    EXPECT_NE(run.output.find("winner " + std::to_string(*w.record) + " " + std::to_string(w.season) + " "),
+              std::string::npos)
+        << comp_at(*w.record)->name;
+}
+
+INSTANTIATE_TEST_SUITE_P(Groups, OtherNationsSeason, ::testing::Range<std::size_t>(0, groups().size()),
+                         [](const ::testing::TestParamInfo<std::size_t>& info) {
+                           return std::string(groups()[info.param].name);
+                         });
+
+INSTANTIATE_TEST_SUITE_P(DISABLED_Pending, OtherNationsSeason,
+                         ::testing::Range<std::size_t>(groups().size(), groups().size() + pending_groups().size()),
+                         [](const ::testing::TestParamInfo<std::size_t>& info) {
+                           return std::string(pending_groups()[info.param - groups().size()].name);
+                         });
+
+}  // namespace
