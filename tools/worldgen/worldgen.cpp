@@ -1226,14 +1226,14 @@ struct Builder {
     }
   }
 
-  // A club's staff stand with its players: the manager of a top club knows more of the game
-  // than one of the fourth tier, as his players play better. Each member's ability becomes
-  // the mean of his club's squad, and his tactical knowledge (which the match reads of a
+  // A club's manager stands with its players: the manager of a top club knows more of the
+  // game than one of the fourth tier, as his players play better. His ability becomes the
+  // mean of his club's squad, and his tactical knowledge (which the match reads of a
   // computer side's manager) the level of the players' attributes at that ability, with a
   // step of -3..3 of its own taken from the value drawn before, so that no draw is added and
   // the rest of the world stays as it was. Drawn apart from the club, as it was, it made the
   // weakest Premier club's manager as likely the better tactician as the champion's.
-  void staff_follow_clubs(int32_t club_count) {
+  void managers_follow_clubs(int32_t club_count) {
     std::vector<int> squad_mean(static_cast<std::size_t>(club_count), 0);
     for (int32_t c = 0; c < club_count; ++c) {
       int sum = 0, n = 0;
@@ -1246,9 +1246,11 @@ struct Builder {
       }
       squad_mean[static_cast<std::size_t>(c)] = n > 0 ? sum / n : 0;
     }
-    for (STAFF& s : staff) {
-      const int32_t c = s.club;  // packed: copied
-      if (c < 0 || c >= club_count || s.non_player_data < 0 || s.player_data >= 0) continue;
+    for (int32_t c = 0; c < club_count; ++c) {
+      const int32_t m = clubs[static_cast<std::size_t>(c)].manager;  // packed: copied
+      if (m < 0 || m >= static_cast<int32_t>(staff.size())) continue;
+      const STAFF& s = staff[static_cast<std::size_t>(m)];
+      if (s.club != c || s.non_player_data < 0 || s.player_data >= 0) continue;
       const int ability = squad_mean[static_cast<std::size_t>(c)];
       if (ability <= 0) continue;
       NON_PLAYER& n = non_players[static_cast<std::size_t>(s.non_player_data)];
@@ -2102,9 +2104,9 @@ struct Builder {
         for (int b = 0; b < 6; ++b) *prefs[b] = static_cast<int8_t>(1 + (c + 7 * b) % 20);
       }
     shape_players(club_count);
-    // A world held as in play keeps its staff's values as drawn (its relative values are
+    // A world held as in play keeps its managers' values as drawn (its relative values are
     // the players' alone).
-    if (get(recipe.people, "form") != "game") staff_follow_clubs(club_count);
+    if (get(recipe.people, "form") != "game") managers_follow_clubs(club_count);
     finish_student();
     name_known_players(club_count);
     mix_nationalities(club_count);
