@@ -999,9 +999,8 @@ int open_turn(const GAME_ARGS&) {
 TEST_F(NewGameSetupFlow, TheDayLoopStopsForTheManagerAndExitGameSavesAndEndsWithZero) {
   prepare_run();
   // A seed of its own: unseeded, the new game draws its world from the clock and some
-  // seconds' worlds give a first day the steps below were not written for (an evening of
-  // friendlies shown before his news, as seed 7 now brings).
-  ScopedCommandLine seeded("-seed 8");
+  // seconds' worlds give a first day the steps below were not written for.
+  ScopedCommandLine seeded("-seed 7");
   ScopedEnv qstart{"KV3_QSTART", dir.file("qstart")};
   std::snprintf(game_config->save_folder, sizeof game_config->save_folder, "saves");
   std::snprintf(game_config->save_name, sizeof game_config->save_name, "first");
