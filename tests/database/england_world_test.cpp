@@ -408,41 +408,6 @@ TEST_F(EnglandWorld, PlayersAbilityAttributesAndReputationsGoWithTheirClubsAndPo
   EXPECT_GT(correlation(ability, reputation), 0.9);
 }
 
-// A club's manager stands with his players: his ability is his squad's, and his tactical
-// knowledge (which the match reads of a computer side's manager) rises with his club's
-// standing, from the fourth tier's to the champion's.
-TEST_F(EnglandWorld, AManagersAbilityAndTacticalKnowledgeGoWithHisClub) {
-  std::vector<double> standing, knowledge;
-  double level_knowledge[4] = {};
-  for (int l = 0; l < 4; ++l) {
-    std::vector<const CLUB*> clubs = clubs_of(*kLevels[l].comp);
-    std::stable_sort(clubs.begin(), clubs.end(), [](const CLUB* a, const CLUB* b) { return a->reputation > b->reputation; });
-    for (std::size_t rank = 0; rank < clubs.size(); ++rank) {
-      SCOPED_TRACE(clubs[rank]->long_name);
-      const NON_PLAYER* np = non_player_data_of(staff_at(clubs[rank]->manager));
-      ASSERT_NE(np, nullptr);
-      double sum = 0;
-      int n = 0;
-      for (int k = 0; k < CLUB_SQUAD_SIZE; ++k)
-        if (const PLAYER* p = player_data_of(staff_at(clubs[rank]->squad[k]))) sum += p->current_ability, ++n;
-      ASSERT_GT(n, 0);
-      EXPECT_EQ(int{np->current_ability}, int(sum / n));
-      EXPECT_GE(int{np->tactical_knowledge}, 1);
-      EXPECT_LE(int{np->tactical_knowledge}, 20);
-      standing.push_back(4 - l - double(rank) / double(clubs.size()));
-      knowledge.push_back(np->tactical_knowledge);
-      level_knowledge[l] += double(np->tactical_knowledge) / double(clubs.size());
-    }
-  }
-  double mx = 0, my = 0, sxy = 0, sxx = 0, syy = 0;
-  for (std::size_t i = 0; i < standing.size(); ++i) mx += standing[i] / standing.size(), my += knowledge[i] / knowledge.size();
-  for (std::size_t i = 0; i < standing.size(); ++i)
-    sxy += (standing[i] - mx) * (knowledge[i] - my), sxx += (standing[i] - mx) * (standing[i] - mx),
-        syy += (knowledge[i] - my) * (knowledge[i] - my);
-  EXPECT_GT(sxy / std::sqrt(sxx * syy), 0.3);
-  EXPECT_GT(level_knowledge[0], level_knowledge[3] + 2.0);
-}
-
 TEST_F(EnglandWorld, LastSeasonsTablesAreCompleteAndLeadWhereEveryClubPlaysNow) {
   for (int l = 0; l < kLevelCount; ++l) {
     const int32_t comp = *kLevels[l].comp;

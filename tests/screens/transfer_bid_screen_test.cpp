@@ -723,9 +723,9 @@ TEST_F(BidScreen, HeBidsTheClubCountersAndHeAcceptsTheCounter) {
   // players whose club counters it.
   STAFF* target = nullptr;
   int32_t id = -1;
-  for (int attempt = 0; attempt < 48 && !target; ++attempt) {
-    const int skip = attempt % 8;
-    const double share = 1.0 + 0.5 * (attempt / 8);
+  for (int attempt = 0; attempt < 24 && !target; ++attempt) {
+    const int skip = attempt % 4;
+    const double share = 1.0 + 0.5 * (attempt / 4);
     STAFF* p = theirs(skip);
     if (!p) break;
     transfer_manager->clear_offers();

@@ -1226,42 +1226,6 @@ struct Builder {
     }
   }
 
-  // A club's manager stands with its players: the manager of a top club knows more of the
-  // game than one of the fourth tier, as his players play better. His ability becomes the
-  // mean of his club's squad, and his tactical knowledge (which the match reads of a
-  // computer side's manager) the level of the players' attributes at that ability, with a
-  // step of -3..3 of its own taken from the value drawn before, so that no draw is added and
-  // the rest of the world stays as it was. Drawn apart from the club, as it was, it made the
-  // weakest Premier club's manager as likely the better tactician as the champion's.
-  void managers_follow_clubs(int32_t club_count) {
-    std::vector<int> squad_mean(static_cast<std::size_t>(club_count), 0);
-    for (int32_t c = 0; c < club_count; ++c) {
-      int sum = 0, n = 0;
-      for (const LINK person : clubs[static_cast<std::size_t>(c)].squad) {
-        if (person < 0 || person >= static_cast<LINK>(staff.size())) continue;
-        const int32_t pd = staff[static_cast<std::size_t>(person)].player_data;
-        if (pd < 0) continue;
-        sum += players[static_cast<std::size_t>(pd)].current_ability;
-        ++n;
-      }
-      squad_mean[static_cast<std::size_t>(c)] = n > 0 ? sum / n : 0;
-    }
-    for (int32_t c = 0; c < club_count; ++c) {
-      const int32_t m = clubs[static_cast<std::size_t>(c)].manager;  // packed: copied
-      if (m < 0 || m >= static_cast<int32_t>(staff.size())) continue;
-      const STAFF& s = staff[static_cast<std::size_t>(m)];
-      if (s.club != c || s.non_player_data < 0 || s.player_data >= 0) continue;
-      const int ability = squad_mean[static_cast<std::size_t>(c)];
-      if (ability <= 0) continue;
-      NON_PLAYER& n = non_players[static_cast<std::size_t>(s.non_player_data)];
-      n.current_ability = static_cast<int16_t>(ability);
-      if (int{n.potential_ability} < ability) n.potential_ability = static_cast<int16_t>(ability);
-      const double level = attribute_level(ability);
-      const int step = (std::clamp(int{n.tactical_knowledge}, 1, 20) - 1) % 7 - 3;
-      n.tactical_knowledge = static_cast<int8_t>(clamp20(level + step));
-    }
-  }
-
   // Every player as a real division would have him: his role from his place in the squad,
   // his ability from his club's standing (the depth of its division and its place there by
   // the order of the clubs' reputations), his age and a draw; attributes by ability and
@@ -2104,9 +2068,6 @@ struct Builder {
         for (int b = 0; b < 6; ++b) *prefs[b] = static_cast<int8_t>(1 + (c + 7 * b) % 20);
       }
     shape_players(club_count);
-    // A world held as in play keeps its managers' values as drawn (its relative values are
-    // the players' alone).
-    if (get(recipe.people, "form") != "game") managers_follow_clubs(club_count);
     finish_student();
     name_known_players(club_count);
     mix_nationalities(club_count);
