@@ -141,6 +141,14 @@ TEST_F(MatchRealism, TheEnginePlaysALowerDivisionLikeTheTop) {
       EXPECT_LE(f.fouls / f.matches, 30.0) << way << ", " << divisions[d];
       EXPECT_GE(f.yellow / f.matches, 2.2) << way << ", " << divisions[d];
       EXPECT_LE(f.yellow / f.matches, 4.3) << way << ", " << divisions[d];
+      // A third of its shots on target, as a real division has, the fourth tier's too: the
+      // engine once put fewer than three in ten there, its weaker sides' shots from range
+      // missing more. The engine's shots are held where they stand, so that they fall no
+      // further (a real division takes 20 or more).
+      EXPECT_GE(f.on_target / f.shots, 0.30) << way << ", " << divisions[d];
+      EXPECT_LE(f.on_target / f.shots, 0.48) << way << ", " << divisions[d];
+      EXPECT_GE(f.shots / f.matches, quick ? 18.0 : 16.0) << way << ", " << divisions[d];
+      EXPECT_LE(f.shots / f.matches, 32.0) << way << ", " << divisions[d];
     }
     EXPECT_NEAR(goals[1] / goals[0], 1.0, 0.15) << way;
   }
