@@ -1090,6 +1090,7 @@ void FINANCE::season_update(int key_nation) {
     // A second side shares its first team's purse, which rolls once.
     CLUB_FINANCE* own = &records_[static_cast<std::size_t>(i)];
     if (get_club_finance(c) != own) continue;
+    if (season_dropped) season_dropped(own->last_season);
     own->last_season = own->this_season;
     std::memset(&own->this_season, 0, sizeof own->this_season);
   }

@@ -181,6 +181,10 @@ class FINANCE {
   // The season pass of one key nation's clubs: the yearly decisions, then the season's
   // totals roll.
   void season_update(int key_nation);
+  // Told of each ledger's last season as it rolls out of the two kept: the nations roll on
+  // different days, so a fee can still stand on one side's books after leaving the other's
+  // (the season audit keeps what has gone).
+  static inline void (*season_dropped)(const FINANCE_TOTALS& dropped) = nullptr;
   void update_all_wage_bills();
   void sell_merchandise(const CLUB* club);
   // Days until the key nation's season starts while its ticket window is open, else 0;

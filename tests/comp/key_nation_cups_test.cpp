@@ -8,6 +8,7 @@
 #include "comp/key_nation.h"
 #include "database/world_fixture.h"
 #include "game/comp_creators.h"
+#include "state/game_globals.h"
 
 namespace {
 

@@ -1023,8 +1023,10 @@ int match_followed_at_a_third_machine(const std::string& folder) {
          ChildProcess::Clock::now() < deadline)
     if (follower.wait_exit(std::chrono::milliseconds(20)) >= 0) break;
   std::ofstream(follower.folder() + "/friendlies_cancelled") << "cancelled";
-  if (const int code = await_guest(folder, follower, host, "shown Afternoon_Results", 600, "the follower's walk failed"))
+  if (const int code = await_guest(folder, follower, host, "shown Afternoon_Results", 600, "the follower's walk failed")) {
+    failed(folder, "the other guest " + guest.story());  // where the match may be held up
     return code;
+  }
   if (const int code = await_guest(folder, guest, host, "waited", 180, "the guest's walk failed")) return code;
   if (const int code = close_host(folder, host, false)) return code;
   guest.wait_exit();

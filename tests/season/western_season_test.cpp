@@ -72,8 +72,8 @@ const std::vector<Group>& groups() {
        "iberia"},
       {"italy",
        {"ITA"},
-       // Serie B's title is settled by a decider in this season.
-       {{&idx::ITALIAN_SERIE_A, 18, 34, 0, 18},
+       // A decider settles one boundary of Serie A's places and Serie B's title in this season.
+       {{&idx::ITALIAN_SERIE_A, 18, 34, 1, 18},
         {&idx::ITALIAN_SERIE_B, 20, 38, 1, 20},
         {&idx::ITALIAN_SERIE_C1_A, 18, 34, 2, 18},
         {&idx::ITALIAN_SERIE_C1_B, 18, 34, 2, 18},

@@ -13,6 +13,7 @@
 #include "../comp/store_world.h"
 #include "club/club_records.h"
 #include "club/finance.h"
+#include "comp/key_nation.h"
 #include "contracts/awol.h"
 #include "contracts/contract_manager.h"
 #include "match/match_record.h"
@@ -133,6 +134,27 @@ TEST_F(AuditWorld, ASoundMarketHasNoFault) {
   for (const season::AuditFault& f : faults)
     if (f.what != "need_list_order") market.push_back(f);
   EXPECT_EQ(lines(market), std::vector<std::string>{});
+}
+
+// Nations close their books on their own days: a fee that has left the seller's two
+// seasons while it still stands on the buyer's is not an unbalanced market.
+TEST_F(AuditWorld, AFeeRolledOutOfOneSidesBooksFirstStillBalances) {
+  create_contract_manager();
+  create_transfer_manager();
+  create_finance();
+  season::SeasonAudit audit;
+  const int32_t nation = club(0).nation;
+  club(0).nation = idx::SCOTLAND;  // the buyer's books roll on another day
+  ASSERT_NE(get_club_key_nation_index(&club(0)), get_club_key_nation_index(&club(1)));
+  TRANSFER_MANAGER::pay_between_clubs(&club(0), &club(1), 300000);
+  const int english_books = get_club_key_nation_index(&club(1));
+  for (int season = 0; season < 2; ++season) finance->season_update(english_books);
+  const season::MarketBooks books = season::market_books();
+  club(0).nation = nation;
+  ASSERT_EQ(books.bought - books.sold, 300000) << "the seller's books did not roll";
+  AuditFaults faults;
+  season::audit_world(faults);
+  for (const season::AuditFault& f : faults) EXPECT_NE(f.what, "market_balance") << season::fault_line(f);
 }
 
 // Case n breaks the invariant kWhat[n] names.

@@ -437,6 +437,15 @@ void check_national_teams(AuditFaults& out) {
 
 }  // namespace
 
+namespace {
+// What has rolled out of the ledgers since the audit began.
+MarketBooks g_dropped_books;
+void books_dropped(const FINANCE_TOTALS& t) {
+  g_dropped_books.bought += t.players_bought;
+  g_dropped_books.sold += t.players_sold;
+}
+}  // namespace
+
 MarketBooks market_books() {
   MarketBooks books;
   if (!finance) return books;
@@ -458,7 +467,9 @@ namespace {
 // his club, and every fee move's player under contract with his buyer until he moves on.
 void check_transfer_market(AuditFaults& out) {
   if (finance) {
-    const auto [bought, sold] = market_books();
+    // Each side's fee is counted until it has left both books: nations roll on their own days.
+    const MarketBooks books = market_books();
+    const int64_t bought = books.bought + g_dropped_books.bought, sold = books.sold + g_dropped_books.sold;
     if (bought != sold)
       fault(out, "market_balance", "the clubs' books",
             printed("bought %lld, sold %lld", static_cast<long long>(bought), static_cast<long long>(sold)));
@@ -1509,6 +1520,8 @@ void audit_club_history(AuditFaults& out) {
 
 SeasonAudit::SeasonAudit(bool check) : check_(check) {
   if (!check_) return;
+  g_dropped_books = {};
+  FINANCE::season_dropped = books_dropped;
   player_stats_ = std::make_unique<PlayerStatsAudit>();
   // The world played forward to the start sends no job news and no board acts on a manager.
   if (manager_manager) {
@@ -1641,7 +1654,9 @@ void SeasonAudit::check_internationals() {
   }
 }
 
-SeasonAudit::~SeasonAudit() = default;
+SeasonAudit::~SeasonAudit() {
+  if (FINANCE::season_dropped == books_dropped) FINANCE::season_dropped = nullptr;
+}
 
 void SeasonAudit::after_day() {
   const std::vector<EditionKey> ended = log.after_day();

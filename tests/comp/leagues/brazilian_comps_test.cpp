@@ -16,6 +16,7 @@
 #include "comp/leagues/bra_nat_first.h"
 #include "comp/leagues/bra_nat_lower.h"
 #include "comp/leagues/bra_regional.h"
+#include "platform/textutil.h"
 #include "support/boxes.h"
 #include "tests/comp/full_world_comps.h"
 
