@@ -252,6 +252,11 @@ void ENG_LEAGUE::next_edition() {
     stage_capacity = slots;
   }
   ++year;
+  // As at its construction: a division the world gives no club plays no edition.
+  if (!eng_division_has_clubs(record_id)) {
+    complete = false;
+    return;
+  }
   // A division's new season brings its referees' pool up to date.
   if (start_edition(true) && officials_manager) officials_manager->renew_referees(record());
 }

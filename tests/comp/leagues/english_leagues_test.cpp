@@ -217,6 +217,23 @@ TEST_F(EnglishLeagues, NineteenPremierClubsFailTheConstructionWithOneReport) {
   EXPECT_EQ(boxes.count(), 1u);
 }
 
+// A background nation's records can name a division the world gives no club: it plays no
+// edition, at the start or at any season change, and says nothing about it.
+TEST_F(EnglishLeagues, ADivisionTheWorldGivesNoClubPlaysNoEditionAndReportsNothing) {
+  set_extra_division(true);
+  for (int32_t c : clubs_of(idx::ENGLISH_CONFERENCE)) db_clubs[c].division = -1;
+  BoxRecorder boxes;
+  conf = make<ENG_CONF>(idx::ENGLISH_CONFERENCE);
+  for (int season = 0; season < 2; ++season) {
+    SCOPED_TRACE(season);
+    EXPECT_FALSE(conf->complete);
+    EXPECT_EQ(conf->rows, nullptr);
+    conf->next_edition();
+  }
+  EXPECT_EQ(+conf->year, 2002);
+  EXPECT_EQ(boxes.count(), 0u);
+}
+
 TEST_F(EnglishLeagues, TheCalendarsPlaceTheHolidayRoundsByTheReferenceRound) {
   // 16 December 2000 is a Saturday (d = 16); in 1998 a Wednesday (nearest Saturday the 19th).
   struct Case {
