@@ -18,6 +18,8 @@ constexpr int ARG_PRM_THIRD_PLAYOFF_RECORD = 17;
 class ARG_PRM final : public NAT_LEAGUE {
  public:
   ARG_PRM(int16_t year, COMP_RECORD* record);
+  // The clubs a world must hold in the division for the nation to play it.
+  static int16_t division_size(int16_t) { return ARG_PRM_CLUBS; }
 
   int setup_edition() override;
   std::unique_ptr<STAGE_CALENDAR> get_calendar(int32_t stage) override;

@@ -22,6 +22,8 @@ constexpr int16_t ARG_FIRST_PROMOTION_CODE = 1113;
 class ARG_SECOND final : public NAT_LEAGUE {
  public:
   ARG_SECOND(int16_t year, COMP_RECORD* record);
+  // Both zones' clubs: the world holds the division only with each zone full.
+  static int16_t division_size(int16_t) { return ARG_INTERIOR_CLUBS + ARG_METROPOLITAN_CLUBS; }
 
   int setup_edition() override;
   std::unique_ptr<STAGE_CALENDAR> get_calendar(int32_t stage) override;

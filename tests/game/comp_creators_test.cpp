@@ -285,4 +285,17 @@ TEST_F(WorldShortfall, TheKeysWorldCannotFillScotlandAndTheFullWorldFillsEveryBu
                                        << " its extra division: " << (gap.division ? gap.division->name : "")
                                        << " " << gap.held << "/" << gap.needed;
     }
+  // Its Argentine clubs all sit in one division: the nation is not held, and a game with
+  // every league in the background leaves it out.
+  const WORLD_SHORTFALL argentina = group_world_shortfall(group_of(idx::ARGENTINA), false);
+  ASSERT_NE(argentina.division, nullptr);
+  EXPECT_EQ(+argentina.division->id, idx::ARGENTINE_SECOND_DIVISION);
+  EXPECT_EQ(argentina.needed, 30);
+  EXPECT_EQ(argentina.held, 0);
+
+  free_world_database();
+  ASSERT_EQ(load(std::string(KV_BUILT_WORLDS) + "/argentina_brazil"), 1) << database_load_error();
+  register_comp_hooks();
+  ASSERT_EQ(create_key_nation_table(), 1);
+  EXPECT_EQ(group_world_shortfall(group_of(idx::ARGENTINA), false).division, nullptr);
 }
