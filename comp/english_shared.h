@@ -86,6 +86,9 @@ class ENG_LEAGUE : public LEAGUE {
   virtual bool fill_table();
   // The lower divisions' next edition (the premier division calls it for each).
   void next_edition() override;
+  // Whether the world gives the division any club; one it gives none plays no edition, at
+  // its start or at a season change. A class whose clubs join by group says so itself.
+  virtual bool world_has_clubs() const { return eng_division_has_clubs(record_id); }
   // Whether the construction or the last next edition ran every step.
   bool complete = false;
   // The television money for an edition year.

@@ -26,6 +26,8 @@ bool bra_world_has_pyramid();
 class BRA_NATIONAL : public NAT_LEAGUE {
  public:
   BRA_NATIONAL(int16_t year, COMP_RECORD* record, const NAT_DIVISION_RULES& rules, int stage_slots);
+  // The clubs a world must hold in each national division for the nation to play.
+  static int16_t division_size(int16_t) { return BRA_NATIONAL_CLUBS; }
   // The final class's construction: the saved edition or the first one, in a world that
   // holds the pyramid.
   void construct_national();

@@ -24,6 +24,7 @@ class BRA_REGIONAL final : public NAT_LEAGUE {
   void set_team_outcome(const CLUB* club, int stage, uint8_t first, uint8_t best, uint8_t worst) override;
   int8_t fixture_points(const CLUB* club, const FIXTURE* fixture) override { return LEAGUE::fixture_points(club, fixture); }
   std::vector<CLUB*> table_clubs() override;
+  bool world_has_clubs() const override { return region_has_clubs(); }
 
   // The semi-finals and final of the four best as stage 0.
   void build_final_stage();

@@ -76,6 +76,18 @@ class SetupScreensTest : public MenubarTest {
         out.push_back(k.nation_record());
     return out;
   }
+  // Those of them with a club a manager can take: a nation whose leagues are not built yet
+  // asks nothing of the world and may hold none.
+  static std::vector<NATION*> manageable() {
+    std::vector<NATION*> out;
+    for (NATION* n : choosable())
+      for (int32_t c = 0; c < db_club_count; ++c)
+        if (db_clubs[c].nation == n->id && !is_national_team(&db_clubs[c])) {
+          out.push_back(n);
+          break;
+        }
+    return out;
+  }
   static bool message_open(const char* caption) {
     return current_draw() == message_draw && screen_manager.get_param_text(1) &&
            std::string(screen_manager.get_param_text(1)) == caption;
@@ -291,7 +303,8 @@ TEST_F(SetupScreensTest, NextWithNoneRedrawsAndTwoOpenTheStartSeason) {
 }
 
 TEST_F(SetupScreensTest, ReadOnlyViewKeepsHumanNationsAndTheOnlySelected) {
-  const std::vector<NATION*> n = choosable();
+  const std::vector<NATION*> n = manageable();
+  ASSERT_GE(n.size(), 2u);
   apply_league_action(LEAGUE_NATION, n[0]);
   game_exists = 1;
   ASSERT_EQ(screen_manager.open_screen(draw_league_selection, league_selection_event), 1);
@@ -486,7 +499,7 @@ CLUB* club_of_nation(const NATION* nation) {
 }
 
 TEST_F(SetupScreensTest, TakeControlRefusalsAndAppointment) {
-  CLUB* club = club_of_nation(choosable()[0]);
+  CLUB* club = club_of_nation(manageable().at(0));
   ASSERT_NE(club, nullptr);
   STAFF* outgoing = manager_of(club);
   // Another human runs the club.
@@ -543,7 +556,7 @@ class ManagerStatusTest : public SetupScreensTest {
   void SetUp() override {
     SetupScreensTest::SetUp();
     game_exists = 1;
-    club = club_of_nation(choosable()[0]);
+    club = club_of_nation(manageable().at(0));
     ASSERT_NE(club, nullptr);
     sit(2, false);
     appoint_human_manager(seat(2), club);

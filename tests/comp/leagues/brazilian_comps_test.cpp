@@ -103,7 +103,7 @@ TEST_F(BrazilianComps, TheCupTakes24ClubsByRegionalQuotasInAFixedBracket) {
   make_all();
   ASSERT_EQ(+cup->team_count, BRA_CUP_CLUBS);
   std::map<int32_t, int> per_region;
-  for (int i = 0; i < cup->team_count; ++i) ++per_region[db_clubs[cup->cup_teams[i].club].group];
+  for (int i = 0; i < cup->team_count; ++i) ++per_region[int32_t{db_clubs[cup->cup_teams[i].club].group}];
   EXPECT_EQ(per_region[idx::BRAZILIAN_SAO_PAULO_STATE_CHAMPIONSHIP], 5);
   EXPECT_EQ(per_region[idx::BRAZILIAN_SOUTH_REGIONAL_CHAMPIONSHIP], 5);
   EXPECT_EQ(per_region[idx::BRAZILIAN_RIO_STATE_CHAMPIONSHIP], 4);
