@@ -101,6 +101,9 @@ class ENG_LEAGUE : public LEAGUE {
   // The record of the first division of a level played as divisions side by side, whose
   // clubs move between them without promotion or relegation; -1 none.
   virtual int32_t level_head() const { return -1; }
+  // Whether a league stage's rows start with their clubs' records from the division's
+  // table (then games played count only the stage's own, and its sums hold no balance).
+  virtual bool stage_carries_records(int32_t) const { return false; }
 
   const ENG_DIVISION_RULES rules;
 

@@ -115,8 +115,10 @@ void GRE_LEAGUE::settle_relegation_group() {
 int GRE_LEAGUE::record_staff_honours(const CLUB* club, int outcome, int stage, uint8_t* audience, const FIXTURE* fixture,
                                      int flag) {
   if (stage == -1) return NAT_LEAGUE::record_staff_honours(club, outcome, stage, audience, fixture, flag);
-  if (stage == 0)
-    if (TABLE_ROW* row = find_row(club)) row->outcome = outcome == ROW_RELEGATED ? ROW_RELEGATED : ROW_OUT_OF_CONTENTION;
+  if (stage != 0) return 0;
+  if (TABLE_ROW* row = find_row(club)) row->outcome = outcome == ROW_RELEGATED ? ROW_RELEGATED : ROW_OUT_OF_CONTENTION;
+  // A club the group sends down is relegated from the division like the others.
+  if (outcome == ROW_RELEGATED && club && staff_records) staff_records->add_relegation(club, record());
   return 0;
 }
 

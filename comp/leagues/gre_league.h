@@ -34,6 +34,8 @@ class GRE_LEAGUE : public NAT_LEAGUE {
   static int16_t division_size(int16_t year) { return year == GRE_FIRST_YEAR ? 16 : 14; }
 
   int16_t table_size() const override { return division_size(year); }
+  int16_t level_size(int16_t edition_year) const override { return division_size(edition_year); }
+  bool stage_carries_records(int32_t stage) const override { return stage == 0; }
   int setup_edition() override;
   std::unique_ptr<STAGE_CALENDAR> get_calendar(int32_t stage) override;
   void advance_stage() override;
