@@ -141,6 +141,16 @@ class ENG_PLAYOFF_DIVISION : public ENG_LEAGUE {
   const bool extra_slots;
 };
 
+// The split of a division's table after its first phase into a top and a bottom group of
+// `size` clubs (the bottom one from the last place up): each group's rounds (the class's
+// calendars of stages 0 and 1) are scheduled with `meetings` into the division's own table,
+// and the top group's rounds join its calendar. The top group's club ids; none (reported,
+// nothing split) when the table or a calendar cannot give them.
+std::vector<int32_t> eng_split_table(LEAGUE& league, int size, int16_t meetings, const char* source);
+// The clubs a split put in the top group: those placed in the first `size` after their
+// game `games`, as the rows' position histories keep it.
+std::vector<int32_t> eng_split_top_group(LEAGUE& league, int games, int size);
+
 // The English divisions' class constructor for the registry.
 template <class T>
 COMP* make_english_comp(int16_t year, COMP_RECORD* record) {

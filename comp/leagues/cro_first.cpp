@@ -92,49 +92,16 @@ bool CRO_FIRST::daily_update(const DATE& date, int flag) {
 }
 
 bool CRO_FIRST::split_table() {
-  // The clubs in table order: the first six, then the last six from the bottom up.
-  std::vector<CLUB*> order(static_cast<std::size_t>(team_count), nullptr);
-  for (int i = 0; i < team_count; ++i)
-    if (rows[i].position >= 0 && rows[i].position < team_count)
-      order[static_cast<std::size_t>(rows[i].position)] = club_at(rows[i].club);
-  if (team_count != 2 * kCroGroupClubs || std::find(order.begin(), order.end(), nullptr) != order.end()) {
-    report_failure(kCroFirstSource, __LINE__, "the split needs twelve placed clubs");
-    return false;
-  }
-  const std::vector<CLUB*> top(order.begin(), order.begin() + kCroGroupClubs);
-  const std::vector<CLUB*> bottom(order.rbegin(), order.rbegin() + kCroGroupClubs);
-  const int8_t places[4] = {top_places, top_playoff_places, bottom_playoff_places, bottom_places};
-  std::vector<ROUND_RECORD> added;
-  for (int group = 0; group < 2; ++group) {
-    std::unique_ptr<STAGE_CALENDAR> table = get_calendar(group);
-    if (!table) {
-      report_failure(kCroFirstSource, __LINE__);
-      return false;
-    }
-    // The group's fixtures are the division's own (stage -1); the stage only schedules them.
-    const LEAGUE_STAGE stage(this, kCroGroupClubs, (group == 0 ? top : bottom).data(), 2, record(),
-                             table->league_rounds.data(), static_cast<int16_t>(table->league_rounds.size()), win_points,
-                             draw_points, fixture_kind, tie_breaks, places, year, -1, table->stage_code, 20,
-                             SCOPE_NATION_CLUBS, 0, 3, -1, 0, PRIZE_NONE);
-    if (group == 0) added = table->league_rounds;
-  }
-  calendar.insert(calendar.end(), added.begin(), added.end());
-  calendar_count = static_cast<int16_t>(calendar.size());
+  const std::vector<int32_t> top = eng_split_table(*this, kCroGroupClubs, 2, kCroFirstSource);
+  if (top.empty()) return false;
   round_count = 3;
-  cro_championship_group().clear();
-  for (const CLUB* c : top) cro_championship_group().push_back(+c->id);
+  cro_championship_group() = top;
   compare_rule = cro_compare_groups;
   return true;
 }
 
 void CRO_FIRST::restore_split_rule() {
-  cro_championship_group().clear();
-  for (int i = 0; rows && i < team_count; ++i) {
-    const std::vector<int8_t>* history = extras.history_of(rows[i]);
-    if (history && history->size() >= static_cast<std::size_t>(CRO_SPLIT_GAMES) &&
-        (*history)[CRO_SPLIT_GAMES - 1] < kCroGroupClubs)
-      cro_championship_group().push_back(+rows[i].club);
-  }
+  cro_championship_group() = eng_split_top_group(*this, CRO_SPLIT_GAMES, kCroGroupClubs);
   compare_rule = cro_compare_groups;
 }
 
