@@ -11,6 +11,7 @@
 #include "comp/cup_file.h"
 #include "comp/cup_stage.h"
 #include "comp/fixture.h"
+#include "comp/league_stage.h"
 #include "comp/text_names.h"
 #include "comp/uefa_seeding.h"
 #include "database/database.h"
@@ -630,4 +631,51 @@ void ENG_CUP::next_edition() {
   cup_teams = nullptr;
   advance_awaited_year();
   if (world_has_entrants()) start_edition();
+}
+
+std::vector<int32_t> eng_split_table(LEAGUE& league, int size, int16_t meetings, const char* source) {
+  // The clubs in table order: the top group, then the bottom one from the last place up.
+  const int n = league.team_count;
+  std::vector<CLUB*> order(static_cast<std::size_t>(n > 0 ? n : 0), nullptr);
+  for (int i = 0; league.rows && i < n; ++i)
+    if (league.rows[i].position >= 0 && league.rows[i].position < n)
+      order[static_cast<std::size_t>(league.rows[i].position)] = club_at(league.rows[i].club);
+  if (n != 2 * size || std::find(order.begin(), order.end(), nullptr) != order.end()) {
+    report_failure(source, __LINE__, "the split needs a fully placed table of both groups");
+    return {};
+  }
+  const std::vector<CLUB*> top(order.begin(), order.begin() + size);
+  const std::vector<CLUB*> bottom(order.rbegin(), order.rbegin() + size);
+  const int8_t places[4] = {league.top_places, league.top_playoff_places, league.bottom_playoff_places,
+                            league.bottom_places};
+  std::vector<ROUND_RECORD> added;
+  for (int group = 0; group < 2; ++group) {
+    std::unique_ptr<STAGE_CALENDAR> table = league.get_calendar(group);
+    if (!table) {
+      report_failure(source, __LINE__);
+      return {};
+    }
+    // The group's fixtures are the division's own (stage -1); the stage only schedules them.
+    const LEAGUE_STAGE stage(&league, static_cast<int16_t>(size), (group == 0 ? top : bottom).data(), meetings,
+                             league.record(), table->league_rounds.data(),
+                             static_cast<int16_t>(table->league_rounds.size()), league.win_points, league.draw_points,
+                             league.fixture_kind, league.tie_breaks, places, league.year, -1, table->stage_code, 20,
+                             SCOPE_NATION_CLUBS, 0, 3, -1, 0, PRIZE_NONE);
+    if (group == 0) added = table->league_rounds;
+  }
+  league.calendar.insert(league.calendar.end(), added.begin(), added.end());
+  league.calendar_count = static_cast<int16_t>(league.calendar.size());
+  std::vector<int32_t> ids;
+  for (const CLUB* c : top) ids.push_back(+c->id);
+  return ids;
+}
+
+std::vector<int32_t> eng_split_top_group(LEAGUE& league, int games, int size) {
+  std::vector<int32_t> ids;
+  for (int i = 0; league.rows && i < league.team_count; ++i) {
+    const std::vector<int8_t>* history = league.extras.history_of(league.rows[i]);
+    if (history && history->size() >= static_cast<std::size_t>(games) && (*history)[static_cast<std::size_t>(games - 1)] < size)
+      ids.push_back(+league.rows[i].club);
+  }
+  return ids;
 }

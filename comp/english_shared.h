@@ -104,6 +104,9 @@ class ENG_LEAGUE : public LEAGUE {
   // The record of the first division of a level played as divisions side by side, whose
   // clubs move between them without promotion or relegation; -1 none.
   virtual int32_t level_head() const { return -1; }
+  // Whether a league stage's rows start with their clubs' records from the division's
+  // table (then games played count only the stage's own, and its sums hold no balance).
+  virtual bool stage_carries_records(int32_t) const { return false; }
 
   const ENG_DIVISION_RULES rules;
 
@@ -140,6 +143,16 @@ class ENG_PLAYOFF_DIVISION : public ENG_LEAGUE {
   const int final_day, final_weekday, final_slot;
   const bool extra_slots;
 };
+
+// The split of a division's table after its first phase into a top and a bottom group of
+// `size` clubs (the bottom one from the last place up): each group's rounds (the class's
+// calendars of stages 0 and 1) are scheduled with `meetings` into the division's own table,
+// and the top group's rounds join its calendar. The top group's club ids; none (reported,
+// nothing split) when the table or a calendar cannot give them.
+std::vector<int32_t> eng_split_table(LEAGUE& league, int size, int16_t meetings, const char* source);
+// The clubs a split put in the top group: those placed in the first `size` after their
+// game `games`, as the rows' position histories keep it.
+std::vector<int32_t> eng_split_top_group(LEAGUE& league, int games, int size);
 
 // The English divisions' class constructor for the registry.
 template <class T>

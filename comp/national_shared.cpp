@@ -503,9 +503,19 @@ void NAT_CUP::set_seeded_entrants(const NAT_ENTRANTS& entrants) {
   for (std::size_t i = 0; i < entrants.seeds.size() && i < entrants.clubs.size(); ++i) cup_teams[i].seed = entrants.seeds[i];
 }
 
-void nat_super_cup_entrants(int32_t league, int32_t cup, bool league_runner_up, const char* source, CLUB* out[2]) {
+CLUB* nat_first_club_of_nation(int32_t nation, const CLUB* except) {
+  if (nation < 0) return nullptr;
+  for (int32_t c = 0; c < clubs_end(); ++c)
+    if (db_clubs[c].nation == nation && &db_clubs[c] != except) return &db_clubs[c];
+  return nullptr;
+}
+
+void nat_super_cup_entrants(int32_t league, int32_t cup, bool league_runner_up, const char* source, CLUB* out[2],
+                            int32_t fallback_nation) {
   out[0] = find_comp_history_club(comp_at(league), 0);
+  if (!out[0]) out[0] = nat_first_club_of_nation(fallback_nation, nullptr);
   out[1] = find_comp_history_club(comp_at(cup), 0);
+  if (!out[1]) out[1] = nat_first_club_of_nation(fallback_nation, out[0]);
   if (out[0] && out[0] == out[1]) out[1] = find_comp_history_club(comp_at(league_runner_up ? league : cup), 1);
   if (!out[0] || !out[1] || out[0] == out[1]) report_failure(source, __LINE__, "a super cup entrant is missing");
 }

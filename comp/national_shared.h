@@ -210,9 +210,13 @@ class NAT_CUP : public ENG_CUP {
 };
 
 // The two entrants of a super cup: the last winner of the league and of the cup; when one
-// club won both, the runner-up of the league (`league_runner_up`) or of the cup. Either may
-// be none (reported).
-void nat_super_cup_entrants(int32_t league, int32_t cup, bool league_runner_up, const char* source, CLUB* out[2]);
+// club won both, the runner-up of the league (`league_runner_up`) or of the cup. With a
+// nation given, a competition without a history stands in the nation's first club (the
+// cup's: its first other than the league's). Either may be none (reported).
+void nat_super_cup_entrants(int32_t league, int32_t cup, bool league_runner_up, const char* source, CLUB* out[2],
+                            int32_t fallback_nation = -1);
+// The first club of the nation in club order other than `except`, or none.
+CLUB* nat_first_club_of_nation(int32_t nation, const CLUB* except);
 
 // One cup round of a national calendar: draw and match dates with their weekdays, the
 // match's time slot and venue kind, the round's code, teams, ties, new entrants and the

@@ -62,6 +62,14 @@
 #include "comp/cups/ita_super.h"
 #include "comp/leagues/arg_prm.h"
 #include "comp/leagues/arg_second.h"
+#include "comp/leagues/cro_first.h"
+#include "comp/leagues/cro_second.h"
+#include "comp/cups/cro_cup.h"
+#include "comp/cups/cro_super.h"
+#include "comp/leagues/gre_prm.h"
+#include "comp/leagues/gre_second.h"
+#include "comp/cups/gre_cup.h"
+#include "comp/cups/gre_super.h"
 #include "comp/leagues/spa_first.h"
 #include "comp/leagues/spa_second.h"
 #include "comp/leagues/spa_second_b.h"
@@ -1206,6 +1214,14 @@ void register_comp_classes(CompClasses& classes) {
   for (const char* region : {"BRA_REG_SP", "BRA_REG_RIO", "BRA_REG_NORTH", "BRA_REG_NORTHEAST", "BRA_REG_CENTRAL", "BRA_REG_SOUTH"})
     join<BRA_REGIONAL>(classes, region);
   join<BRA_CUP>(classes, "BRA_CUP");
+  join<CRO_FIRST>(classes, "CRO_FIRST");
+  join<CRO_SECOND>(classes, "CRO_SECOND");
+  join<CRO_CUP>(classes, "CRO_CUP");
+  join<CRO_SUPER>(classes, "CRO_SUPER");
+  join<GRE_PRM>(classes, "GRE_PRM");
+  join<GRE_SECOND>(classes, "GRE_SECOND");
+  join<GRE_CUP>(classes, "GRE_CUP");
+  join<GRE_SUPER>(classes, "GRE_SUPER");
 }
 
 uint32_t configured_option_flags() { return game_config ? game_config->flags : 0; }

@@ -51,9 +51,9 @@ ITA_GROUP_CUP::ITA_GROUP_CUP(int16_t edition_year, COMP_RECORD* record, const IT
     : cup_rules(rules), entrant_count(rules.entrants) {
   year = edition_year;
   record_id = record ? record->id : -1;
-  subs_named = 7;
+  subs_named = rules.subs_named;
   subs_allowed = 3;
-  ruling_body = ITA_CUP_BODY;
+  ruling_body = rules.body;
   weight = kItaCupWeight;
 }
 
@@ -72,10 +72,10 @@ int ITA_GROUP_CUP::setup_edition() {
   scope = SCOPE_NATION_CLUBS;
   const int8_t breaks[4] = {TIE_BREAK_HEAD_TO_HEAD, TIE_BREAK_GOAL_DIFFERENCE, TIE_BREAK_GOALS_FOR, 0};
   std::copy(std::begin(breaks), std::end(breaks), tie_breaks);
-  top_places = 1;
+  top_places = cup_rules.qualifiers;
   top_playoff_places = bottom_playoff_places = bottom_places = 0;
   chain_prev = chain_next = -1;
-  subs_named = 7;
+  subs_named = cup_rules.subs_named;
   subs_allowed = 3;
   weight = kItaCupWeight;
   league_flags = kItaCupFlags;
@@ -123,7 +123,7 @@ bool ITA_GROUP_CUP::build_group_stage(int stage) {
     report_failure(cup_rules.source, __LINE__, "too few clubs left for a group");
     return false;
   }
-  const int8_t places[4] = {1, 0, 0, 0};
+  const int8_t places[4] = {cup_rules.qualifiers, 0, 0, 0};
   auto* group = new LEAGUE_STAGE(this, cup_rules.group_clubs, clubs.data(), 1, record(), table->league_rounds.data(),
                                  static_cast<int16_t>(table->league_rounds.size()), win_points, draw_points, fixture_kind,
                                  tie_breaks, places, year, static_cast<int8_t>(stage), table->stage_code, weight, scope, 0,
@@ -263,14 +263,15 @@ void ITA_GROUP_CUP::rank_teams() {
   while (next < clubs.size()) give(cup_rules.rank_block);
 }
 
-uint8_t ITA_GROUP_CUP::cup_place(uint8_t value, bool worst) const {
+uint8_t ITA_GROUP_CUP::cup_place(uint8_t value, bool worst, bool final_place) const {
   if (value < 1 || value > cup_rules.group_clubs) return value;
+  if (final_place && cup_rules.qualifiers_share_place && value <= cup_rules.qualifiers) worst = true;
   return cup_rules.places[value - 1][worst ? 1 : 0];
 }
 
 void ITA_GROUP_CUP::set_team_outcome(const CLUB* club, int stage, uint8_t first, uint8_t second, uint8_t third) {
   if (stage < knockout_stage()) {
-    first = cup_place(first, false);
+    first = cup_place(first, false, true);
     second = cup_place(second, false);
     third = cup_place(third, true);
   }

@@ -27,6 +27,13 @@ struct ITA_GROUP_CUP_RULES {
   // A group place (1..5) as a place of the whole cup: final and best, worst.
   const uint8_t (*places)[2];
   const char* through_text;
+  // The cup's body and substitutes, and the places of each group that go through.
+  uint8_t body = ITA_CUP_BODY;
+  int8_t subs_named = 7;
+  int8_t qualifiers = 1;
+  // Whether the clubs that go through share the knock-out's last place rather than
+  // keeping their group places.
+  bool qualifiers_share_place = false;
 };
 
 class ITA_GROUP_CUP : public LEAGUE {
@@ -64,8 +71,9 @@ class ITA_GROUP_CUP : public LEAGUE {
   int32_t knockout_stage() const { return cup_rules.groups - 1; }
   // The cup's own table, then the other groups (none for a group not built).
   std::vector<LEAGUE*> groups();
-  // A group place (1..5) as a place of the whole cup; other values unchanged.
-  uint8_t cup_place(uint8_t value, bool worst) const;
+  // A group place as a place of the whole cup (the final place, the best or the worst
+  // reachable); other values unchanged.
+  uint8_t cup_place(uint8_t value, bool worst, bool final_place = false) const;
 
   const ITA_GROUP_CUP_RULES cup_rules;
   std::vector<CLUB*> entrant_list;  // null: an entry taken or empty

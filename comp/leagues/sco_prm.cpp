@@ -139,49 +139,16 @@ bool SCO_PRM::daily_update(const DATE& date, int flag) {
 }
 
 bool SCO_PRM::split() {
-  // The clubs in table order: the first six, then the last six from the bottom up.
-  std::vector<CLUB*> order(static_cast<std::size_t>(team_count), nullptr);
-  for (int i = 0; i < team_count; ++i)
-    if (rows[i].position >= 0 && rows[i].position < team_count)
-      order[static_cast<std::size_t>(rows[i].position)] = club_at(rows[i].club);
-  if (team_count != 12 || std::find(order.begin(), order.end(), nullptr) != order.end()) {
-    report_failure(kScoPrmSource, __LINE__, "the split needs twelve placed clubs");
-    return false;
-  }
-  std::vector<CLUB*> top(order.begin(), order.begin() + 6);
-  std::vector<CLUB*> bottom(order.rbegin(), order.rbegin() + 6);
-  const int8_t places[4] = {top_places, top_playoff_places, bottom_playoff_places, bottom_places};
-  std::vector<ROUND_RECORD> added;
-  for (int group = 0; group < 2; ++group) {
-    std::unique_ptr<STAGE_CALENDAR> table = get_calendar(group);
-    if (!table) {
-      report_failure(kScoPrmSource, __LINE__);
-      return false;
-    }
-    // The group's fixtures are the division's own; the stage only schedules them.
-    const LEAGUE_STAGE stage(this, 6, (group == 0 ? top : bottom).data(), 1, record(), table->league_rounds.data(),
-                             static_cast<int16_t>(table->league_rounds.size()), win_points, draw_points, fixture_kind,
-                             tie_breaks, places, year, -1, table->stage_code, 20, SCOPE_NATION_CLUBS, 0, 3, -1, 0,
-                             PRIZE_NONE);
-    if (group == 0) added = table->league_rounds;
-  }
-  calendar.insert(calendar.end(), added.begin(), added.end());
-  calendar_count = static_cast<int16_t>(calendar.size());
+  const std::vector<int32_t> top = eng_split_table(*this, 6, 1, kScoPrmSource);
+  if (top.empty()) return false;
   round_count = 4;
-  championship_group().clear();
-  for (const CLUB* c : top) championship_group().push_back(+c->id);
+  championship_group() = top;
   compare_rule = split_rule;
   return true;
 }
 
 void SCO_PRM::restore_split_rule() {
-  championship_group().clear();
-  for (int i = 0; rows && i < team_count; ++i) {
-    const std::vector<int8_t>* history = extras.history_of(rows[i]);
-    if (history && history->size() >= static_cast<std::size_t>(SCO_SPLIT_GAMES) &&
-        (*history)[SCO_SPLIT_GAMES - 1] < 6)
-      championship_group().push_back(+rows[i].club);
-  }
+  championship_group() = eng_split_top_group(*this, SCO_SPLIT_GAMES, 6);
   compare_rule = split_rule;
 }
 

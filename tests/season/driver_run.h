@@ -35,6 +35,24 @@ inline SeasonRun run_season(const TempDir& dir, const std::string& args, const s
   return run;
 }
 
+// Two runs of the nations of a world, seed 7, each saved on the save day, destroyed and
+// loaded back before it plays on, with the tables, the winners and the season check.
+struct ReloadedRuns {
+  SeasonRun first, second;
+};
+inline ReloadedRuns run_reloaded_twice(const TempDir& dir, const std::string& world, const std::vector<std::string>& codes,
+                                       int days, int save_day) {
+  std::string nations;
+  for (const std::string& c : codes) nations += (nations.empty() ? "" : ",") + c;
+  const std::string args = "--world worlds/" + world + " --nations " + nations + " --seed 7 --days " +
+                           std::to_string(days) + " --save-at " + std::to_string(save_day) +
+                           " --tables --winners --quick --check";
+  ReloadedRuns runs;
+  runs.first = run_season(dir, args);
+  runs.second = run_season(dir, args);
+  return runs;
+}
+
 // A date of the report ("2001-05-09"); the default date when it is not one.
 inline DATE report_date(const std::string& text) {
   int y = 0, m = 0, d = 0;

@@ -1,5 +1,6 @@
 // Whole seasons of the other nations' pyramids on their own world: the nations selected, no
-// human seat, every match a quick result, from the new game to 1 February 2002. Each row of
+// human seat, every match a quick result, from the new game to 1 February 2002; and a game
+// saved in March 2001 that plays on alike when reloaded twice. Each row of
 // the table is one group of nations: every league of the first edition ends complete with
 // its stages and play-offs played and every club at its match count, the next edition's
 // tables hold their sizes, every division and cup of the group has a history winner, no
@@ -57,6 +58,25 @@ const std::vector<Group>& groups() {
        {{&idx::ARGENTINE_PREMIER_DIVISION, 2001}, {&idx::ARGENTINE_SECOND_DIVISION, 2001}},
        "argentina_brazil",
        DATE(31, 6, 2001, -1)},
+      // Croatia's first division splits after 22 rounds into groups of six that play ten more
+      // in the one table.
+      {"croatia",
+       {"CRO"},
+       {{&idx::CROATIAN_FIRST_DIVISION, 2000, 12, 32, {}, 0, 12},
+        {&idx::CROATIAN_SECOND_DIVISION, 2000, 18, 34, {}, 0, 18}},
+       {{&idx::CROATIAN_FIRST_DIVISION, 2001}, {&idx::CROATIAN_SECOND_DIVISION, 2001}, {&idx::CROATIAN_CUP, 2001},
+        {&idx::CROATIAN_SUPER_CUP, 2000}, {&idx::CROATIAN_SUPER_CUP, 2001}},
+       "nordic_balkan",
+       DATE(15, 5, 2001, -1)},
+      // Greece's two divisions shrink from 16 to 14 clubs through their relegation groups.
+      {"greece",
+       {"GRE"},
+       {{&idx::GREEK_PREMIER_DIVISION, 2000, 16, 30, {{0, 4, 3}}, 1, 14},
+        {&idx::GREEK_SECOND_DIVISION, 2000, 16, 30, {{0, 4, 3}}, 1, 14}},
+       {{&idx::GREEK_PREMIER_DIVISION, 2001}, {&idx::GREEK_SECOND_DIVISION, 2001}, {&idx::GREEK_CUP, 2001},
+        {&idx::GREEK_SUPER_CUP, 2000}, {&idx::GREEK_SUPER_CUP, 2001}},
+       "nordic_balkan",
+       DATE(15, 5, 2001, -1)},
   };
   return table;
 }
@@ -174,6 +194,19 @@ TEST_P(OtherNationsSeason, TheSeasonDriverPlaysTheGroupClean) {
     EXPECT_NE(run.output.find("winner " + std::to_string(*w.record) + " " + std::to_string(w.season) + " "),
               std::string::npos)
         << comp_at(*w.record)->name;
+}
+
+// Two runs reloaded from one save made in March 2001, after the Croatian split, end their
+// season alike and find nothing broken.
+TEST_P(OtherNationsSeason, AGameSavedInMarchPlaysOnTheSameWayTwice) {
+  const Group& g = GetParam() < groups().size() ? groups()[GetParam()] : pending_groups()[GetParam() - groups().size()];
+  TempDir dir;
+  const auto [first, second] = season_driver::run_reloaded_twice(dir, g.world, g.codes, 415, 270);
+  ASSERT_EQ(first.code, 0) << first.output;
+  EXPECT_EQ(first.output, second.output);
+  EXPECT_NE(first.output.find("check_total 0"), std::string::npos) << first.output;
+  for (const Division& d : g.divisions)
+    EXPECT_NE(first.output.find("table " + std::to_string(*d.record) + " "), std::string::npos) << comp_at(*d.record)->name;
 }
 
 INSTANTIATE_TEST_SUITE_P(Groups, OtherNationsSeason, ::testing::Range<std::size_t>(0, groups().size()),

@@ -209,13 +209,8 @@ TEST_P(WesternSeason, EveryLeagueAndCupPlaysItsSeasonAndStartsTheNext) {
 // season driver lists a table for every league and a winner for every cup of the group.
 TEST_P(WesternSeason, AGameSavedInMarchPlaysOnTheSameWayTwice) {
   const Group& g = groups()[GetParam()];
-  std::string nations;
-  for (const std::string& c : g.codes) nations += (nations.empty() ? "" : ",") + c;
   TempDir dir;
-  const std::string args = "--world worlds/" + std::string(g.world) + " --nations " + nations +
-                           " --seed 7 --days 415 --save-at 235 --tables --winners --quick --check";
-  const season_driver::SeasonRun first = season_driver::run_season(dir, args);
-  const season_driver::SeasonRun second = season_driver::run_season(dir, args);
+  const auto [first, second] = season_driver::run_reloaded_twice(dir, g.world, g.codes, 415, 235);
   ASSERT_EQ(first.code, 0) << first.output;
   EXPECT_EQ(first.output, second.output);
   EXPECT_NE(first.output.find("check_total 0"), std::string::npos) << first.output;

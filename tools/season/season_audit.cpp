@@ -100,6 +100,10 @@ void check_league(AuditFaults& out, LEAGUE& league) {
   const bool plain = (rules.fixture_rules & (TIE_RULE_EXTRA_TIME | TIE_RULE_PENALTIES | TIE_RULE_SHOOT_OUT)) == 0;
   const std::string table = comp_where(league.record_id, league.year) +
                             (league.parent_stage >= 0 ? printed(" stage %d", league.parent_stage) : std::string());
+  // A stage whose rows carry their division records keeps neither the played sums nor
+  // the balance of its results.
+  const auto* division = dynamic_cast<const ENG_LEAGUE*>(scorer);
+  const bool carried = league.parent_stage >= 0 && division && division->stage_carries_records(league.parent_stage);
   int won = 0, lost = 0, drawn = 0, goals_for = 0, goals_against = 0;
   std::map<std::pair<int32_t, int>, int> seen;  // a club and its reserve sides have rows of their own
   for (int i = 0; i < league.team_count; ++i) {
@@ -110,10 +114,13 @@ void check_league(AuditFaults& out, LEAGUE& league) {
       continue;
     }
     if (++seen[{int32_t{r.club}, int{r.reserve_side}}] == 2) fault(out, "table_club_twice", where, "the club has two rows");
+    const STAT_BLOCK &o = r.overall, &h = r.home, &a = r.away;
+    if (league.match_rounds > 0 && o.played > league.match_rounds)
+      fault(out, "table_played", where, printed("played %d of %d matches", o.played, league.match_rounds));
+    if (carried) continue;
     check_block(out, r.overall, "overall", where, rules, plain);
     check_block(out, r.home, "home", where, rules, plain);
     check_block(out, r.away, "away", where, rules, plain);
-    const STAT_BLOCK &o = r.overall, &h = r.home, &a = r.away;
     const std::pair<const char*, std::pair<int, int>> columns[] = {
         {"played", {+o.played, h.played + a.played}},      {"won", {+o.won, h.won + a.won}},
         {"drawn", {+o.drawn, h.drawn + a.drawn}},          {"lost", {+o.lost, h.lost + a.lost}},
@@ -122,11 +129,10 @@ void check_league(AuditFaults& out, LEAGUE& league) {
     for (const auto& [name, pair] : columns)
       if (pair.first != pair.second)
         fault(out, "table_home_away", where, printed("%s overall %d != home + away %d", name, pair.first, pair.second));
-    if (league.match_rounds > 0 && o.played > league.match_rounds)
-      fault(out, "table_played", where, printed("played %d of %d matches", o.played, league.match_rounds));
     won += o.won, lost += o.lost, drawn += o.drawn;
     goals_for += o.goals_for, goals_against += o.goals_against;
   }
+  if (carried) return;
   if (goals_for != goals_against)
     fault(out, "table_goals", table, printed("goals for %d != goals against %d", goals_for, goals_against));
   if (plain && (won != lost || drawn % 2 != 0))
@@ -1132,9 +1138,16 @@ void audit_season_ends(const SeasonLog& log, std::set<EditionKey>& done, AuditFa
       if (!up && !down) expected.insert(int32_t{r.club});
       if (down && !below) ++leaving_chain;
     }
+    // What the level gains from the one above less what it sends up: nothing, unless both
+    // levels change their sizes.
+    int from_above = 0;
     if (above)
       for (const TABLE_ROW& r : above->rows)
-        if (r.outcome == ROW_RELEGATED) expected.insert(int32_t{r.club});
+        if (r.outcome == ROW_RELEGATED) {
+          expected.insert(int32_t{r.club});
+          ++from_above;
+        }
+    for (const TABLE_ROW& r : old.rows) from_above -= above && moves_up(r.outcome) ? 1 : 0;
     if (below)
       for (const TABLE_ROW& r : below->rows)
         if (moves_up(r.outcome)) expected.insert(int32_t{r.club});
@@ -1149,7 +1162,7 @@ void audit_season_ends(const SeasonLog& log, std::set<EditionKey>& done, AuditFa
         if (below) fault(out, "division_move", new_where + " " + club_where(c), "present: no outcome put it here");
         ++newcomers;
       }
-    if (!below && newcomers != leaving_chain + change)
+    if (!below && newcomers != leaving_chain + change - from_above)
       fault(out, "division_move", new_where, printed("%d clubs from outside the divisions for %d that left them", newcomers, leaving_chain));
   }
 }
