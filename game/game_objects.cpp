@@ -62,6 +62,11 @@
 #include "comp/cups/ita_super.h"
 #include "comp/leagues/arg_prm.h"
 #include "comp/leagues/arg_second.h"
+#include "comp/leagues/den_first.h"
+#include "comp/leagues/den_prm.h"
+#include "comp/leagues/den_second.h"
+#include "comp/leagues/fin_first.h"
+#include "comp/leagues/fin_prm.h"
 #include "comp/leagues/spa_first.h"
 #include "comp/leagues/spa_second.h"
 #include "comp/leagues/spa_second_b.h"
@@ -91,6 +96,8 @@
 #include "comp/leagues/bra_nat_lower.h"
 #include "comp/leagues/bra_regional.h"
 #include "comp/cups/bra_cup.h"
+#include "comp/cups/den_cup.h"
+#include "comp/cups/fin_cup.h"
 #include "comp/conmebol_seeding.h"
 #include "comp/friendly.h"
 #include "comp/host_country.h"
@@ -1206,6 +1213,13 @@ void register_comp_classes(CompClasses& classes) {
   for (const char* region : {"BRA_REG_SP", "BRA_REG_RIO", "BRA_REG_NORTH", "BRA_REG_NORTHEAST", "BRA_REG_CENTRAL", "BRA_REG_SOUTH"})
     join<BRA_REGIONAL>(classes, region);
   join<BRA_CUP>(classes, "BRA_CUP");
+  join<DEN_PRM>(classes, "DEN_PRM");
+  join<DEN_FIRST>(classes, "DEN_FIRST");
+  join<DEN_SECOND>(classes, "DEN_SECOND");
+  join<DEN_CUP>(classes, "DEN_CUP");
+  join<FIN_PRM>(classes, "FIN_PRM");
+  join<FIN_FIRST>(classes, "FIN_FIRST");
+  join<FIN_CUP>(classes, "FIN_CUP");
 }
 
 uint32_t configured_option_flags() { return game_config ? game_config->flags : 0; }
