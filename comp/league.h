@@ -23,6 +23,9 @@ constexpr int16_t LEAGUE_MARK_OUT = 0x20;
 constexpr int16_t LEAGUE_PLAIN_ORDER = 0x40;     // the round table's rounds in plain order
 constexpr int16_t LEAGUE_MIRRORED = 0x80;        // in mirrored halves
 constexpr int16_t LEAGUE_CLASS_NUMBERS = 0x100;  // the class chooses each club's table number
+// A stage whose rows start from an earlier table's (bonus points, or a section's record carried
+// into a later group): its rows' results need not add up to their games and points.
+constexpr int16_t LEAGUE_CARRIED_ROWS = 0x200;
 
 // Tie-break codes of tie_breaks, used in order after points; 0 ends the list.
 constexpr int8_t TIE_BREAK_GOAL_DIFFERENCE = 1;

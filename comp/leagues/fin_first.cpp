@@ -211,7 +211,7 @@ void FIN_FIRST::build_groups() {
     auto* group = new LEAGUE_STAGE(this, 10, top.data(), 1, record(), table->league_rounds.data(),
                                    static_cast<int16_t>(table->league_rounds.size()), 3, 1, 5, tie_breaks, places, year,
                                    FIN_CHAMPIONSHIP_GROUP, table->stage_code, kFinFirstWeight, scope, 0,
-                                   LEAGUE_CHAMPIONS | LEAGUE_PROMOTION, -1, 0, PRIZE_NONE);
+                                   LEAGUE_CHAMPIONS | LEAGUE_PROMOTION | LEAGUE_CARRIED_ROWS, -1, 0, PRIZE_NONE);
     stages[FIN_CHAMPIONSHIP_GROUP] = group;
     for (std::size_t k = 0; k < top.size(); ++k)
       if (TABLE_ROW* row = fin_row(group, top[k])) {
@@ -230,7 +230,7 @@ void FIN_FIRST::build_groups() {
     auto* group = new LEAGUE_STAGE(this, 5, bottom.data(), 2, record(), table->league_rounds.data(),
                                    static_cast<int16_t>(table->league_rounds.size()), 3, 1, 5, tie_breaks, places, year,
                                    static_cast<int8_t>(stage), table->stage_code, kFinFirstWeight, scope, 0,
-                                   LEAGUE_PROMOTION, -1, 0, PRIZE_NONE);
+                                   LEAGUE_PROMOTION | LEAGUE_CARRIED_ROWS, -1, 0, PRIZE_NONE);
     stages[stage] = group;
     for (CLUB* club : bottom) {
       const TABLE_ROW* from = fin_row(section, club);

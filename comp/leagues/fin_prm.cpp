@@ -61,6 +61,7 @@ int FIN_PRM::join_first_division_sections() {
 
 int FIN_PRM::setup_edition() {
   NAT_LEAGUE::setup_edition();
+  round_count = 3;
   bottom_playoff_places = 1;
   weight = 20;
   return 1;

@@ -46,6 +46,8 @@ struct Group {
   std::vector<Winner> winners;
   const char* world;
   DATE edition_end;  // every first edition is over
+  // A driver run saved on this day (0 none) and reloaded twice, to the day given.
+  int save_at = 0, reload_days = 0;
 };
 
 const std::vector<Group>& groups() {
@@ -57,6 +59,31 @@ const std::vector<Group>& groups() {
        {{&idx::ARGENTINE_PREMIER_DIVISION, 2001}, {&idx::ARGENTINE_SECOND_DIVISION, 2001}},
        "argentina_brazil",
        DATE(31, 6, 2001, -1)},
+      // Denmark's season runs autumn to spring; its game starts in late June 2000.
+      {"denmark",
+       {"DEN"},
+       {{&idx::DANISH_PREMIER_DIVISION, 2000, 12, 33, {}, 0, 12},
+        {&idx::DANISH_FIRST_DIVISION, 2000, 16, 30, {}, 0, 16},
+        {&idx::DANISH_SECOND_DIVISION, 2000, 16, 30, {}, 0, 16}},
+       {{&idx::DANISH_PREMIER_DIVISION, 2001}, {&idx::DANISH_FIRST_DIVISION, 2001}, {&idx::DANISH_SECOND_DIVISION, 2001},
+        {&idx::DANISH_CUP, 2001}},
+       "nordic_balkan",
+       DATE(16, 5, 2001, -1),
+       250,
+       380},
+      // Finland's season is the calendar year of its game's start, 2001: the sections to
+      // August, the championship group and relegation sections to October, the play-offs
+      // in November and the season change on 27 December. The relegation sections count
+      // only their own eight games.
+      {"finland",
+       {"FIN"},
+       {{&idx::FINNISH_PREMIER_DIVISION, 2001, 12, 33, {}, 0, 12},
+        {&idx::FINNISH_FIRST_DIVISION, 2001, 10, 18, {{0, 10, 18}, {1, 10, 9}, {2, 5, 8}, {3, 5, 8}}, 6, 20}},
+       {{&idx::FINNISH_PREMIER_DIVISION, 2001}, {&idx::FINNISH_FIRST_DIVISION, 2001}, {&idx::FINNISH_CUP, 2001}},
+       "nordic_balkan",
+       DATE(20, 10, 2001, -1),
+       200,
+       300},
   };
   return table;
 }
@@ -174,6 +201,23 @@ TEST_P(OtherNationsSeason, TheSeasonDriverPlaysTheGroupClean) {
     EXPECT_NE(run.output.find("winner " + std::to_string(*w.record) + " " + std::to_string(w.season) + " "),
               std::string::npos)
         << comp_at(*w.record)->name;
+}
+
+// Two driver runs reloaded from one save end alike.
+TEST_P(OtherNationsSeason, AGameSavedMidSeasonPlaysOnTheSameWayTwice) {
+  const Group& g = GetParam() < groups().size() ? groups()[GetParam()] : pending_groups()[GetParam() - groups().size()];
+  if (g.save_at == 0) GTEST_SKIP() << "no save day for the group";
+  std::string nations;
+  for (const std::string& c : g.codes) nations += (nations.empty() ? "" : ",") + c;
+  TempDir dir;
+  const std::string args = "--world worlds/" + std::string(g.world) + " --nations " + nations + " --seed 7 --days " +
+                           std::to_string(g.reload_days) + " --save-at " + std::to_string(g.save_at) +
+                           " --tables --winners --quick --check";
+  const season_driver::SeasonRun first = season_driver::run_season(dir, args);
+  const season_driver::SeasonRun second = season_driver::run_season(dir, args);
+  ASSERT_EQ(first.code, 0) << first.output;
+  EXPECT_EQ(first.output, second.output);
+  EXPECT_NE(first.output.find("check_total 0"), std::string::npos) << first.output;
 }
 
 INSTANTIATE_TEST_SUITE_P(Groups, OtherNationsSeason, ::testing::Range<std::size_t>(0, groups().size()),

@@ -100,6 +100,8 @@ void check_league(AuditFaults& out, LEAGUE& league) {
   const bool plain = (rules.fixture_rules & (TIE_RULE_EXTRA_TIME | TIE_RULE_PENALTIES | TIE_RULE_SHOOT_OUT)) == 0;
   const std::string table = comp_where(league.record_id, league.year) +
                             (league.parent_stage >= 0 ? printed(" stage %d", league.parent_stage) : std::string());
+  // A stage that carries its rows from an earlier table counts only its own games.
+  const bool carried = (league.league_flags & LEAGUE_CARRIED_ROWS) != 0;
   int won = 0, lost = 0, drawn = 0, goals_for = 0, goals_against = 0;
   std::map<std::pair<int32_t, int>, int> seen;  // a club and its reserve sides have rows of their own
   for (int i = 0; i < league.team_count; ++i) {
@@ -110,9 +112,11 @@ void check_league(AuditFaults& out, LEAGUE& league) {
       continue;
     }
     if (++seen[{int32_t{r.club}, int{r.reserve_side}}] == 2) fault(out, "table_club_twice", where, "the club has two rows");
-    check_block(out, r.overall, "overall", where, rules, plain);
-    check_block(out, r.home, "home", where, rules, plain);
-    check_block(out, r.away, "away", where, rules, plain);
+    if (!carried) {
+      check_block(out, r.overall, "overall", where, rules, plain);
+      check_block(out, r.home, "home", where, rules, plain);
+      check_block(out, r.away, "away", where, rules, plain);
+    }
     const STAT_BLOCK &o = r.overall, &h = r.home, &a = r.away;
     const std::pair<const char*, std::pair<int, int>> columns[] = {
         {"played", {+o.played, h.played + a.played}},      {"won", {+o.won, h.won + a.won}},
@@ -127,6 +131,7 @@ void check_league(AuditFaults& out, LEAGUE& league) {
     won += o.won, lost += o.lost, drawn += o.drawn;
     goals_for += o.goals_for, goals_against += o.goals_against;
   }
+  if (carried) return;
   if (goals_for != goals_against)
     fault(out, "table_goals", table, printed("goals for %d != goals against %d", goals_for, goals_against));
   if (plain && (won != lost || drawn % 2 != 0))
