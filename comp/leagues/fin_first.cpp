@@ -215,7 +215,8 @@ void FIN_FIRST::build_groups() {
     stages[FIN_CHAMPIONSHIP_GROUP] = group;
     for (std::size_t k = 0; k < top.size(); ++k)
       if (TABLE_ROW* row = fin_row(group, top[k])) {
-        row->overall.points = row->home.points = kFinBonus[k / 2];
+        row->overall.points = kFinBonus[k / 2];
+        row->home.points = kFinBonus[k / 2];
         row->away.points = 0;
       }
     group->sort_table();

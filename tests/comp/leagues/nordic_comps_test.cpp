@@ -250,9 +250,9 @@ TEST_F(NordicComps, TheGroupsStartOnBonusAndThePlayOffsTakeTheirClubs) {
   auto* relegation = dynamic_cast<CUP*>(fin_first->get_stage(FIN_RELEGATION_PLAYOFF));
   ASSERT_NE(promotion, nullptr);
   ASSERT_NE(relegation, nullptr);
-  EXPECT_EQ(promotion->team_club(0)->id, at(group, 2));
-  EXPECT_EQ(promotion->team_club(1)->id, at(fin_prm, 11));
-  EXPECT_EQ(relegation->team_club(0)->id, at(north_down, 3));
+  EXPECT_EQ(+promotion->team_club(0)->id, at(group, 2));
+  EXPECT_EQ(+promotion->team_club(1)->id, at(fin_prm, 11));
+  EXPECT_EQ(+relegation->team_club(0)->id, at(north_down, 3));
   EXPECT_TRUE(FIN_FIRST::is_northern(relegation->team_club(1)));
   EXPECT_TRUE(FIN_FIRST::is_southern(relegation->team_club(3)));
   for (int t = 0; t < 4; ++t) EXPECT_EQ(relegation->team_club(t)->division == idx::FINNISH_LOWER_DIVISION, t % 2 == 1);
