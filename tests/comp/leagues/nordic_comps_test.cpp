@@ -36,17 +36,6 @@ class NordicComps : public FullWorldComps {
     fin_prm = make<FIN_PRM>(idx::FINNISH_PREMIER_DIVISION);
     fin_first = make<FIN_FIRST>(idx::FINNISH_FIRST_DIVISION);
   }
-  // Ends a table: every row played out, row i placed i + 1.
-  static void play_out(LEAGUE* league) {
-    league->compute_match_rounds();
-    for (int i = 0; i < league->team_count; ++i) {
-      league->rows[i].overall.played = static_cast<uint8_t>(league->match_rounds);
-      league->rows[i].position = static_cast<int8_t>(i);
-      league->rows[i].best_position = league->rows[i].worst_position = static_cast<int8_t>(i + 1);
-      league->rows[i].outcome = ROW_OUTCOME_NONE;
-    }
-    league->season_complete = 1;
-  }
   // The groups played out: the championship group's winner and play-off place, each
   // relegation section's play-off place and last two.
   void finish_groups() {
