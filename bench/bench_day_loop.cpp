@@ -109,6 +109,12 @@ void BM_DayLoopNordicBalkanWorldDay(benchmark::State& state) {
 }
 BENCHMARK(BM_DayLoopNordicBalkanWorldDay)->Iterations(430)->Unit(benchmark::kMicrosecond);
 
+// The same span of the world of Denmark and Finland with both in play.
+void BM_DayLoopNordicWorldDay(benchmark::State& state) {
+  play_world_days(state, "nordic_balkan", {&idx::DENMARK, &idx::FINLAND}, &idx::DENMARK);
+}
+BENCHMARK(BM_DayLoopNordicWorldDay)->Iterations(430)->Unit(benchmark::kMicrosecond);
+
 KV3_MATCH_ENGINE* (*g_engine_start)(FIXTURE*, int, int, LLIST*) = nullptr;
 
 // From the new game (1 January 2000, played forward to its start) to the start of the

@@ -70,6 +70,11 @@
 #include "comp/leagues/gre_second.h"
 #include "comp/cups/gre_cup.h"
 #include "comp/cups/gre_super.h"
+#include "comp/leagues/den_first.h"
+#include "comp/leagues/den_prm.h"
+#include "comp/leagues/den_second.h"
+#include "comp/leagues/fin_first.h"
+#include "comp/leagues/fin_prm.h"
 #include "comp/leagues/spa_first.h"
 #include "comp/leagues/spa_second.h"
 #include "comp/leagues/spa_second_b.h"
@@ -99,6 +104,8 @@
 #include "comp/leagues/bra_nat_lower.h"
 #include "comp/leagues/bra_regional.h"
 #include "comp/cups/bra_cup.h"
+#include "comp/cups/den_cup.h"
+#include "comp/cups/fin_cup.h"
 #include "comp/conmebol_seeding.h"
 #include "comp/friendly.h"
 #include "comp/host_country.h"
@@ -1222,6 +1229,13 @@ void register_comp_classes(CompClasses& classes) {
   join<GRE_SECOND>(classes, "GRE_SECOND");
   join<GRE_CUP>(classes, "GRE_CUP");
   join<GRE_SUPER>(classes, "GRE_SUPER");
+  join<DEN_PRM>(classes, "DEN_PRM");
+  join<DEN_FIRST>(classes, "DEN_FIRST");
+  join<DEN_SECOND>(classes, "DEN_SECOND");
+  join<DEN_CUP>(classes, "DEN_CUP");
+  join<FIN_PRM>(classes, "FIN_PRM");
+  join<FIN_FIRST>(classes, "FIN_FIRST");
+  join<FIN_CUP>(classes, "FIN_CUP");
 }
 
 uint32_t configured_option_flags() { return game_config ? game_config->flags : 0; }

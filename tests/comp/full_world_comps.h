@@ -69,6 +69,17 @@ class FullWorldComps : public ::testing::Test {
       if (league->rows[i].position + 1 == p) return league->rows[i].club;
     return -1;
   }
+  // Ends a league's phase: every row played out, row i placed i + 1 (its best place too).
+  static void play_out(LEAGUE* league) {
+    league->compute_match_rounds();
+    for (int i = 0; i < league->team_count; ++i) {
+      league->rows[i].overall.played = static_cast<uint8_t>(league->match_rounds);
+      league->rows[i].position = static_cast<int8_t>(i);
+      league->rows[i].best_position = league->rows[i].worst_position = static_cast<int8_t>(i + 1);
+      league->rows[i].outcome = ROW_OUTCOME_NONE;
+    }
+    league->season_complete = 1;
+  }
   // Sets the table in row order with outcomes by position (1-based): ups, downs and the rest.
   static void finish(LEAGUE* league, std::vector<std::pair<int, int8_t>> outcomes) {
     for (int i = 0; i < league->team_count; ++i) {

@@ -47,6 +47,8 @@ struct Group {
   std::vector<Winner> winners;
   const char* world;
   DATE edition_end;  // every first edition is over
+  // A driver run saved on this day (0 none) and reloaded twice, to the day given.
+  int save_at = 0, reload_days = 0;
 };
 
 const std::vector<Group>& groups() {
@@ -57,7 +59,34 @@ const std::vector<Group>& groups() {
         {&idx::ARGENTINE_SECOND_DIVISION, 2000, 17, 32, {{0, 13, 24}}, 5, 30}},
        {{&idx::ARGENTINE_PREMIER_DIVISION, 2001}, {&idx::ARGENTINE_SECOND_DIVISION, 2001}},
        "argentina_brazil",
-       DATE(31, 6, 2001, -1)},
+       DATE(31, 6, 2001, -1),
+       270,
+       415},
+      // Denmark's season runs autumn to spring; its game starts in late June 2000.
+      {"denmark",
+       {"DEN"},
+       {{&idx::DANISH_PREMIER_DIVISION, 2000, 12, 33, {}, 0, 12},
+        {&idx::DANISH_FIRST_DIVISION, 2000, 16, 30, {}, 0, 16},
+        {&idx::DANISH_SECOND_DIVISION, 2000, 16, 30, {}, 0, 16}},
+       {{&idx::DANISH_PREMIER_DIVISION, 2001}, {&idx::DANISH_FIRST_DIVISION, 2001}, {&idx::DANISH_SECOND_DIVISION, 2001},
+        {&idx::DANISH_CUP, 2001}},
+       "nordic_balkan",
+       DATE(16, 5, 2001, -1),
+       250,
+       380},
+      // Finland's season is the calendar year of its game's start, 2001: the sections to
+      // August, the championship group and relegation sections to October, the play-offs
+      // in November and the season change on 27 December. The relegation sections count
+      // only their own eight games.
+      {"finland",
+       {"FIN"},
+       {{&idx::FINNISH_PREMIER_DIVISION, 2001, 12, 33, {}, 0, 12},
+        {&idx::FINNISH_FIRST_DIVISION, 2001, 10, 18, {{0, 10, 18}, {1, 10, 9}, {2, 5, 8}, {3, 5, 8}}, 6, 20}},
+       {{&idx::FINNISH_PREMIER_DIVISION, 2001}, {&idx::FINNISH_FIRST_DIVISION, 2001}, {&idx::FINNISH_CUP, 2001}},
+       "nordic_balkan",
+       DATE(20, 10, 2001, -1),
+       200,
+       300},
       // Croatia's first division splits after 22 rounds into groups of six that play ten more
       // in the one table.
       {"croatia",
@@ -67,7 +96,9 @@ const std::vector<Group>& groups() {
        {{&idx::CROATIAN_FIRST_DIVISION, 2001}, {&idx::CROATIAN_SECOND_DIVISION, 2001}, {&idx::CROATIAN_CUP, 2001},
         {&idx::CROATIAN_SUPER_CUP, 2000}, {&idx::CROATIAN_SUPER_CUP, 2001}},
        "nordic_balkan",
-       DATE(15, 5, 2001, -1)},
+       DATE(15, 5, 2001, -1),
+       270,
+       415},
       // Greece's two divisions shrink from 16 to 14 clubs through their relegation groups.
       {"greece",
        {"GRE"},
@@ -76,7 +107,9 @@ const std::vector<Group>& groups() {
        {{&idx::GREEK_PREMIER_DIVISION, 2001}, {&idx::GREEK_SECOND_DIVISION, 2001}, {&idx::GREEK_CUP, 2001},
         {&idx::GREEK_SUPER_CUP, 2000}, {&idx::GREEK_SUPER_CUP, 2001}},
        "nordic_balkan",
-       DATE(15, 5, 2001, -1)},
+       DATE(15, 5, 2001, -1),
+       270,
+       415},
   };
   return table;
 }
@@ -196,12 +229,13 @@ TEST_P(OtherNationsSeason, TheSeasonDriverPlaysTheGroupClean) {
         << comp_at(*w.record)->name;
 }
 
-// Two runs reloaded from one save made in March 2001, after the Croatian split, end their
-// season alike and find nothing broken.
-TEST_P(OtherNationsSeason, AGameSavedInMarchPlaysOnTheSameWayTwice) {
+// Two driver runs reloaded from one save made in the season (Croatia's after its split)
+// end alike and find nothing broken.
+TEST_P(OtherNationsSeason, AGameSavedMidSeasonPlaysOnTheSameWayTwice) {
   const Group& g = GetParam() < groups().size() ? groups()[GetParam()] : pending_groups()[GetParam() - groups().size()];
+  if (g.save_at == 0) GTEST_SKIP() << "no save day for the group";
   TempDir dir;
-  const auto [first, second] = season_driver::run_reloaded_twice(dir, g.world, g.codes, 415, 270);
+  const auto [first, second] = season_driver::run_reloaded_twice(dir, g.world, g.codes, g.reload_days, g.save_at);
   ASSERT_EQ(first.code, 0) << first.output;
   EXPECT_EQ(first.output, second.output);
   EXPECT_NE(first.output.find("check_total 0"), std::string::npos) << first.output;

@@ -32,17 +32,6 @@ class BrazilianComps : public FullWorldComps {
     for (int r = 0; r < 6; ++r) regional[r] = make<BRA_REGIONAL>(*BRA_REGIONAL::kRecords[r]);
     cup = make<BRA_CUP>(idx::BRAZILIAN_CUP);
   }
-  // Ends a league's phase: every row played out, row i placed i + 1 (its best place too).
-  static void play_out(LEAGUE* league) {
-    league->compute_match_rounds();
-    for (int i = 0; i < league->team_count; ++i) {
-      league->rows[i].overall.played = static_cast<uint8_t>(league->match_rounds);
-      league->rows[i].position = static_cast<int8_t>(i);
-      league->rows[i].best_position = league->rows[i].worst_position = static_cast<int8_t>(i + 1);
-      league->rows[i].outcome = ROW_OUTCOME_NONE;
-    }
-    league->season_complete = 1;
-  }
   static FIXTURE tie(int32_t home, int32_t away, int16_t round_index, int8_t stage) {
     FIXTURE f{};
     f.home_id = home;
