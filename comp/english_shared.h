@@ -101,6 +101,9 @@ class ENG_LEAGUE : public LEAGUE {
   // The record of the first division of a level played as divisions side by side, whose
   // clubs move between them without promotion or relegation; -1 none.
   virtual int32_t level_head() const { return -1; }
+  // The edition's fixtures once its table is filled: the round robin of the calendar, or a
+  // class's own season schedule. 0 failed.
+  virtual int build_season_schedule() { return build_schedule(); }
 
   const ENG_DIVISION_RULES rules;
 

@@ -459,7 +459,7 @@ WORLD_SHORTFALL group_world_shortfall(const KEY_NATION& key, bool extra_division
     const COMP_RECORD* division = comp_at(*e.record);
     if (needed <= 0 || !division) continue;
     const int held = clubs_in_division(division->id);
-    if (held < needed) return {division, needed, held};
+    if (held < needed || !comp_class_world_holds(e.class_name)) return {division, needed, held};
   }
   return {};
 }
