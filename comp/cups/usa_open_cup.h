@@ -2,10 +2,11 @@
 // USISL beside the twelve major-league clubs, from June to the final in October at the
 // national stadium. Each tie's winner takes a share of the 1,000,000 pot.
 #pragma once
+#include "comp/leagues/usa_mls.h"
 #include "comp/national_shared.h"
 
 constexpr int USA_OPEN_CUP_CLUBS = 32;
-constexpr int USA_OPEN_CUP_LOWER_CLUBS = 10;
+constexpr int USA_OPEN_CUP_LOWER_CLUBS = USA_MLS_OPEN_CUP_LOWER_CLUBS;
 
 class USA_OPEN_CUP final : public NAT_CUP {
  public:

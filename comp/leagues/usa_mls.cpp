@@ -11,6 +11,7 @@
 #include "comp/league_stage.h"
 #include "database/database.h"
 #include "database/index_globals.h"
+#include "people/national_teams.h"
 #include "people/staff_records.h"
 #include "platform/failure.h"
 
@@ -102,6 +103,8 @@ const USA_MLS_CLUB* usa_mls_entry(const CLUB* club) {
   if (!club || idx::AMERICAN_MAJOR_LEAGUE < 0 || club->division != idx::AMERICAN_MAJOR_LEAGUE) return nullptr;
   for (const USA_MLS_CLUB& e : kUsaMlsClubs)
     if (*e.club >= 0 && *e.club == club->id) return &e;
+  // An all-star side a world files under the league is no club of it.
+  if (is_national_or_all_star_team(club)) return nullptr;
   char text[160];
   std::snprintf(text, sizeof text, "%s plays in the major league but is none of its twelve", club->long_name);
   report_failure(kUsaMlsSource, __LINE__, text);
@@ -131,6 +134,12 @@ bool USA_MLS::world_holds_clubs() {
   for (const USA_MLS_CLUB& e : kUsaMlsClubs) {
     const CLUB* club = club_at(*e.club);
     if (!club || idx::AMERICAN_MAJOR_LEAGUE < 0 || club->division != idx::AMERICAN_MAJOR_LEAGUE) return false;
+  }
+  // The open cup's ten clubs of each lower league.
+  for (int32_t lower : {idx::AMERICAN_A_LEAGUE, idx::AMERICAN_USISL}) {
+    int held = 0;
+    for (int32_t c = 0; lower >= 0 && c < db_club_count - db_nation_club_count; ++c) held += db_clubs[c].division == lower;
+    if (held < USA_MLS_OPEN_CUP_LOWER_CLUBS) return false;
   }
   return true;
 }

@@ -18,6 +18,8 @@ constexpr int32_t USA_MLS_CENTRAL_STAGE = 0;
 constexpr int32_t USA_MLS_WESTERN_STAGE = 1;
 constexpr int32_t USA_MLS_PLAYOFF_STAGE = 2;
 constexpr int32_t USA_MLS_FINAL_STAGE = 3;
+// The clubs the open cup takes from each lower league.
+constexpr int USA_MLS_OPEN_CUP_LOWER_CLUBS = 10;
 
 // The conference code (1043 Eastern, 1147 Central, 1044 Western) of a club of the major
 // league; 0 for a club of any other division. A club of the league that is none of the
@@ -30,8 +32,9 @@ class USA_MLS final : public NAT_LEAGUE {
  public:
   USA_MLS(int16_t year, COMP_RECORD* record);
   static int16_t division_size(int16_t) { return 3 * USA_MLS_CONFERENCE_CLUBS; }
-  // Whether each of the league's twelve clubs plays in it: a world whose league holds other
-  // clubs does not run it in the background.
+  // Whether each of the league's twelve clubs plays in it and each lower league holds the
+  // open cup's ten: a world short of them plays none of the nation's competitions in the
+  // background.
   static bool world_holds_clubs();
 
   int setup_edition() override;

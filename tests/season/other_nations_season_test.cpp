@@ -1,5 +1,5 @@
 // Whole seasons of the other nations' pyramids on their own world: the nations selected, no
-// human seat, every match a quick result, from the new game to 1 February 2002. Each row of
+// human seat, every match a quick result, from the new game to its row's end. Each row of
 // the table is one group of nations: every league of the first edition ends complete with
 // its stages and play-offs played and every club at its match count, the next edition's
 // tables hold their sizes, every division and cup of the group has a history winner, no
@@ -46,6 +46,8 @@ struct Group {
   std::vector<Winner> winners;
   const char* world;
   DATE edition_end;  // every first edition is over
+  DATE season_end;   // every next edition has started
+  int save_at;       // the day of the save that two driver runs reload; 0 none
 };
 
 const std::vector<Group>& groups() {
@@ -56,7 +58,20 @@ const std::vector<Group>& groups() {
         {&idx::ARGENTINE_SECOND_DIVISION, 2000, 17, 32, {{0, 13, 24}}, 5, 30}},
        {{&idx::ARGENTINE_PREMIER_DIVISION, 2001}, {&idx::ARGENTINE_SECOND_DIVISION, 2001}},
        "argentina_brazil",
-       DATE(31, 6, 2001, -1)},
+       DATE(31, 6, 2001, -1),
+       DATE(1, 1, 2002, -1),
+       0},
+      // The United States' season is the calendar year (its game starts in the last days of
+      // 2000): the league from March with its play-offs and final to October, the all-star
+      // match in August and the open cup from June to October.
+      {"united_states",
+       {"UST"},
+       {{&idx::AMERICAN_MAJOR_LEAGUE, 2001, 4, 32, {{0, 4, 32}, {1, 4, 32}}, 4, 12}},
+       {{&idx::AMERICAN_MAJOR_LEAGUE, 2001}, {&idx::US_OPEN_CUP, 2001}, {&idx::AMERICAN_MLS_ALL_STARS, 2001}},
+       "pacific",
+       DATE(25, 9, 2001, -1),
+       DATE(1, 3, 2002, -1),
+       140},
   };
   return table;
 }
@@ -86,7 +101,9 @@ const std::vector<Group>& pending_groups() {
         {&idx::BRAZILIAN_NORTHEAST_REGIONAL_CHAMPIONSHIP, 2001}, {&idx::BRAZILIAN_CENTRAL_REGIONAL_CHAMPIONSHIP, 2001},
         {&idx::BRAZILIAN_SOUTH_REGIONAL_CHAMPIONSHIP, 2001}, {&idx::BRAZILIAN_CUP, 2001}},
        "argentina_brazil",
-       DATE(20, 11, 2001, -1)},
+       DATE(20, 11, 2001, -1),
+       DATE(1, 1, 2002, -1),
+       0},
   };
   return table;
 }
@@ -132,7 +149,7 @@ TEST_P(OtherNationsSeason, EveryLeagueAndCupPlaysItsSeasonAndStartsTheNext) {
         EXPECT_EQ(int{stage->rows[i].overall.played}, t.rounds) << club_name(stage->rows[i].club);
     }
   }
-  game.play_until(DATE(1, 1, 2002, -1));
+  game.play_until(g.season_end);
   EXPECT_EQ(boxes.count(), 0u) << (boxes.count() ? boxes.texts()[0] : "");
   for (const Division& d : g.divisions) {
     SCOPED_TRACE(comp_at(*d.record)->name);
@@ -174,6 +191,22 @@ TEST_P(OtherNationsSeason, TheSeasonDriverPlaysTheGroupClean) {
     EXPECT_NE(run.output.find("winner " + std::to_string(*w.record) + " " + std::to_string(w.season) + " "),
               std::string::npos)
         << comp_at(*w.record)->name;
+}
+
+// Two runs reloaded from one save made during the season end it alike.
+TEST_P(OtherNationsSeason, AGameSavedInTheSeasonPlaysOnTheSameWayTwice) {
+  const Group& g = GetParam() < groups().size() ? groups()[GetParam()] : pending_groups()[GetParam() - groups().size()];
+  if (g.save_at <= 0) GTEST_SKIP() << "no save for this group";
+  std::string nations;
+  for (const std::string& c : g.codes) nations += (nations.empty() ? "" : ",") + c;
+  TempDir dir;
+  const std::string args = "--world worlds/" + std::string(g.world) + " --nations " + nations + " --seed 7 --days 330 --save-at " +
+                           std::to_string(g.save_at) + " --tables --winners --quick --check";
+  const season_driver::SeasonRun first = season_driver::run_season(dir, args);
+  const season_driver::SeasonRun second = season_driver::run_season(dir, args);
+  ASSERT_EQ(first.code, 0) << first.output;
+  EXPECT_EQ(first.output, second.output);
+  EXPECT_NE(first.output.find("check_total 0"), std::string::npos) << first.output;
 }
 
 INSTANTIATE_TEST_SUITE_P(Groups, OtherNationsSeason, ::testing::Range<std::size_t>(0, groups().size()),

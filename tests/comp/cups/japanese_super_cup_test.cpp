@@ -26,15 +26,16 @@ class JapaneseSuperCup : public FullWorldComps {
     // The first division holds a club, so the super cup runs.
     clubs[4]->division = idx::JAPANESE_J_LEAGUE_1;
   }
-  // The newest season of the competition: its winner and runner-up.
-  static void newest(int32_t comp, CLUB* winner, CLUB* runner_up) {
+  // A season newer than any before of the competition: its winner and runner-up.
+  void newest(int32_t comp, CLUB* winner, CLUB* runner_up) {
     CUP holder;
     holder.record_id = comp;
-    current_date.set(300, 2000);
+    current_date.set(300, 2001 + seasons++);
     ASSERT_NE(add_comp_history_entry(&holder, winner, runner_up, nullptr, nullptr), nullptr);
     current_date.set(20, 2001);
   }
   std::vector<CLUB*> clubs;
+  int seasons = 0;
 };
 
 TEST_F(JapaneseSuperCup, TheChampionMeetsTheCupWinnerAndRunnersUpStandInForADouble) {

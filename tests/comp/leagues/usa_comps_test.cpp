@@ -14,6 +14,8 @@
 #include "comp/cups/usa_mls_all_stars.h"
 #include "comp/cups/usa_open_cup.h"
 #include "comp/fix_man.h"
+#include "comp/key_nation.h"
+#include "game/comp_creators.h"
 #include "comp/leagues/usa_mls.h"
 #include "platform/llist.h"
 #include "platform/textutil.h"
@@ -29,12 +31,21 @@ class UsaComps : public FullWorldComps {
     FullWorldComps::SetUp();
     current_date.set(40, 2000);
     seed_random(105);
+    register_comp_hooks();
+    ASSERT_EQ(create_key_nation_table(), 1);
+    number_active_groups();
     store = new FIXTURE_MANAGER(2000, nullptr, 1);
   }
   void TearDown() override {
-    FullWorldComps::TearDown();
+    for (COMP*& c : registry) {
+      delete c;
+      c = nullptr;
+    }
     delete store;
     store = nullptr;
+    for (KEY_NATION& k : key_nations) k = KEY_NATION();
+    active_group_count = 0;
+    FullWorldComps::TearDown();
   }
   // The league's fixtures of the year.
   std::vector<FIXTURE> league_fixtures() {
