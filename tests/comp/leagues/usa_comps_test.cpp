@@ -17,6 +17,7 @@
 #include "comp/key_nation.h"
 #include "game/comp_creators.h"
 #include "comp/leagues/usa_mls.h"
+#include "people/national_teams.h"
 #include "platform/llist.h"
 #include "platform/textutil.h"
 #include "support/boxes.h"
@@ -238,6 +239,20 @@ TEST_F(UsaComps, AllStarCandidatesLeaveOutTheInjuredTheAwayAndOtherClubsPlayers)
   int picked = 0;
   for (int k = 0; k < CLUB_SQUAD_SIZE; ++k) picked += db_clubs[idx::MLS_ALL_STARS_EAST].squad[k] != NO_LINK;
   EXPECT_EQ(picked, 20);
+  // A picked player is away with the side within a day of its match.
+  FIXTURE f = new_fixture();
+  f.comp_id = idx::AMERICAN_MLS_ALL_STARS;
+  f.home_id = idx::MLS_ALL_STARS_EAST;
+  f.away_id = idx::MLS_ALL_STARS_WEST;
+  f.day = static_cast<int16_t>(match.get_day_of_year());
+  f.year = static_cast<int16_t>(match.get_year());
+  f.edition_year = f.year;
+  f.time_slot = TIME_AFTERNOON;
+  ASSERT_TRUE(store->append_fixture(&f));
+  const STAFF* star = staff_at(db_clubs[idx::MLS_ALL_STARS_EAST].squad[0]);
+  ASSERT_NE(star, nullptr);
+  EXPECT_EQ(player_international_status(star, match.add_days(-1), nullptr), &db_clubs[idx::MLS_ALL_STARS_EAST]);
+  EXPECT_EQ(player_international_status(star, match.add_days(3), nullptr), nullptr);
   ASSERT_NE(cup->rounds, nullptr);
   delete registry[static_cast<std::size_t>(idx::AMERICAN_MAJOR_LEAGUE)];
   registry[static_cast<std::size_t>(idx::AMERICAN_MAJOR_LEAGUE)] = nullptr;
