@@ -33,8 +33,8 @@ class USA_MLS final : public NAT_LEAGUE {
   USA_MLS(int16_t year, COMP_RECORD* record);
   static int16_t division_size(int16_t) { return 3 * USA_MLS_CONFERENCE_CLUBS; }
   // Whether each of the league's twelve clubs plays in it and each lower league holds the
-  // open cup's ten: a world short of them plays none of the nation's competitions in the
-  // background.
+  // open cup's ten: a world short of them plays none of the nation's competitions while the
+  // nation is in the background.
   static bool world_holds_clubs();
 
   int setup_edition() override;
