@@ -115,6 +115,12 @@ void BM_DayLoopNordicWorldDay(benchmark::State& state) {
 }
 BENCHMARK(BM_DayLoopNordicWorldDay)->Iterations(430)->Unit(benchmark::kMicrosecond);
 
+// The same span of the world of the Pacific's nations with the United States in play.
+void BM_DayLoopPacificWorldDay(benchmark::State& state) {
+  play_world_days(state, "pacific", {&idx::UNITED_STATES}, &idx::UNITED_STATES);
+}
+BENCHMARK(BM_DayLoopPacificWorldDay)->Iterations(430)->Unit(benchmark::kMicrosecond);
+
 KV3_MATCH_ENGINE* (*g_engine_start)(FIXTURE*, int, int, LLIST*) = nullptr;
 
 // From the new game (1 January 2000, played forward to its start) to the start of the

@@ -96,6 +96,3 @@ int compare_fixture_order(const FIXTURE& a, const FIXTURE& b);
 // The honours order of collect_club_honours for the club (and second club) it lists.
 int compare_club_honours(const COMP_HISTORY& x, const COMP_HISTORY& y, const CLUB* club, const CLUB* second);
 
-// The conference code (1043 Eastern, 1147 Central, 1044 Western) of a club of the United
-// States' major league; 0 for any other club. The league has not joined: 0.
-inline int usa_mls_division_code(const CLUB* /*club*/) { return 0; }

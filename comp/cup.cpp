@@ -208,6 +208,13 @@ bool CUP::take_calendar() {
   return true;
 }
 
+int setup_cup_from_calendar(CUP& cup) { return cup.take_calendar() ? 1 : 0; }
+
+int setup_cup_with_pot(CUP& cup, int32_t pot) {
+  cup.prize_pot = pot;
+  return setup_cup_from_calendar(cup);
+}
+
 bool CUP::allocate_tie_table() {
   free_tie_table();
   if (round_count <= 0 || !rounds) return false;

@@ -232,6 +232,12 @@ class CUP : public COMP {
   int place_entrants(int round);
 };
 
+// The edition set-ups the cup classes share: the round table from the class's stage -1
+// calendar (its round count and stage code with it), and the same after the prize pot is
+// set to `pot`. 1 done, 0 no calendar.
+int setup_cup_from_calendar(CUP& cup);
+int setup_cup_with_pot(CUP& cup, int32_t pot);
+
 // Orders of a cup's team list: by seed descending (up: ascending), equal seeds by club
 // reputation ascending.
 bool compare_cup_teams_seed_down(const CUP_TEAM& a, const CUP_TEAM& b);

@@ -219,7 +219,7 @@ bool ENG_LEAGUE::start_edition(bool notify) {
     report_failure(rules.source, __LINE__, "too few clubs in the division");
     return false;
   }
-  if (!build_schedule()) {
+  if (!build_season_schedule()) {
     report_failure(rules.source, __LINE__);
     return false;
   }
@@ -523,10 +523,7 @@ ENG_CUP::ENG_CUP(int16_t edition_year, COMP_RECORD* record, const char* class_so
 
 ENG_CUP::~ENG_CUP() { free_edition(); }
 
-int ENG_CUP::setup_edition() {
-  prize_pot = pot;
-  return take_calendar() ? 1 : 0;
-}
+int ENG_CUP::setup_edition() { return setup_cup_with_pot(*this, pot); }
 
 void ENG_CUP::set_entrants(const std::vector<CLUB*>& clubs) {
   delete[] cup_teams;

@@ -107,6 +107,9 @@ class ENG_LEAGUE : public LEAGUE {
   // Whether a league stage's rows start with their clubs' records from the division's
   // table (then games played count only the stage's own, and its sums hold no balance).
   virtual bool stage_carries_records(int32_t) const { return false; }
+  // The edition's fixtures once its table is filled: the round robin of the calendar, or a
+  // class's own season schedule. 0 failed.
+  virtual int build_season_schedule() { return build_schedule(); }
 
   const ENG_DIVISION_RULES rules;
 

@@ -234,10 +234,14 @@ class LEAGUE : public COMP {
  protected:
   // Makes the own rows for team_count teams (freeing any before): no clubs yet.
   void make_rows();
-
- private:
+  // The fields every league fixture of the edition shares, its deadline the calendar's last
+  // round; the calendar must not be empty.
+  FIXTURE fixture_template();
+  // Issues the fixture on calendar round `round` between the two clubs.
   void issue_fixture(FIXTURE& fixture, int round, const CLUB* home, const CLUB* away, int8_t home_reserve,
                      int8_t away_reserve, bool as_last_round);
+
+ private:
   void settle_european_place(const TABLE_ROW& row, int position);
   std::vector<TABLE_ROW> own_rows_;  // rows points here unless a class points it elsewhere
 };

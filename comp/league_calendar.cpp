@@ -298,19 +298,7 @@ void LEAGUE::issue_fixture(FIXTURE& f, int r, const CLUB* home, const CLUB* away
   if (fixture_manager) fixture_manager->add_fixture(&f, 1);
 }
 
-int LEAGUE::build_schedule() {
-  const int n = team_count;
-  const int m = n + (n % 2);
-  season_complete = 0;
-  calendar_count = static_cast<int16_t>(calendar.size());
-  if (!rows || n < 2 || calendar.empty()) {
-    fixed_fixtures.clear();
-    return 1;
-  }
-  std::vector<int8_t> table;
-  build_round_table(table, m);
-  shuffle_round_table(m);
-
+FIXTURE LEAGUE::fixture_template() {
   FIXTURE tpl = new_fixture();
   tpl.comp_id = record_id;
   tpl.edition_year = year;
@@ -328,6 +316,23 @@ int LEAGUE::build_schedule() {
   const ROUND_RECORD& last = calendar.back();
   tpl.deadline_year = static_cast<int16_t>(year + last.year_offset);
   tpl.deadline_day = last.day;
+  return tpl;
+}
+
+int LEAGUE::build_schedule() {
+  const int n = team_count;
+  const int m = n + (n % 2);
+  season_complete = 0;
+  calendar_count = static_cast<int16_t>(calendar.size());
+  if (!rows || n < 2 || calendar.empty()) {
+    fixed_fixtures.clear();
+    return 1;
+  }
+  std::vector<int8_t> table;
+  build_round_table(table, m);
+  shuffle_round_table(m);
+
+  FIXTURE tpl = fixture_template();
 
   if (!fixed_fixtures.empty() && fixed_fixtures[0].date.get_year() == year) {
     const int per_round = n / 2;

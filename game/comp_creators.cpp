@@ -139,7 +139,11 @@ int fill_group(KEY_NATION* record, const GROUP_SPEC& spec) {
   // none of them (nor the extra division's competitions when only those are short): their
   // entries stay null. A selected nation plays what the world holds.
   const bool background = nation && !(nation->activity & NATION_SELECTED);
-  const bool held = count == 0 || !background || !group_world_shortfall(*record, false).division;
+  // A class may name the clubs it needs beyond its division's size (the United States' twelve).
+  bool classes_hold = true;
+  for (int i = 0; i < MAX_ENTRIES && spec.entries[i].class_name; ++i)
+    classes_hold = classes_hold && (!make[i] || comp_class_world_holds(spec.entries[i].class_name));
+  const bool held = count == 0 || !background || (classes_hold && !group_world_shortfall(*record, false).division);
   const bool extra_held = held && (count == 0 || !background || !group_world_shortfall(*record, true).division);
   for (int i = 0; i < MAX_ENTRIES && spec.entries[i].class_name; ++i) {
     if (!make[i]) continue;

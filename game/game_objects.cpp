@@ -75,6 +75,10 @@
 #include "comp/leagues/den_second.h"
 #include "comp/leagues/fin_first.h"
 #include "comp/leagues/fin_prm.h"
+#include "comp/leagues/usa_mls.h"
+#include "comp/cups/usa_mls_all_stars.h"
+#include "comp/cups/usa_open_cup.h"
+#include "comp/cups/jap_super.h"
 #include "comp/leagues/spa_first.h"
 #include "comp/leagues/spa_second.h"
 #include "comp/leagues/spa_second_b.h"
@@ -1127,12 +1131,14 @@ OpTable default_game_ops() {
 struct CompClasses {
   std::map<std::string, CompConstructor> make;
   std::map<std::string, CompDivisionSize> sizes;
+  std::map<std::string, CompWorldHolds> holds;
 };
 
 template <class T>
 void join(CompClasses& classes, const char* name) {
   classes.make[name] = make_english_comp<T>;
   if constexpr (requires(int16_t year) { T::division_size(year); }) classes.sizes[name] = T::division_size;
+  if constexpr (requires { T::world_holds_clubs(); }) classes.holds[name] = T::world_holds_clubs;
 }
 
 // The competition classes that have joined. A later subsystem registers its classes here.
@@ -1214,6 +1220,10 @@ void register_comp_classes(CompClasses& classes) {
   join<FRA_SUPER>(classes, "FRA_SUPER");
   join<ARG_PRM>(classes, "ARG_PRM");
   join<ARG_SECOND>(classes, "ARG_SECOND");
+  join<USA_MLS>(classes, "USA_MLS");
+  join<USA_OPEN_CUP>(classes, "USA_OPEN_CUP");
+  join<USA_MLS_ALL_STARS>(classes, "USA_MLS_ALL_STARS");
+  join<JAP_SUPER>(classes, "JAP_SUPER");
   join<BRA_NAT_FIRST>(classes, "BRA_NAT_FIRST");
   join<BRA_NAT_SECOND>(classes, "BRA_NAT_SECOND");
   join<BRA_NAT_THIRD>(classes, "BRA_NAT_THIRD");
@@ -1365,6 +1375,7 @@ void register_comp_class(const char* class_name, CompConstructor constructor) {
   CompClasses& classes = registry().comp_classes;
   // A class registered by hand (a test's) needs no clubs of the world.
   classes.sizes.erase(class_name);
+  classes.holds.erase(class_name);
   if (constructor)
     classes.make[class_name] = constructor;
   else
@@ -1373,6 +1384,13 @@ void register_comp_class(const char* class_name, CompConstructor constructor) {
 
 bool comp_class_registered(const char* class_name) {
   return class_name && registry().comp_classes.make.count(class_name) != 0;
+}
+
+bool comp_class_world_holds(const char* class_name) {
+  if (!class_name) return true;
+  const auto& holds = registry().comp_classes.holds;
+  const auto it = holds.find(class_name);
+  return it == holds.end() || it->second();
 }
 
 int comp_class_division_size(const char* class_name, int16_t year) {

@@ -111,6 +111,10 @@ bool comp_class_registered(const char* class_name);
 // that is no league of a fixed size, or not registered.
 using CompDivisionSize = int16_t (*)(int16_t year);
 int comp_class_division_size(const char* class_name, int16_t year);
+// Whether the world holds the clubs a league class names for background play (a class that
+// names none: true).
+using CompWorldHolds = bool (*)();
+bool comp_class_world_holds(const char* class_name);
 // Back to the classes that have joined (tests register their own).
 void reset_comp_classes();
 

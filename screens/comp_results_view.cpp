@@ -9,6 +9,7 @@
 
 #include "comp/comp.h"
 #include "comp/comp_util.h"
+#include "comp/leagues/usa_mls.h"
 #include "comp/fix_man.h"
 #include "comp/fixture.h"
 #include "comp/cup.h"

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "comp/comp_util.h"
+#include "comp/leagues/usa_mls.h"
 #include "comp/fixture.h"
 #include "comp/friendly.h"
 #include "comp/league.h"

@@ -1,6 +1,6 @@
 // Whole seasons of the other nations' pyramids on their own world: the nations selected, no
-// human seat, every match a quick result, from the new game to 1 February 2002; and a game
-// saved in March 2001 that plays on alike when reloaded twice. Each row of
+// human seat, every match a quick result, from the new game to its row's end; and a game
+// saved in the season that plays on alike when reloaded twice. Each row of
 // the table is one group of nations: every league of the first edition ends complete with
 // its stages and play-offs played and every club at its match count, the next edition's
 // tables hold their sizes, every division and cup of the group has a history winner, no
@@ -47,6 +47,7 @@ struct Group {
   std::vector<Winner> winners;
   const char* world;
   DATE edition_end;  // every first edition is over
+  DATE season_end;  // every next edition has started
   // A driver run saved on this day (0 none) and reloaded twice, to the day given.
   int save_at = 0, reload_days = 0;
 };
@@ -60,6 +61,7 @@ const std::vector<Group>& groups() {
        {{&idx::ARGENTINE_PREMIER_DIVISION, 2001}, {&idx::ARGENTINE_SECOND_DIVISION, 2001}},
        "argentina_brazil",
        DATE(31, 6, 2001, -1),
+       DATE(1, 1, 2002, -1),
        270,
        415},
       // Denmark's season runs autumn to spring; its game starts in late June 2000.
@@ -72,6 +74,7 @@ const std::vector<Group>& groups() {
         {&idx::DANISH_CUP, 2001}},
        "nordic_balkan",
        DATE(16, 5, 2001, -1),
+       DATE(1, 1, 2002, -1),
        250,
        380},
       // Finland's season is the calendar year of its game's start, 2001: the sections to
@@ -85,6 +88,7 @@ const std::vector<Group>& groups() {
        {{&idx::FINNISH_PREMIER_DIVISION, 2001}, {&idx::FINNISH_FIRST_DIVISION, 2001}, {&idx::FINNISH_CUP, 2001}},
        "nordic_balkan",
        DATE(20, 10, 2001, -1),
+       DATE(1, 1, 2002, -1),
        200,
        300},
       // Croatia's first division splits after 22 rounds into groups of six that play ten more
@@ -97,6 +101,7 @@ const std::vector<Group>& groups() {
         {&idx::CROATIAN_SUPER_CUP, 2000}, {&idx::CROATIAN_SUPER_CUP, 2001}},
        "nordic_balkan",
        DATE(15, 5, 2001, -1),
+       DATE(1, 1, 2002, -1),
        270,
        415},
       // Greece's two divisions shrink from 16 to 14 clubs through their relegation groups.
@@ -108,8 +113,21 @@ const std::vector<Group>& groups() {
         {&idx::GREEK_SUPER_CUP, 2000}, {&idx::GREEK_SUPER_CUP, 2001}},
        "nordic_balkan",
        DATE(15, 5, 2001, -1),
+       DATE(1, 1, 2002, -1),
        270,
        415},
+      // The United States' season is the calendar year (its game starts in the last days of
+      // 2000): the league from March with its play-offs and final to October, the all-star
+      // match in August and the open cup from June to October.
+      {"united_states",
+       {"UST"},
+       {{&idx::AMERICAN_MAJOR_LEAGUE, 2001, 4, 32, {{0, 4, 32}, {1, 4, 32}}, 4, 12}},
+       {{&idx::AMERICAN_MAJOR_LEAGUE, 2001}, {&idx::US_OPEN_CUP, 2001}, {&idx::AMERICAN_MLS_ALL_STARS, 2001}},
+       "pacific",
+       DATE(25, 9, 2001, -1),
+       DATE(1, 3, 2002, -1),
+       140,
+       330},
   };
   return table;
 }
@@ -139,7 +157,9 @@ const std::vector<Group>& pending_groups() {
         {&idx::BRAZILIAN_NORTHEAST_REGIONAL_CHAMPIONSHIP, 2001}, {&idx::BRAZILIAN_CENTRAL_REGIONAL_CHAMPIONSHIP, 2001},
         {&idx::BRAZILIAN_SOUTH_REGIONAL_CHAMPIONSHIP, 2001}, {&idx::BRAZILIAN_CUP, 2001}},
        "argentina_brazil",
-       DATE(20, 11, 2001, -1)},
+       DATE(20, 11, 2001, -1),
+       DATE(1, 1, 2002, -1),
+       0},
   };
   return table;
 }
@@ -185,7 +205,7 @@ TEST_P(OtherNationsSeason, EveryLeagueAndCupPlaysItsSeasonAndStartsTheNext) {
         EXPECT_EQ(int{stage->rows[i].overall.played}, t.rounds) << club_name(stage->rows[i].club);
     }
   }
-  game.play_until(DATE(1, 1, 2002, -1));
+  game.play_until(g.season_end);
   EXPECT_EQ(boxes.count(), 0u) << (boxes.count() ? boxes.texts()[0] : "");
   for (const Division& d : g.divisions) {
     SCOPED_TRACE(comp_at(*d.record)->name);

@@ -20,6 +20,7 @@
 #include "comp/fix_man.h"
 #include "comp/key_nation.h"
 #include "comp/league.h"
+#include "comp/leagues/usa_mls.h"
 #include "contracts/awol.h"
 #include "contracts/contract_manager.h"
 #include "contracts/contract_terms.h"
@@ -133,6 +134,18 @@ void check_league(AuditFaults& out, LEAGUE& league) {
     goals_for += o.goals_for, goals_against += o.goals_against;
   }
   if (carried) return;
+  // The major league's conference tables count the games between them for each side's
+  // clubs only: its three tables balance together, not one by one.
+  if (auto* mls = dynamic_cast<USA_MLS*>(scorer)) {
+    if (&league != mls) return;
+    won = lost = drawn = goals_for = goals_against = 0;
+    for (int k = 0; k < 3; ++k)
+      for (int i = 0; mls->conference(k) && mls->conference(k)->rows && i < mls->conference(k)->team_count; ++i) {
+        const STAT_BLOCK& o = mls->conference(k)->rows[i].overall;
+        won += o.won, lost += o.lost, drawn += o.drawn;
+        goals_for += o.goals_for, goals_against += o.goals_against;
+      }
+  }
   if (goals_for != goals_against)
     fault(out, "table_goals", table, printed("goals for %d != goals against %d", goals_for, goals_against));
   if (plain && (won != lost || drawn % 2 != 0))
@@ -204,7 +217,8 @@ void check_clubs(AuditFaults& out) {
     check_link(out, club.nation, db_nation_count, "nation", where);
     check_link(out, club.division, db_comp_count, "division", where);
     check_link(out, club.stadium, db_stadium_count, "stadium", where);
-    if (is_national_team(&club)) continue;
+    // A national or all-star side's squad lists players of other clubs.
+    if (is_national_or_all_star_team(&club)) continue;
     FOR_EACH_LINK(club.squad, k) {
       const int32_t p = club.squad[k];
       if (p < 0) continue;

@@ -1485,7 +1485,10 @@ struct Builder {
                           get_int(c, "reputation", rng.range(1000, 8000)));
         m.listed = &c;
         m.club.division = league;
-        if (!get(c, "division").empty()) {
+        // division=none keeps a listed club (an all-star side) out of every division.
+        if (get(c, "division") == "none") {
+          m.club.division = NO_LINK;
+        } else if (!get(c, "division").empty()) {
           m.club.division = comp_named(get(c, "division"));
           if (m.club.division < 0) {
             error = "no division " + get(c, "division") + " for " + get(c, "name");
