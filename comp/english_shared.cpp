@@ -201,7 +201,7 @@ bool ENG_LEAGUE::construct() {
     min_seated_capacity = rules.seats;
   }
   // A world whose records name the division but give it no club does not run it.
-  if (!eng_division_has_clubs(record_id)) return false;
+  if (!world_gives_clubs()) return false;
   return start_edition(false);
 }
 
@@ -253,7 +253,7 @@ void ENG_LEAGUE::next_edition() {
   }
   ++year;
   // As at its construction: a division the world gives no club plays no edition.
-  if (!eng_division_has_clubs(record_id)) {
+  if (!world_gives_clubs()) {
     complete = false;
     return;
   }

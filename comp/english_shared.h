@@ -88,6 +88,9 @@ class ENG_LEAGUE : public LEAGUE {
   void next_edition() override;
   // Whether the construction or the last next edition ran every step.
   bool complete = false;
+  // Whether the world gives the competition any club; one without plays no edition. A
+  // class that holds its clubs by something other than their division says so.
+  virtual bool world_gives_clubs() const { return eng_division_has_clubs(record_id); }
   // The television money for an edition year.
   int32_t tv_money(int16_t edition_year) const;
   // The table's size for the edition (a class whose size changes by year gives its own).
