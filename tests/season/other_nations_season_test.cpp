@@ -57,15 +57,6 @@ const std::vector<Group>& groups() {
        {{&idx::ARGENTINE_PREMIER_DIVISION, 2001}, {&idx::ARGENTINE_SECOND_DIVISION, 2001}},
        "argentina_brazil",
        DATE(31, 6, 2001, -1)},
-  };
-  return table;
-}
-
-// Brazil's row: its tables, stages and histories hold, but the season audit still finds
-// reserve fixtures of clubs that left the national leagues unplayed, and two managers'
-// hirings unlogged; the row runs once those are mended.
-const std::vector<Group>& pending_groups() {
-  static const std::vector<Group> table = {
       // Brazil's season is the calendar year (its game starts in the last days of 2000): the
       // regional championships and the cup to June, the national divisions from July with
       // their knock-outs to December.
@@ -113,7 +104,7 @@ int clubs_with_stages(int32_t record) {
 class OtherNationsSeason : public ::testing::TestWithParam<std::size_t> {};
 
 TEST_P(OtherNationsSeason, EveryLeagueAndCupPlaysItsSeasonAndStartsTheNext) {
-  const Group& g = GetParam() < groups().size() ? groups()[GetParam()] : pending_groups()[GetParam() - groups().size()];
+  const Group& g = groups()[GetParam()];
   SeasonGame game;
   BoxRecorder boxes;
   ASSERT_TRUE(game.start(std::string(KV_BUILT_WORLDS) + "/" + g.world, g.codes, 7, [] {}));
@@ -159,7 +150,7 @@ TEST_P(OtherNationsSeason, EveryLeagueAndCupPlaysItsSeasonAndStartsTheNext) {
 // The season driver lists a table for every league and a winner for every competition of
 // the group, and finds nothing broken.
 TEST_P(OtherNationsSeason, TheSeasonDriverPlaysTheGroupClean) {
-  const Group& g = GetParam() < groups().size() ? groups()[GetParam()] : pending_groups()[GetParam() - groups().size()];
+  const Group& g = groups()[GetParam()];
   std::string nations;
   for (const std::string& c : g.codes) nations += (nations.empty() ? "" : ",") + c;
   TempDir dir;
@@ -169,22 +160,35 @@ TEST_P(OtherNationsSeason, TheSeasonDriverPlaysTheGroupClean) {
   ASSERT_EQ(run.code, 0) << run.output;
   EXPECT_NE(run.output.find("check_total 0"), std::string::npos) << run.output;
   for (const Division& d : g.divisions)
-    EXPECT_NE(run.output.find("table " + std::to_string(*d.record) + " "), std::string::npos) << comp_at(*d.record)->name;
+    EXPECT_NE(run.output.find("table " + std::to_string(*d.record) + " "), std::string::npos) << "record " << *d.record;
   for (const Winner& w : g.winners)
     EXPECT_NE(run.output.find("winner " + std::to_string(*w.record) + " " + std::to_string(w.season) + " "),
               std::string::npos)
-        << comp_at(*w.record)->name;
+        << "record " << *w.record;
+}
+
+// Two runs reloaded from one save made in April 2001 play on alike through the group's next
+// season change (Brazil's of 12 January 2002 among them) and find nothing broken.
+TEST_P(OtherNationsSeason, AGameSavedInAprilPlaysOnTheSameWayTwice) {
+  const Group& g = groups()[GetParam()];
+  std::string nations;
+  for (const std::string& c : g.codes) nations += (nations.empty() ? "" : ",") + c;
+  TempDir dir;
+  // The game starts on 21 December 2000: day 115 is 15 April 2001, day 410 4 February 2002.
+  const std::string args = "--world worlds/" + std::string(g.world) + " --nations " + nations +
+                           " --seed 7 --days 410 --save-at 115 --tables --winners --quick --check";
+  const season_driver::SeasonRun first = season_driver::run_season(dir, args);
+  const season_driver::SeasonRun second = season_driver::run_season(dir, args);
+  ASSERT_EQ(first.code, 0) << first.output;
+  EXPECT_EQ(first.output, second.output);
+  EXPECT_NE(first.output.find("check_total 0"), std::string::npos) << first.output;
+  for (const Division& d : g.divisions)
+    EXPECT_NE(first.output.find("table " + std::to_string(*d.record) + " "), std::string::npos) << "record " << *d.record;
 }
 
 INSTANTIATE_TEST_SUITE_P(Groups, OtherNationsSeason, ::testing::Range<std::size_t>(0, groups().size()),
                          [](const ::testing::TestParamInfo<std::size_t>& info) {
                            return std::string(groups()[info.param].name);
-                         });
-
-INSTANTIATE_TEST_SUITE_P(DISABLED_Pending, OtherNationsSeason,
-                         ::testing::Range<std::size_t>(groups().size(), groups().size() + pending_groups().size()),
-                         [](const ::testing::TestParamInfo<std::size_t>& info) {
-                           return std::string(pending_groups()[info.param - groups().size()].name);
                          });
 
 }  // namespace
