@@ -35,6 +35,13 @@ inline SeasonRun run_season(const TempDir& dir, const std::string& args, const s
   return run;
 }
 
+// The arguments that play a built world with the nations of the codes in play.
+inline std::string world_args(const std::string& world, const std::vector<std::string>& codes) {
+  std::string nations;
+  for (const std::string& c : codes) nations += (nations.empty() ? "" : ",") + c;
+  return "--world worlds/" + world + " --nations " + nations;
+}
+
 // A date of the report ("2001-05-09"); the default date when it is not one.
 inline DATE report_date(const std::string& text) {
   int y = 0, m = 0, d = 0;

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "comp/league.h"
+#include "database/db_world_files.h"
 #include "database/index_globals.h"
 #include "driver_run.h"
 #include "season_harness.h"
@@ -151,10 +152,10 @@ TEST_P(OtherNationsSeason, EveryLeagueAndCupPlaysItsSeasonAndStartsTheNext) {
 // the group, and finds nothing broken.
 TEST_P(OtherNationsSeason, TheSeasonDriverPlaysTheGroupClean) {
   const Group& g = groups()[GetParam()];
-  std::string nations;
-  for (const std::string& c : g.codes) nations += (nations.empty() ? "" : ",") + c;
+  // The expectations name the world's records, by the indexes its database gives them.
+  ASSERT_EQ(load_world_database((std::string(KV_BUILT_WORLDS) + "/" + g.world).c_str()), 1);
   TempDir dir;
-  const std::string args = "--world worlds/" + std::string(g.world) + " --nations " + nations +
+  const std::string args = season_driver::world_args(g.world, g.codes) +
                            " --seed 1 --days 560 --tables --winners --quick --check";
   const season_driver::SeasonRun run = season_driver::run_season(dir, args);
   ASSERT_EQ(run.code, 0) << run.output;
@@ -171,11 +172,11 @@ TEST_P(OtherNationsSeason, TheSeasonDriverPlaysTheGroupClean) {
 // season change (Brazil's of 12 January 2002 among them) and find nothing broken.
 TEST_P(OtherNationsSeason, AGameSavedInAprilPlaysOnTheSameWayTwice) {
   const Group& g = groups()[GetParam()];
-  std::string nations;
-  for (const std::string& c : g.codes) nations += (nations.empty() ? "" : ",") + c;
+  // The expectations name the world's records, by the indexes its database gives them.
+  ASSERT_EQ(load_world_database((std::string(KV_BUILT_WORLDS) + "/" + g.world).c_str()), 1);
   TempDir dir;
   // The game starts on 21 December 2000: day 115 is 15 April 2001, day 410 4 February 2002.
-  const std::string args = "--world worlds/" + std::string(g.world) + " --nations " + nations +
+  const std::string args = season_driver::world_args(g.world, g.codes) +
                            " --seed 7 --days 410 --save-at 115 --tables --winners --quick --check";
   const season_driver::SeasonRun first = season_driver::run_season(dir, args);
   const season_driver::SeasonRun second = season_driver::run_season(dir, args);

@@ -11,6 +11,7 @@
 
 #include "comp/cup.h"
 #include "comp/national_shared.h"
+#include "database/db_world_files.h"
 #include "database/index_globals.h"
 #include "driver_run.h"
 #include "season_harness.h"
@@ -193,10 +194,10 @@ TEST_P(WesternSeason, EveryLeagueAndCupPlaysItsSeasonAndStartsTheNext) {
 // season driver lists a table for every league and a winner for every cup of the group.
 TEST_P(WesternSeason, AGameSavedInMarchPlaysOnTheSameWayTwice) {
   const Group& g = groups()[GetParam()];
-  std::string nations;
-  for (const std::string& c : g.codes) nations += (nations.empty() ? "" : ",") + c;
+  // The expectations name the world's records, by the indexes its database gives them.
+  ASSERT_EQ(load_world_database((std::string(KV_BUILT_WORLDS) + "/" + g.world).c_str()), 1);
   TempDir dir;
-  const std::string args = "--world worlds/" + std::string(g.world) + " --nations " + nations +
+  const std::string args = season_driver::world_args(g.world, g.codes) +
                            " --seed 7 --days 415 --save-at 235 --tables --winners --quick --check";
   const season_driver::SeasonRun first = season_driver::run_season(dir, args);
   const season_driver::SeasonRun second = season_driver::run_season(dir, args);

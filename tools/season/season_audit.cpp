@@ -274,10 +274,9 @@ void check_jobs(AuditFaults& out) {
 
 // The job market: nobody manages two clubs (a national team beside a club is allowed),
 // every manager taken on since the start has his job change in the club's log, every job
-// change of a club's log since the start stands in the person's log too (while the record
-// is still that man's), the present
-// manager's in the chairman's (one who was in the chair by then), and no appointment waits
-// on a club or person that is gone.
+// change of a club's log since the start stands in the person's log too (while his record
+// is still his), the present manager's in the chairman's (one who was in the chair by
+// then), and no appointment waits on a club or person that is gone.
 void check_job_market(AuditFaults& out) {
   if (!manager_manager) return;
   std::map<int32_t, int32_t> managed;
