@@ -3,7 +3,8 @@
 // season and a half of the full world with its five British and Irish nations in play and
 // the match engine off (every match a quick result); and over the England world's first
 // season and a half (England's whole pyramid), every match a quick result or with the
-// match engine; a season and a half of the western pyramids' world with Germany in play;
+// match engine; a season and a half of the western pyramids' world with Germany in play, and
+// of the Iberian, Italian and French, and Argentine and Brazilian worlds with their nations;
 // and a whole season of the England world as the season tool plays it. The goals: 150
 // days a second on the keys world, 100 on the full world.
 #include <benchmark/benchmark.h>
@@ -102,6 +103,19 @@ void BM_DayLoopItalianWorldDay(benchmark::State& state) {
   play_world_days(state, "italy_france", {&idx::ITALY}, &idx::ITALY);
 }
 BENCHMARK(BM_DayLoopItalianWorldDay)->Iterations(430)->Unit(benchmark::kMicrosecond);
+
+// The same span of that world with both its nations in play, France's amateur levels too.
+void BM_DayLoopItalyFranceWorldDay(benchmark::State& state) {
+  play_world_days(state, "italy_france", {&idx::ITALY, &idx::FRANCE}, &idx::ITALY);
+}
+BENCHMARK(BM_DayLoopItalyFranceWorldDay)->Iterations(430)->Unit(benchmark::kMicrosecond);
+
+// The same span of the world of Argentina and Brazil with both in play, from Brazil's start:
+// its calendar year and its 12 January exchange, and Argentina's August season change.
+void BM_DayLoopArgentinaBrazilWorldDay(benchmark::State& state) {
+  play_world_days(state, "argentina_brazil", {&idx::ARGENTINA, &idx::BRAZIL}, &idx::BRAZIL);
+}
+BENCHMARK(BM_DayLoopArgentinaBrazilWorldDay)->Iterations(430)->Unit(benchmark::kMicrosecond);
 
 // The same span of the world of the Croatian and Greek pyramids with both in play.
 void BM_DayLoopNordicBalkanWorldDay(benchmark::State& state) {

@@ -202,7 +202,7 @@ bool ENG_LEAGUE::construct() {
     min_seated_capacity = rules.seats;
   }
   // A world whose records name the division but give it no club does not run it.
-  if (!world_has_clubs()) return false;
+  if (!world_gives_clubs()) return false;
   return start_edition(false);
 }
 
@@ -254,7 +254,7 @@ void ENG_LEAGUE::next_edition() {
   }
   ++year;
   // As at its construction: a division the world gives no club plays no edition.
-  if (!world_has_clubs()) {
+  if (!world_gives_clubs()) {
     complete = false;
     return;
   }

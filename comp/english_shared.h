@@ -86,11 +86,12 @@ class ENG_LEAGUE : public LEAGUE {
   virtual bool fill_table();
   // The lower divisions' next edition (the premier division calls it for each).
   void next_edition() override;
-  // Whether the world gives the division any club; one it gives none plays no edition, at
-  // its start or at a season change. A class whose clubs join by group says so itself.
-  virtual bool world_has_clubs() const { return eng_division_has_clubs(record_id); }
   // Whether the construction or the last next edition ran every step.
   bool complete = false;
+  // Whether the world gives the division any club; one it gives none plays no edition, at
+  // its start or at a season change. A class that holds its clubs by something other than
+  // their division says so.
+  virtual bool world_gives_clubs() const { return eng_division_has_clubs(record_id); }
   // The television money for an edition year.
   int32_t tv_money(int16_t edition_year) const;
   // The table's size for the edition (a class whose size changes by year gives its own).

@@ -244,7 +244,10 @@ void VIRTUAL_STAFF::generate_players(CLUB* club, int32_t person, int32_t player,
 
   const bool national = is_national_team(club);
   const bool under_21 = national && is_second_national_team(club);
-  const bool league_running = club->division >= 0 && comp_object(club->division) != nullptr;
+  // The league a club plays in is its division's, or without one its group's: a Brazilian
+  // club outside the national divisions plays its regional championship, reserves and all.
+  const int32_t league = club->division >= 0 ? club->division : club->group;
+  const bool league_running = league >= 0 && comp_object(league) != nullptr;
   bool young = false;
   int row = 0;
   if (under_21)

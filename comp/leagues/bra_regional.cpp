@@ -74,7 +74,7 @@ BRA_REGIONAL::BRA_REGIONAL(int16_t year, COMP_RECORD* record) : NAT_LEAGUE(year,
   }
   parent_stage = -1;
   last_stage = -1;
-  if (region_has_clubs()) start_edition(false);
+  if (world_gives_clubs()) start_edition(false);
 }
 
 std::vector<CLUB*> BRA_REGIONAL::table_clubs() {
@@ -84,7 +84,7 @@ std::vector<CLUB*> BRA_REGIONAL::table_clubs() {
   return out;
 }
 
-bool BRA_REGIONAL::region_has_clubs() const {
+bool BRA_REGIONAL::world_gives_clubs() const {
   for (int32_t c = 0; c < db_club_count - db_nation_club_count; ++c)
     if (record_id >= 0 && db_clubs[c].group == record_id) return true;
   return false;
@@ -97,7 +97,7 @@ void BRA_REGIONAL::next_edition() {
   restarted_ = true;
   last_restart_ = current_date;
   // A region without clubs in this world is not played and says nothing.
-  if (region_has_clubs()) NAT_LEAGUE::next_edition();
+  if (world_gives_clubs()) NAT_LEAGUE::next_edition();
 }
 
 std::unique_ptr<STAGE_CALENDAR> BRA_REGIONAL::get_calendar(int32_t stage) {

@@ -24,7 +24,9 @@ class BRA_REGIONAL final : public NAT_LEAGUE {
   void set_team_outcome(const CLUB* club, int stage, uint8_t first, uint8_t best, uint8_t worst) override;
   int8_t fixture_points(const CLUB* club, const FIXTURE* fixture) override { return LEAGUE::fixture_points(club, fixture); }
   std::vector<CLUB*> table_clubs() override;
-  bool world_has_clubs() const override { return region_has_clubs(); }
+  // Whether any club plays in the region (its group is the record, whatever its division);
+  // a championship short of clubs is reported and sits the edition out.
+  bool world_gives_clubs() const override;
 
   // The semi-finals and final of the four best as stage 0.
   void build_final_stage();
@@ -34,9 +36,6 @@ class BRA_REGIONAL final : public NAT_LEAGUE {
   static const int32_t* const kRecords[6];
 
  private:
-  // Whether any club plays in the region; a championship short of clubs is reported and
-  // sits the edition out.
-  bool region_has_clubs() const;
   bool restarted_ = false;
   DATE last_restart_;
 };

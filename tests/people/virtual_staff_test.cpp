@@ -316,6 +316,32 @@ TEST_F(VirtualStaffTest, InARunningLeagueAHumanManagersClubGetsNoFirstTeamPlayer
   running_competition_count = 0;
 }
 
+// A club outside every division that plays a running league by its group (a Brazilian
+// regional championship) is filled as a club of a running division, its reserves too; one
+// whose group runs nothing gets first-team players only.
+TEST_F(VirtualStaffTest, AClubWithoutADivisionPlaysTheLeagueOfItsGroup) {
+  RunningLeague league;
+  COMP* running[1] = {&league};
+  running_competitions = running;
+  running_competition_count = 1;
+  db_nations[0].activity = NATION_SELECTED;
+  db_clubs[1].group = 0;
+  db_clubs[2].group = 1;  // no competition runs under it
+  const FIXTURE f = fixture(1, 2);
+  virtual_staff->fill_squad(&f, VIRTUAL_BLOCK_BACKGROUND);
+  auto reserves = [](const CLUB& club) {
+    int n = 0;
+    for (int32_t person : generated(club)) n += staff_at(person)->squad_flags == SQUAD_RESERVES;
+    return n;
+  };
+  EXPECT_EQ(reserves(db_clubs[1]), 5);
+  EXPECT_EQ(reserves(db_clubs[2]), 0);
+  EXPECT_FALSE(generated(db_clubs[2]).empty());
+  virtual_staff->remove_for_fixture(&f);
+  running_competitions = nullptr;
+  running_competition_count = 0;
+}
+
 TEST_F(VirtualStaffTest, TheAbilityFollowsTheReputation) {
   struct Case {
     bool national;

@@ -35,6 +35,13 @@ inline SeasonRun run_season(const TempDir& dir, const std::string& args, const s
   return run;
 }
 
+// The arguments that play a built world with the nations of the codes in play.
+inline std::string world_args(const std::string& world, const std::vector<std::string>& codes) {
+  std::string nations;
+  for (const std::string& c : codes) nations += (nations.empty() ? "" : ",") + c;
+  return "--world worlds/" + world + " --nations " + nations;
+}
+
 // Two runs of the nations of a world, seed 7, each saved on the save day, destroyed and
 // loaded back before it plays on, with the tables, the winners and the season check.
 struct ReloadedRuns {
@@ -42,9 +49,7 @@ struct ReloadedRuns {
 };
 inline ReloadedRuns run_reloaded_twice(const TempDir& dir, const std::string& world, const std::vector<std::string>& codes,
                                        int days, int save_day) {
-  std::string nations;
-  for (const std::string& c : codes) nations += (nations.empty() ? "" : ",") + c;
-  const std::string args = "--world worlds/" + world + " --nations " + nations + " --seed 7 --days " +
+  const std::string args = world_args(world, codes) + " --seed 7 --days " +
                            std::to_string(days) + " --save-at " + std::to_string(save_day) +
                            " --tables --winners --quick --check";
   ReloadedRuns runs;

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "comp/league.h"
+#include "database/db_world_files.h"
 #include "database/index_globals.h"
 #include "driver_run.h"
 #include "season_harness.h"
@@ -128,15 +129,6 @@ const std::vector<Group>& groups() {
        DATE(1, 3, 2002, -1),
        140,
        330},
-  };
-  return table;
-}
-
-// Brazil's row: its tables, stages and histories hold, but the season audit still finds
-// reserve fixtures of clubs that left the national leagues unplayed, and two managers'
-// hirings unlogged; the row runs once those are mended.
-const std::vector<Group>& pending_groups() {
-  static const std::vector<Group> table = {
       // Brazil's season is the calendar year (its game starts in the last days of 2000): the
       // regional championships and the cup to June, the national divisions from July with
       // their knock-outs to December.
@@ -159,7 +151,8 @@ const std::vector<Group>& pending_groups() {
        "argentina_brazil",
        DATE(20, 11, 2001, -1),
        DATE(1, 1, 2002, -1),
-       0},
+       115,
+       410},
   };
   return table;
 }
@@ -186,7 +179,7 @@ int clubs_with_stages(int32_t record) {
 class OtherNationsSeason : public ::testing::TestWithParam<std::size_t> {};
 
 TEST_P(OtherNationsSeason, EveryLeagueAndCupPlaysItsSeasonAndStartsTheNext) {
-  const Group& g = GetParam() < groups().size() ? groups()[GetParam()] : pending_groups()[GetParam() - groups().size()];
+  const Group& g = groups()[GetParam()];
   SeasonGame game;
   BoxRecorder boxes;
   ASSERT_TRUE(game.start(std::string(KV_BUILT_WORLDS) + "/" + g.world, g.codes, 7, [] {}));
@@ -232,46 +225,42 @@ TEST_P(OtherNationsSeason, EveryLeagueAndCupPlaysItsSeasonAndStartsTheNext) {
 // The season driver lists a table for every league and a winner for every competition of
 // the group, and finds nothing broken.
 TEST_P(OtherNationsSeason, TheSeasonDriverPlaysTheGroupClean) {
-  const Group& g = GetParam() < groups().size() ? groups()[GetParam()] : pending_groups()[GetParam() - groups().size()];
-  std::string nations;
-  for (const std::string& c : g.codes) nations += (nations.empty() ? "" : ",") + c;
+  const Group& g = groups()[GetParam()];
+  // The expectations name the world's records, by the indexes its database gives them.
+  ASSERT_EQ(load_world_database((std::string(KV_BUILT_WORLDS) + "/" + g.world).c_str()), 1);
   TempDir dir;
-  const std::string args = "--world worlds/" + std::string(g.world) + " --nations " + nations +
+  const std::string args = season_driver::world_args(g.world, g.codes) +
                            " --seed 1 --days 560 --tables --winners --quick --check";
   const season_driver::SeasonRun run = season_driver::run_season(dir, args);
   ASSERT_EQ(run.code, 0) << run.output;
   EXPECT_NE(run.output.find("check_total 0"), std::string::npos) << run.output;
   for (const Division& d : g.divisions)
-    EXPECT_NE(run.output.find("table " + std::to_string(*d.record) + " "), std::string::npos) << comp_at(*d.record)->name;
+    EXPECT_NE(run.output.find("table " + std::to_string(*d.record) + " "), std::string::npos) << "record " << *d.record;
   for (const Winner& w : g.winners)
     EXPECT_NE(run.output.find("winner " + std::to_string(*w.record) + " " + std::to_string(w.season) + " "),
               std::string::npos)
-        << comp_at(*w.record)->name;
+        << "record " << *w.record;
 }
 
 // Two driver runs reloaded from one save made in the season (Croatia's after its split)
 // end alike and find nothing broken.
 TEST_P(OtherNationsSeason, AGameSavedMidSeasonPlaysOnTheSameWayTwice) {
-  const Group& g = GetParam() < groups().size() ? groups()[GetParam()] : pending_groups()[GetParam() - groups().size()];
+  const Group& g = groups()[GetParam()];
   if (g.save_at == 0) GTEST_SKIP() << "no save day for the group";
+  // The expectations name the world's records, by the indexes its database gives them.
+  ASSERT_EQ(load_world_database((std::string(KV_BUILT_WORLDS) + "/" + g.world).c_str()), 1);
   TempDir dir;
   const auto [first, second] = season_driver::run_reloaded_twice(dir, g.world, g.codes, g.reload_days, g.save_at);
   ASSERT_EQ(first.code, 0) << first.output;
   EXPECT_EQ(first.output, second.output);
   EXPECT_NE(first.output.find("check_total 0"), std::string::npos) << first.output;
   for (const Division& d : g.divisions)
-    EXPECT_NE(first.output.find("table " + std::to_string(*d.record) + " "), std::string::npos) << comp_at(*d.record)->name;
+    EXPECT_NE(first.output.find("table " + std::to_string(*d.record) + " "), std::string::npos) << "record " << *d.record;
 }
 
 INSTANTIATE_TEST_SUITE_P(Groups, OtherNationsSeason, ::testing::Range<std::size_t>(0, groups().size()),
                          [](const ::testing::TestParamInfo<std::size_t>& info) {
                            return std::string(groups()[info.param].name);
-                         });
-
-INSTANTIATE_TEST_SUITE_P(DISABLED_Pending, OtherNationsSeason,
-                         ::testing::Range<std::size_t>(groups().size(), groups().size() + pending_groups().size()),
-                         [](const ::testing::TestParamInfo<std::size_t>& info) {
-                           return std::string(pending_groups()[info.param - groups().size()].name);
                          });
 
 }  // namespace

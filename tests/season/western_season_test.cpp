@@ -11,6 +11,7 @@
 
 #include "comp/cup.h"
 #include "comp/national_shared.h"
+#include "database/db_world_files.h"
 #include "database/index_globals.h"
 #include "driver_run.h"
 #include "season_harness.h"
@@ -209,6 +210,8 @@ TEST_P(WesternSeason, EveryLeagueAndCupPlaysItsSeasonAndStartsTheNext) {
 // season driver lists a table for every league and a winner for every cup of the group.
 TEST_P(WesternSeason, AGameSavedInMarchPlaysOnTheSameWayTwice) {
   const Group& g = groups()[GetParam()];
+  // The expectations name the world's records, by the indexes its database gives them.
+  ASSERT_EQ(load_world_database((std::string(KV_BUILT_WORLDS) + "/" + g.world).c_str()), 1);
   TempDir dir;
   const auto [first, second] = season_driver::run_reloaded_twice(dir, g.world, g.codes, 415, 235);
   ASSERT_EQ(first.code, 0) << first.output;

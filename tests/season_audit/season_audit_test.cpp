@@ -500,6 +500,30 @@ TEST_F(AuditWorld, AChairmanIsAskedOnlyOfTheManagersHiredInHisTime) {
   EXPECT_EQ(asked(), 0) << "in the chair since the day after";
 }
 
+// A club's job change stands in the man's own log; once his record is given to a new
+// person (a retired man's regen, with new names and a log begun afresh) it is not asked of him.
+TEST_F(AuditWorld, AJobChangeIsAskedOfTheManOnlyWhileTheRecordIsHis) {
+  ASSERT_EQ(create_staff_records(), 1);
+  STAFF* manager = staff_at(club(0).manager);
+  ASSERT_NE(manager, nullptr);
+  current_date = game_start_date.add_days(10);
+  manager->club_job_date = current_date;
+  staff_records->add_job_change(manager, &club(0), JOB_HIRED);
+  const std::string unlogged = "job_unlogged: person " + std::to_string(manager->id) + ":";
+  const auto asked = [&] {
+    AuditFaults faults;
+    season::audit_world(faults);
+    int n = 0;
+    for (const std::string& line : lines(faults)) n += line.find(unlogged) != std::string::npos;
+    return n;
+  };
+  EXPECT_EQ(asked(), 0);
+  staff_records->rewind_person_log(manager);
+  EXPECT_EQ(asked(), 1) << "the same man, his log lost the appointment";
+  manager->second_name = manager->second_name + 1;
+  EXPECT_EQ(asked(), 0) << "a new person holds the record";
+}
+
 // The record news in a seat's ring: each item names his club and a kind its value and the
 // club's counts make due, and is read once however often the audit runs.
 TEST_F(AuditWorld, RecordNewsNamesItsManagersClubAndADueKind) {

@@ -294,9 +294,9 @@ void check_jobs(AuditFaults& out) {
 
 // The job market: nobody manages two clubs (a national team beside a club is allowed),
 // every manager taken on since the start has his job change in the club's log, every job
-// change of a club's log since the start stands in the person's log too, the present
-// manager's in the chairman's (one who was in the chair by then), and no appointment waits
-// on a club or person that is gone.
+// change of a club's log since the start stands in the person's log too (while his record
+// is still his), the present manager's in the chairman's (one who was in the chair by
+// then), and no appointment waits on a club or person that is gone.
 void check_job_market(AuditFaults& out) {
   if (!manager_manager) return;
   std::map<int32_t, int32_t> managed;
@@ -307,6 +307,13 @@ void check_job_market(AuditFaults& out) {
         if (e.kind != LOG_JOB_CHANGE || e.date.is_before(game_start_date)) continue;
         int32_t person = -1;
         std::memcpy(&person, e.payload, 4);
+        // A retired man's record may be given to a new person, whose log starts afresh: the
+        // club's entry, which keeps the names of the man it was, is no longer his to show.
+        int32_t names[3] = {};
+        std::memcpy(names, e.payload + 4, sizeof names);
+        const STAFF* now = staff_at(person);
+        if (now && (names[0] != now->first_name || names[1] != now->second_name || names[2] != now->common_name))
+          continue;
         bool own = false;
         for (const STAFF_LOG_ENTRY& p : staff_records->person_entries(person))
           own = own || (p.kind == LOG_JOB_CHANGE && p.club == c && p.date.same_day_as(e.date) &&

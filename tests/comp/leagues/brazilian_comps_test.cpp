@@ -268,6 +268,26 @@ TEST_F(BrazilianComps, TheTwelfthOfJanuaryMovesSixInAndOutTwoPerRegionAndWritesT
   EXPECT_TRUE(cup->copy_entry_list());
 }
 
+// The regional championships hold their clubs by group, not by national division: each
+// starts its next edition with its twelve clubs, once on the day however often it is reached.
+TEST_F(BrazilianComps, EveryRegionalChampionshipStartsItsNextEditionWithItsTwelveClubs) {
+  BoxRecorder boxes;
+  make_all();
+  for (BRA_REGIONAL* r : regional) {
+    SCOPED_TRACE(r->record()->name);
+    play_out(r);
+    const int16_t year = r->year;
+    r->next_edition();
+    r->next_edition();
+    EXPECT_TRUE(r->complete);
+    EXPECT_EQ(+r->year, year + 1);
+    ASSERT_NE(r->rows, nullptr);
+    EXPECT_EQ(+r->team_count, BRA_REGIONAL_CLUBS);
+    for (int i = 0; i < r->team_count; ++i) EXPECT_EQ(+r->rows[i].overall.played, 0);
+  }
+  EXPECT_EQ(boxes.count(), 0u);
+}
+
 TEST_F(BrazilianComps, ARegionalChampionshipShortOfClubsSitsOutWithoutHoldingTheChain) {
   BoxRecorder boxes;
   // The north has eleven clubs: one leaves for its lower division.
