@@ -1,8 +1,5 @@
 #include "comp/cups/jap_emp_cup.h"
 
-#include <algorithm>
-
-#include "comp/comp_records.h"
 #include "comp/cup.h"
 #include "database/database.h"
 #include "database/index_globals.h"
@@ -89,14 +86,7 @@ bool JAP_EMP_CUP::select_entrants(NAT_ENTRANTS& out) {
   for (int32_t c = 0; c < db_club_count - db_nation_club_count && !out.full(); ++c)
     if (db_clubs[c].division == idx::JAPANESE_J_LEAGUE_1) out.add(&db_clubs[c], db_clubs[c].last_position);
   // The first division's lowest-placed club of last season first; equal places by lower reputation.
-  std::vector<CUP_TEAM> block;
-  for (std::size_t i = static_cast<std::size_t>(first_division_at); i < out.clubs.size(); ++i)
-    block.push_back({out.clubs[i]->id, static_cast<int8_t>(out.seeds[i]), CUP_TEAM_IN});
-  std::stable_sort(block.begin(), block.end(), compare_cup_teams_seed_down);
-  for (std::size_t k = 0; k < block.size(); ++k) {
-    out.clubs[static_cast<std::size_t>(first_division_at) + k] = club_at(block[k].club);
-    out.seeds[static_cast<std::size_t>(first_division_at) + k] = static_cast<uint8_t>(block[k].seed);
-  }
+  out.sort_by_seed_from(first_division_at);
   if (!out.full() || first_division_at != kJapEmpFirstDivisionAt) {
     report_failure(kJapEmpCupSource, __LINE__, "the cup's entrants do not fill its 80 places");
     return false;

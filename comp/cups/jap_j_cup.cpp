@@ -1,8 +1,5 @@
 #include "comp/cups/jap_j_cup.h"
 
-#include <algorithm>
-
-#include "comp/comp_records.h"
 #include "comp/cup.h"
 #include "database/database.h"
 #include "database/index_globals.h"
@@ -57,14 +54,7 @@ bool JAP_J_CUP::select_entrants(NAT_ENTRANTS& out) {
       out.add(&db_clubs[c], status);
     }
   // The first-division block, highest status first; equal ones by lower reputation.
-  std::vector<CUP_TEAM> block;
-  for (std::size_t i = kJapJCupFirstDivisionAt; i < out.clubs.size(); ++i)
-    block.push_back({out.clubs[i]->id, static_cast<int8_t>(out.seeds[i]), CUP_TEAM_IN});
-  std::stable_sort(block.begin(), block.end(), compare_cup_teams_seed_down);
-  for (std::size_t k = 0; k < block.size(); ++k) {
-    out.clubs[kJapJCupFirstDivisionAt + k] = club_at(block[k].club);
-    out.seeds[kJapJCupFirstDivisionAt + k] = static_cast<uint8_t>(block[k].seed);
-  }
+  out.sort_by_seed_from(kJapJCupFirstDivisionAt);
   if (!out.full()) {
     report_failure(kJapJCupSource, __LINE__, "the cup's entrants do not fill its 27 places");
     return false;
