@@ -23,6 +23,8 @@ class AUS_NSL final : public NAT_LEAGUE {
   std::unique_ptr<STAGE_CALENDAR> get_calendar(int32_t stage) override;
   void advance_stage() override;
   void record_winners() override;
+  // The grand final's winner and loser, and the regular season's leader.
+  int8_t history_places() override { return 3; }
   void write_match_rules(FIXTURE* fixture) override;
   void set_team_outcome(const CLUB* club, int stage, uint8_t first, uint8_t second, uint8_t third) override;
   int record_staff_honours(const CLUB* club, int outcome, int stage, uint8_t* audience, const FIXTURE* fixture,

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "comp/league.h"
+#include "database/db_world_files.h"
 #include "database/index_globals.h"
 #include "driver_run.h"
 #include "season_harness.h"
@@ -136,6 +137,21 @@ int clubs_with_stages(int32_t record) {
   return static_cast<int>(clubs.size());
 }
 
+// The group's world loaded in this process for the records the driver's lines name (the
+// index globals are those of the last world loaded), freed at the end.
+struct GroupWorld {
+  explicit GroupWorld(const Group& g) {
+    loaded = load_world_database((std::string(KV_BUILT_WORLDS) + "/" + g.world).c_str()) == 1;
+  }
+  ~GroupWorld() {
+    free_world_database();
+    reset_index_globals();
+  }
+  GroupWorld(const GroupWorld&) = delete;
+  GroupWorld& operator=(const GroupWorld&) = delete;
+  bool loaded = false;
+};
+
 class OtherNationsSeason : public ::testing::TestWithParam<std::size_t> {};
 
 TEST_P(OtherNationsSeason, EveryLeagueAndCupPlaysItsSeasonAndStartsTheNext) {
@@ -187,6 +203,8 @@ TEST_P(OtherNationsSeason, EveryLeagueAndCupPlaysItsSeasonAndStartsTheNext) {
 TEST_P(OtherNationsSeason, TheSeasonDriverPlaysTheGroupClean) {
   const Group& g = GetParam() < groups().size() ? groups()[GetParam()] : pending_groups()[GetParam() - groups().size()];
   if (g.driver_pending) GTEST_SKIP() << g.driver_pending;
+  const GroupWorld world(g);
+  ASSERT_TRUE(world.loaded);
   std::string nations;
   for (const std::string& c : g.codes) nations += (nations.empty() ? "" : ",") + c;
   TempDir dir;
@@ -208,6 +226,8 @@ TEST_P(OtherNationsSeason, AGameSavedInMayPlaysOnTheSameWayTwice) {
   const Group& g = GetParam() < groups().size() ? groups()[GetParam()] : pending_groups()[GetParam() - groups().size()];
   if (g.save_day == 0) GTEST_SKIP() << "the group plays no saved game";
   if (g.driver_pending) GTEST_SKIP() << g.driver_pending;
+  const GroupWorld world(g);
+  ASSERT_TRUE(world.loaded);
   std::string nations;
   for (const std::string& c : g.codes) nations += (nations.empty() ? "" : ",") + c;
   TempDir dir;
