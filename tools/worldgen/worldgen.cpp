@@ -304,9 +304,13 @@ bool is_name_of_key(const IndexKey& key, const std::string& name) {
     }
   return false;
 }
-bool is_name_of_key(IndexKind kind, const std::string& key, const std::string& name) {
-  for (const IndexKey& k : index_keys(kind))
-    if (key == k.key) return is_name_of_key(k, name);
+// Whether a record's name is the key's first name or, spelt alike, one of its alternatives.
+bool is_record_of_key(IndexKind kind, const std::string& key, const std::string& name) {
+  for (const IndexKey& k : index_keys(kind)) {
+    if (key != k.key) continue;
+    for (const char* n : k.names)
+      if (n && name == n) return n == k.names[0] || is_name_of_key(k, name);
+  }
   return false;
 }
 
@@ -1067,7 +1071,7 @@ struct Builder {
       }
       for (const COMP_RECORD& comp : club_comps) {
         bool listed = false;
-        for (const std::string& key : keys) listed = listed || is_name_of_key(IndexKind::competition, key, get_name_of(comp));
+        for (const std::string& key : keys) listed = listed || is_record_of_key(IndexKind::competition, key, get_name_of(comp));
         if (!listed) continue;
         std::vector<int32_t> pool;
         for (int32_t c = 0; c < club_count; ++c) {
