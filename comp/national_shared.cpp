@@ -479,6 +479,18 @@ void NAT_ENTRANTS::add_seeded(std::vector<CLUB*> candidates, int needed, int lim
   }
 }
 
+void NAT_ENTRANTS::sort_by_seed_from(int first) {
+  if (first < 0 || first >= static_cast<int>(clubs.size())) return;
+  std::vector<CUP_TEAM> block;
+  for (std::size_t i = static_cast<std::size_t>(first); i < clubs.size(); ++i)
+    block.push_back({clubs[i] ? clubs[i]->id : -1, static_cast<int8_t>(seeds[i]), CUP_TEAM_IN});
+  std::stable_sort(block.begin(), block.end(), compare_cup_teams_seed_down);
+  for (std::size_t k = 0; k < block.size(); ++k) {
+    clubs[static_cast<std::size_t>(first) + k] = club_at(block[k].club);
+    seeds[static_cast<std::size_t>(first) + k] = static_cast<uint8_t>(block[k].seed);
+  }
+}
+
 NAT_CUP::NAT_CUP(int16_t edition_year, COMP_RECORD* record, const char* class_source, int32_t prize, uint8_t body,
                  int8_t named, int8_t allowed)
     : ENG_CUP(edition_year, record, class_source, prize), cup_subs_named(named), cup_subs_allowed(allowed) {

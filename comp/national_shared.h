@@ -192,6 +192,9 @@ struct NAT_ENTRANTS {
   // Orders the candidates with the framework's shuffle (`needed` wanted) and adds them in
   // that order until full or `limit` were added.
   void add_seeded(std::vector<CLUB*> candidates, int needed, int limit, uint8_t seed);
+  // Orders the entries from `first` on by seed byte, highest first; equal seeds put the
+  // club of lower reputation first.
+  void sort_by_seed_from(int first);
 };
 
 // The national cups: the English cup's construction and next edition with the nation's

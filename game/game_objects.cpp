@@ -61,6 +61,9 @@
 #include "comp/cups/ita_cup.h"
 #include "comp/cups/ita_super.h"
 #include "comp/leagues/arg_prm.h"
+#include "comp/leagues/aus_nsl.h"
+#include "comp/leagues/jap_j1.h"
+#include "comp/leagues/jap_j2.h"
 #include "comp/leagues/arg_second.h"
 #include "comp/leagues/cro_first.h"
 #include "comp/leagues/cro_second.h"
@@ -110,6 +113,8 @@
 #include "comp/cups/bra_cup.h"
 #include "comp/cups/den_cup.h"
 #include "comp/cups/fin_cup.h"
+#include "comp/cups/jap_emp_cup.h"
+#include "comp/cups/jap_j_cup.h"
 #include "comp/conmebol_seeding.h"
 #include "comp/friendly.h"
 #include "comp/host_country.h"
@@ -1246,6 +1251,11 @@ void register_comp_classes(CompClasses& classes) {
   join<FIN_PRM>(classes, "FIN_PRM");
   join<FIN_FIRST>(classes, "FIN_FIRST");
   join<FIN_CUP>(classes, "FIN_CUP");
+  join<JAP_J1>(classes, "JAP_J1");
+  join<JAP_J2>(classes, "JAP_J2");
+  join<JAP_EMP_CUP>(classes, "JAP_EMP_CUP");
+  join<JAP_J_CUP>(classes, "JAP_J_CUP");
+  join<AUS_NSL>(classes, "AUS_NSL");
 }
 
 uint32_t configured_option_flags() { return game_config ? game_config->flags : 0; }

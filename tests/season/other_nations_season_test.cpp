@@ -129,6 +129,30 @@ const std::vector<Group>& groups() {
        DATE(1, 3, 2002, -1),
        140,
        330},
+      // Japan's season is the calendar year (its game starts in February 2001): the league cup
+      // from April, the two J-League periods to November, the final between their winners in
+      // December and the emperor's cup's final in January, after which the season changes.
+      {"japan",
+       {"JAP"},
+       {{&idx::JAPANESE_J_LEAGUE_1, 2001, 16, 30, {{0, 16, 15}, {1, 16, 15}}, 3, 16},
+        {&idx::JAPANESE_J_LEAGUE_2, 2001, 11, 40, {}, 0, 11}},
+       {{&idx::JAPANESE_J_LEAGUE_1, 2001}, {&idx::JAPANESE_J_LEAGUE_2, 2001},
+        {&idx::JAPANESE_YAMAZAKI_NABISCO_CUP, 2001}, {&idx::JAPANESE_EMPEROR_S_CUP, 2002}},
+       "pacific",
+       DATE(20, 11, 2001, -1),
+       DATE(1, 1, 2002, -1),
+       100,
+       330},
+      // Australia's 2000/01 season runs to its final series of six in May and June 2001.
+      {"australia",
+       {"AUS"},
+       {{&idx::AUSTRALIAN_NATIONAL_SOCCER_LEAGUE, 2000, 16, 30, {}, 3, 16}},
+       {{&idx::AUSTRALIAN_NATIONAL_SOCCER_LEAGUE, 2001}},
+       "pacific",
+       DATE(30, 5, 2001, -1),
+       DATE(1, 1, 2002, -1),
+       100,
+       330},
       // Brazil's season is the calendar year (its game starts in the last days of 2000): the
       // regional championships and the cup to June, the national divisions from July with
       // their knock-outs to December.
@@ -175,6 +199,21 @@ int clubs_with_stages(int32_t record) {
       for (int i = 0; stage->rows && i < stage->team_count; ++i) clubs.insert(int32_t{stage->rows[i].club});
   return static_cast<int>(clubs.size());
 }
+
+// The group's world loaded in this process for the records the driver's lines name (the
+// index globals are those of the last world loaded), freed at the end.
+struct GroupWorld {
+  explicit GroupWorld(const Group& g) {
+    loaded = load_world_database((std::string(KV_BUILT_WORLDS) + "/" + g.world).c_str()) == 1;
+  }
+  ~GroupWorld() {
+    free_world_database();
+    reset_index_globals();
+  }
+  GroupWorld(const GroupWorld&) = delete;
+  GroupWorld& operator=(const GroupWorld&) = delete;
+  bool loaded = false;
+};
 
 class OtherNationsSeason : public ::testing::TestWithParam<std::size_t> {};
 
@@ -226,8 +265,8 @@ TEST_P(OtherNationsSeason, EveryLeagueAndCupPlaysItsSeasonAndStartsTheNext) {
 // the group, and finds nothing broken.
 TEST_P(OtherNationsSeason, TheSeasonDriverPlaysTheGroupClean) {
   const Group& g = groups()[GetParam()];
-  // The expectations name the world's records, by the indexes its database gives them.
-  ASSERT_EQ(load_world_database((std::string(KV_BUILT_WORLDS) + "/" + g.world).c_str()), 1);
+  const GroupWorld world(g);
+  ASSERT_TRUE(world.loaded);
   TempDir dir;
   const std::string args = season_driver::world_args(g.world, g.codes) +
                            " --seed 1 --days 560 --tables --winners --quick --check";
@@ -247,8 +286,8 @@ TEST_P(OtherNationsSeason, TheSeasonDriverPlaysTheGroupClean) {
 TEST_P(OtherNationsSeason, AGameSavedMidSeasonPlaysOnTheSameWayTwice) {
   const Group& g = groups()[GetParam()];
   if (g.save_at == 0) GTEST_SKIP() << "no save day for the group";
-  // The expectations name the world's records, by the indexes its database gives them.
-  ASSERT_EQ(load_world_database((std::string(KV_BUILT_WORLDS) + "/" + g.world).c_str()), 1);
+  const GroupWorld world(g);
+  ASSERT_TRUE(world.loaded);
   TempDir dir;
   const auto [first, second] = season_driver::run_reloaded_twice(dir, g.world, g.codes, g.reload_days, g.save_at);
   ASSERT_EQ(first.code, 0) << first.output;

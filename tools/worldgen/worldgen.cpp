@@ -291,6 +291,29 @@ const char* first_name_of_key(IndexKind kind, const std::string& key) {
   return nullptr;
 }
 
+// Whether the name is one of the key's names: a record listed under an alternative (a
+// neutral name in place of a sponsor's) stands for the key as its first name does, unless
+// the alternative is another key's first name.
+bool is_name_of_key(const IndexKey& key, const std::string& name) {
+  if (same_name(key.names[0], name)) return true;
+  for (const char* n : key.names)
+    if (n && same_name(n, name)) {
+      for (const IndexKey& other : index_keys(key.kind))
+        if (same_name(other.names[0], name)) return false;
+      return true;
+    }
+  return false;
+}
+// Whether a record's name is the key's first name or, spelt alike, one of its alternatives.
+bool is_record_of_key(IndexKind kind, const std::string& key, const std::string& name) {
+  for (const IndexKey& k : index_keys(kind)) {
+    if (key != k.key) continue;
+    for (const char* n : k.names)
+      if (n && name == n) return n == k.names[0] || is_name_of_key(k, name);
+  }
+  return false;
+}
+
 // ---- The nations' languages ----
 // The language of a nation (NATION 119, which also groups the nations whose names sound
 // alike) and the first and second languages of its people (120, 121). Codes 1..32 are the
@@ -484,7 +507,9 @@ bool add_key_records(Recipe& r, std::string& error) {
   for (const Fields& f : r.key_nation_comps)
     if (!expand_keys(IndexKind::competition, get(f, "keys"), nation_comps, error)) return false;
   for (const IndexKey& key : index_keys(IndexKind::competition)) {
-    if (listed(r.comps, key.names[0])) continue;
+    bool named = false;
+    for (const Fields& c : r.comps) named = named || is_name_of_key(key, get(c, "name"));
+    if (named) continue;
     r.comps.push_back({{"name", shown_name(key.names[0])},
                        {"code", code_of(key.key)},
                        {"nation", nation_by_prefix(r, key.names[0])},
@@ -1046,7 +1071,7 @@ struct Builder {
       }
       for (const COMP_RECORD& comp : club_comps) {
         bool listed = false;
-        for (const std::string& key : keys) listed = listed || get_name_of(comp) == first_name_of_key(IndexKind::competition, key);
+        for (const std::string& key : keys) listed = listed || is_record_of_key(IndexKind::competition, key, get_name_of(comp));
         if (!listed) continue;
         std::vector<int32_t> pool;
         for (int32_t c = 0; c < club_count; ++c) {
