@@ -121,7 +121,10 @@ void FRIENDLY_PROGRAMME::collect_clubs() {
   for (int32_t c = 0; c < clubs; ++c) {
     const CLUB& club = db_clubs[c];
     const int32_t division = club.division;
-    if (division < 0 || is_national_team(&club)) continue;
+    // The all-star sides are picked for their one match a season and play no friendly.
+    if (division < 0 || is_national_team(&club) || is_key(c, idx::MLS_ALL_STARS_EAST) ||
+        is_key(c, idx::MLS_ALL_STARS_WEST))
+      continue;
     PROGRAMME_CLUB r;
     r.club = c;
     r.level = static_cast<int8_t>(std::clamp(club.reputation / 500, 0, 127));
