@@ -15,6 +15,7 @@
 #include "comp/league_stage.h"
 #include "comp/mini_cup.h"
 #include "comp/stadium.h"
+#include "database/index_globals.h"
 #include "game/comp_creators.h"
 #include "platform/textutil.h"
 #include "people/human_manager.h"
@@ -147,6 +148,12 @@ TEST_F(FriendlyProgramme, RecordsInLevelAndNationOrder) {
     EXPECT_TRUE(a->nation < b->nation || (a->nation == b->nation && a->level >= b->level));
   }
   for (const PROGRAMME_CLUB& r : p.records) EXPECT_FALSE(is_national_team(club_at(r.club)));
+  // Nor are the all-star sides, whom the world places in the major league.
+  for (const int32_t* side : {&idx::MLS_ALL_STARS_EAST, &idx::MLS_ALL_STARS_WEST}) {
+    ASSERT_NE(club_at(*side), nullptr);
+    EXPECT_GE(int32_t{club_at(*side)->division}, 0);
+    for (const PROGRAMME_CLUB& r : p.records) EXPECT_NE(r.club, *side);
+  }
 }
 
 TEST_F(FriendlyProgramme, NoComputerTournamentsIn2000) {
