@@ -25,8 +25,9 @@
 //   wait-for WIDGET  passes until the host's screen shows the widget (as press names it)
 //   see TEXT      passes until the host's screen shows the text in any widget, a label too
 //   play-until TEXT  Continue Game whenever the host's screen offers it (a day's stop, a
-//                 match day's screens; a click on its countdown first), Respond where a news item holds it (and No on a
-//                 friendly's invitation), Auto and Submit on the squad numbers a match-day
+//                 match day's screens; a click on its countdown first), Respond where a
+//                 news item holds it (and No on a friendly's invitation, Reject and Yes on
+//                 a bid for his player), Auto and Submit on the squad numbers a match-day
 //                 sheet still lacks, until the screen shows the text as see reads it
 //   answer-until WIDGET ANSWERS  presses whichever of the answers (as press names them,
 //                 "|" between them) the host's screen shows, until it shows none of them
@@ -326,6 +327,9 @@ const char* squad_numbers_answer() {
   return numbered ? "#3" : "#12";
 }
 
+// Whether the last answer pressed was a bid's Reject, whose reject screen asks Yes next.
+bool rejecting_bid = false;
+
 // As a manager goes on day by day: Continue Game whenever the host's screen offers it,
 // until the screen shows the text in any widget (as "see" reads it); 0 or the exit code.
 int play_until(const std::string& words) {
@@ -337,9 +341,14 @@ int play_until(const std::string& words) {
       return 4;
     }
     // A news item that owes an answer holds Continue until it has one: a friendly proposal
-    // is declined on its invitation.
+    // is declined on its invitation, and a bid for one of his players that the news opened
+    // is turned down (Reject, then Yes on the reject screen that follows), as a manager
+    // keeping his squad would.
+    const bool bid_screen = find_widget("Reject") && find_widget("Accept");
     const char* go_on = find_widget("Continue_Game")                                 ? "Continue_Game"
                         : counting_down()                                            ? "#1000"
+                        : rejecting_bid && find_widget("Yes")                        ? "Yes"
+                        : bid_screen                                                 ? "Reject"
                         : find_widget("Respond")                                     ? "Respond"
                         : find_widget("Invitation", Seek::any) && find_widget("No") ? "No"
                                                                                      : squad_numbers_answer();
@@ -348,6 +357,7 @@ int play_until(const std::string& words) {
       // it, or a countdown in place of Continue).
       int32_t action = 0, value = 0;
       if (const int code = press_widget(go_on, real_ms() + WAIT_LIMIT_MS, &action, &value, true)) return code;
+      rejecting_bid = std::strcmp(go_on, "Reject") == 0;
       if (std::strcmp(go_on, "#1000") == 0) say("stopped the countdown");
       else if (go_on[0] != 'C') say(std::string("answered ") + go_on);
       continue;
