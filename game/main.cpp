@@ -30,7 +30,8 @@
 //             (a list row's margin of blanks aside, a line break read as a blank): a host
 //             waiting for a joined machine
 //   play:N    Continue Game at every stop until the game has played N days (pressing
-//             the answer button of a news item that holds Continue, and at a match of
+//             the answer button of a news item that holds Continue, rejecting a bid for
+//             one of his players that such an answer opens, and at a match of
 //             his Yes to his side, the kick-off, each restart and Continue Game)
 //   play:Text the same until a widget shows the text (as ~Text reads it; *Text a widget
 //             whose text ends with it)
@@ -105,6 +106,7 @@
 #include "screens/player_availability.h"
 #include "screens/squad_view.h"
 #include "screens/tactics_screens.h"
+#include "screens/transfer_bid_screen.h"
 #include "state/game_globals.h"
 #include "text/format.h"
 #include "tools/testcard/cards.h"
@@ -614,6 +616,20 @@ void script_tick() {
   const GUIO* g = now.play_days ? request_answer() : nullptr;
   if (!g && now.play_days) g = match_day_answer();
   if (!g) g = find_clickable(now);
+  // A bid for one of his players that a news item's answer opened is turned down, as a
+  // manager keeping his squad would (Reject, then Yes on the reject screen); one he can
+  // only look at now is left with Back. The menu bar's Continue does nothing over it.
+  if (now.play_days && screen_manager.seats[0][0].current) {
+    const ScreenDraw shown = screen_manager.seats[0][0].current->draw;
+    SCRIPT_STEP bid = now;
+    bid.action = shown == draw_bid_screen ? BID_REJECT : shown == draw_reject_bid_screen ? REJECT_YES : 0;
+    const GUIO* answer = bid.action ? find_clickable(bid) : nullptr;
+    if (!answer && shown == draw_bid_screen) {
+      bid.action = BID_BACK;
+      answer = find_clickable(bid);
+    }
+    if (answer) g = answer;
+  }
   // His turn is done and another seat's goes on: Continue now ("Waiting For Players") would
   // take his turn back, and pressed at every pass it would change every other seat's menu
   // bar at every pass.
