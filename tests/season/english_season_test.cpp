@@ -634,21 +634,20 @@ TEST(EnglishSeasonWithASeat, AManagerOnHolidayThroughASaveInMarch) {
     EXPECT_EQ(at_desk, 0);
     // His seat holds its ten searches of the 160, his club's scouts each on an assignment;
     // the youngster he asked about on 1 February (his club's squad assessment made him one)
-    // was reported on once, not before his thirty days and by early March, without being
-    // seen in a match, and the request is gone.
+    // was reported on once, not before his thirty days, and the request is gone.
     // The assignments carry the club's scouts in the order of its scout slots at the end,
     // after any scout of his has left.
     // The seat's scouting is printed while he has a club at the end (his board may have let
     // him go).
     if (seat.club >= 0) {
-      int searches = 0, own = 0, held = 0, scouts = 0, open = -1, items = 0, after = -1, status = -1, left = -1,
-          in_order = -1;
+      int searches = 0, own = 0, held = 0, scouts = 0, open = -1, items = 0, after = -1, status = -1, due = -1,
+          left = -1, in_order = -1;
       const std::size_t scouting = r.output.find("\nscouting ");
       ASSERT_NE(scouting, std::string::npos);
       ASSERT_EQ(std::sscanf(r.output.c_str() + scouting,
-                            "\nscouting %d %d %d %d %d %d\nscout_report_after %d\nscout_request_status %d\nscout_order %d %d",
-                            &searches, &own, &held, &scouts, &open, &items, &after, &status, &left, &in_order),
-                10);
+                            "\nscouting %d %d %d %d %d %d\nscout_report_after %d\nscout_request_status %d %d\nscout_order %d %d",
+                            &searches, &own, &held, &scouts, &open, &items, &after, &status, &due, &left, &in_order),
+                11);
       // On this trajectory a scout of his leaves his club before the end, so the order is
       // checked after a departure.
       EXPECT_GT(left, 0);
@@ -663,10 +662,13 @@ TEST(EnglishSeasonWithASeat, AManagerOnHolidayThroughASaveInMarch) {
       const bool kept = std::none_of(seat.changes.begin(), seat.changes.end(), [](const season_driver::SeatJobs::Change& c) {
         return !c.date.is_before(DATE(1, 1, 2001, -1));  // 1 February
       });
+      // One not playing regularly when the request falls due is reported on within days; a
+      // regular one waits to be seen in a match or for a fortnight without one.
       if (kept) {
         EXPECT_EQ(items, 1);
         EXPECT_GT(after, 30);
-        EXPECT_LE(after, 35);
+        if (due == SQUAD_STATUS_UNDEFINED || due == SQUAD_STATUS_YOUNGSTER || due == SQUAD_STATUS_NOT_NEEDED)
+          EXPECT_LE(after, 35);
       }
     }
     // Every club of the English leagues keeps its one finished league season, and the cup

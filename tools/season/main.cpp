@@ -359,6 +359,7 @@ struct SEAT_SCOUTING {
   int reported_after = -1;  // days from the request to the first report, -1 none yet
   int items = 0;
   int status = -1;  // his squad status when asked about
+  int status_due = -1;  // and on the evening the request fell due (his club may have moved him)
   std::vector<int32_t> scouts_seen;  // his club's scouts yesterday, by id
   int32_t scouts_club = -1;          // and that club
   int scouts_left = 0;
@@ -396,6 +397,12 @@ struct SEAT_SCOUTING {
     }
     items = std::max(items, held);
     if (items && reported_after < 0) reported_after = current_date.days_between(asked);
+    if (status_due < 0 && current_date.days_between(asked) >= 31) {
+      const STAFF* player = staff_at(player_id);
+      const CLUB* own = player ? club_of(player) : nullptr;
+      const STAFF_CONTRACT* c = contract_manager && own ? contract_manager->get_contract_with_club(player, own) : nullptr;
+      if (c) status_due = squad_status(*c);
+    }
   }
   // The scouts who left his club since yesterday (a new club of his starts afresh).
   void note_scouts() {
@@ -455,7 +462,7 @@ struct SEAT_SCOUTING {
     std::printf("scouting %d %d %d %d %d %d\n", scout_manager->search_count(), searches, held, present,
                 player ? scout_manager->last_scouted(player, seat_club) : -1, items);
     std::printf("scout_report_after %d\n", reported_after);
-    std::printf("scout_request_status %d\n", status);
+    std::printf("scout_request_status %d %d\n", status, status_due);
     std::printf("scout_order %d %d\n", scouts_left, scouts_in_slot_order() ? 1 : 0);
   }
 };
