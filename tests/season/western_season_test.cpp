@@ -116,15 +116,27 @@ int clubs_with_stages(int32_t record) {
 }
 
 // The matches of the records whose fixtures go to holders (the French amateur levels),
-// counted as the match day starts them.
+// counted as the match day starts them, and the clubs that played them with their second
+// teams in the 2000/01 season.
 int holder_matches[2] = {0, 0};
+std::set<int32_t> holder_second_teams[2];
 KV3_MATCH_ENGINE* (*counted_start)(FIXTURE*, int, int, LLIST*) = nullptr;
 void count_holder_matches() {
-  holder_matches[0] = holder_matches[1] = 0;
+  for (int level = 0; level < 2; ++level) {
+    holder_matches[level] = 0;
+    holder_second_teams[level].clear();
+  }
   counted_start = match_day_engine.start;
   match_day_engine.start = [](FIXTURE* f, int quick, int live, LLIST* incidents) {
-    if (f && idx::FRENCH_CFA >= 0 && f->comp_id == idx::FRENCH_CFA) ++holder_matches[0];
-    if (f && idx::FRENCH_LOWER_DIVISION >= 0 && f->comp_id == idx::FRENCH_LOWER_DIVISION) ++holder_matches[1];
+    const int level = !f ? -1
+                      : idx::FRENCH_CFA >= 0 && f->comp_id == idx::FRENCH_CFA ? 0
+                      : idx::FRENCH_LOWER_DIVISION >= 0 && f->comp_id == idx::FRENCH_LOWER_DIVISION ? 1
+                                                                                         : -1;
+    if (level >= 0) ++holder_matches[level];
+    if (level >= 0 && f->edition_year == 2000) {
+      if (!f->home_first_team) holder_second_teams[level].insert(int32_t{f->home_id});
+      if (!f->away_first_team) holder_second_teams[level].insert(int32_t{f->away_id});
+    }
     return counted_start(f, quick, live, incidents);
   };
 }
@@ -146,6 +158,10 @@ TEST_P(WesternSeason, EveryLeagueAndCupPlaysItsSeasonAndStartsTheNext) {
   if (french) {
     EXPECT_GT(holder_matches[0], 0);
     EXPECT_GT(holder_matches[1], 0);
+    // Every club of the first two divisions played CFA matches with its second team, and
+    // every club of the National Lower Division matches: 38 and 20 second teams.
+    EXPECT_EQ(holder_second_teams[0].size(), 38u);
+    EXPECT_EQ(holder_second_teams[1].size(), 20u);
     EXPECT_EQ(comp_object(idx::FRENCH_CFA)->process_fixture(nullptr, nullptr), 1);
   }
   for (const Division& d : g.divisions) {

@@ -416,6 +416,34 @@ TEST_F(AuditWorld, TheSeatsSidesAtAndAwayFromHisDesk) {
 }
 
 
+// The amateur levels' matches are counted as their own kind and by level, with the matches
+// a club played with its second team and the clubs that did; they are no cup.
+TEST_F(AuditWorld, TheAmateurLevelsMatchesAreTheirOwnKindWithTheirSecondTeams) {
+  ASSERT_GE(idx::FRENCH_CFA, 0);
+  season::SeasonLog log;
+  const auto played = [&](int home, int away, int8_t home_first, int8_t away_first) {
+    FIXTURE f = fixture(idx::FRENCH_CFA, english[static_cast<std::size_t>(home)], english[static_cast<std::size_t>(away)],
+                        date(10, 2, 2001));
+    f.edition_year = 2000;
+    f.home_first_team = home_first;
+    f.away_first_team = away_first;
+    f.home_goals = 2;
+    f.away_goals = 1;
+    EXPECT_EQ(season::match_kind_of(f), season::MatchKind::amateur);
+    log.note_match(f, nullptr);
+  };
+  played(0, 1, 1, 1);
+  played(2, 0, 0, 1);
+  played(2, 3, 0, 0);
+  const season::SeasonLog::AmateurLevel& level = log.amateur_levels.at({idx::FRENCH_CFA, 2000, -1});
+  EXPECT_EQ(level.all.matches, 3);
+  EXPECT_EQ(level.second_team_matches, 2);
+  EXPECT_EQ(level.second_teams, (std::set<int32_t>{english[2], english[3]}));
+  EXPECT_EQ(log.kinds[static_cast<int>(season::MatchKind::amateur)].matches, 3);
+  EXPECT_EQ(log.kinds[static_cast<int>(season::MatchKind::reserve)].matches, 0);
+  EXPECT_TRUE(log.cups.empty());
+}
+
 // The day's check of the job market: a planned appointment is carried out on the day after
 // its start date (the passes of the day before today have run), and never while the name the
 // press drew is still unprinted.

@@ -76,12 +76,14 @@ void for_each_running_comp(const std::function<void(COMP&)>& visit) {
 }
 
 const char* match_kind_word(MatchKind kind) {
-  static const char* const words[MATCH_KINDS] = {"league", "cup", "play-off", "friendly", "reserve", "international"};
+  static const char* const words[MATCH_KINDS] = {"league", "cup", "play-off", "friendly", "reserve", "international", "amateur"};
   return words[static_cast<int>(kind)];
 }
 
 MatchKind match_kind_of(const FIXTURE& f) {
   if (is_national_team_index(f.home_id) || is_national_team_index(f.away_id)) return MatchKind::international;
+  if (is_key_record(idx::FRENCH_CFA, f.comp_id) || is_key_record(idx::FRENCH_LOWER_DIVISION, f.comp_id))
+    return MatchKind::amateur;
   if (!f.home_first_team || !f.away_first_team) return MatchKind::reserve;
   if (FRIENDLY::is_friendly(f.comp())) return MatchKind::friendly;
   COMP* comp = comp_object(f.comp_id);
@@ -243,6 +245,14 @@ void SeasonLog::note_match(const FIXTURE& f, const MATCH_RECORD* record) {
   const EditionKey key{f.comp_id, f.edition_year, f.stage};
   if (kind == MatchKind::cup || kind == MatchKind::play_off) {
     cups[key].matches.push_back(f);
+    return;
+  }
+  if (kind == MatchKind::amateur) {
+    AmateurLevel& level = amateur_levels[{f.comp_id, f.edition_year, -1}];
+    level.all.add(f, record);
+    if (!f.home_first_team || !f.away_first_team) ++level.second_team_matches;
+    if (!f.home_first_team) level.second_teams.insert(int32_t{f.home_id});
+    if (!f.away_first_team) level.second_teams.insert(int32_t{f.away_id});
     return;
   }
   if (kind != MatchKind::league) return;

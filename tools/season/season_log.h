@@ -9,10 +9,10 @@
 #include <cstdio>
 #include <functional>
 #include <map>
-#include <tuple>
-#include <utility>
 #include <set>
 #include <string>
+#include <tuple>
+#include <utility>
 #include <vector>
 
 #include "club/finance.h"
@@ -97,9 +97,11 @@ std::string date_text(const DATE& date);
 // Every competition object of the running game: each running competition, then its stages.
 void for_each_running_comp(const std::function<void(COMP&)>& visit);
 
-// The kinds the totals count matches by.
-enum class MatchKind { league, cup, play_off, friendly, reserve, international };
-constexpr int MATCH_KINDS = 6;
+// The kinds the totals count matches by. The amateur levels' matches (the French CFA and
+// Lower Division, whose results go to holders) are their own kind, first teams and second
+// teams alike.
+enum class MatchKind { league, cup, play_off, friendly, reserve, international, amateur };
+constexpr int MATCH_KINDS = 7;
 const char* match_kind_word(MatchKind kind);
 MatchKind match_kind_of(const FIXTURE& fixture);
 
@@ -122,6 +124,14 @@ class SeasonLog {
   std::map<EditionKey, TableSnapshot> tables;
   std::map<EditionKey, CupEdition> cups;
   std::map<EditionKey, Tally> divisions;  // the league matches of each edition
+  // The matches of each amateur level's season, those a club played with its second team,
+  // and the clubs that did.
+  struct AmateurLevel {
+    Tally all;
+    int32_t second_team_matches = 0;
+    std::set<int32_t> second_teams;
+  };
+  std::map<EditionKey, AmateurLevel> amateur_levels;
   std::map<EditionKey, std::map<int32_t, Scorer>> scorers;  // by person
   Tally kinds[MATCH_KINDS];
   std::vector<DivisionMove> moves;

@@ -238,6 +238,14 @@ Section totals_section(const SeasonLog& log) {
     s.lines.push_back(edition_title(key) + ": " + tally_text(t));
     s.machine.push_back(printed("division_totals %d %d ", key.record, key.year) + tally_fields(t));
   }
+  // The amateur levels keep no table: their seasons are told by these totals.
+  for (const auto& [key, level] : log.amateur_levels) {
+    s.lines.push_back(edition_title(key) + ": " + tally_text(level.all) +
+                      printed("; %d with second teams, %d second teams", level.second_team_matches,
+                              static_cast<int>(level.second_teams.size())));
+    s.machine.push_back(printed("amateur_totals %d %d ", key.record, key.year) + tally_fields(level.all) +
+                        printed(" %d %d", level.second_team_matches, static_cast<int>(level.second_teams.size())));
+  }
   Tally all;
   for (int k = 0; k < MATCH_KINDS; ++k) {
     const Tally& t = log.kinds[k];
