@@ -174,10 +174,11 @@ TEST_P(WesternSeason, EveryLeagueAndCupPlaysItsSeasonAndStartsTheNext) {
     EXPECT_EQ(static_cast<int>(e.rows.size()), d.clubs_2000);
     EXPECT_EQ(e.match_rounds, d.rounds_2000);
     for (const TableRow& r : e.rows) EXPECT_EQ(r.played, d.rounds_2000) << club_name(r.club);
-    if (d.deciders)
+    if (d.deciders) {
       EXPECT_LE(e.stages_built, d.stages);
-    else
+    } else {
       EXPECT_EQ(e.stages_built, d.stages);
+    }
     EXPECT_TRUE(e.stages_complete);
     EXPECT_TRUE(game.editions.count({*d.record, 2001}));
     EXPECT_EQ(clubs_with_stages(*d.record), d.clubs_2001);
