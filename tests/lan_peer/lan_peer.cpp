@@ -27,8 +27,9 @@
 //   play-until TEXT  Continue Game whenever the host's screen offers it (a day's stop, a
 //                 match day's screens; a click on its countdown first), Respond where a
 //                 news item holds it (and No on a friendly's invitation, Reject and Yes on
-//                 a bid for his player), Auto and Submit on the squad numbers a match-day
-//                 sheet still lacks, until the screen shows the text as see reads it
+//                 a bid for his player, Ok on a press story's answer screen), Auto and Submit
+//                 on the squad numbers a match-day sheet still lacks, until the screen
+//                 shows the text as see reads it
 //   answer-until WIDGET ANSWERS  presses whichever of the answers (as press names them,
 //                 "|" between them) the host's screen shows, until it shows none of them
 //                 and the widget (as wait-for reads it): a live match's breaks, and the
@@ -343,12 +344,15 @@ int play_until(const std::string& words) {
     // A news item that owes an answer holds Continue until it has one: a friendly proposal
     // is declined on its invitation, and a bid for one of his players that the news opened
     // is turned down (Reject, then Yes on the reject screen that follows), as a manager
-    // keeping his squad would.
+    // keeping his squad would; a press story's answer screen is left with Ok, which takes
+    // the answer chosen (none: "No Comment"), as the game's headless runner does.
     const bool bid_screen = find_widget("Reject") && find_widget("Accept");
+    const bool press_answer_screen = find_widget("Select_Media_Response", Seek::any) && find_widget("Ok");
     const char* go_on = find_widget("Continue_Game")                                 ? "Continue_Game"
                         : counting_down()                                            ? "#1000"
                         : rejecting_bid && find_widget("Yes")                        ? "Yes"
                         : bid_screen                                                 ? "Reject"
+                        : press_answer_screen                                        ? "Ok"
                         : find_widget("Respond")                                     ? "Respond"
                         : find_widget("Invitation", Seek::any) && find_widget("No") ? "No"
                                                                                      : squad_numbers_answer();
