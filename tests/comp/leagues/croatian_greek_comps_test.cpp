@@ -316,7 +316,7 @@ TEST_F(CroatianGreekComps, TheGreekCupDrawsOneClubFromEveryBlockOfNineIntoEachGr
       EXPECT_EQ(pos / 9, m) << "group " << g + 1;
     }
   // Every group's first member is a premier club.
-  for (int g = 0; g < GRE_CUP_GROUPS; ++g) EXPECT_EQ(list[static_cast<std::size_t>(6 * g)]->division, idx::GREEK_PREMIER_DIVISION);
+  for (int g = 0; g < GRE_CUP_GROUPS; ++g) EXPECT_EQ(+list[static_cast<std::size_t>(6 * g)]->division, idx::GREEK_PREMIER_DIVISION);
   EXPECT_EQ(boxes.count(), 0u) << (boxes.count() ? boxes.texts()[0] : "");
   // Fewer than two held: reported, nothing drawn.
   EXPECT_TRUE(GRE_CUP::draw_entrants({held[0]}).empty());

@@ -211,7 +211,7 @@ TEST_F(UsaComps, TheAllStarHomeSideAlternatesAndAClubOfItsConferenceHosts) {
   std::set<int32_t> hosts;
   for (int i = 0; i < 40; ++i)
     hosts.insert(int32_t{make<USA_MLS_ALL_STARS>(idx::AMERICAN_MLS_ALL_STARS, 2000)->team_club(0)->stadium});
-  EXPECT_TRUE(hosts.count(db_clubs[idx::CHICAGO_FIRE].stadium) || hosts.count(db_clubs[idx::DALLAS_BURN].stadium));
+  EXPECT_TRUE(hosts.count(+db_clubs[idx::CHICAGO_FIRE].stadium) || hosts.count(+db_clubs[idx::DALLAS_BURN].stadium));
 }
 
 TEST_F(UsaComps, AllStarCandidatesLeaveOutTheInjuredTheAwayAndOtherClubsPlayers) {
