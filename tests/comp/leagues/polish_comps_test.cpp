@@ -150,9 +150,10 @@ TEST_F(PolishComps, TheLeagueCupTakesItsFourPassesInOrder) {
   const std::vector<int32_t> top = clubs_of(idx::POLISH_FIRST_DIVISION);
   const std::vector<int32_t> lower_half = clubs_of(idx::POLISH_SECOND_DIVISION);
   // Places: the first club of the first division has none (a new world's), which counts low.
+  // The last two came up as the second division's first two.
   for (std::size_t i = 0; i < top.size(); ++i) {
-    db_clubs[top[i]].previous_division = idx::POLISH_FIRST_DIVISION;
-    db_clubs[top[i]].last_position = static_cast<uint8_t>(i + 1);
+    db_clubs[top[i]].previous_division = i < 14 ? idx::POLISH_FIRST_DIVISION : idx::POLISH_SECOND_DIVISION;
+    db_clubs[top[i]].last_position = static_cast<uint8_t>(i < 14 ? i + 1 : i - 13);
   }
   db_clubs[top[0]].last_position = 0;
   for (std::size_t i = 0; i < lower_half.size(); ++i)
@@ -164,8 +165,10 @@ TEST_F(PolishComps, TheLeagueCupTakesItsFourPassesInOrder) {
   for (int i = 4; i < 20; ++i) EXPECT_EQ(list[static_cast<std::size_t>(i)]->id, lower_half[static_cast<std::size_t>(i - 4)]);
   // Eighth or worse (and the one without a place), then the top seven.
   EXPECT_EQ(list[20]->id, top[0]);
-  for (int i = 21; i < 29; ++i) EXPECT_GE(+list[static_cast<std::size_t>(i)]->last_position, 8) << i;
-  for (int i = 29; i < 36; ++i) EXPECT_LE(+list[static_cast<std::size_t>(i)]->last_position, 7) << i;
+  for (int i = 21; i < 28; ++i) EXPECT_GE(+list[static_cast<std::size_t>(i)]->last_position, 8) << i;
+  for (int i = 28; i < 36; ++i) EXPECT_LE(+list[static_cast<std::size_t>(i)]->last_position, 7) << i;
+  EXPECT_EQ(list[34]->id, top[14]);
+  EXPECT_EQ(list[35]->id, top[15]);
   // One club short: the edition is not played and holds no season change back.
   BoxRecorder boxes;
   db_clubs[lower_half[0]].division = idx::POLISH_LOWER_DIVISION;
