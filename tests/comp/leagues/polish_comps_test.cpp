@@ -8,12 +8,14 @@
 #include <vector>
 
 #include "comp/comp_util.h"
+#include "comp/cup.h"
 #include "comp/cups/pol_cup.h"
 #include "comp/cups/pol_lge_cup.h"
 #include "comp/cups/pol_super.h"
 #include "comp/leagues/pol_first.h"
 #include "comp/leagues/pol_second.h"
 #include "database/comp_history.h"
+#include "platform/date.h"
 #include "support/boxes.h"
 #include "tests/comp/full_world_comps.h"
 
@@ -106,6 +108,56 @@ TEST_F(PolishComps, WithThreeOrFewerBelowNobodyMovesBetweenTheSecondAndLowerDivi
   EXPECT_EQ(count_in(idx::POLISH_SECOND_DIVISION), 20);
   EXPECT_EQ(+second->team_count, 20);
   EXPECT_EQ(+first->team_count, 16);
+}
+
+TEST_F(PolishComps, TheSecondDivisionsThirdWinsThePlayOffAgainstTheFourteenthAndTheyChangePlaces) {
+  BoxRecorder boxes;
+  seed_random(13);
+  make_leagues();
+  play_out(first);
+  play_out(second);
+  // The first division's places are settled by its table when the play-off is built.
+  for (int i = 0; i < first->team_count; ++i) first->rows[i].overall.points = static_cast<int16_t>(60 - i);
+  finish(second, {{1, ROW_CHAMPIONS}, {2, ROW_PROMOTED}, {3, ROW_PROMOTION_PLAYOFF}, {17, ROW_RELEGATED},
+                  {18, ROW_RELEGATED}, {19, ROW_RELEGATED}, {20, ROW_RELEGATED}});
+  // The second division waits for the first to finish.
+  const uint8_t played = first->rows[0].overall.played;
+  first->rows[0].overall.played = static_cast<uint8_t>(played - 1);
+  first->season_complete = 0;
+  second->advance_stage();
+  EXPECT_EQ(second->last_stage, -1);
+  first->rows[0].overall.played = played;
+  second->advance_stage();
+  const CUP* playoff = dynamic_cast<const CUP*>(second->get_stage(SWE_PLAYOFF_STAGE));
+  ASSERT_NE(playoff, nullptr);
+  const int32_t third = at(second, 3), fourteenth = at(first, 14);
+  ASSERT_EQ(+playoff->team_count, 2);
+  EXPECT_EQ(+playoff->cup_teams[0].club, third);
+  EXPECT_EQ(+playoff->cup_teams[1].club, fourteenth);
+  // Drawn on a Sunday in late May 2001, the first leg on a Saturday in June.
+  ASSERT_EQ(+playoff->round_count, 1);
+  DATE draw, match;
+  draw.set(playoff->rounds[0].draw_day, 2000 + playoff->rounds[0].draw_year_offset);
+  match.set(playoff->rounds[0].match_day, 2000 + playoff->rounds[0].match_year_offset);
+  EXPECT_EQ(draw.get_year(), 2001);
+  EXPECT_EQ(draw.get_month(), 4);
+  EXPECT_EQ(draw.get_weekday(), 6);
+  EXPECT_EQ(match.get_month(), 5);
+  EXPECT_EQ(match.get_weekday(), 5);
+  EXPECT_EQ(+playoff->rounds[0].legs, 2);
+  EXPECT_EQ(+playoff->rounds[0].days_between, 4);
+  EXPECT_EQ(second->record_staff_honours(club_at(third), CUP_TEAM_WINNER, SWE_PLAYOFF_STAGE, nullptr, nullptr, 0),
+            idx::POLISH_SECOND_DIVISION);
+  EXPECT_EQ(second->record_staff_honours(club_at(fourteenth), CUP_TEAM_RUNNER_UP, SWE_PLAYOFF_STAGE, nullptr, nullptr, 0),
+            idx::POLISH_FIRST_DIVISION);
+  first->next_edition();
+  EXPECT_EQ(+db_clubs[third].division, idx::POLISH_FIRST_DIVISION);
+  EXPECT_EQ(+db_clubs[fourteenth].division, idx::POLISH_SECOND_DIVISION);
+  EXPECT_EQ(+first->team_count, 16);
+  EXPECT_EQ(+second->team_count, 20);
+  EXPECT_EQ(count_in(idx::POLISH_FIRST_DIVISION), 16);
+  EXPECT_EQ(count_in(idx::POLISH_SECOND_DIVISION), 20);
+  EXPECT_EQ(boxes.count(), 0u) << (boxes.count() ? boxes.texts()[0] : "");
 }
 
 TEST_F(PolishComps, TheCupSeedsItsBlocksAndPutsLastSeasonsPromotedClubsAtTheHeadOfTheFirstDivision) {
