@@ -198,6 +198,18 @@ TEST_F(PolishComps, TheCupSeedsItsBlocksAndPutsLastSeasonsPromotedClubsAtTheHead
   EXPECT_EQ(+cup->rounds[2].first_entrant, POL_CUP_FIRST_DIVISION_PLACE);
 }
 
+TEST_F(PolishComps, ACupWithMoreSecondDivisionClubsThanPlacesAddsOnlyWhileTheListHasRoom) {
+  seed_random(7);
+  // Six lower clubs join the second division: 26 there, and only ten first-division clubs fit.
+  const std::vector<int32_t> lower = clubs_of(idx::POLISH_LOWER_DIVISION);
+  for (std::size_t i = 0; i < 6; ++i) db_clubs[lower[i]].division = idx::POLISH_SECOND_DIVISION;
+  const NAT_ENTRANTS e = POL_CUP::select_entrants();
+  ASSERT_EQ(static_cast<int>(e.clubs.size()), POL_CUP_CLUBS);
+  EXPECT_EQ(std::count(e.seeds.begin(), e.seeds.end(), 3), POL_CUP_LOWER_CLUBS);
+  EXPECT_EQ(std::count(e.seeds.begin(), e.seeds.end(), 2), 26);
+  EXPECT_EQ(std::count(e.seeds.begin(), e.seeds.end(), 1), 10);
+}
+
 TEST_F(PolishComps, TheLeagueCupTakesItsFourPassesInOrder) {
   const std::vector<int32_t> top = clubs_of(idx::POLISH_FIRST_DIVISION);
   const std::vector<int32_t> lower_half = clubs_of(idx::POLISH_SECOND_DIVISION);
