@@ -69,6 +69,11 @@
 #include "comp/leagues/cro_second.h"
 #include "comp/cups/cro_cup.h"
 #include "comp/cups/cro_super.h"
+#include "comp/leagues/pol_first.h"
+#include "comp/leagues/pol_second.h"
+#include "comp/cups/pol_cup.h"
+#include "comp/cups/pol_lge_cup.h"
+#include "comp/cups/pol_super.h"
 #include "comp/leagues/gre_prm.h"
 #include "comp/leagues/gre_second.h"
 #include "comp/cups/gre_cup.h"
@@ -1256,6 +1261,11 @@ void register_comp_classes(CompClasses& classes) {
   join<JAP_EMP_CUP>(classes, "JAP_EMP_CUP");
   join<JAP_J_CUP>(classes, "JAP_J_CUP");
   join<AUS_NSL>(classes, "AUS_NSL");
+  join<POL_FIRST>(classes, "POL_FIRST");
+  join<POL_SECOND>(classes, "POL_SECOND");
+  join<POL_CUP>(classes, "POL_CUP");
+  join<POL_LGE_CUP>(classes, "POL_LGE_CUP");
+  join<POL_SUPER>(classes, "POL_SUPER");
 }
 
 uint32_t configured_option_flags() { return game_config ? game_config->flags : 0; }

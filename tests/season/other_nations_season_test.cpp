@@ -117,6 +117,20 @@ const std::vector<Group>& groups() {
        DATE(1, 1, 2002, -1),
        270,
        415},
+      // Poland's second division's third meets the first division's fourteenth in a play-off
+      // in June; the league cup opens in July, the super cup follows and the cup runs from
+      // August to May.
+      {"poland",
+       {"POL"},
+       {{&idx::POLISH_FIRST_DIVISION, 2000, 16, 30, {}, 0, 16},
+        {&idx::POLISH_SECOND_DIVISION, 2000, 20, 38, {}, 1, 20}},
+       {{&idx::POLISH_FIRST_DIVISION, 2001}, {&idx::POLISH_SECOND_DIVISION, 2001}, {&idx::POLISH_FA_CUP, 2001},
+        {&idx::POLISH_LEAGUE_CUP, 2001}, {&idx::POLISH_SUPER_CUP, 2000}, {&idx::POLISH_SUPER_CUP, 2001}},
+       "poland",
+       DATE(15, 5, 2001, -1),
+       DATE(1, 1, 2002, -1),
+       270,
+       415},
       // The United States' season is the calendar year (its game starts in the last days of
       // 2000): the league from March with its play-offs and final to October, the all-star
       // match in August and the open cup from June to October.
