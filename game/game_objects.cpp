@@ -71,8 +71,12 @@
 #include "comp/cups/cro_super.h"
 #include "comp/leagues/gre_prm.h"
 #include "comp/leagues/gre_second.h"
+#include "comp/leagues/tur_first.h"
+#include "comp/leagues/tur_second.h"
 #include "comp/cups/gre_cup.h"
 #include "comp/cups/gre_super.h"
+#include "comp/cups/tur_cup.h"
+#include "comp/cups/tur_super_cup.h"
 #include "comp/leagues/den_first.h"
 #include "comp/leagues/den_prm.h"
 #include "comp/leagues/den_second.h"
@@ -1256,6 +1260,10 @@ void register_comp_classes(CompClasses& classes) {
   join<JAP_EMP_CUP>(classes, "JAP_EMP_CUP");
   join<JAP_J_CUP>(classes, "JAP_J_CUP");
   join<AUS_NSL>(classes, "AUS_NSL");
+  join<TUR_FIRST>(classes, "TUR_FIRST");
+  join<TUR_SECOND>(classes, "TUR_SECOND");
+  join<TUR_CUP>(classes, "TUR_CUP");
+  join<TUR_SUPER_CUP>(classes, "TUR_SUPER_CUP");
 }
 
 uint32_t configured_option_flags() { return game_config ? game_config->flags : 0; }
