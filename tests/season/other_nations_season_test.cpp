@@ -121,6 +121,7 @@ const std::vector<Group>& groups() {
       // division's five groups to December, the promotion group and classification groups
       // (which count only their own games) to 20 May and the play-off to 30 May; the season
       // changes on 20 June, and the writers' cup of the three clubs is played in July 2001.
+      // The groups of eleven and nine rest each club twice on their longer calendars.
       {"turkey",
        {"TUR"},
        {{&idx::TURKISH_FIRST_DIVISION, 2000, 18, 34, {}, 0, 18},
@@ -128,7 +129,7 @@ const std::vector<Group>& groups() {
          2000,
          10,
          18,
-         {{0, 11, 22}, {1, 10, 18}, {2, 10, 18}, {3, 10, 18}, {4, 10, 18}, {5, 8, 14}, {6, 9, 18}, {7, 8, 14}, {8, 8, 14},
+         {{0, 11, 20}, {1, 10, 18}, {2, 10, 18}, {3, 10, 18}, {4, 10, 18}, {5, 8, 14}, {6, 9, 16}, {7, 8, 14}, {8, 8, 14},
           {9, 8, 14}},
          11,
          51}},
