@@ -609,7 +609,7 @@ void check_permits_and_payments(AuditFaults& out) {
     if (!in_table(r.person, db_staff_count) || !club_ok(r.owing_club) || !club_ok(r.owed_club))
       fault(out, "sell_on_record", printed("sell-on of person %d", +r.person),
             printed("owed by club %d to club %d", +r.owing_club, +r.owed_club));
-    owed[r.person] |= STAFF_INFO_SELL_ON;
+    owed[+r.person] |= STAFF_INFO_SELL_ON;
   }
   const struct {
     const std::vector<APPEARANCE_MONEY>* records;
@@ -621,7 +621,7 @@ void check_permits_and_payments(AuditFaults& out) {
       if (!in_table(r.person, db_staff_count) || !club_ok(r.owed_club))
         fault(out, "appearance_record", printed("appearance money of person %d", +r.person),
               printed("owed to club %d", +r.owed_club));
-      owed[r.person] |= kind.mark;
+      owed[+r.person] |= kind.mark;
     }
   for (const auto& [person, marks] : owed) {
     const STAFF_TRANSFER_INFO* info = m.staff_info(person);

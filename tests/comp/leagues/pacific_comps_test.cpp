@@ -157,7 +157,11 @@ TEST_F(PacificComps, TwoPeriodWinnersMeetInATwoLeggedFinalAndADoubleWinnerIsCham
     ASSERT_NE(p1, nullptr);
     play_out(p0);
     play_out(p1);
-    if (!double_winner) std::swap(p1->rows[0].club, p1->rows[1].club);
+    if (!double_winner) {
+      const int32_t first = p1->rows[0].club;
+      p1->rows[0].club = p1->rows[1].club;
+      p1->rows[1].club = first;
+    }
     // The first period's second has fewer points than the second period's.
     p0->rows[1].overall.points = 50;
     j1->advance_stage();

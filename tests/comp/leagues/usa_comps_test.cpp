@@ -198,7 +198,7 @@ TEST_F(UsaComps, TheAllStarHomeSideAlternatesAndAClubOfItsConferenceHosts) {
     auto* cup = make<USA_MLS_ALL_STARS>(idx::AMERICAN_MLS_ALL_STARS, year);
     ASSERT_EQ(+cup->team_count, 2);
     const int32_t home = year % 2 == 0 ? idx::MLS_ALL_STARS_WEST : idx::MLS_ALL_STARS_EAST;
-    ASSERT_EQ(cup->team_club(0)->id, home);
+    ASSERT_EQ(+cup->team_club(0)->id, home);
     const int conference = year % 2 == 0 ? USA_MLS_WESTERN : USA_MLS_EASTERN;
     bool hosted = false;
     for (int32_t c : clubs_of(idx::AMERICAN_MAJOR_LEAGUE))
@@ -268,7 +268,7 @@ TEST_F(UsaComps, TheOpenCupTakes32ClubsOrSitsOutWhenALowerLeagueIsShort) {
   ASSERT_TRUE(cup->complete);
   ASSERT_EQ(+cup->team_count, USA_OPEN_CUP_CLUBS);
   std::map<int32_t, int> by_division;
-  for (int t = 0; t < cup->team_count; ++t) ++by_division[cup->team_club(t)->division];
+  for (int t = 0; t < cup->team_count; ++t) ++by_division[+cup->team_club(t)->division];
   EXPECT_EQ(by_division[idx::AMERICAN_MAJOR_LEAGUE], 12);
   EXPECT_EQ(by_division[idx::AMERICAN_A_LEAGUE], 10);
   EXPECT_EQ(by_division[idx::AMERICAN_USISL], 10);
