@@ -140,6 +140,9 @@ void BM_DayLoopPolandWorldDay(benchmark::State& state) {
   play_world_days(state, "poland", {&idx::POLAND}, &idx::POLAND);
 }
 BENCHMARK(BM_DayLoopPolandWorldDay)->Iterations(430)->Unit(benchmark::kMicrosecond);
+// The same span of the world of Turkey with its pyramid in play.
+void BM_DayLoopTurkeyWorldDay(benchmark::State& state) { play_world_days(state, "turkey", {&idx::TURKEY}, &idx::TURKEY); }
+BENCHMARK(BM_DayLoopTurkeyWorldDay)->Iterations(430)->Unit(benchmark::kMicrosecond);
 
 KV3_MATCH_ENGINE* (*g_engine_start)(FIXTURE*, int, int, LLIST*) = nullptr;
 

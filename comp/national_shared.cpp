@@ -316,6 +316,20 @@ void nat_add_group_titles(const std::vector<LEAGUE*>& groups, const COMP_RECORD*
         if (const CLUB* club = club_at(group->rows[i].club)) staff_records->add_league_title(club, record);
 }
 
+void nat_carry_record(TABLE_ROW& to, const TABLE_ROW& from) {
+  auto carry = [](STAT_BLOCK& a, const STAT_BLOCK& b) {
+    a.won = b.won;
+    a.drawn = b.drawn;
+    a.lost = b.lost;
+    a.goals_for = b.goals_for;
+    a.goals_against = b.goals_against;
+    a.points = b.points;
+  };
+  carry(to.overall, from.overall);
+  carry(to.home, from.home);
+  carry(to.away, from.away);
+}
+
 // ---- The pool ----
 
 int nat_promote_from_pool(LEAGUE* mover, std::vector<CLUB*> candidates, int needed, int32_t division, bool all_or_none,

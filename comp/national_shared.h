@@ -136,6 +136,9 @@ void nat_rank_group(COMP_STATS* stats, LEAGUE* group, int step);
 bool nat_stages_complete(LEAGUE* league);
 // Each group's winner holds the level's title.
 void nat_add_group_titles(const std::vector<LEAGUE*>& groups, const COMP_RECORD* record);
+// A later stage's row starts with the club's record of an earlier table: its three result
+// blocks but their games played, so the stage counts only its own games to finish.
+void nat_carry_record(TABLE_ROW& to, const TABLE_ROW& from);
 
 // ---- The pool below the lowest running level ----
 

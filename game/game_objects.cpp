@@ -76,8 +76,12 @@
 #include "comp/cups/pol_super.h"
 #include "comp/leagues/gre_prm.h"
 #include "comp/leagues/gre_second.h"
+#include "comp/leagues/tur_first.h"
+#include "comp/leagues/tur_second.h"
 #include "comp/cups/gre_cup.h"
 #include "comp/cups/gre_super.h"
+#include "comp/cups/tur_cup.h"
+#include "comp/cups/tur_super_cup.h"
 #include "comp/leagues/den_first.h"
 #include "comp/leagues/den_prm.h"
 #include "comp/leagues/den_second.h"
@@ -1266,6 +1270,10 @@ void register_comp_classes(CompClasses& classes) {
   join<POL_CUP>(classes, "POL_CUP");
   join<POL_LGE_CUP>(classes, "POL_LGE_CUP");
   join<POL_SUPER>(classes, "POL_SUPER");
+  join<TUR_FIRST>(classes, "TUR_FIRST");
+  join<TUR_SECOND>(classes, "TUR_SECOND");
+  join<TUR_CUP>(classes, "TUR_CUP");
+  join<TUR_SUPER_CUP>(classes, "TUR_SUPER_CUP");
 }
 
 uint32_t configured_option_flags() { return game_config ? game_config->flags : 0; }

@@ -236,18 +236,7 @@ void FIN_FIRST::build_groups() {
     for (CLUB* club : bottom) {
       const TABLE_ROW* from = fin_row(section, club);
       TABLE_ROW* to = fin_row(group, club);
-      if (!from || !to) continue;
-      auto carry = [](STAT_BLOCK& t, const STAT_BLOCK& f) {
-        t.won = f.won;
-        t.drawn = f.drawn;
-        t.lost = f.lost;
-        t.goals_for = f.goals_for;
-        t.goals_against = f.goals_against;
-        t.points = f.points;
-      };
-      carry(to->overall, from->overall);
-      carry(to->home, from->home);
-      carry(to->away, from->away);
+      if (from && to) nat_carry_record(*to, *from);
     }
     group->sort_table();
   };

@@ -11,16 +11,6 @@ constexpr const char* kGreLeagueSource = "gre_league";
 constexpr int kGreGroupRounds = 3;
 const NAT_ROUND_ROW kGreGroupRows[kGreGroupRounds] = {
     {13, MAY, ENG_SUN, AFT, -1}, {20, MAY, ENG_SUN, AFT, -1}, {27, MAY, ENG_SUN, AFT, -1}};
-
-void gre_copy_record(STAT_BLOCK& to, const STAT_BLOCK& from) {
-  // Every count but the games played: the group counts only its own rounds to finish.
-  to.won = from.won;
-  to.drawn = from.drawn;
-  to.lost = from.lost;
-  to.goals_for = from.goals_for;
-  to.goals_against = from.goals_against;
-  to.points = from.points;
-}
 }  // namespace
 
 GRE_LEAGUE::GRE_LEAGUE(int16_t edition_year, COMP_RECORD* record, const NAT_DIVISION_RULES& rules, const GRE_ROUND* rounds,
@@ -97,9 +87,7 @@ void GRE_LEAGUE::build_relegation_group(const GRE_GROUP_PLAN& plan) {
   for (std::size_t k = 0; k < clubs.size(); ++k) {
     league_rows[k]->outcome = ROW_RELEGATION_PLAYOFF;
     if (TABLE_ROW* row = group->find_row(clubs[k])) {
-      gre_copy_record(row->overall, league_rows[k]->overall);
-      gre_copy_record(row->home, league_rows[k]->home);
-      gre_copy_record(row->away, league_rows[k]->away);
+      nat_carry_record(*row, *league_rows[k]);
     }
   }
   group->sort_table();

@@ -131,6 +131,29 @@ const std::vector<Group>& groups() {
        DATE(1, 1, 2002, -1),
        270,
        415},
+      // Turkey's season runs autumn to spring from its game's start in July 2000: the second
+      // division's five groups to December, the promotion group and classification groups
+      // (which count only their own games) to 20 May and the play-off to 30 May; the season
+      // changes on 20 June, and the writers' cup of the three clubs is played in July 2001.
+      // The groups of eleven and nine rest each club twice on their longer calendars.
+      {"turkey",
+       {"TUR"},
+       {{&idx::TURKISH_FIRST_DIVISION, 2000, 18, 34, {}, 0, 18},
+        {&idx::TURKISH_SECOND_DIVISION,
+         2000,
+         10,
+         18,
+         {{0, 11, 20}, {1, 10, 18}, {2, 10, 18}, {3, 10, 18}, {4, 10, 18}, {5, 8, 14}, {6, 9, 16}, {7, 8, 14}, {8, 8, 14},
+          {9, 8, 14}},
+         11,
+         51}},
+       {{&idx::TURKISH_FIRST_DIVISION, 2001}, {&idx::TURKISH_SECOND_DIVISION, 2001}, {&idx::TURKISH_CUP, 2001},
+        {&idx::TURKISH_FOOTBALL_WRITERS_ASSOCIATION_CUP, 2001}},
+       "turkey",
+       DATE(25, 4, 2001, -1),
+       DATE(1, 7, 2001, -1),
+       270,
+       415},
       // The United States' season is the calendar year (its game starts in the last days of
       // 2000): the league from March with its play-offs and final to October, the all-star
       // match in August and the open cup from June to October.
