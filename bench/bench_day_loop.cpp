@@ -135,6 +135,12 @@ void BM_DayLoopPacificWorldDay(benchmark::State& state) {
 }
 BENCHMARK(BM_DayLoopPacificWorldDay)->Iterations(430)->Unit(benchmark::kMicrosecond);
 
+// The same span of the world of the Russian pyramid with Russia in play.
+void BM_DayLoopRussianWorldDay(benchmark::State& state) {
+  play_world_days(state, "russia", {&idx::RUSSIA}, &idx::RUSSIA);
+}
+BENCHMARK(BM_DayLoopRussianWorldDay)->Iterations(430)->Unit(benchmark::kMicrosecond);
+
 KV3_MATCH_ENGINE* (*g_engine_start)(FIXTURE*, int, int, LLIST*) = nullptr;
 
 // From the new game (1 January 2000, played forward to its start) to the start of the

@@ -78,6 +78,8 @@
 #include "comp/leagues/den_second.h"
 #include "comp/leagues/fin_first.h"
 #include "comp/leagues/fin_prm.h"
+#include "comp/leagues/rus_first.h"
+#include "comp/leagues/rus_prm.h"
 #include "comp/leagues/usa_mls.h"
 #include "comp/cups/usa_mls_all_stars.h"
 #include "comp/cups/usa_open_cup.h"
@@ -113,6 +115,7 @@
 #include "comp/cups/bra_cup.h"
 #include "comp/cups/den_cup.h"
 #include "comp/cups/fin_cup.h"
+#include "comp/cups/rus_cup.h"
 #include "comp/cups/jap_emp_cup.h"
 #include "comp/cups/jap_j_cup.h"
 #include "comp/conmebol_seeding.h"
@@ -1256,6 +1259,9 @@ void register_comp_classes(CompClasses& classes) {
   join<JAP_EMP_CUP>(classes, "JAP_EMP_CUP");
   join<JAP_J_CUP>(classes, "JAP_J_CUP");
   join<AUS_NSL>(classes, "AUS_NSL");
+  join<RUS_PRM>(classes, "RUS_PRM");
+  join<RUS_FIRST>(classes, "RUS_FIRST");
+  join<RUS_CUP>(classes, "RUS_CUP");
 }
 
 uint32_t configured_option_flags() { return game_config ? game_config->flags : 0; }

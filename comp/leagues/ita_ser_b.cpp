@@ -166,10 +166,12 @@ bool ITA_LEAGUE::check_deciders() {
     int first = i, last = i + 1;
     while (first > 0 && rows[first - 1].overall.points == points) --first;
     while (last + 1 < team_count && rows[last + 1].overall.points == points) ++last;
-    TABLE_SET set = own_table();
-    sort_by_head_to_head(set);
-    std::stable_sort(rows + first, rows + last + 1,
-                     [&](const TABLE_ROW& a, const TABLE_ROW& b) { return compare_by_head_to_head(&a, &b, set) < 0; });
+    if (head_to_head_order) {
+      TABLE_SET set = own_table();
+      sort_by_head_to_head(set);
+      std::stable_sort(rows + first, rows + last + 1,
+                       [&](const TABLE_ROW& a, const TABLE_ROW& b) { return compare_by_head_to_head(&a, &b, set) < 0; });
+    }
     for (int k = 0; k < team_count; ++k) rows[k].position = static_cast<int8_t>(k);
     if (!order_every_tie) break;
     i = last;
