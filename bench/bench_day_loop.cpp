@@ -141,6 +141,12 @@ void BM_DayLoopRussianWorldDay(benchmark::State& state) {
 }
 BENCHMARK(BM_DayLoopRussianWorldDay)->Iterations(430)->Unit(benchmark::kMicrosecond);
 
+// The same span of the world of the Norwegian pyramid with Norway in play.
+void BM_DayLoopNorwegianWorldDay(benchmark::State& state) {
+  play_world_days(state, "norway", {&idx::NORWAY}, &idx::NORWAY);
+}
+BENCHMARK(BM_DayLoopNorwegianWorldDay)->Iterations(430)->Unit(benchmark::kMicrosecond);
+
 KV3_MATCH_ENGINE* (*g_engine_start)(FIXTURE*, int, int, LLIST*) = nullptr;
 
 // From the new game (1 January 2000, played forward to its start) to the start of the

@@ -78,6 +78,8 @@
 #include "comp/leagues/den_second.h"
 #include "comp/leagues/fin_first.h"
 #include "comp/leagues/fin_prm.h"
+#include "comp/leagues/nor_first.h"
+#include "comp/leagues/nor_prm.h"
 #include "comp/leagues/rus_first.h"
 #include "comp/leagues/rus_prm.h"
 #include "comp/leagues/usa_mls.h"
@@ -115,6 +117,7 @@
 #include "comp/cups/bra_cup.h"
 #include "comp/cups/den_cup.h"
 #include "comp/cups/fin_cup.h"
+#include "comp/cups/nor_cup.h"
 #include "comp/cups/rus_cup.h"
 #include "comp/cups/jap_emp_cup.h"
 #include "comp/cups/jap_j_cup.h"
@@ -1262,6 +1265,9 @@ void register_comp_classes(CompClasses& classes) {
   join<RUS_PRM>(classes, "RUS_PRM");
   join<RUS_FIRST>(classes, "RUS_FIRST");
   join<RUS_CUP>(classes, "RUS_CUP");
+  join<NOR_PRM>(classes, "NOR_PRM");
+  join<NOR_FIRST>(classes, "NOR_FIRST");
+  join<NOR_CUP>(classes, "NOR_CUP");
 }
 
 uint32_t configured_option_flags() { return game_config ? game_config->flags : 0; }

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "comp/comp_util.h"
+#include "comp/cups/swe_cup.h"
 #include "comp/leagues/rus_prm.h"
 #include "database/database.h"
 #include "database/index_globals.h"
@@ -31,10 +32,12 @@ const NAT_CUP_ROW kRusCupRounds[6] = {
 bool rus_cup_in(const CLUB& c, int32_t division) { return division != -1 && c.division == division; }
 }  // namespace
 
-RUS_CUP::RUS_CUP(int16_t year, COMP_RECORD* record) : NAT_CUP(year, record, kRusCupSource, 800000, RUS_BODY, 7, 3) {
+RUS_CUP::RUS_CUP(int16_t year, COMP_RECORD* record) : NAT_CUP(year, record, kRusCupSource, SWE_CUP_POT, RUS_BODY, 7, 3) {
   ranks_entrants = true;
   construct();
 }
+
+int RUS_CUP::setup_edition() { return swe_cup_setup_edition(*this); }
 
 bool RUS_CUP::world_has_entrants() { return eng_division_has_clubs(idx::RUSSIAN_PREMIER_DIVISION); }
 

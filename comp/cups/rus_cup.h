@@ -18,6 +18,7 @@ class RUS_CUP final : public NAT_CUP {
  public:
   RUS_CUP(int16_t year, COMP_RECORD* record);
 
+  int setup_edition() override;
   bool world_has_entrants() override;
   bool choose_entrants() override;
   std::unique_ptr<STAGE_CALENDAR> get_calendar(int32_t stage) override;

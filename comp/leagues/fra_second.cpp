@@ -1,5 +1,6 @@
 #include "comp/leagues/fra_second.h"
 
+#include "database/database.h"
 #include "database/index_globals.h"
 
 namespace {
