@@ -276,7 +276,8 @@ int ITA_LEAGUE::load_from_disk(int flag) {
 }
 
 int ITA_LEAGUE::load_own_fields(std::FILE* file) {
-  if (!nat_read_own_byte(file, decider_ties, static_cast<uint8_t>(rules.clubs / 2), rules.source)) {
+  const uint8_t most = decider_ties_max ? decider_ties_max : static_cast<uint8_t>(rules.clubs / 2);
+  if (!nat_read_own_byte(file, decider_ties, most, rules.source)) {
     own_fields_bad_ = true;
     return 0;
   }

@@ -71,6 +71,8 @@ RUS_PRM::RUS_PRM(int16_t year, COMP_RECORD* record)
     : ITA_LEAGUE(year, record, rus_prm_rules(), kRusPrmNoList, kRusPrmDecider, false) {
   // Wins and then head-to-head already rank the level clubs.
   head_to_head_order = false;
+  // The saved byte is the one decider's flag.
+  decider_ties_max = 1;
   construct();
 }
 
