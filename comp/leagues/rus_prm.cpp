@@ -81,9 +81,10 @@ bool RUS_PRM::national_team_at_finals() {
   return rus_plays_finals(idx::FIFA_WORLD_CUP, team) || rus_plays_finals(idx::EUROPEAN_FOOTBALL_CHAMPIONSHIP, team);
 }
 
+const NAT_ROUND_ROW* RUS_PRM::rounds(bool summer_break) { return summer_break ? kRusPrmBreakRounds : kRusPrmRounds; }
+
 std::unique_ptr<STAGE_CALENDAR> RUS_PRM::get_calendar(int32_t stage) {
-  if (stage == -1)
-    return nat_league_calendar(national_team_at_finals() ? kRusPrmBreakRounds : kRusPrmRounds, 30, year, nullptr, 0, 0, JAN);
+  if (stage == -1) return nat_league_calendar(rounds(national_team_at_finals()), 30, year, nullptr, 0, 0, JAN);
   if (stage != ITA_DECIDER_STAGE) return nullptr;
   auto table = std::make_unique<STAGE_CALENDAR>();
   table->cup_rounds = decider_rounds(1);
@@ -124,13 +125,14 @@ void RUS_PRM::exchange_second_division() {
 
 void RUS_PRM::next_edition() {
   results_recorded = 0;
+  // The first division's clubs that stay up or go up are professional; its rows still say
+  // who goes down only before the exchange.
+  LEAGUE* first = nat_division(idx::RUSSIAN_FIRST_DIVISION);
+  if (first) first->set_club_status(CLUB_PROFESSIONAL, ROW_RELEGATED, -3, 1);
   promote_and_relegate(1);
   exchange_second_division();
   if (!start_next_year(false)) return;
-  if (LEAGUE* first = nat_division(idx::RUSSIAN_FIRST_DIVISION)) {
-    first->set_club_status(CLUB_PROFESSIONAL, ROW_RELEGATED, -3, 1);
-    first->next_edition();
-  }
+  if (first) first->next_edition();
   notify_managers();
   if (officials_manager) officials_manager->renew_referees(record());
 }

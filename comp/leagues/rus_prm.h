@@ -22,6 +22,8 @@ class RUS_PRM final : public ITA_LEAGUE {
   // Whether Russia's national team plays the current World Cup or, else, European
   // Championship finals: the season then breaks between 31 May and 22 July.
   static bool national_team_at_finals();
+  // The 30 calendar rows, with the summer break or without.
+  static const NAT_ROUND_ROW* rounds(bool summer_break);
   // The clubs of the six zones, national teams excluded, in club order.
   static std::vector<CLUB*> second_division_clubs();
   // The three strongest zone clubs go up into the first division (with fewer than three

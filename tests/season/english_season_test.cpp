@@ -667,8 +667,9 @@ TEST(EnglishSeasonWithASeat, AManagerOnHolidayThroughASaveInMarch) {
       if (kept) {
         EXPECT_EQ(items, 1);
         EXPECT_GT(after, 30);
-        if (due == SQUAD_STATUS_UNDEFINED || due == SQUAD_STATUS_YOUNGSTER || due == SQUAD_STATUS_NOT_NEEDED)
+        if (due == SQUAD_STATUS_UNDEFINED || due == SQUAD_STATUS_YOUNGSTER || due == SQUAD_STATUS_NOT_NEEDED) {
           EXPECT_LE(after, 35);
+        }
       }
     }
     // Every club of the English leagues keeps its one finished league season, and the cup

@@ -22,10 +22,12 @@ namespace {
 using namespace season_harness;
 
 // A league of the group: its 2000 clubs and matches, the league stages it builds, and its
-// 2001 clubs (the groups' clubs together).
+// 2001 clubs (the groups' clubs together). A league whose stages are deciders builds them
+// only when clubs finish level across a boundary: at most `stages` then.
 struct Division {
   const int32_t* record;
   int clubs_2000, rounds_2000, stages, clubs_2001;
+  bool deciders = false;
 };
 // A cup and the history season its 2000/01 edition is kept under.
 struct Cup {
@@ -73,9 +75,8 @@ const std::vector<Group>& groups() {
        "iberia"},
       {"italy",
        {"ITA"},
-       // A decider settles one boundary of Serie A's places and Serie B's title in this season.
-       {{&idx::ITALIAN_SERIE_A, 18, 34, 1, 18},
-        {&idx::ITALIAN_SERIE_B, 20, 38, 1, 20},
+       {{&idx::ITALIAN_SERIE_A, 18, 34, 1, 18, true},
+        {&idx::ITALIAN_SERIE_B, 20, 38, 1, 20, true},
         {&idx::ITALIAN_SERIE_C1_A, 18, 34, 2, 18},
         {&idx::ITALIAN_SERIE_C1_B, 18, 34, 2, 18},
         {&idx::ITALIAN_SERIE_C2_A, 18, 34, 2, 18},
@@ -173,7 +174,11 @@ TEST_P(WesternSeason, EveryLeagueAndCupPlaysItsSeasonAndStartsTheNext) {
     EXPECT_EQ(static_cast<int>(e.rows.size()), d.clubs_2000);
     EXPECT_EQ(e.match_rounds, d.rounds_2000);
     for (const TableRow& r : e.rows) EXPECT_EQ(r.played, d.rounds_2000) << club_name(r.club);
-    EXPECT_EQ(e.stages_built, d.stages);
+    if (d.deciders) {
+      EXPECT_LE(e.stages_built, d.stages);
+    } else {
+      EXPECT_EQ(e.stages_built, d.stages);
+    }
     EXPECT_TRUE(e.stages_complete);
     EXPECT_TRUE(game.editions.count({*d.record, 2001}));
     EXPECT_EQ(clubs_with_stages(*d.record), d.clubs_2001);

@@ -7,6 +7,7 @@
 
 #include <vector>
 
+#include "comp/club_standing.h"
 #include "comp/cups/nor_cup.h"
 #include "comp/leagues/nor_first.h"
 #include "comp/leagues/nor_prm.h"
@@ -129,6 +130,19 @@ TEST_F(NorwegianComps, AFirstDivisionOfFourteenPlaysTwentySixRoundsAndSendsTwoDo
   EXPECT_EQ(+first->top_places, 2);
   EXPECT_EQ(+first->top_playoff_places, 1);
   EXPECT_EQ(boxes.count(), 0u) << (boxes.count() ? boxes.texts()[0] : "");
+}
+
+TEST_F(NorwegianComps, TheClubsOfADivisionTheWorldCannotFillAreNoClubsOfNote) {
+  BoxRecorder boxes;
+  db_nations[idx::NORWAY].activity |= NATION_SELECTED;
+  make_norwegian();
+  const CLUB* club = club_at(clubs_of(idx::NORWEGIAN_PREMIER_DIVISION).front());
+  EXPECT_TRUE(is_club_of_note(club));
+  // Thirteen clubs: the premier division plays no edition.
+  thin(idx::NORWEGIAN_PREMIER_DIVISION, 13, idx::NORWEGIAN_THIRD_DIVISION);
+  prm = make<NOR_PRM>(idx::NORWEGIAN_PREMIER_DIVISION);
+  EXPECT_EQ(prm->rows, nullptr);
+  EXPECT_FALSE(is_club_of_note(club));
 }
 
 TEST_F(NorwegianComps, TheSeasonChangeTakesFourFromTheGroupsAndRegroupsThemSouthToNorth) {

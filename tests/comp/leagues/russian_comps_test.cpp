@@ -60,6 +60,25 @@ TEST_F(RussianComps, TheDivisionsHoldTheirClubsAndPlayTheirRounds) {
   EXPECT_EQ(boxes.count(), 0u) << (boxes.count() ? boxes.texts()[0] : "");
 }
 
+TEST(RussianCalendars, WithTheNationalTeamAtTheFinalsThePremierDivisionBreaksFromJuneToLateJuly) {
+  for (int year : {2000, 2001, 2002}) {
+    for (bool summer_break : {false, true}) {
+      SCOPED_TRACE(::testing::Message() << year << (summer_break ? " with the break" : " without"));
+      const NAT_ROUND_ROW* rows = RUS_PRM::rounds(summer_break);
+      int summer = 0;
+      DATE last(1, 0, year, -1);
+      for (int r = 0; r < 30; ++r) {
+        const DATE d(rows[r].day, rows[r].month, year, rows[r].weekday);
+        EXPECT_TRUE(last.is_before(d)) << r;
+        last = d;
+        summer += d.is_after(DATE(3, 5, year, -1)) && d.is_before(DATE(19, 6, year, -1));
+      }
+      EXPECT_EQ(summer, summer_break ? 0 : 7);
+      EXPECT_EQ(last.get_month(), 10);
+    }
+  }
+}
+
 TEST_F(RussianComps, TheTitleDeciderIsPlayedOnlyWhenTheTopTwoAreLevel) {
   BoxRecorder boxes;
   struct Case {
@@ -123,7 +142,13 @@ TEST_F(RussianComps, TheSeasonChangeMovesTwoUpAndDownAndThreeFromTheZones) {
   const std::vector<int32_t> prm_down{at(prm, 15), at(prm, 16)}, first_up{at(first, 1), at(first, 2)};
   const std::vector<int32_t> first_down{at(first, 16), at(first, 17), at(first, 18)};
   const std::vector<int32_t> zones_before = zone_clubs();
+  // A semi-professional club that stays up turns professional; one that goes down does not.
+  CLUB* staying = club_at(at(first, 8));
+  CLUB* going_down = club_at(first_down.back());
+  staying->status = going_down->status = CLUB_SEMI_PROFESSIONAL;
   prm->next_edition();
+  EXPECT_EQ(+staying->status, CLUB_PROFESSIONAL);
+  EXPECT_EQ(+going_down->status, CLUB_SEMI_PROFESSIONAL);
   for (int32_t c : prm_down) EXPECT_EQ(+db_clubs[c].division, idx::RUSSIAN_FIRST_DIVISION);
   for (int32_t c : first_up) EXPECT_EQ(+db_clubs[c].division, idx::RUSSIAN_PREMIER_DIVISION);
   for (int32_t c : first_down) EXPECT_EQ(+db_clubs[c].division, idx::RUSSIAN_SECOND_DIVISION_CENTRAL);
