@@ -143,6 +143,17 @@ BENCHMARK(BM_DayLoopPolandWorldDay)->Iterations(430)->Unit(benchmark::kMicroseco
 // The same span of the world of Turkey with its pyramid in play.
 void BM_DayLoopTurkeyWorldDay(benchmark::State& state) { play_world_days(state, "turkey", {&idx::TURKEY}, &idx::TURKEY); }
 BENCHMARK(BM_DayLoopTurkeyWorldDay)->Iterations(430)->Unit(benchmark::kMicrosecond);
+// The same span of the world of the Russian pyramid with Russia in play.
+void BM_DayLoopRussianWorldDay(benchmark::State& state) {
+  play_world_days(state, "russia", {&idx::RUSSIA}, &idx::RUSSIA);
+}
+BENCHMARK(BM_DayLoopRussianWorldDay)->Iterations(430)->Unit(benchmark::kMicrosecond);
+
+// The same span of the world of the Norwegian pyramid with Norway in play.
+void BM_DayLoopNorwegianWorldDay(benchmark::State& state) {
+  play_world_days(state, "norway", {&idx::NORWAY}, &idx::NORWAY);
+}
+BENCHMARK(BM_DayLoopNorwegianWorldDay)->Iterations(430)->Unit(benchmark::kMicrosecond);
 
 KV3_MATCH_ENGINE* (*g_engine_start)(FIXTURE*, int, int, LLIST*) = nullptr;
 

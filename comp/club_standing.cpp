@@ -5,6 +5,7 @@
 
 #include "comp/comp.h"
 #include "comp/comp_stats.h"
+#include "comp/english_shared.h"
 #include "comp/key_nation.h"
 #include "contracts/contract_manager.h"
 #include "database/club_names.h"
@@ -30,6 +31,9 @@ int is_club_of_note(const CLUB* club) {
   if (!nation || is_second_national_team_index(club->id)) return 0;
   if (is_national_team(club)) return nation->player_count > 150;
   if (club->division < 0 || is_linked_side(club) || !comp_object(club->division)) return 0;
+  // A division the world cannot fill plays no edition: its clubs have no season to play.
+  const auto* division = dynamic_cast<const ENG_LEAGUE*>(comp_object(club->division));
+  if (division && !division->complete && !division->rows) return 0;
   return (nation->activity & 3) != 0;
 }
 

@@ -87,6 +87,10 @@
 #include "comp/leagues/den_second.h"
 #include "comp/leagues/fin_first.h"
 #include "comp/leagues/fin_prm.h"
+#include "comp/leagues/nor_first.h"
+#include "comp/leagues/nor_prm.h"
+#include "comp/leagues/rus_first.h"
+#include "comp/leagues/rus_prm.h"
 #include "comp/leagues/usa_mls.h"
 #include "comp/cups/usa_mls_all_stars.h"
 #include "comp/cups/usa_open_cup.h"
@@ -122,6 +126,8 @@
 #include "comp/cups/bra_cup.h"
 #include "comp/cups/den_cup.h"
 #include "comp/cups/fin_cup.h"
+#include "comp/cups/nor_cup.h"
+#include "comp/cups/rus_cup.h"
 #include "comp/cups/jap_emp_cup.h"
 #include "comp/cups/jap_j_cup.h"
 #include "comp/conmebol_seeding.h"
@@ -1274,6 +1280,12 @@ void register_comp_classes(CompClasses& classes) {
   join<TUR_SECOND>(classes, "TUR_SECOND");
   join<TUR_CUP>(classes, "TUR_CUP");
   join<TUR_SUPER_CUP>(classes, "TUR_SUPER_CUP");
+  join<RUS_PRM>(classes, "RUS_PRM");
+  join<RUS_FIRST>(classes, "RUS_FIRST");
+  join<RUS_CUP>(classes, "RUS_CUP");
+  join<NOR_PRM>(classes, "NOR_PRM");
+  join<NOR_FIRST>(classes, "NOR_FIRST");
+  join<NOR_CUP>(classes, "NOR_CUP");
 }
 
 uint32_t configured_option_flags() { return game_config ? game_config->flags : 0; }

@@ -166,10 +166,12 @@ bool ITA_LEAGUE::check_deciders() {
     int first = i, last = i + 1;
     while (first > 0 && rows[first - 1].overall.points == points) --first;
     while (last + 1 < team_count && rows[last + 1].overall.points == points) ++last;
-    TABLE_SET set = own_table();
-    sort_by_head_to_head(set);
-    std::stable_sort(rows + first, rows + last + 1,
-                     [&](const TABLE_ROW& a, const TABLE_ROW& b) { return compare_by_head_to_head(&a, &b, set) < 0; });
+    if (head_to_head_order) {
+      TABLE_SET set = own_table();
+      sort_by_head_to_head(set);
+      std::stable_sort(rows + first, rows + last + 1,
+                       [&](const TABLE_ROW& a, const TABLE_ROW& b) { return compare_by_head_to_head(&a, &b, set) < 0; });
+    }
     for (int k = 0; k < team_count; ++k) rows[k].position = static_cast<int8_t>(k);
     if (!order_every_tie) break;
     i = last;
@@ -274,7 +276,8 @@ int ITA_LEAGUE::load_from_disk(int flag) {
 }
 
 int ITA_LEAGUE::load_own_fields(std::FILE* file) {
-  if (!nat_read_own_byte(file, decider_ties, static_cast<uint8_t>(rules.clubs / 2), rules.source)) {
+  const uint8_t most = decider_ties_max ? decider_ties_max : static_cast<uint8_t>(rules.clubs / 2);
+  if (!nat_read_own_byte(file, decider_ties, most, rules.source)) {
     own_fields_bad_ = true;
     return 0;
   }

@@ -66,6 +66,11 @@ class ITA_LEAGUE : public NAT_LEAGUE {
   std::vector<CUP_ROUND> decider_rounds(int ties) const;
 
   uint8_t decider_ties = 0;
+  // Whether the level clubs of a boundary are put in head-to-head order before their
+  // decider; a division whose tie-breaks already rank them keeps the table's order.
+  bool head_to_head_order = true;
+  // The most deciding ties a saved edition may hold; 0: one for every two clubs.
+  uint8_t decider_ties_max = 0;
   const ITA_FIXED_LIST fixed_list;
   const NAT_CUP_ROW decider_row;
   const bool order_every_tie;

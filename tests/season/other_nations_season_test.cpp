@@ -92,6 +92,33 @@ const std::vector<Group>& groups() {
        DATE(1, 1, 2002, -1),
        200,
        300},
+      // Russia's season is the calendar year of its game's start, 2001: the leagues March to
+      // November (a title decider in November only when the top two finish level), the season
+      // change on 27 December, and the cup from June to a final in May 2002, after which its
+      // next edition starts on 1 June.
+      {"russia",
+       {"RUS"},
+       {{&idx::RUSSIAN_PREMIER_DIVISION, 2001, 16, 30, {}, 0, 16},
+        {&idx::RUSSIAN_FIRST_DIVISION, 2001, 18, 34, {}, 0, 18}},
+       {{&idx::RUSSIAN_PREMIER_DIVISION, 2001}, {&idx::RUSSIAN_FIRST_DIVISION, 2001}, {&idx::RUSSIAN_CUP, 2002}},
+       "russia",
+       DATE(25, 10, 2001, -1),
+       DATE(3, 5, 2002, -1),
+       200,
+       330},
+      // Norway's season is the calendar year of its game's start, 2001: the leagues April to
+      // October, the first division's two-legged play-off with the premier division's twelfth
+      // and the cup's final in late October, and the season change on 27 November.
+      {"norway",
+       {"NOR"},
+       {{&idx::NORWEGIAN_PREMIER_DIVISION, 2001, 14, 26, {}, 0, 14},
+        {&idx::NORWEGIAN_FIRST_DIVISION, 2001, 16, 30, {}, 1, 16}},
+       {{&idx::NORWEGIAN_PREMIER_DIVISION, 2001}, {&idx::NORWEGIAN_FIRST_DIVISION, 2001}, {&idx::NORWEGIAN_CUP, 2001}},
+       "norway",
+       DATE(10, 10, 2001, -1),
+       DATE(1, 0, 2002, -1),
+       200,
+       300},
       // Croatia's first division splits after 22 rounds into groups of six that play ten more
       // in the one table.
       {"croatia",
