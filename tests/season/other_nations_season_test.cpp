@@ -5,6 +5,7 @@
 // its stages and play-offs played and every club at its match count, the next edition's
 // tables hold their sizes, every division and cup of the group has a history winner, no
 // error box is shown and the season audit finds nothing broken.
+#include <algorithm>
 #include <gtest/gtest.h>
 
 #include <set>
@@ -359,6 +360,38 @@ TEST_P(OtherNationsSeason, AGameSavedMidSeasonPlaysOnTheSameWayTwice) {
   EXPECT_NE(first.output.find("check_total 0"), std::string::npos) << first.output;
   for (const Division& d : g.divisions)
     EXPECT_NE(first.output.find("table " + std::to_string(*d.record) + " "), std::string::npos) << "record " << *d.record;
+}
+
+// The northern and eastern nations in one game, which starts at the latest of their
+// seasons' starts: each league plays to its table and each competition crowns a winner for
+// the season its own world's row names or the next, and the driver finds nothing broken.
+TEST(OtherNationsTogether, TheNorthernAndEasternNationsPlayCleanInOneGame) {
+  Group together{"north_east", {}, {}, {}, "north_east"};
+  for (const char* name : {"norway", "poland", "russia", "turkey"}) {
+    const auto row = std::find_if(groups().begin(), groups().end(),
+                                  [&](const Group& g) { return std::string(g.name) == name; });
+    ASSERT_NE(row, groups().end()) << name;
+    together.codes.insert(together.codes.end(), row->codes.begin(), row->codes.end());
+    together.divisions.insert(together.divisions.end(), row->divisions.begin(), row->divisions.end());
+    together.winners.insert(together.winners.end(), row->winners.begin(), row->winners.end());
+  }
+  const GroupWorld world(together);
+  ASSERT_TRUE(world.loaded);
+  TempDir dir;
+  const std::string args = season_driver::world_args(together.world, together.codes) +
+                           " --seed 1 --days 620 --tables --winners --quick --check";
+  const season_driver::SeasonRun run = season_driver::run_season(dir, args);
+  ASSERT_EQ(run.code, 0) << run.output;
+  EXPECT_NE(run.output.find("check_total 0"), std::string::npos) << run.output;
+  for (const Division& d : together.divisions)
+    EXPECT_NE(run.output.find("table " + std::to_string(*d.record) + " "), std::string::npos) << "record " << *d.record;
+  for (const Winner& w : together.winners) {
+    auto crowned = [&](int season) {
+      return run.output.find("winner " + std::to_string(*w.record) + " " + std::to_string(season) + " ") !=
+             std::string::npos;
+    };
+    EXPECT_TRUE(crowned(w.season) || crowned(w.season + 1)) << "record " << *w.record;
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Groups, OtherNationsSeason, ::testing::Range<std::size_t>(0, groups().size()),
