@@ -433,11 +433,28 @@ class KV3_MATCH_ENGINE {
   struct NEAR_CELLS {
     int8_t x[SQUAD_PLACES];
     int8_t y[SQUAD_PLACES];
+    // Each cell's place in the offset tables below: a query then reads one entry a player
+    // and takes no differences (these are asked many times a tick).
+    int16_t at[SQUAD_PLACES];
     int n = 0;
+    bool off_grid = false;   // someone stands off the grid: the queries take differences
+    void add(int8_t cx, int8_t cy) {
+      x[n] = cx;
+      y[n] = cy;
+      if (on_grid(cx, cy))
+        at[n] = int16_t(cy * NEAR_STRIDE + cx);
+      else
+        off_grid = true;
+      ++n;
+    }
     float nearest(int8_t cx, int8_t cy) const;
     // 3 for each in the cell, 1 for each next to it.
     int count_near(int8_t cx, int8_t cy) const;
   };
+  // The offset tables cover a cell on the grid asked from a cell up to NEAR_MARGIN off it.
+  static constexpr int NEAR_MARGIN = 4;
+  static constexpr int NEAR_STRIDE = 2 * (GRID_COLUMNS - 1 + NEAR_MARGIN) + 1;
+  static constexpr int NEAR_HEIGHT = 2 * (GRID_ROWS - 1 + NEAR_MARGIN) + 1;
   NEAR_CELLS near_cells(uint8_t side, bool include_busy) const;
   // The cells of the side's men on the pitch other than its keeper, busy or not.
   NEAR_CELLS outfield_cells(uint8_t side) const;

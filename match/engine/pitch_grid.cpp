@@ -1,5 +1,6 @@
 // The pitch grid: its two measuring tables and the queries the players, the referee and
 // the rest of the engine ask many times a tick.
+#include <array>
 #include <cstdio>
 #include <cstddef>
 #include <cstdlib>
@@ -33,9 +34,7 @@ KV3_MATCH_ENGINE::NEAR_CELLS KV3_MATCH_ENGINE::near_cells(uint8_t side, bool inc
   NEAR_CELLS cells;
   for (const MATCH_PLAYER* p : pitch_players(side)) {
     if (!qualifies_near(*this, p, include_busy)) continue;
-    cells.x[cells.n] = p->grid_x;
-    cells.y[cells.n] = p->grid_y;
-    ++cells.n;
+    cells.add(p->grid_x, p->grid_y);
   }
   return cells;
 }
@@ -44,9 +43,7 @@ KV3_MATCH_ENGINE::NEAR_CELLS KV3_MATCH_ENGINE::outfield_cells(uint8_t side) cons
   NEAR_CELLS cells;
   for (const MATCH_PLAYER* p : pitch_players(side)) {
     if (!p->on_pitch() || is_goalkeeper(p)) continue;
-    cells.x[cells.n] = p->grid_x;
-    cells.y[cells.n] = p->grid_y;
-    ++cells.n;
+    cells.add(p->grid_x, p->grid_y);
   }
   return cells;
 }
@@ -55,8 +52,48 @@ float KV3_MATCH_ENGINE::nearest_player_distance(uint8_t side, int8_t x, int8_t y
   return near_cells(side, include_busy).nearest(x, y);
 }
 
+namespace {
+// By a player's offset from the cell asked, [(dy + NEAR_HEIGHT / 2) * NEAR_STRIDE + dx +
+// NEAR_STRIDE / 2]: the table distance (NO_DISTANCE outside its table), and the crowding
+// weight (3 in the cell, 1 next to it).
+using NEAR = KV3_MATCH_ENGINE;
+constexpr int kNearCentre = (NEAR::NEAR_HEIGHT / 2) * NEAR::NEAR_STRIDE + NEAR::NEAR_STRIDE / 2;
+constexpr auto near_distance = [] {
+  std::array<float, NEAR::NEAR_STRIDE * NEAR::NEAR_HEIGHT> t{};
+  for (int i = 0; i < NEAR::NEAR_STRIDE * NEAR::NEAR_HEIGHT; ++i) {
+    const int dx = i % NEAR::NEAR_STRIDE - NEAR::NEAR_STRIDE / 2, dy = i / NEAR::NEAR_STRIDE - NEAR::NEAR_HEIGHT / 2;
+    const bool in_table = dx > -GRID_COLUMNS && dx < GRID_COLUMNS && dy > -GRID_ROWS && dy < GRID_ROWS;
+    t[std::size_t(i)] = in_table ? cell_distance_table[dy < 0 ? -dy : dy][dx < 0 ? -dx : dx] : NO_DISTANCE;
+  }
+  return t;
+}();
+constexpr auto near_weight = [] {
+  std::array<int8_t, NEAR::NEAR_STRIDE * NEAR::NEAR_HEIGHT> t{};
+  for (int dy = -1; dy <= 1; ++dy)
+    for (int dx = -1; dx <= 1; ++dx) t[std::size_t(kNearCentre + dy * NEAR::NEAR_STRIDE + dx)] = dx == 0 && dy == 0 ? 3 : 1;
+  return t;
+}();
+// The offset of a cell asked into the tables from a player's place, or -1 when the cell
+// lies beyond the margin the tables cover.
+int near_offset(int8_t cx, int8_t cy) {
+  if (cx < -NEAR::NEAR_MARGIN || cx >= GRID_COLUMNS + NEAR::NEAR_MARGIN || cy < -NEAR::NEAR_MARGIN ||
+      cy >= GRID_ROWS + NEAR::NEAR_MARGIN)
+    return -1;
+  return kNearCentre - (cy * NEAR::NEAR_STRIDE + cx);
+}
+}  // namespace
+
 float KV3_MATCH_ENGINE::NEAR_CELLS::nearest(int8_t cx, int8_t cy) const {
   float best = NOBODY_NEAR;
+  const int offset = off_grid ? -1 : near_offset(cx, cy);
+  if (offset >= 0) {
+    // Nobody is nearer than the cell itself (0): the smallest entry is the answer.
+    for (int k = 0; k < n; ++k) {
+      const float d = near_distance[std::size_t(at[k] + offset)];
+      best = d < best ? d : best;
+    }
+    return best;
+  }
   for (int k = 0; k < n; ++k) {
     if (x[k] == cx && y[k] == cy) return 0.0f;
     float d = table_distance(x[k] - cx, y[k] - cy);
@@ -72,6 +109,11 @@ static_assert(cell_distance_table[1][1] <= 1.5f && cell_distance_table[0][2] > 1
 
 int KV3_MATCH_ENGINE::NEAR_CELLS::count_near(int8_t cx, int8_t cy) const {
   int count = 0;
+  const int offset = off_grid ? -1 : near_offset(cx, cy);
+  if (offset >= 0) {
+    for (int k = 0; k < n; ++k) count += near_weight[std::size_t(at[k] + offset)];
+    return count;
+  }
   for (int k = 0; k < n; ++k) {
     const int dx = x[k] - cx, dy = y[k] - cy;
     if (dx == 0 && dy == 0)
