@@ -469,8 +469,15 @@ class KV3_MATCH_ENGINE {
   // starts from what they were before the step.
   void player_moved(MATCH_PLAYER* player, int8_t from_row) {
     const int side = player->side;
+    ROW_MASKS& rows = row_masks[side];
+    if (rows.generation == grid_generation[side]) {
+      const std::ptrdiff_t place = player - players[side];
+      if (place >= 0 && place < SQUAD_PLACES) {
+        rows.move(uint32_t(place), from_row, player->grid_y);
+        ++rows.generation;
+      }
+    }
     ++grid_generation[side];
-    last_step[side] = {grid_generation[side], player, from_row};
   }
   int offside_margin(const MATCH_PLAYER* player) const {
     if (player == ball_holder) return 0;
@@ -748,16 +755,30 @@ class KV3_MATCH_ENGINE {
   };
   uint32_t grid_generation[SIDES] = {1, 1};
   SIDE_LINES side_lines[SIDES];
-  struct LAST_STEP {
-    uint32_t generation = 0;   // the side's generation the step made
-    MATCH_PLAYER* player = nullptr;
-    int8_t from_row = 0;
+  // The rows of a side's outfield men on the pitch, by squad place, kept up to date as they
+  // step (player_moved) while nothing else changes the side's grid; worked out afresh with
+  // the lines otherwise. The lowest bit of a row is the first of it in squad order.
+  struct ROW_MASKS {
+    uint32_t generation = 0;   // the side's generation the rows stand for
+    uint32_t row[GRID_ROWS] = {};
+    uint32_t used = 0;         // the rows holding anyone
+    bool off_rows = false;     // one of them stands off the rows: the lines walk the players
+    void move(uint32_t place, int8_t from, int8_t to) {
+      if (from < 0 || from >= GRID_ROWS || !(row[from] & (1u << place))) return;  // he counts in none
+      row[from] &= ~(1u << place);
+      if (!row[from]) used &= ~(1u << from);
+      if (to < 0 || to >= GRID_ROWS) {
+        off_rows = true;
+        return;
+      }
+      row[to] |= 1u << place;
+      used |= 1u << to;
+    }
   };
-  LAST_STEP last_step[SIDES];
+  static_assert(SQUAD_PLACES <= 32 && GRID_ROWS <= 32);
+  ROW_MASKS row_masks[SIDES];
   const SIDE_LINES& lines_of(int side);
   const SIDE_LINES& refresh_lines(int side);
-  // The lines after the side's last step alone; false when they must be worked out afresh.
-  bool step_lines(int side, SIDE_LINES& lines) const;
 
   void reset_match_state();
   void compute_crowd_support();

@@ -1,6 +1,8 @@
 // The pitch grid: its two measuring tables and the queries the players, the referee and
 // the rest of the engine ask many times a tick.
+#include <algorithm>
 #include <array>
+#include <bit>
 #include <cstdio>
 #include <cstddef>
 #include <cstdlib>
@@ -162,54 +164,63 @@ inline const KV3_MATCH_ENGINE::SIDE_LINES& KV3_MATCH_ENGINE::lines_of(int side) 
 }
 const KV3_MATCH_ENGINE::SIDE_LINES& KV3_MATCH_ENGINE::refresh_lines(int side) {
   SIDE_LINES& lines = side_lines[side];
+  ROW_MASKS& rows = row_masks[side];
   const unsigned char* codes = reinterpret_cast<const unsigned char*>(&formations[side]) + kPositionsAt;
-  const bool one_step = lines.generation + 1 == grid_generation[side] &&
-                        last_step[side].generation == grid_generation[side] &&
-                        std::memcmp(codes, lines.codes, sizeof lines.codes) == 0;
+  const bool same_codes = std::memcmp(codes, lines.codes, sizeof lines.codes) == 0;
   lines.generation = grid_generation[side];
-  if (one_step && step_lines(side, lines)) return lines;
-  std::memcpy(lines.codes, codes, sizeof lines.codes);
   // Side 1's highest outfield row sets side 0's line, side 0's lowest side 1's; ties keep
   // the first in squad order as rearmost and foremost.
-  const bool lower_rear = side == 0;
   int line = side == 1 ? 6 : 5;
-  MATCH_PLAYER* rear = nullptr;
-  MATCH_PLAYER* front = nullptr;
-  for (MATCH_PLAYER* p : pitch_players(side)) {
-    if (!p->on_pitch() || get_position_code(p) == ROLE_GOALKEEPER) continue;
-    const int y = p->grid_y;
-    if (side == 1 ? y > line : y < line) line = y;
-    if (!rear || (lower_rear ? y < rear->grid_y : y > rear->grid_y)) rear = p;
-    if (!front || (lower_rear ? y > front->grid_y : y < front->grid_y)) front = p;
+  if (!same_codes || rows.generation != grid_generation[side]) {
+    std::memcpy(lines.codes, codes, sizeof lines.codes);
+    rows = ROW_MASKS{};
+    rows.generation = grid_generation[side];
+    for (MATCH_PLAYER* p : pitch_players(side)) {
+      if (!p->on_pitch() || get_position_code(p) == ROLE_GOALKEEPER) continue;
+      const std::ptrdiff_t place = p - players[side];
+      const int y = p->grid_y;
+      if (y < 0 || y >= GRID_ROWS || place < 0 || place >= SQUAD_PLACES) {
+        rows.off_rows = true;
+        break;
+      }
+      rows.row[y] |= 1u << place;
+      rows.used |= 1u << y;
+    }
   }
-  lines.line = int8_t(line);
-  lines.rear = rear;
-  lines.front = front;
+  if (rows.off_rows) {
+    const bool lower_rear = side == 0;
+    MATCH_PLAYER* rear = nullptr;
+    MATCH_PLAYER* front = nullptr;
+    for (MATCH_PLAYER* p : pitch_players(side)) {
+      if (!p->on_pitch() || get_position_code(p) == ROLE_GOALKEEPER) continue;
+      const int y = p->grid_y;
+      if (side == 1 ? y > line : y < line) line = y;
+      if (!rear || (lower_rear ? y < rear->grid_y : y > rear->grid_y)) rear = p;
+      if (!front || (lower_rear ? y > front->grid_y : y < front->grid_y)) front = p;
+    }
+    lines.line = int8_t(line);
+    lines.rear = rear;
+    lines.front = front;
+    return lines;
+  }
+  if (!rows.used) {
+    lines.line = int8_t(line);
+    lines.rear = lines.front = nullptr;
+    return lines;
+  }
+  const int lowest = std::countr_zero(rows.used), highest = 31 - std::countl_zero(rows.used);
+  MATCH_PLAYER* first_low = &players[side][std::countr_zero(rows.row[lowest])];
+  MATCH_PLAYER* first_high = &players[side][std::countr_zero(rows.row[highest])];
+  if (side == 1) {
+    lines.line = int8_t(std::max(line, highest));
+    lines.rear = first_high;
+    lines.front = first_low;
+  } else {
+    lines.line = int8_t(std::min(line, lowest));
+    lines.rear = first_low;
+    lines.front = first_high;
+  }
   return lines;
-}
-
-bool KV3_MATCH_ENGINE::step_lines(int side, SIDE_LINES& lines) const {
-  MATCH_PLAYER* p = last_step[side].player;
-  if (!p->on_pitch() || get_position_code(p) == ROLE_GOALKEEPER) return true;  // he counts in none
-  if (!lines.rear || !lines.front) return false;
-  const int from = last_step[side].from_row, to = p->grid_y;
-  // Side 0's rearmost is its lowest row, side 1's its highest; squad order breaks ties.
-  auto behind = [side](int a, int b) { return side == 0 ? a < b : a > b; };
-  if (side == 1 ? to > lines.line : to < lines.line)
-    lines.line = int8_t(to);
-  else if (from == lines.line && from != to)
-    return false;  // he may have held the line
-  if (lines.rear == p) {
-    if (behind(from, to)) return false;
-  } else if (behind(to, lines.rear->grid_y) || (to == lines.rear->grid_y && p < lines.rear)) {
-    lines.rear = p;
-  }
-  if (lines.front == p) {
-    if (behind(to, from)) return false;
-  } else if (behind(lines.front->grid_y, to) || (to == lines.front->grid_y && p < lines.front)) {
-    lines.front = p;
-  }
-  return true;
 }
 
 void KV3_MATCH_ENGINE::update_offside_lines() {
