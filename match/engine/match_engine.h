@@ -733,13 +733,24 @@ class KV3_MATCH_ENGINE {
   void rebuild_roster() const {
     for (int side = 0; side < SIDES; ++side) {
       uint8_t n = 0;
-      for (const MATCH_PLAYER& p : players[side])
+      for (int place = 0; place < SQUAD_PLACES; ++place) {
+        const MATCH_PLAYER& p = players[side][place];
+        roster_slots[side][place] = p.position_slot;
         if (p.on_pitch()) roster[side][n++] = const_cast<MATCH_PLAYER*>(&p);
+      }
       roster_size[side] = n;
     }
     roster_stale = false;
   }
+  // Whether a slot differs from the roster's, as one set from outside the engine would.
+  bool slots_changed() const {
+    for (int side = 0; side < SIDES; ++side)
+      for (int place = 0; place < SQUAD_PLACES; ++place)
+        if (players[side][place].position_slot != roster_slots[side][place]) return true;
+    return false;
+  }
   mutable MATCH_PLAYER* roster[SIDES][SQUAD_PLACES] = {};
+  mutable int8_t roster_slots[SIDES][SQUAD_PLACES] = {};   // each place's slot the roster was made from
   mutable uint8_t roster_size[SIDES] = {};
   mutable bool roster_stale = true;
 
