@@ -436,7 +436,8 @@ void KV3_MATCH_ENGINE::run_turns() {
 }
 
 uint8_t KV3_MATCH_ENGINE::play_tick(int8_t& n) {
-  roster_changed();  // a slot set from outside the engine between ticks
+  // A slot set from outside the engine between ticks; else the roster and the lines stand.
+  if (roster_stale || slots_changed()) roster_changed();
   if (!kickoff_announced && restart_kind == RESTART_KICK_OFF && !golden_goal_scored) {
     raise(tick <= 1 ? 8495 : 8052, -1, possession_side);
     kickoff_announced = 1;

@@ -433,11 +433,28 @@ class KV3_MATCH_ENGINE {
   struct NEAR_CELLS {
     int8_t x[SQUAD_PLACES];
     int8_t y[SQUAD_PLACES];
+    // Each cell's place in the offset tables below: a query then reads one entry a player
+    // and takes no differences (these are asked many times a tick).
+    int16_t at[SQUAD_PLACES];
     int n = 0;
+    bool off_grid = false;   // someone stands off the grid: the queries take differences
+    void add(int8_t cx, int8_t cy) {
+      x[n] = cx;
+      y[n] = cy;
+      if (on_grid(cx, cy))
+        at[n] = int16_t(cy * NEAR_STRIDE + cx);
+      else
+        off_grid = true;
+      ++n;
+    }
     float nearest(int8_t cx, int8_t cy) const;
     // 3 for each in the cell, 1 for each next to it.
     int count_near(int8_t cx, int8_t cy) const;
   };
+  // The offset tables cover a cell on the grid asked from a cell up to NEAR_MARGIN off it.
+  static constexpr int NEAR_MARGIN = 4;
+  static constexpr int NEAR_STRIDE = 2 * (GRID_COLUMNS - 1 + NEAR_MARGIN) + 1;
+  static constexpr int NEAR_HEIGHT = 2 * (GRID_ROWS - 1 + NEAR_MARGIN) + 1;
   NEAR_CELLS near_cells(uint8_t side, bool include_busy) const;
   // The cells of the side's men on the pitch other than its keeper, busy or not.
   NEAR_CELLS outfield_cells(uint8_t side) const;
@@ -452,8 +469,15 @@ class KV3_MATCH_ENGINE {
   // starts from what they were before the step.
   void player_moved(MATCH_PLAYER* player, int8_t from_row) {
     const int side = player->side;
+    ROW_MASKS& rows = row_masks[side];
+    if (rows.generation == grid_generation[side]) {
+      const std::ptrdiff_t place = player - players[side];
+      if (place >= 0 && place < SQUAD_PLACES) {
+        rows.move(uint32_t(place), from_row, player->grid_y);
+        ++rows.generation;
+      }
+    }
     ++grid_generation[side];
-    last_step[side] = {grid_generation[side], player, from_row};
   }
   int offside_margin(const MATCH_PLAYER* player) const {
     if (player == ball_holder) return 0;
@@ -709,13 +733,24 @@ class KV3_MATCH_ENGINE {
   void rebuild_roster() const {
     for (int side = 0; side < SIDES; ++side) {
       uint8_t n = 0;
-      for (const MATCH_PLAYER& p : players[side])
+      for (int place = 0; place < SQUAD_PLACES; ++place) {
+        const MATCH_PLAYER& p = players[side][place];
+        roster_slots[side][place] = p.position_slot;
         if (p.on_pitch()) roster[side][n++] = const_cast<MATCH_PLAYER*>(&p);
+      }
       roster_size[side] = n;
     }
     roster_stale = false;
   }
+  // Whether a slot differs from the roster's, as one set from outside the engine would.
+  bool slots_changed() const {
+    for (int side = 0; side < SIDES; ++side)
+      for (int place = 0; place < SQUAD_PLACES; ++place)
+        if (players[side][place].position_slot != roster_slots[side][place]) return true;
+    return false;
+  }
   mutable MATCH_PLAYER* roster[SIDES][SQUAD_PLACES] = {};
+  mutable int8_t roster_slots[SIDES][SQUAD_PLACES] = {};   // each place's slot the roster was made from
   mutable uint8_t roster_size[SIDES] = {};
   mutable bool roster_stale = true;
 
@@ -731,16 +766,30 @@ class KV3_MATCH_ENGINE {
   };
   uint32_t grid_generation[SIDES] = {1, 1};
   SIDE_LINES side_lines[SIDES];
-  struct LAST_STEP {
-    uint32_t generation = 0;   // the side's generation the step made
-    MATCH_PLAYER* player = nullptr;
-    int8_t from_row = 0;
+  // The rows of a side's outfield men on the pitch, by squad place, kept up to date as they
+  // step (player_moved) while nothing else changes the side's grid; worked out afresh with
+  // the lines otherwise. The lowest bit of a row is the first of it in squad order.
+  struct ROW_MASKS {
+    uint32_t generation = 0;   // the side's generation the rows stand for
+    uint32_t row[GRID_ROWS] = {};
+    uint32_t used = 0;         // the rows holding anyone
+    bool off_rows = false;     // one of them stands off the rows: the lines walk the players
+    void move(uint32_t place, int8_t from, int8_t to) {
+      if (from < 0 || from >= GRID_ROWS || !(row[from] & (1u << place))) return;  // he counts in none
+      row[from] &= ~(1u << place);
+      if (!row[from]) used &= ~(1u << from);
+      if (to < 0 || to >= GRID_ROWS) {
+        off_rows = true;
+        return;
+      }
+      row[to] |= 1u << place;
+      used |= 1u << to;
+    }
   };
-  LAST_STEP last_step[SIDES];
+  static_assert(SQUAD_PLACES <= 32 && GRID_ROWS <= 32);
+  ROW_MASKS row_masks[SIDES];
   const SIDE_LINES& lines_of(int side);
   const SIDE_LINES& refresh_lines(int side);
-  // The lines after the side's last step alone; false when they must be worked out afresh.
-  bool step_lines(int side, SIDE_LINES& lines) const;
 
   void reset_match_state();
   void compute_crowd_support();

@@ -1,5 +1,8 @@
 // The pitch grid: its two measuring tables and the queries the players, the referee and
 // the rest of the engine ask many times a tick.
+#include <algorithm>
+#include <array>
+#include <bit>
 #include <cstdio>
 #include <cstddef>
 #include <cstdlib>
@@ -33,9 +36,7 @@ KV3_MATCH_ENGINE::NEAR_CELLS KV3_MATCH_ENGINE::near_cells(uint8_t side, bool inc
   NEAR_CELLS cells;
   for (const MATCH_PLAYER* p : pitch_players(side)) {
     if (!qualifies_near(*this, p, include_busy)) continue;
-    cells.x[cells.n] = p->grid_x;
-    cells.y[cells.n] = p->grid_y;
-    ++cells.n;
+    cells.add(p->grid_x, p->grid_y);
   }
   return cells;
 }
@@ -44,9 +45,7 @@ KV3_MATCH_ENGINE::NEAR_CELLS KV3_MATCH_ENGINE::outfield_cells(uint8_t side) cons
   NEAR_CELLS cells;
   for (const MATCH_PLAYER* p : pitch_players(side)) {
     if (!p->on_pitch() || is_goalkeeper(p)) continue;
-    cells.x[cells.n] = p->grid_x;
-    cells.y[cells.n] = p->grid_y;
-    ++cells.n;
+    cells.add(p->grid_x, p->grid_y);
   }
   return cells;
 }
@@ -55,8 +54,48 @@ float KV3_MATCH_ENGINE::nearest_player_distance(uint8_t side, int8_t x, int8_t y
   return near_cells(side, include_busy).nearest(x, y);
 }
 
+namespace {
+// By a player's offset from the cell asked, [(dy + NEAR_HEIGHT / 2) * NEAR_STRIDE + dx +
+// NEAR_STRIDE / 2]: the table distance (NO_DISTANCE outside its table), and the crowding
+// weight (3 in the cell, 1 next to it).
+using NEAR = KV3_MATCH_ENGINE;
+constexpr int kNearCentre = (NEAR::NEAR_HEIGHT / 2) * NEAR::NEAR_STRIDE + NEAR::NEAR_STRIDE / 2;
+constexpr auto near_distance = [] {
+  std::array<float, NEAR::NEAR_STRIDE * NEAR::NEAR_HEIGHT> t{};
+  for (int i = 0; i < NEAR::NEAR_STRIDE * NEAR::NEAR_HEIGHT; ++i) {
+    const int dx = i % NEAR::NEAR_STRIDE - NEAR::NEAR_STRIDE / 2, dy = i / NEAR::NEAR_STRIDE - NEAR::NEAR_HEIGHT / 2;
+    const bool in_table = dx > -GRID_COLUMNS && dx < GRID_COLUMNS && dy > -GRID_ROWS && dy < GRID_ROWS;
+    t[std::size_t(i)] = in_table ? cell_distance_table[dy < 0 ? -dy : dy][dx < 0 ? -dx : dx] : NO_DISTANCE;
+  }
+  return t;
+}();
+constexpr auto near_weight = [] {
+  std::array<int8_t, NEAR::NEAR_STRIDE * NEAR::NEAR_HEIGHT> t{};
+  for (int dy = -1; dy <= 1; ++dy)
+    for (int dx = -1; dx <= 1; ++dx) t[std::size_t(kNearCentre + dy * NEAR::NEAR_STRIDE + dx)] = dx == 0 && dy == 0 ? 3 : 1;
+  return t;
+}();
+// The offset of a cell asked into the tables from a player's place, or -1 when the cell
+// lies beyond the margin the tables cover.
+int near_offset(int8_t cx, int8_t cy) {
+  if (cx < -NEAR::NEAR_MARGIN || cx >= GRID_COLUMNS + NEAR::NEAR_MARGIN || cy < -NEAR::NEAR_MARGIN ||
+      cy >= GRID_ROWS + NEAR::NEAR_MARGIN)
+    return -1;
+  return kNearCentre - (cy * NEAR::NEAR_STRIDE + cx);
+}
+}  // namespace
+
 float KV3_MATCH_ENGINE::NEAR_CELLS::nearest(int8_t cx, int8_t cy) const {
   float best = NOBODY_NEAR;
+  const int offset = off_grid ? -1 : near_offset(cx, cy);
+  if (offset >= 0) {
+    // Nobody is nearer than the cell itself (0): the smallest entry is the answer.
+    for (int k = 0; k < n; ++k) {
+      const float d = near_distance[std::size_t(at[k] + offset)];
+      best = d < best ? d : best;
+    }
+    return best;
+  }
   for (int k = 0; k < n; ++k) {
     if (x[k] == cx && y[k] == cy) return 0.0f;
     float d = table_distance(x[k] - cx, y[k] - cy);
@@ -72,6 +111,11 @@ static_assert(cell_distance_table[1][1] <= 1.5f && cell_distance_table[0][2] > 1
 
 int KV3_MATCH_ENGINE::NEAR_CELLS::count_near(int8_t cx, int8_t cy) const {
   int count = 0;
+  const int offset = off_grid ? -1 : near_offset(cx, cy);
+  if (offset >= 0) {
+    for (int k = 0; k < n; ++k) count += near_weight[std::size_t(at[k] + offset)];
+    return count;
+  }
   for (int k = 0; k < n; ++k) {
     const int dx = x[k] - cx, dy = y[k] - cy;
     if (dx == 0 && dy == 0)
@@ -120,54 +164,63 @@ inline const KV3_MATCH_ENGINE::SIDE_LINES& KV3_MATCH_ENGINE::lines_of(int side) 
 }
 const KV3_MATCH_ENGINE::SIDE_LINES& KV3_MATCH_ENGINE::refresh_lines(int side) {
   SIDE_LINES& lines = side_lines[side];
+  ROW_MASKS& rows = row_masks[side];
   const unsigned char* codes = reinterpret_cast<const unsigned char*>(&formations[side]) + kPositionsAt;
-  const bool one_step = lines.generation + 1 == grid_generation[side] &&
-                        last_step[side].generation == grid_generation[side] &&
-                        std::memcmp(codes, lines.codes, sizeof lines.codes) == 0;
+  const bool same_codes = std::memcmp(codes, lines.codes, sizeof lines.codes) == 0;
   lines.generation = grid_generation[side];
-  if (one_step && step_lines(side, lines)) return lines;
-  std::memcpy(lines.codes, codes, sizeof lines.codes);
   // Side 1's highest outfield row sets side 0's line, side 0's lowest side 1's; ties keep
   // the first in squad order as rearmost and foremost.
-  const bool lower_rear = side == 0;
   int line = side == 1 ? 6 : 5;
-  MATCH_PLAYER* rear = nullptr;
-  MATCH_PLAYER* front = nullptr;
-  for (MATCH_PLAYER* p : pitch_players(side)) {
-    if (!p->on_pitch() || get_position_code(p) == ROLE_GOALKEEPER) continue;
-    const int y = p->grid_y;
-    if (side == 1 ? y > line : y < line) line = y;
-    if (!rear || (lower_rear ? y < rear->grid_y : y > rear->grid_y)) rear = p;
-    if (!front || (lower_rear ? y > front->grid_y : y < front->grid_y)) front = p;
+  if (!same_codes || rows.generation != grid_generation[side]) {
+    std::memcpy(lines.codes, codes, sizeof lines.codes);
+    rows = ROW_MASKS{};
+    rows.generation = grid_generation[side];
+    for (MATCH_PLAYER* p : pitch_players(side)) {
+      if (!p->on_pitch() || get_position_code(p) == ROLE_GOALKEEPER) continue;
+      const std::ptrdiff_t place = p - players[side];
+      const int y = p->grid_y;
+      if (y < 0 || y >= GRID_ROWS || place < 0 || place >= SQUAD_PLACES) {
+        rows.off_rows = true;
+        break;
+      }
+      rows.row[y] |= 1u << place;
+      rows.used |= 1u << y;
+    }
   }
-  lines.line = int8_t(line);
-  lines.rear = rear;
-  lines.front = front;
+  if (rows.off_rows) {
+    const bool lower_rear = side == 0;
+    MATCH_PLAYER* rear = nullptr;
+    MATCH_PLAYER* front = nullptr;
+    for (MATCH_PLAYER* p : pitch_players(side)) {
+      if (!p->on_pitch() || get_position_code(p) == ROLE_GOALKEEPER) continue;
+      const int y = p->grid_y;
+      if (side == 1 ? y > line : y < line) line = y;
+      if (!rear || (lower_rear ? y < rear->grid_y : y > rear->grid_y)) rear = p;
+      if (!front || (lower_rear ? y > front->grid_y : y < front->grid_y)) front = p;
+    }
+    lines.line = int8_t(line);
+    lines.rear = rear;
+    lines.front = front;
+    return lines;
+  }
+  if (!rows.used) {
+    lines.line = int8_t(line);
+    lines.rear = lines.front = nullptr;
+    return lines;
+  }
+  const int lowest = std::countr_zero(rows.used), highest = 31 - std::countl_zero(rows.used);
+  MATCH_PLAYER* first_low = &players[side][std::countr_zero(rows.row[lowest])];
+  MATCH_PLAYER* first_high = &players[side][std::countr_zero(rows.row[highest])];
+  if (side == 1) {
+    lines.line = int8_t(std::max(line, highest));
+    lines.rear = first_high;
+    lines.front = first_low;
+  } else {
+    lines.line = int8_t(std::min(line, lowest));
+    lines.rear = first_low;
+    lines.front = first_high;
+  }
   return lines;
-}
-
-bool KV3_MATCH_ENGINE::step_lines(int side, SIDE_LINES& lines) const {
-  MATCH_PLAYER* p = last_step[side].player;
-  if (!p->on_pitch() || get_position_code(p) == ROLE_GOALKEEPER) return true;  // he counts in none
-  if (!lines.rear || !lines.front) return false;
-  const int from = last_step[side].from_row, to = p->grid_y;
-  // Side 0's rearmost is its lowest row, side 1's its highest; squad order breaks ties.
-  auto behind = [side](int a, int b) { return side == 0 ? a < b : a > b; };
-  if (side == 1 ? to > lines.line : to < lines.line)
-    lines.line = int8_t(to);
-  else if (from == lines.line && from != to)
-    return false;  // he may have held the line
-  if (lines.rear == p) {
-    if (behind(from, to)) return false;
-  } else if (behind(to, lines.rear->grid_y) || (to == lines.rear->grid_y && p < lines.rear)) {
-    lines.rear = p;
-  }
-  if (lines.front == p) {
-    if (behind(to, from)) return false;
-  } else if (behind(lines.front->grid_y, to) || (to == lines.front->grid_y && p < lines.front)) {
-    lines.front = p;
-  }
-  return true;
 }
 
 void KV3_MATCH_ENGINE::update_offside_lines() {
