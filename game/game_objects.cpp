@@ -78,6 +78,9 @@
 #include "comp/leagues/den_second.h"
 #include "comp/leagues/fin_first.h"
 #include "comp/leagues/fin_prm.h"
+#include "comp/leagues/swe_first.h"
+#include "comp/leagues/swe_prm.h"
+#include "comp/leagues/swe_second.h"
 #include "comp/leagues/usa_mls.h"
 #include "comp/cups/usa_mls_all_stars.h"
 #include "comp/cups/usa_open_cup.h"
@@ -113,6 +116,7 @@
 #include "comp/cups/bra_cup.h"
 #include "comp/cups/den_cup.h"
 #include "comp/cups/fin_cup.h"
+#include "comp/cups/swe_cup.h"
 #include "comp/cups/jap_emp_cup.h"
 #include "comp/cups/jap_j_cup.h"
 #include "comp/conmebol_seeding.h"
@@ -1256,6 +1260,10 @@ void register_comp_classes(CompClasses& classes) {
   join<JAP_EMP_CUP>(classes, "JAP_EMP_CUP");
   join<JAP_J_CUP>(classes, "JAP_J_CUP");
   join<AUS_NSL>(classes, "AUS_NSL");
+  join<SWE_PRM>(classes, "SWE_PRM");
+  join<SWE_FIRST>(classes, "SWE_FIRST");
+  join<SWE_SECOND>(classes, "SWE_SECOND");
+  join<SWE_CUP>(classes, "SWE_CUP");
 }
 
 uint32_t configured_option_flags() { return game_config ? game_config->flags : 0; }
