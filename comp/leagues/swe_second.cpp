@@ -238,7 +238,7 @@ void SWE_SECOND::build_playoffs() {
     if (CLUB* club = first_coded(table, ROW_RELEGATION_PLAYOFF)) entrants.push_back(club);
   std::unique_ptr<STAGE_CALENDAR> relegation = get_calendar(SWE_RELEGATION_PLAYOFF);
   if (entrants.size() != static_cast<std::size_t>(kSweLowerMinimum / 2 + SWE_GROUPS) || !relegation) {
-    report_failure(kSweSecondSource, __LINE__, "the relegation play-off lacks a group's eleventh");
+    report_failure(kSweSecondSource, __LINE__, "the relegation play-off lacks a group's tenth");
     return;
   }
   int8_t seeds[kSweLowerMinimum / 2 + SWE_GROUPS];
@@ -258,8 +258,10 @@ int SWE_SECOND::record_staff_honours(const CLUB* club, int outcome, int stage, u
   (void)flag;
   if (!club) return 0;
   if (stage <= SWE_LAST_GROUP_STAGE) {
-    if (outcome == ROW_PROMOTION_PLAYOFF && staff_records)
-      staff_records->add_final_position(club, record(), year, kSweGroupWinnerCode, 40);
+    if (!staff_records) return 0;
+    if (outcome == ROW_PROMOTION_PLAYOFF) staff_records->add_final_position(club, record(), year, kSweGroupWinnerCode, 40);
+    // The last two go down to the pool.
+    if (outcome == ROW_RELEGATED) staff_records->add_relegation(club, record());
     return 0;
   }
   if (outcome != CUP_TEAM_WINNER && outcome != CUP_TEAM_RUNNER_UP && outcome != CUP_TEAM_OUT) return 0;

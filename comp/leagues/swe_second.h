@@ -1,6 +1,6 @@
 // The Swedish Second Division: 72 clubs in six regional groups of 12 from April to
 // November (North is the league's own table, the other five its stages 0-4). Each group's
-// winner plays the promotion play-off, whose three winners go up; each group's eleventh
+// winner plays the promotion play-off, whose three winners go up; each group's tenth
 // meets a lower club in the relegation play-off and its last two go down, for twelve lower
 // clubs that come up directly.
 #pragma once
@@ -53,7 +53,7 @@ class SWE_SECOND final : public NAT_LEAGUE {
   LEAGUE* table_of(const CLUB* club);
   void build_groups();
   // The play-offs: the promotion play-off of the group winners, and the relegation
-  // play-off of 12 lower clubs and the groups' elevenths, with the twelve lower clubs that
+  // play-off of 12 lower clubs and the groups' tenths, with the twelve lower clubs that
   // come up directly. Without 24 lower clubs the relegation play-off is not played.
   void build_playoffs();
   // The lower clubs that come up directly at the season's end; saved with the division.
