@@ -7,15 +7,12 @@
 #include "comp/cup.h"
 #include "comp/cup_stage.h"
 #include "comp/fixture.h"
-#include "comp/text_names.h"
 #include "database/database.h"
 #include "database/index_globals.h"
 #include "people/staff_records.h"
-#include "platform/comp_text.h"
 #include "platform/date.h"
 #include "platform/failure.h"
 #include "platform/textutil.h"
-#include "text/format.h"
 
 namespace {
 using namespace eng_cal;
@@ -268,16 +265,9 @@ int SWE_CUP::club_fate_text(int32_t club_id, int fate, int stage, int code, cons
   if (!text || !club || detailed || fate != CUP_TEAM_WINNER || at >= SWE_CUP_KNOCKOUT)
     return NAT_CUP::club_fate_text(club_id, fate, stage, code, fixture, value, unused_3, second_value, detailed, text);
   // A section winner is through to the knock-out's first round.
-  const TEXT_NAME team = club_text_name(club);
-  const TEXT_NAME cup = comp_text_name(record(), false);
-  char out[500] = "";
-  format_text(out, sizeof out,
-              "{}<%s - Team Name(e.g.Brighton)>{} through to {}<%s - Competition Name(e.g.Swedish Cup)>{} Third Round.",
-              team.cls, team.cls, cup.cls, cup.cls, team.text, cup.text);
-  text->clear();
-  text->set_text(out);
-  if (team.text[0]) text->add_link(team.text, LINK_CLUB, club->id);
-  if (cup.text[0]) text->add_link(cup.text, LINK_COMPETITION, record_id);
+  nat_fate_text(text,
+                "{}<%s - Team Name(e.g.Brighton)>{} through to {}<%s - Competition Name(e.g.Swedish Cup)>{} Third Round.",
+                club, record());
   return 1;
 }
 

@@ -54,7 +54,7 @@ class SwedishComps : public FullWorldComps {
   }
   static std::vector<int32_t> groups_of(const std::vector<int32_t>& clubs) {
     std::vector<int32_t> out;
-    for (int32_t c : clubs) out.push_back(db_clubs[c].group);
+    for (int32_t c : clubs) out.push_back(int32_t{db_clubs[c].group});
     return out;
   }
   static CLUB* first_of_group(int32_t group) {
@@ -74,15 +74,15 @@ TEST_F(SwedishComps, TheSecondDivisionsRegionsJoinOneDivisionOfSixGroups) {
   make_swedish();
   const std::vector<int32_t> clubs = clubs_of(idx::SWEDISH_SECOND_DIVISION);
   EXPECT_EQ(clubs.size(), static_cast<std::size_t>(SWE_SECOND_CLUBS));
-  EXPECT_EQ(prm->team_count, 14);
-  EXPECT_EQ(first->team_count, 16);
+  EXPECT_EQ(int{prm->team_count}, 14);
+  EXPECT_EQ(int{first->team_count}, 16);
   const std::array<LEAGUE*, SWE_GROUPS> tables = second->group_tables();
   const std::array<int32_t, SWE_GROUPS> records = SWE_SECOND::group_records();
   for (int g = 0; g < SWE_GROUPS; ++g) {
     ASSERT_NE(tables[static_cast<std::size_t>(g)], nullptr) << g;
-    EXPECT_EQ(tables[static_cast<std::size_t>(g)]->team_count, SWE_GROUP_CLUBS);
+    EXPECT_EQ(int{tables[static_cast<std::size_t>(g)]->team_count}, int{SWE_GROUP_CLUBS});
     for (int i = 0; i < SWE_GROUP_CLUBS; ++i)
-      EXPECT_EQ(club_at(tables[static_cast<std::size_t>(g)]->rows[i].club)->group, records[static_cast<std::size_t>(g)]);
+      EXPECT_EQ(+club_at(tables[static_cast<std::size_t>(g)]->rows[i].club)->group, records[static_cast<std::size_t>(g)]);
   }
   std::vector<int32_t> ids;
   EXPECT_EQ(second->get_team_ids(ids), SWE_SECOND_CLUBS);
@@ -159,7 +159,7 @@ TEST_F(SwedishComps, TheRegroupFillsSixGroupsOfTwelveAndReturnsPairsAndCycles) {
   make_swedish();
   const std::vector<int32_t> clubs = clubs_of(idx::SWEDISH_SECOND_DIVISION);
   std::set<int32_t> cities;
-  for (int32_t c : clubs) cities.insert(db_stadiums[db_clubs[c].stadium].city);
+  for (int32_t c : clubs) cities.insert(int32_t{db_stadiums[db_clubs[c].stadium].city});
   ASSERT_EQ(cities.size(), clubs.size()) << "the clubs share cities";
   // The world's own places: six groups of twelve, whatever the towns.
   ASSERT_TRUE(SWE_PRM::regroup_second_division());
@@ -209,16 +209,16 @@ TEST_F(SwedishComps, TheFirstDivisionsThirdMeetsThePremiersTwelfthOnceBothAreOve
   play_out(first);
   finish(first, {{1, ROW_CHAMPIONS}, {2, ROW_PROMOTED}, {3, ROW_PROMOTION_PLAYOFF}});
   first->advance_stage();
-  EXPECT_EQ(first->last_stage, -1);  // the premier division still plays
+  EXPECT_EQ(int32_t{first->last_stage}, -1);  // the premier division still plays
   play_out(prm);
   finish(prm, {{1, ROW_CHAMPIONS}, {12, ROW_RELEGATION_PLAYOFF}, {13, ROW_RELEGATED}, {14, ROW_RELEGATED}});
   first->advance_stage();
-  ASSERT_EQ(first->last_stage, SWE_PLAYOFF_STAGE);
+  ASSERT_EQ(int32_t{first->last_stage}, SWE_PLAYOFF_STAGE);
   auto* playoff = dynamic_cast<CUP*>(first->get_stage(SWE_PLAYOFF_STAGE));
   ASSERT_NE(playoff, nullptr);
   EXPECT_EQ(+playoff->team_club(0)->id, at(first, 3));
   EXPECT_EQ(+playoff->team_club(1)->id, at(prm, 12));
-  ASSERT_EQ(playoff->round_count, 1);
+  ASSERT_EQ(int{playoff->round_count}, 1);
   EXPECT_EQ(int{playoff->rounds[0].legs}, 2);
   EXPECT_EQ(int{playoff->rounds[0].round_code}, 160);
   // The results: the first division's winner goes up, the premier's loser down.
@@ -242,7 +242,7 @@ TEST_F(SwedishComps, AFirstDivisionWithoutItsPlayOffPlaceIsReportedAndPlaysNone)
   BoxRecorder boxes;
   first->advance_stage();
   EXPECT_EQ(boxes.count(), 1u);
-  EXPECT_EQ(first->last_stage, SWE_PLAYOFF_STAGE);
+  EXPECT_EQ(int32_t{first->last_stage}, SWE_PLAYOFF_STAGE);
   EXPECT_EQ(first->get_stage(SWE_PLAYOFF_STAGE), nullptr);
 }
 
@@ -286,8 +286,8 @@ TEST_F(SwedishComps, TheCupsSectionsRunFromTheSouthWithThePremierClubsEnteringLa
   seed_random(5);
   make_swedish();
   SWE_CUP* cup = make<SWE_CUP>(idx::SWEDISH_CUP, 2001);
-  ASSERT_EQ(cup->last_stage, SWE_CUP_LAST_SECTION);
-  EXPECT_EQ(cup->prize_pot, SWE_CUP_POT);
+  ASSERT_EQ(int32_t{cup->last_stage}, SWE_CUP_LAST_SECTION);
+  EXPECT_EQ(int32_t{cup->prize_pot}, SWE_CUP_POT);
   std::vector<const CUP*> sections{cup};
   for (int32_t s = 0; s <= SWE_CUP_LAST_SECTION; ++s) sections.push_back(dynamic_cast<const CUP*>(cup->get_stage(s)));
   int premier_held = 0, total = 0;
@@ -296,26 +296,26 @@ TEST_F(SwedishComps, TheCupsSectionsRunFromTheSouthWithThePremierClubsEnteringLa
     const CUP* section = sections[k];
     ASSERT_NE(section, nullptr);
     const int size = SWE_CUP::section_size(static_cast<int32_t>(k) - 1);
-    ASSERT_EQ(section->team_count, size);
+    ASSERT_EQ(int{section->team_count}, size);
     total += size;
     const int held = size == 31 ? 1 : 2;
     // Round 1 leaves out the held clubs at the section's end, who enter in round 2.
-    EXPECT_EQ(section->rounds[0].new_entrants, size - held);
-    EXPECT_EQ(section->rounds[1].first_entrant, size - held);
-    EXPECT_EQ(section->rounds[1].tie_count, 8);
+    EXPECT_EQ(int{section->rounds[0].new_entrants}, size - held);
+    EXPECT_EQ(int{section->rounds[1].first_entrant}, size - held);
+    EXPECT_EQ(int{section->rounds[1].tie_count}, 8);
     for (int t = size - held; t < size; ++t) premier_held += section->team_club(t)->division == idx::SWEDISH_PREMIER_DIVISION;
     // The sorted part runs from south to north across the sections.
     for (int t = 0; t < size - held; ++t) {
       const CITY* city = city_of(stadium_of(section->team_club(t)));
       ASSERT_NE(city, nullptr);
-      EXPECT_GE(city->latitude, south_edge);
+      EXPECT_GE(double{city->latitude}, south_edge);
       south_edge = city->latitude;
     }
   }
   EXPECT_EQ(total, SWE_CUP_CLUBS);
   EXPECT_EQ(premier_held, 12);
   // Only the cup's own section pays its winners from the pot.
-  EXPECT_EQ(sections[1]->prize_pot, 0);
+  EXPECT_EQ(int32_t{sections[1]->prize_pot}, 0);
   EXPECT_EQ(boxes.count(), 0u) << (boxes.count() ? boxes.texts()[0] : "");
 }
 
