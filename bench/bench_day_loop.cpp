@@ -135,6 +135,13 @@ void BM_DayLoopPacificWorldDay(benchmark::State& state) {
 }
 BENCHMARK(BM_DayLoopPacificWorldDay)->Iterations(430)->Unit(benchmark::kMicrosecond);
 
+// The same span of the world of Sweden in play, its second division's six groups and lower
+// pool too.
+void BM_DayLoopSwedenWorldDay(benchmark::State& state) {
+  play_world_days(state, "sweden", {&idx::SWEDEN}, &idx::SWEDEN);
+}
+BENCHMARK(BM_DayLoopSwedenWorldDay)->Iterations(430)->Unit(benchmark::kMicrosecond);
+
 KV3_MATCH_ENGINE* (*g_engine_start)(FIXTURE*, int, int, LLIST*) = nullptr;
 
 // From the new game (1 January 2000, played forward to its start) to the start of the
