@@ -80,7 +80,20 @@ void SWE_CUP::make_stage_slots() {
   last_stage = -1;
 }
 
-bool SWE_CUP::world_has_entrants() { return eng_division_has_clubs(idx::SWEDISH_PREMIER_DIVISION); }
+bool SWE_CUP::world_has_entrants() {
+  // Counted as the list takes them, without its draws: a world of the top divisions alone
+  // (the default world) runs no cup and says nothing.
+  int second = 0, lower = 0, top = 0;
+  const int32_t end = db_club_count - db_nation_club_count;
+  for (int32_t c = 0; c < end; ++c) {
+    const CLUB& club = db_clubs[c];
+    second += swe_cup_in(club, idx::SWEDISH_SECOND_DIVISION);
+    lower += club.nation == idx::SWEDEN && swe_cup_in(club, idx::SWEDISH_LOWER_DIVISION);
+    top += swe_cup_in(club, idx::SWEDISH_FIRST_DIVISION) || swe_cup_in(club, idx::SWEDISH_PREMIER_DIVISION);
+  }
+  const int before_first = std::min(second + lower, std::max(second, kSweCupBeforeFirst));
+  return before_first + top >= SWE_CUP_CLUBS;
+}
 
 std::vector<CLUB*> SWE_CUP::build_entrant_list() {
   std::vector<CLUB*> list;
