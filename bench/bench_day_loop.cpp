@@ -154,6 +154,12 @@ void BM_DayLoopNorwegianWorldDay(benchmark::State& state) {
   play_world_days(state, "norway", {&idx::NORWAY}, &idx::NORWAY);
 }
 BENCHMARK(BM_DayLoopNorwegianWorldDay)->Iterations(430)->Unit(benchmark::kMicrosecond);
+// The same span of the world of Sweden in play, its second division's six groups and lower
+// pool too.
+void BM_DayLoopSwedenWorldDay(benchmark::State& state) {
+  play_world_days(state, "sweden", {&idx::SWEDEN}, &idx::SWEDEN);
+}
+BENCHMARK(BM_DayLoopSwedenWorldDay)->Iterations(430)->Unit(benchmark::kMicrosecond);
 
 KV3_MATCH_ENGINE* (*g_engine_start)(FIXTURE*, int, int, LLIST*) = nullptr;
 

@@ -2,7 +2,8 @@
 // rest is the file): the Dutch first division's four period flags, the entrant lists of the
 // Dutch cup (86 club indexes), the Italian Cup (48) and the Serie C cup (90), and the count
 // of deciding ties of Serie A and Serie B, the Finnish first division's four clubs promoted
-// from the lower division, and the Russian premier division's title decider flag. A value out of range fails the load with a
+// from the lower division, the Swedish second division's twelve and the Russian premier
+// division's title decider flag. A value out of range fails the load with a
 // report, which returns here; an accepted list is walked as the knock-out reads it.
 #include <cstddef>
 #include <cstdint>
@@ -14,6 +15,7 @@
 #include "comp/cups/ita_cup.h"
 #include "comp/leagues/fin_first.h"
 #include "comp/leagues/ita_ser_a.h"
+#include "comp/leagues/swe_second.h"
 #include "comp/leagues/hol_first.h"
 #include "comp/leagues/rus_prm.h"
 #include "database/database.h"
@@ -33,7 +35,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     for (const CLUB* c : list)
       if (c && (c->id < 0 || c->id >= db_club_count)) __builtin_trap();
   };
-  const int reader = data[0] % 8;
+  const int reader = data[0] % 9;
   if (reader == 2) {
     ITA_CUP cup(2000, comp_at(idx::ITALIAN_CUP));
     if (cup.load_own_fields(f) == 1) check_list(cup.entrant_list, 48);
@@ -54,6 +56,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   } else if (reader == 7) {
     RUS_PRM league(2000, comp_at(idx::RUSSIAN_PREMIER_DIVISION));
     if (league.load_own_fields(f) == 1 && league.decider_ties > 1) __builtin_trap();
+  } else if (reader == 8) {
+    // A bad id is dropped, never kept.
+    SWE_SECOND second(2000, comp_at(idx::SWEDISH_SECOND_DIVISION));
+    if (second.load_own_fields(f) == 1)
+      for (int32_t club : second.promoted_from_lower)
+        if (club != -1 && (club < 0 || club >= db_club_count)) __builtin_trap();
   } else if (reader == 1) {
     HOL_FIRST first(2000, comp_at(idx::DUTCH_TOTO_DIVISION));
     if (first.load_own_fields(f) == 1)

@@ -91,6 +91,9 @@
 #include "comp/leagues/nor_prm.h"
 #include "comp/leagues/rus_first.h"
 #include "comp/leagues/rus_prm.h"
+#include "comp/leagues/swe_first.h"
+#include "comp/leagues/swe_prm.h"
+#include "comp/leagues/swe_second.h"
 #include "comp/leagues/usa_mls.h"
 #include "comp/cups/usa_mls_all_stars.h"
 #include "comp/cups/usa_open_cup.h"
@@ -128,6 +131,7 @@
 #include "comp/cups/fin_cup.h"
 #include "comp/cups/nor_cup.h"
 #include "comp/cups/rus_cup.h"
+#include "comp/cups/swe_cup.h"
 #include "comp/cups/jap_emp_cup.h"
 #include "comp/cups/jap_j_cup.h"
 #include "comp/conmebol_seeding.h"
@@ -1286,6 +1290,10 @@ void register_comp_classes(CompClasses& classes) {
   join<NOR_PRM>(classes, "NOR_PRM");
   join<NOR_FIRST>(classes, "NOR_FIRST");
   join<NOR_CUP>(classes, "NOR_CUP");
+  join<SWE_PRM>(classes, "SWE_PRM");
+  join<SWE_FIRST>(classes, "SWE_FIRST");
+  join<SWE_SECOND>(classes, "SWE_SECOND");
+  join<SWE_CUP>(classes, "SWE_CUP");
 }
 
 uint32_t configured_option_flags() { return game_config ? game_config->flags : 0; }

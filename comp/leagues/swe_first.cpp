@@ -2,7 +2,6 @@
 
 #include "comp/cup.h"
 #include "database/index_globals.h"
-#include "people/staff_records.h"
 
 namespace {
 using namespace eng_cal;
@@ -57,15 +56,8 @@ std::unique_ptr<STAGE_CALENDAR> SWE_FIRST::get_calendar(int32_t stage) {
 int SWE_FIRST::record_staff_honours(const CLUB* club, int outcome, int stage, uint8_t* audience, const FIXTURE* fixture,
                                     int flag) {
   if (stage != -1) return SWE_PLAYOFF_DIVISION::record_staff_honours(club, outcome, stage, audience, fixture, flag);
-  if (!club || !staff_records) return 0;
-  if (outcome == ROW_PROMOTED)
-    staff_records->add_promotion(club, record(), 100);
-  else if (outcome == ROW_PROMOTION_PLAYOFF)
-    staff_records->add_final_position(club, record(), year, kSweFirstPlayoffCode, kSweFirstPlayoffWeight);
-  else if (outcome == ROW_RELEGATED)
-    staff_records->add_relegation(club, record());
-  else if (outcome == ROW_CHAMPIONS)
-    staff_records->add_league_title(club, record());
+  // The champion goes up with the runner-up: its title is a promotion too.
+  nat_promoting_league_honours(club, outcome, record(), year, kSweFirstPlayoffCode, kSweFirstPlayoffWeight);
   return 0;
 }
 

@@ -218,6 +218,23 @@ const std::vector<Group>& groups() {
        DATE(1, 1, 2002, -1),
        100,
        330},
+      // Sweden's season is the calendar year of its game's start, 2001: the leagues from April
+      // to November, the play-offs to early December and the season change on 27 December,
+      // which regroups the second division's six regions; the cup's sections in July and
+      // August, its knock-out to the final in May 2002 and its next edition on 1 July. The
+      // save falls between the play-offs' legs, after the twelve lower clubs are chosen.
+      {"sweden",
+       {"SWE"},
+       {{&idx::SWEDISH_PREMIER_DIVISION, 2001, 14, 26, {}, 0, 14},
+        {&idx::SWEDISH_FIRST_DIVISION, 2001, 16, 30, {}, 1, 16},
+        {&idx::SWEDISH_SECOND_DIVISION, 2001, 12, 22, {{0, 12, 22}, {1, 12, 22}, {2, 12, 22}, {3, 12, 22}, {4, 12, 22}},
+         7, 72}},
+       {{&idx::SWEDISH_PREMIER_DIVISION, 2001}, {&idx::SWEDISH_FIRST_DIVISION, 2001}, {&idx::SWEDISH_CUP, 2002}},
+       "sweden",
+       DATE(12, 11, 2001, -1),
+       DATE(2, 6, 2002, -1),
+       255,
+       300},
       // Brazil's season is the calendar year (its game starts in the last days of 2000): the
       // regional championships and the cup to June, the national divisions from July with
       // their knock-outs to December.
