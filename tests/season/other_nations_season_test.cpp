@@ -379,12 +379,12 @@ TEST_P(OtherNationsSeason, AGameSavedMidSeasonPlaysOnTheSameWayTwice) {
     EXPECT_NE(first.output.find("table " + std::to_string(*d.record) + " "), std::string::npos) << "record " << *d.record;
 }
 
-// The northern and eastern nations in one game, which starts at the latest of their
+// Sweden, Norway, Poland, Russia and Turkey in one game, which starts at the latest of their
 // seasons' starts: each league plays to its table and each competition crowns a winner for
 // the season its own world's row names or the next, and the driver finds nothing broken.
 TEST(OtherNationsTogether, TheNorthernAndEasternNationsPlayCleanInOneGame) {
   Group together{"north_east", {}, {}, {}, "north_east"};
-  for (const char* name : {"norway", "poland", "russia", "turkey"}) {
+  for (const char* name : {"sweden", "norway", "poland", "russia", "turkey"}) {
     const auto row = std::find_if(groups().begin(), groups().end(),
                                   [&](const Group& g) { return std::string(g.name) == name; });
     ASSERT_NE(row, groups().end()) << name;
