@@ -383,7 +383,7 @@ TEST_P(OtherNationsSeason, AGameSavedMidSeasonPlaysOnTheSameWayTwice) {
 // seasons' starts: each league plays to its table and each competition crowns a winner for
 // the season its own world's row names or the next, and the driver finds nothing broken.
 TEST(OtherNationsTogether, TheNorthernAndEasternNationsPlayCleanInOneGame) {
-  Group together{"north_east", {}, {}, {}, "north_east"};
+  Group together{"north_east", {}, {}, {}, "north_east", DATE(), DATE()};
   for (const char* name : {"sweden", "norway", "poland", "russia", "turkey"}) {
     const auto row = std::find_if(groups().begin(), groups().end(),
                                   [&](const Group& g) { return std::string(g.name) == name; });
