@@ -49,7 +49,7 @@ NAT_ENTRANTS NOR_CUP::select_entrants() {
   for (int32_t c = 0; c < end && !list.full(); ++c) {
     CLUB& club = db_clubs[c];
     if (club.nation == -1 || club.division == -1) continue;
-    if (std::find(pyramid.begin(), pyramid.end(), club.division) == pyramid.end()) continue;
+    if (std::find(pyramid.begin(), pyramid.end(), int32_t{club.division}) == pyramid.end()) continue;
     list.add(&club, nor_cup_in(club, idx::NORWEGIAN_PREMIER_DIVISION) ? 1 : 0);
   }
   for (int32_t c = 0; c < end && !list.full(); ++c)

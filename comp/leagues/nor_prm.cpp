@@ -114,7 +114,7 @@ std::vector<CLUB*> NOR_PRM::group_clubs(bool norwegian_only) {
   std::vector<CLUB*> clubs;
   for (int32_t c = 0; c < db_club_count - db_nation_club_count; ++c) {
     CLUB& club = db_clubs[c];
-    if (club.division == -1 || std::find(groups.begin(), groups.end(), club.division) == groups.end()) continue;
+    if (club.division == -1 || std::find(groups.begin(), groups.end(), int32_t{club.division}) == groups.end()) continue;
     if (!norwegian_only || club.nation == idx::NORWAY) clubs.push_back(&club);
   }
   return clubs;

@@ -40,12 +40,13 @@ class SetupScreensTest : public MenubarTest {
  protected:
   void SetUp() override {
     MenubarTest::SetUp();
-    // The keys world: its key nations have their competitions' creators.
+    // The keys world with five pyramids of the north and east: its key nations have their
+    // competitions' creators, and England and those five the clubs their leagues need.
     destroy_human_manager();
     free_world_database();
     {
       LoadBoxes boxes;
-      ASSERT_EQ(load_database(built_world(dir, "keys", "keys.txt").c_str(), 0), 1);
+      ASSERT_EQ(load_database(built_world(dir, world_name(), world_recipe()).c_str(), 0), 1);
     }
     for (int s = 0; s < 16; ++s) seat(s)->seat_state = SEAT_FREE;
     ASSERT_TRUE(create_human_manager());
@@ -61,6 +62,8 @@ class SetupScreensTest : public MenubarTest {
     set_message_box_sink(MessageBoxSink::record);
     recorded_message_boxes().clear();
   }
+  virtual const char* world_name() const { return "north_east"; }
+  virtual const char* world_recipe() const { return "north_east.txt"; }
   void TearDown() override {
     set_message_box_sink(MessageBoxSink::interactive);
     destroy_manager_manager();
@@ -498,7 +501,14 @@ CLUB* club_of_nation(const NATION* nation) {
   return nullptr;
 }
 
-TEST_F(SetupScreensTest, TakeControlRefusalsAndAppointment) {
+// The keys world alone, England's pyramid only.
+class SetupScreensKeysTest : public SetupScreensTest {
+ protected:
+  const char* world_name() const override { return "keys"; }
+  const char* world_recipe() const override { return "keys.txt"; }
+};
+
+TEST_F(SetupScreensKeysTest, TakeControlRefusalsAndAppointment) {
   CLUB* club = club_of_nation(manageable().at(0));
   ASSERT_NE(club, nullptr);
   STAFF* outgoing = manager_of(club);

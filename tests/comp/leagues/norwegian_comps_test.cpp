@@ -156,7 +156,7 @@ TEST_F(NorwegianComps, TheSeasonChangeTakesFourFromTheGroupsAndRegroupsThemSouth
   const std::vector<int32_t> prm_down{at(prm, 13), at(prm, 14)}, first_up{at(first, 1), at(first, 2)};
   const std::vector<int32_t> first_down{at(first, 13), at(first, 14), at(first, 15), at(first, 16)};
   std::vector<int32_t> groups_before;
-  for (const CLUB* c : NOR_PRM::group_clubs(true)) groups_before.push_back(c->id);
+  for (const CLUB* c : NOR_PRM::group_clubs(true)) groups_before.push_back(+c->id);
   prm->next_edition();
   for (int32_t c : prm_down) EXPECT_EQ(+db_clubs[c].division, idx::NORWEGIAN_FIRST_DIVISION);
   for (int32_t c : first_up) EXPECT_EQ(+db_clubs[c].division, idx::NORWEGIAN_PREMIER_DIVISION);

@@ -39,7 +39,7 @@ class RussianComps : public FullWorldComps {
   }
   static std::vector<int32_t> zone_clubs() {
     std::vector<int32_t> out;
-    for (const CLUB* c : RUS_PRM::second_division_clubs()) out.push_back(c->id);
+    for (const CLUB* c : RUS_PRM::second_division_clubs()) out.push_back(+c->id);
     return out;
   }
   RUS_PRM* prm = nullptr;
@@ -179,7 +179,7 @@ TEST_F(RussianComps, TheCupPlacesItsBlocksAndAFirstDivisionHolderIsAmongTheStron
     ASSERT_NE(club, nullptr);
     const int seed = list.seeds[static_cast<std::size_t>(e)];
     if (e < RUS_CUP_ZONE_CLUBS) {
-      EXPECT_NE(std::find(zone_clubs().begin(), zone_clubs().end(), club->id), zone_clubs().end());
+      EXPECT_NE(std::find(zone_clubs().begin(), zone_clubs().end(), int32_t{club->id}), zone_clubs().end());
       EXPECT_EQ(seed, 2);
     } else if (e < RUS_CUP_PREMIER_FIRST_ENTRY) {
       EXPECT_EQ(+club->division, idx::RUSSIAN_FIRST_DIVISION);

@@ -59,7 +59,7 @@ TEST_F(TurkishComps, TheFirstEditionsStartWithTheirGroupsRoundsAndBodies) {
     ASSERT_NE(table, nullptr);
     EXPECT_EQ(+table->team_count, c.clubs);
     EXPECT_EQ(+table->calendar_count, c.rounds);
-    for (int i = 0; i < table->team_count; ++i) EXPECT_EQ(club_at(table->rows[i].club)->group, TUR_SECOND::group_record(c.g));
+    for (int i = 0; i < table->team_count; ++i) EXPECT_EQ(+club_at(table->rows[i].club)->group, TUR_SECOND::group_record(c.g));
   }
   std::vector<int32_t> ids;
   EXPECT_EQ(second->get_team_ids(ids), TUR_SECOND_CLUBS);
@@ -140,7 +140,7 @@ TEST_F(TurkishComps, TheSeasonChangeMovesThreeUpAndDownFiveToAndFromTheLowerDivi
   play_out(first);
   for (int i = 15; i < 18; ++i) first->rows[i].outcome = ROW_RELEGATED;
   std::vector<int32_t> down, up, out;
-  for (int i = 15; i < 18; ++i) down.push_back(first->rows[i].club);
+  for (int i = 15; i < 18; ++i) down.push_back(+first->rows[i].club);
   // Two promotion-group places and the play-off's winner, as their honours mark them, and
   // each classification group's last.
   LEAGUE* g1 = second->group_table(0);
