@@ -186,7 +186,7 @@ TEST_F(PolishComps, TheCupSeedsItsBlocksAndPutsLastSeasonsPromotedClubsAtTheHead
   const NAT_ENTRANTS again = POL_CUP::select_entrants();
   EXPECT_EQ(again.clubs[POL_CUP_FIRST_DIVISION_PLACE]->id, top[0]);
   std::vector<int32_t> head;
-  for (int i = 0; i < 3; ++i) head.push_back(again.clubs[static_cast<std::size_t>(POL_CUP_FIRST_DIVISION_PLACE + i)]->id);
+  for (int i = 0; i < 3; ++i) head.push_back(+again.clubs[static_cast<std::size_t>(POL_CUP_FIRST_DIVISION_PLACE + i)]->id);
   std::sort(head.begin(), head.end());
   std::vector<int32_t> want{top[0], promoted_b, promoted_a};
   std::sort(want.begin(), want.end());

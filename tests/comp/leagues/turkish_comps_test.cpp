@@ -155,13 +155,13 @@ TEST_F(TurkishComps, TheSeasonChangeMovesThreeUpAndDownFiveToAndFromTheLowerDivi
                                          {g3, 4, CUP_TEAM_WINNER, TUR_PLAYOFF}}) {
     const CLUB* c = club_at(m.group->rows[m.row].club);
     EXPECT_EQ(second->record_staff_honours(c, m.outcome, m.stage, nullptr, nullptr, 0), 0);
-    up.push_back(c->id);
+    up.push_back(+c->id);
   }
   for (int g = 0; g < TUR_GROUPS; ++g) {
     LEAGUE* group = second->group_table(g);
     const CLUB* c = club_at(group->rows[group->team_count - 1].club);
     second->record_staff_honours(c, ROW_RELEGATED, TUR_FIRST_CLASSIFICATION + g, nullptr, nullptr, 0);
-    out.push_back(c->id);
+    out.push_back(+c->id);
   }
   EXPECT_EQ(+g1->rows[0].outcome, ROW_CHAMPIONS);
   EXPECT_EQ(+g3->rows[4].outcome, ROW_PROMOTED);
