@@ -71,7 +71,7 @@ TEST_F(TurkishComps, TheFirstEditionsStartWithTheirGroupsRoundsAndBodies) {
     const int32_t expected = t < TUR_CUP_LOWER_CLUBS ? idx::TURKISH_LOWER_DIVISION
                              : t < TUR_CUP_CLUBS - TUR_CUP_FIRST_CLUBS ? idx::TURKISH_SECOND_DIVISION
                                                                         : idx::TURKISH_FIRST_DIVISION;
-    EXPECT_EQ(c->division, expected) << t;
+    EXPECT_EQ(+c->division, expected) << t;
   }
   // The writers' cup of a game started in 2000 is first played in July 2001, Galatasaray,
   // Besiktas and Fenerbahçe meeting once, one resting each round.
@@ -167,11 +167,11 @@ TEST_F(TurkishComps, TheSeasonChangeMovesThreeUpAndDownFiveToAndFromTheLowerDivi
   EXPECT_EQ(+g3->rows[4].outcome, ROW_PROMOTED);
   const std::vector<int32_t> lower_before = clubs_of(idx::TURKISH_LOWER_DIVISION);
   first->next_edition();
-  for (int32_t c : down) EXPECT_EQ(db_clubs[c].division, idx::TURKISH_SECOND_DIVISION) << db_clubs[c].long_name;
-  for (int32_t c : up) EXPECT_EQ(db_clubs[c].division, idx::TURKISH_FIRST_DIVISION) << db_clubs[c].long_name;
+  for (int32_t c : down) EXPECT_EQ(+db_clubs[c].division, idx::TURKISH_SECOND_DIVISION) << db_clubs[c].long_name;
+  for (int32_t c : up) EXPECT_EQ(+db_clubs[c].division, idx::TURKISH_FIRST_DIVISION) << db_clubs[c].long_name;
   for (int32_t c : out) {
-    EXPECT_EQ(db_clubs[c].division, idx::TURKISH_LOWER_DIVISION) << db_clubs[c].long_name;
-    EXPECT_EQ(db_clubs[c].group, -1);
+    EXPECT_EQ(+db_clubs[c].division, idx::TURKISH_LOWER_DIVISION) << db_clubs[c].long_name;
+    EXPECT_EQ(+db_clubs[c].group, -1);
   }
   int came_up = 0;
   for (int32_t c : lower_before) came_up += db_clubs[c].division == idx::TURKISH_SECOND_DIVISION;
