@@ -184,7 +184,7 @@ TEST_F(PolishComps, TheCupSeedsItsBlocksAndPutsLastSeasonsPromotedClubsAtTheHead
   // A promoted club already at the block's head keeps its place.
   db_clubs[top[0]].previous_division = idx::POLISH_SECOND_DIVISION;
   const NAT_ENTRANTS again = POL_CUP::select_entrants();
-  EXPECT_EQ(again.clubs[POL_CUP_FIRST_DIVISION_PLACE]->id, top[0]);
+  EXPECT_EQ(+again.clubs[POL_CUP_FIRST_DIVISION_PLACE]->id, top[0]);
   std::vector<int32_t> head;
   for (int i = 0; i < 3; ++i) head.push_back(+again.clubs[static_cast<std::size_t>(POL_CUP_FIRST_DIVISION_PLACE + i)]->id);
   std::sort(head.begin(), head.end());
@@ -225,14 +225,14 @@ TEST_F(PolishComps, TheLeagueCupTakesItsFourPassesInOrder) {
   db_clubs[lower_half[16]].previous_division = -1;  // no previous division: with the promoted
   const std::vector<CLUB*> list = POL_LGE_CUP::select_entrants();
   ASSERT_EQ(static_cast<int>(list.size()), POL_LGE_CUP_CLUBS);
-  for (int i = 0; i < 4; ++i) EXPECT_EQ(list[static_cast<std::size_t>(i)]->id, lower_half[static_cast<std::size_t>(16 + i)]);
-  for (int i = 4; i < 20; ++i) EXPECT_EQ(list[static_cast<std::size_t>(i)]->id, lower_half[static_cast<std::size_t>(i - 4)]);
+  for (int i = 0; i < 4; ++i) EXPECT_EQ(+list[static_cast<std::size_t>(i)]->id, lower_half[static_cast<std::size_t>(16 + i)]);
+  for (int i = 4; i < 20; ++i) EXPECT_EQ(+list[static_cast<std::size_t>(i)]->id, lower_half[static_cast<std::size_t>(i - 4)]);
   // Eighth or worse (and the one without a place), then the top seven.
-  EXPECT_EQ(list[20]->id, top[0]);
+  EXPECT_EQ(+list[20]->id, top[0]);
   for (int i = 21; i < 28; ++i) EXPECT_GE(+list[static_cast<std::size_t>(i)]->last_position, 8) << i;
   for (int i = 28; i < 36; ++i) EXPECT_LE(+list[static_cast<std::size_t>(i)]->last_position, 7) << i;
-  EXPECT_EQ(list[34]->id, top[14]);
-  EXPECT_EQ(list[35]->id, top[15]);
+  EXPECT_EQ(+list[34]->id, top[14]);
+  EXPECT_EQ(+list[35]->id, top[15]);
   // One club short: the edition is not played and holds no season change back.
   BoxRecorder boxes;
   db_clubs[lower_half[0]].division = idx::POLISH_LOWER_DIVISION;

@@ -77,9 +77,9 @@ TEST_F(TurkishComps, TheFirstEditionsStartWithTheirGroupsRoundsAndBodies) {
   // Besiktas and Fenerbahçe meeting once, one resting each round.
   EXPECT_EQ(+writers->year, 2001);
   ASSERT_EQ(+writers->team_count, 3);
-  EXPECT_EQ(writers->rows[0].club, idx::GALATASARAY);
-  EXPECT_EQ(writers->rows[1].club, idx::BESIKTAS);
-  EXPECT_EQ(writers->rows[2].club, idx::FENERBAHCE);
+  EXPECT_EQ(+writers->rows[0].club, idx::GALATASARAY);
+  EXPECT_EQ(+writers->rows[1].club, idx::BESIKTAS);
+  EXPECT_EQ(+writers->rows[2].club, idx::FENERBAHCE);
   ASSERT_EQ(+writers->calendar_count, 3);
   EXPECT_EQ(writers->round_date(0).get_month(), 6);
   writers->compute_match_rounds();
