@@ -179,8 +179,8 @@ TEST_F(PolishComps, TheCupSeedsItsBlocksAndPutsLastSeasonsPromotedClubsAtTheHead
         << i;
   }
   // Walked from the last place: the later club in club order takes the first head place.
-  EXPECT_EQ(e.clubs[POL_CUP_FIRST_DIVISION_PLACE]->id, promoted_a);
-  EXPECT_EQ(e.clubs[POL_CUP_FIRST_DIVISION_PLACE + 1]->id, promoted_b);
+  EXPECT_EQ(+e.clubs[POL_CUP_FIRST_DIVISION_PLACE]->id, promoted_a);
+  EXPECT_EQ(+e.clubs[POL_CUP_FIRST_DIVISION_PLACE + 1]->id, promoted_b);
   // A promoted club already at the block's head keeps its place.
   db_clubs[top[0]].previous_division = idx::POLISH_SECOND_DIVISION;
   const NAT_ENTRANTS again = POL_CUP::select_entrants();

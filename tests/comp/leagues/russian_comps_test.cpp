@@ -190,7 +190,7 @@ TEST_F(RussianComps, TheCupPlacesItsBlocksAndAFirstDivisionHolderIsAmongTheStron
     }
   }
   // The first division is written from entry 31 down in club order: the holder comes first.
-  EXPECT_EQ(list.clubs[RUS_CUP_PREMIER_FIRST_ENTRY - 1]->id, holder);
+  EXPECT_EQ(+list.clubs[RUS_CUP_PREMIER_FIRST_ENTRY - 1]->id, holder);
   EXPECT_EQ(boxes.count(), 0u) << (boxes.count() ? boxes.texts()[0] : "");
 }
 
