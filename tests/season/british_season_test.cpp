@@ -52,12 +52,10 @@ TEST(BritishSeason, ScotlandAndWalesPlayTheirSeasonOutAndStartTheNext) {
   free_world_database();
   reset_index_globals();
   // Two runs reloaded from one save play on alike.
-  const std::string args = "--world worlds/full --nations SCO,WAL --seed 7 --days 330 --save-at 250 --tables --quick";
-  int first_code = -1, second_code = -1;
-  const std::string first = run_season(dir, args, &first_code);
-  const std::string second = run_season(dir, args, &second_code);
-  ASSERT_EQ(first_code, 0) << first;
-  EXPECT_EQ(first, second);
+  const auto [first, second] = season_driver::run_reloaded_twice(
+      dir, "--world worlds/full --nations SCO,WAL --seed 7 --days 330 --save-at 250 --tables --quick");
+  ASSERT_EQ(first.code, 0) << first.output;
+  EXPECT_EQ(first.output, second.output);
 }
 
 }  // namespace

@@ -42,20 +42,34 @@ inline std::string world_args(const std::string& world, const std::vector<std::s
   return "--world worlds/" + world + " --nations " + nations;
 }
 
-// Two runs of the nations of a world, seed 7, each saved on the save day, destroyed and
-// loaded back before it plays on, with the tables, the winners and the season check.
+// Two runs played on from one save: the driver's --reload-twice, its two outputs split at
+// the line between them. A run that ends badly gives its code to both.
 struct ReloadedRuns {
   SeasonRun first, second;
 };
+inline ReloadedRuns run_reloaded_twice(const TempDir& dir, const std::string& args,
+                                       const std::string& working = KV_DATA_BUILD) {
+  const SeasonRun both = run_season(dir, args + " --reload-twice", working);
+  ReloadedRuns runs;
+  runs.first.code = runs.second.code = both.code;
+  const std::string between = "reloaded_again\n";
+  const std::size_t at = both.output.find(between);
+  if (at == std::string::npos || (at > 0 && both.output[at - 1] != '\n')) {
+    runs.first.output = both.output;
+    if (runs.first.code == 0) runs.first.code = runs.second.code = -1;
+    return runs;
+  }
+  runs.first.output = both.output.substr(0, at);
+  runs.second.output = both.output.substr(at + between.size());
+  return runs;
+}
+
+// The nations of a world, seed 7, saved on the save day, destroyed and loaded back twice
+// to play on, with the tables, the winners and the season check.
 inline ReloadedRuns run_reloaded_twice(const TempDir& dir, const std::string& world, const std::vector<std::string>& codes,
                                        int days, int save_day) {
-  const std::string args = world_args(world, codes) + " --seed 7 --days " +
-                           std::to_string(days) + " --save-at " + std::to_string(save_day) +
-                           " --tables --winners --quick --check";
-  ReloadedRuns runs;
-  runs.first = run_season(dir, args);
-  runs.second = run_season(dir, args);
-  return runs;
+  return run_reloaded_twice(dir, world_args(world, codes) + " --seed 7 --days " + std::to_string(days) +
+                                     " --save-at " + std::to_string(save_day) + " --tables --winners --quick --check");
 }
 
 // A date of the report ("2001-05-09"); the default date when it is not one.

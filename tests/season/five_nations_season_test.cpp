@@ -150,7 +150,7 @@ void check_british_awards(const std::vector<std::string>& lines) {
                                                        {12, {0, 1, 2, 5, 6, 7, 9, 12, 13, 14, 16}}};
   for (const auto& [slot, positions] : year_awards)
     for (int p : positions) EXPECT_EQ(places[std::pair(slot, p)], three) << slot << " " << p;
-  for (const std::pair<int, int> team : {std::pair{17, 8}, {17, 14}, {17, 20}, {17, 26}, {12, 8}, {12, 15}})
+  for (const std::pair<int, int>& team : {std::pair{17, 8}, {17, 14}, {17, 20}, {17, 26}, {12, 8}, {12, 15}})
     EXPECT_TRUE(teams.count(team)) << team.first << " " << team.second;
   // Scotland August to May, Wales and Northern Ireland August to April, Ireland September
   // to April: the last month of each season is decided.

@@ -16,6 +16,7 @@
 
 namespace {
 
+using season_driver::run_reloaded_twice;
 using season_driver::run_season;
 using season_driver::SeasonRun;
 
@@ -53,11 +54,8 @@ TEST(Season, AYearOfTheKeysWorldGivesTheSameDigestTwice) {
 }
 
 TEST(Season, ASaveAndReloadMidSeasonPlaysOnTheSameWayTwice) {
-  TempDir first_dir;
-  TempDir second_dir;
-  const std::string args = "--world worlds/keys --nations ENG --seed 7 --days 365 --save-at 200";
-  const SeasonRun first = run_season(first_dir, args);
-  const SeasonRun second = run_season(second_dir, args);
+  TempDir dir;
+  const auto [first, second] = run_reloaded_twice(dir, "--world worlds/keys --nations ENG --seed 7 --days 365 --save-at 200");
   ASSERT_EQ(first.code, 0) << first.output;
   ASSERT_EQ(second.code, 0) << second.output;
   EXPECT_EQ(first.output, last_line(first.output) + "\n");  // no report beside the result
@@ -107,9 +105,7 @@ TEST(Season, TheMatchesReachTheTablesAndTwoReloadedRunsEndAlike) {
   EXPECT_GT(played, 250) << "most of the premier division's season is played by late March";
   // A restored game draws its weather afresh, so it need not end as the straight run does;
   // two restored runs end alike.
-  const std::string reload = "--world worlds/keys --nations ENG --seed 7 --days 256 --save-at 250 --tables";
-  const SeasonRun reloaded = run_season(dir, reload);
-  const SeasonRun again = run_season(dir, reload);
+  const auto [reloaded, again] = run_reloaded_twice(dir, "--world worlds/keys --nations ENG --seed 7 --days 256 --save-at 250 --tables");
   ASSERT_EQ(reloaded.code, 0) << reloaded.output;
   ASSERT_EQ(std::sscanf(reloaded.output.c_str(), "table %d %d %d", &record, &clubs, &played), 3) << reloaded.output;
   EXPECT_GT(played, 250);
@@ -119,11 +115,8 @@ TEST(Season, TheMatchesReachTheTablesAndTwoReloadedRunsEndAlike) {
 // The full world's Irish and Northern Irish seasons, saved and reloaded in March 2001 and
 // played on past the season change: no report, and two such runs end the same.
 TEST(Season, TheIrishSeasonsReloadedInMarchEndTheSameTwice) {
-  TempDir first_dir;
-  TempDir second_dir;
-  const std::string args = "--world worlds/full --nations 'ROI NIR' --seed 7 --days 430 --save-at 250 --quick";
-  const SeasonRun first = run_season(first_dir, args);
-  const SeasonRun second = run_season(second_dir, args);
+  TempDir dir;
+  const auto [first, second] = run_reloaded_twice(dir, "--world worlds/full --nations 'ROI NIR' --seed 7 --days 430 --save-at 250 --quick");
   ASSERT_EQ(first.code, 0) << first.output;
   ASSERT_EQ(second.code, 0) << second.output;
   EXPECT_EQ(first.output, last_line(first.output) + "\n");  // no report beside the result

@@ -2,7 +2,9 @@
 // days, then prints "season <days> <date> <digest>", the digest a hash of the world tables
 // and the game's own values, so that two runs of one seed can be compared. With --save-at
 // the game is saved after that day's first slot, destroyed, loaded and played on: two such
-// runs compare with each other (the save keeps no generator position). With --auto-setup
+// runs compare with each other (the save keeps no generator position); --reload-twice makes
+// both from one save in one run: the game plays on from the loaded save in a child, then
+// again in the driver, which prints "reloaded_again" between the two outputs. With --auto-setup
 // the nations, options and switches come from an auto-setup file, read as the game reads
 // one (the world from --world, or else the game's data folder). With --tables the running
 // leagues' tables are listed before the digest line, and with --winners the winners the
@@ -21,6 +23,7 @@
 #include <filesystem>
 #include <iterator>
 #include <memory>
+#include <sys/wait.h>
 #include <unistd.h>
 #include <strings.h>
 #include <sstream>
@@ -80,6 +83,7 @@ struct Options {
   int32_t seed = 0;
   int32_t days = -1;
   int32_t save_at = -1;  // the day to save, destroy, load and play on; -1 never
+  bool reload_twice = false;  // play on from the save twice: in a child, then here
   bool tables = false;   // a line per running league: its record, clubs and matches in the table
   bool winners = false;  // a line per history entry of the game's seasons: record, season, winner
   bool quick = false;    // the match-engine switch off: every match a quick result
@@ -95,7 +99,7 @@ struct Options {
 
 [[noreturn]] void usage() {
   fail("usage: season (--world <folder> --nations <codes and region words> [--background <...>] | [--world <folder>] "
-       "--auto-setup <file>) --seed <n> --days <n> [--manager <club long name> [--at-desk]] [--save-at <day>] [--tables] [--winners] [--quick] "
+       "--auto-setup <file>) --seed <n> --days <n> [--manager <club long name> [--at-desk]] [--save-at <day> [--reload-twice]] [--tables] [--winners] [--quick] "
        "[--report <file>|-] [--check] [--profile]");
 }
 
@@ -115,7 +119,8 @@ Options parse(int argc, char** argv) {
     const std::pair<const char*, bool Options::*> switches[] = {{"--winners", &Options::winners}, {"--quick", &Options::quick},
                                                                 {"--tables", &Options::tables},   {"--check", &Options::check},
                                                                 {"--profile", &Options::profile},
-                                                                {"--at-desk", &Options::at_desk}};
+                                                                {"--at-desk", &Options::at_desk},
+                                                                {"--reload-twice", &Options::reload_twice}};
     const auto by_name = std::find_if(std::begin(switches), std::end(switches), [&](const auto& s) { return a == s.first; });
     if (by_name != std::end(switches)) {
       o.*(by_name->second) = true;
@@ -138,6 +143,7 @@ Options parse(int argc, char** argv) {
   if (o.auto_setup.empty() ? o.world.empty() || o.nations.empty() : !o.nations.empty() || !o.background.empty())
     usage();
   if (o.at_desk && o.manager.empty()) usage();
+  if (o.reload_twice && o.save_at < 0) usage();
   return o;
 }
 
@@ -299,7 +305,9 @@ CLUB* seat_manager(const std::string& club_name, bool at_desk) {
 
 // Saves the game into an archive of its own, destroys it and loads it back; the loop's
 // own state between passes carries on as it was.
-void save_and_reload(season::SeasonAudit* audit) {
+bool first_reload_failed = false;  // the child of --reload-twice ended badly
+
+void save_and_reload(season::SeasonAudit* audit, bool reload_twice) {
   namespace fs = std::filesystem;
   const std::vector<uint8_t> rings = news ? news->member_bytes() : std::vector<uint8_t>{};
   const std::vector<uint8_t> staff = staff_records ? staff_records->member_bytes() : std::vector<uint8_t>{};
@@ -313,10 +321,27 @@ void save_and_reload(season::SeasonAudit* audit) {
   if (!save_game_data(path.c_str(), SAVE_KIND_GAME)) fail("the game could not be saved");
   // The shortlists' approach counts are not saved: the log takes them before they go.
   if (audit) audit->log.carry_approaches();
+  // Played on twice: a child plays on first and to its end, alone, so that whatever the
+  // game writes on the way finds the same folders the second time.
+  bool last = true;
+  if (reload_twice) {
+    std::fflush(stdout);
+    std::fflush(stderr);
+    const pid_t child = fork();
+    if (child < 0) fail("cannot start the first reloaded run");
+    if (child == 0) {
+      last = false;
+    } else {
+      int status = 0;
+      if (waitpid(child, &status, 0) != child || !WIFEXITED(status) || WEXITSTATUS(status) != 0)
+        first_reload_failed = true;
+      std::printf("reloaded_again\n");
+    }
+  }
   destroy_game(0);
   const int loaded = load_game_data(path.c_str());
   std::error_code ec;
-  fs::remove(path, ec);
+  if (last) fs::remove(path, ec);
   if (!loaded) fail("the saved game could not be loaded");
   // The news rings come back whole, byte for byte.
   if (audit && (news ? news->member_bytes() : std::vector<uint8_t>{}) != rings)
@@ -661,7 +686,7 @@ int main(int argc, char** argv) {
         const TIMED_STEP step("day loop pass");
         day_loop_pass(state);
       }
-      if (day == options.save_at && slot == 0) save_and_reload(audit.get());
+      if (day == options.save_at && slot == 0) save_and_reload(audit.get(), options.reload_twice);
       if (slot == 0) scouting.ask_if_due();
       if (slot == 0) assignments.give_if_due();
     }
@@ -695,5 +720,5 @@ int main(int argc, char** argv) {
   audit.reset();
   destroy_game(0);
   shutdown_game();
-  return broken ? 1 : 0;
+  return broken || first_reload_failed ? 1 : 0;
 }
