@@ -73,8 +73,11 @@ stage "dependencies" install_deps
 # An include that goes up a layer of LAYERS fails the run before anything is built.
 stage "layers" python3 tools/check_layers.py
 
+# Line tables only: a failing long test still names its lines, and the build spends a
+# fifth less on debug information.
 configure_normal() {  # test tier, precompiled test framework (ON/OFF)
   cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKV_TESTS=ON -DKV_TEST_TIER="$1" \
+    -DCMAKE_C_FLAGS_RELWITHDEBINFO="-O2 -g1" -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O2 -g1" \
     -DKV_TEST_PCH="$2" >/dev/null
 }
 build_normal() { cmake --build build -j "$jobs"; }
