@@ -67,7 +67,8 @@ TEST(Season, BadArgumentsAreReported) {
   TempDir dir;
   for (const char* args : {"", "--world worlds/keys --nations ENG --seed x --days 1",
                            "--world worlds/keys --nations XYZ --seed 1 --days 1", "--world nowhere --nations ENG --seed 1 --days 1",
-                           "--world worlds/keys --nations ENG --seed 1 --days 1 --manager 'No Such Club'"}) {
+                           "--world worlds/keys --nations ENG --seed 1 --days 1 --manager 'No Such Club'",
+                           "--world worlds/keys --nations ENG --seed 1 --days 1 --reload-twice"}) {
     const SeasonRun run = run_season(dir, args);
     EXPECT_EQ(run.code, 2) << args << ": " << run.output;
     EXPECT_EQ(run.output.rfind("season: ", 0), 0u) << args << ": " << run.output;

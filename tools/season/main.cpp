@@ -303,10 +303,10 @@ CLUB* seat_manager(const std::string& club_name, bool at_desk) {
   return club;
 }
 
-// Saves the game into an archive of its own, destroys it and loads it back; the loop's
-// own state between passes carries on as it was.
 bool first_reload_failed = false;  // the child of --reload-twice ended badly
 
+// Saves the game into an archive of its own, destroys it and loads it back; the loop's
+// own state between passes carries on as it was.
 void save_and_reload(season::SeasonAudit* audit, bool reload_twice) {
   namespace fs = std::filesystem;
   const std::vector<uint8_t> rings = news ? news->member_bytes() : std::vector<uint8_t>{};
