@@ -123,6 +123,7 @@
 #include "comp/leagues/sco_second.h"
 #include "comp/leagues/sco_third.h"
 #include "comp/leagues/wel_first.h"
+#include "comp/international/wc_europe_league.h"
 #include "comp/leagues/bra_nat_first.h"
 #include "comp/leagues/bra_nat_lower.h"
 #include "comp/leagues/bra_regional.h"
@@ -1294,6 +1295,8 @@ void register_comp_classes(CompClasses& classes) {
   join<SWE_FIRST>(classes, "SWE_FIRST");
   join<SWE_SECOND>(classes, "SWE_SECOND");
   join<SWE_CUP>(classes, "SWE_CUP");
+  // World Cup
+  join<WC_EUROPE_LEAGUE>(classes, "WC_EUROPE_LEAGUE");
 }
 
 uint32_t configured_option_flags() { return game_config ? game_config->flags : 0; }
