@@ -1,0 +1,71 @@
+// The rules the World Cup's qualifying zones share: the edition years, the exempt count
+// (the finals' hosts and holder of the zone's continent, who play no qualifying), the walk
+// that finds a zone's entrants, the grades of a zone's result, and the hand-over of a
+// qualifier to the finals.
+#pragma once
+#include <cstdint>
+#include <vector>
+
+class COMP;
+class WORLD_CUP;
+struct CLUB;
+struct COMP_RECORD;
+
+constexpr int WC_EDITION_INTERVAL = 4;
+// A zone's edition year Z satisfies (Z - WC_ZONE_YEAR_BASE) % 4 == 0; its finals are in Z + 2.
+constexpr int WC_ZONE_YEAR_BASE = 1988;
+constexpr int WC_FINALS_AFTER_ZONE = 2;
+
+// The smallest zone edition year at or after the year.
+int16_t wc_zone_edition_year(int year);
+// The zone's next edition year: four years on until not below the current year (a year
+// already current or later stays).
+int16_t wc_zone_next_year(int edition_year, int current_year);
+
+// The hosts of the finals of a year (fallback to the first bid): how many are set.
+struct WC_HOSTS {
+  int count = 0;
+  int32_t host = -1, cohost = -1;  // nation ids, -1 none
+};
+WC_HOSTS wc_finals_hosts(int finals_year);
+// The last finals' winner (a national team), or none.
+CLUB* wc_previous_winner();
+
+// Hosts of the finals in edition_year + 2 whose nation is of the continent, and the
+// previous winner when of the continent and neither host.
+int wc_zone_exempt_count(int32_t continent, int edition_year);
+
+// The zone's entrants: the first national team of each nation of the continent, in nation
+// table order, that is neither a finals host nor the previous winner (and that `skip`
+// does not refuse), up to `needed`, then by reputation, highest first. Fewer than needed is
+// reported and answers false (the list then holds those found).
+bool wc_zone_entrants(int32_t continent, int edition_year, int needed, std::vector<CLUB*>& out, const char* source,
+                      bool (*skip)(const CLUB* team) = nullptr);
+
+// The association's expectation code of an expected place: 1 expects qualification (-2),
+// any other hopes for it (-3).
+int16_t wc_zone_expectation(int expected_place);
+// The grade of an achieved place (1 qualified) against the expected one.
+int8_t wc_zone_grade(int expected_place, int achieved_place);
+// The two through the zone's statistics (expected place value 18, achieved value 19).
+int16_t zone_team_next_round(COMP& zone, const CLUB* team);
+int8_t zone_team_qualifies(COMP& zone, const CLUB* team);
+// The finals' competition object, or none.
+COMP* zone_target_comp();
+WORLD_CUP* wc_world_cup();
+// A zone records no winner: its competition leaves every nation's current slot.
+void zone_record_winners(COMP& zone);
+
+// The hand-over of a qualifier: the staff record in the finals' competition (round code
+// 0, the given points factor), the finals' entrant list, the caller's result kind 4, the
+// nation's entry into the finals (unless `enter` is false). Answers -1, which stops the
+// zone's own news.
+int wc_zone_hand_over(const COMP& zone, const CLUB* team, int16_t points_factor, uint8_t* result_kind,
+                      bool enter = true);
+// A team out of the zone: its nation moves on to its next competition.
+void wc_zone_release(const CLUB* team);
+// The same after the zone's staff-record entry of a team out of the zone.
+void wc_zone_team_out(const COMP& zone, const CLUB* team);
+// The zone's national-team slots: the continent's continental entries end and every
+// entrant is entered into the zone.
+void wc_zone_enter_entrants(int32_t continent, const std::vector<CLUB*>& entrants, const COMP_RECORD* zone);

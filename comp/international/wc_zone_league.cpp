@@ -1,0 +1,96 @@
+#include "comp/international/wc_zone_league.h"
+
+#include "comp/comp_stats.h"
+#include "comp/international/wc_zone_fields.h"
+#include "platform/failure.h"
+#include "state/game_globals.h"
+
+namespace {
+int32_t global_or_none(const int32_t* global) { return global ? *global : -1; }
+}  // namespace
+
+WC_ZONE_LEAGUE::WC_ZONE_LEAGUE(int16_t game_year, COMP_RECORD* record, const WC_ZONE_RULES& rules) : rules_(rules) {
+  record_id = record ? record->id : -1;
+  year = wc_zone_edition_year(game_year);
+  chain_prev = global_or_none(rules.chain_prev);
+  chain_next = global_or_none(rules.chain_next);
+  scope = SCOPE_NATIONAL_TEAMS;
+  weight = rules.weight;
+  if (rules.stage_slots > 0) {
+    stages = new COMP*[static_cast<std::size_t>(rules.stage_slots)]();
+    stage_capacity = rules.stage_slots;
+  }
+  last_stage = -1;
+  set_zone_rules();
+}
+
+WC_ZONE_LEAGUE::~WC_ZONE_LEAGUE() {
+  free_stages();
+  free_table();
+  delete stats;
+  stats = nullptr;
+}
+
+void WC_ZONE_LEAGUE::set_zone_rules() {
+  scope = SCOPE_NATIONAL_TEAMS;
+  subs_named = 7;
+  subs_allowed = 3;
+  win_points = 3;
+  draw_points = 1;
+  fixture_kind = 10;
+  round_count = 2;
+}
+
+int WC_ZONE_LEAGUE::load_from_disk(int flag) { return wc_load_league(*this, flag, own_fields_bad_); }
+
+void WC_ZONE_LEAGUE::count_exempt() {
+  exempt = static_cast<uint8_t>(wc_zone_exempt_count(continent(), year));
+}
+
+bool WC_ZONE_LEAGUE::collect_entrants() {
+  return wc_zone_entrants(continent(), year, entrants_needed(), zone_entrants, rules_.source);
+}
+
+bool WC_ZONE_LEAGUE::construct() {
+  if (load_from_disk(1) == 1) return true;
+  league_flags = rules_.league_flags;
+  parent_stage = -1;
+  last_stage = -1;
+  count_exempt();
+  if (setup_edition() != 1) report_failure(rules_.source, __LINE__, "the zone's edition could not be set up");
+  if (!collect_entrants()) report_failure(rules_.source, __LINE__, "the zone's entrants could not be found");
+  if (!stats) stats = new COMP_STATS(this);
+  return false;
+}
+
+bool WC_ZONE_LEAGUE::start_edition() {
+  season_complete = 0;
+  results_recorded = 0;
+  end_pending = 0;
+  match_rounds = -1;
+  free_table();
+  calendar.clear();
+  calendar_count = 0;
+  if (stats) stats->start_new_edition(1);
+  const int32_t slots = stage_capacity;
+  free_stages();
+  if (slots > 0) {
+    stages = new COMP*[static_cast<std::size_t>(slots)]();
+    stage_capacity = slots;
+  }
+  parent_stage = -1;
+  league_flags = rules_.league_flags;
+  count_exempt();
+  zone_entrants.clear();
+  bool ok = collect_entrants();
+  if (setup_edition() != 1) ok = false;
+  if (!ok) report_failure(rules_.source, __LINE__, "the zone's next edition could not be set up");
+  return ok;
+}
+
+void WC_ZONE_LEAGUE::next_edition() {
+  const int16_t next = wc_zone_next_year(year, current_date.get_year());
+  if (next == year) return;
+  year = next;
+  start_edition();
+}

@@ -1,0 +1,65 @@
+// WC_ZONE_LEAGUE: the base of the World Cup qualifying zones played in groups (Europe,
+// South America, Oceania, Asia). It gives what every such zone shares: the settings of an
+// international qualifying league, the zone's edition year, its exempt count and
+// entrants, the move to the next edition, the finals as its target and no winners of its
+// own. Each zone adds its format, calendar, texts and own fields.
+#pragma once
+#include <cstdint>
+#include <vector>
+
+#include "comp/international/wc_zone.h"
+#include "comp/league.h"
+
+// What a zone gives its base.
+struct WC_ZONE_RULES {
+  const char* source;
+  const int32_t* continent;   // index global of the zone's continent
+  const int32_t* chain_prev;  // index globals of the linked zones; null none
+  const int32_t* chain_next;
+  int8_t weight;
+  int stage_slots;
+  int16_t league_flags;       // of a new game's edition
+};
+
+class WC_ZONE_LEAGUE : public LEAGUE {
+ public:
+  // year: the current game year; the edition is the zone year at or after it.
+  WC_ZONE_LEAGUE(int16_t year, COMP_RECORD* record, const WC_ZONE_RULES& rules);
+  ~WC_ZONE_LEAGUE() override;
+
+  // Four years on (until not below the current year), cleared and set up again; a zone
+  // already at a later year is left as it is.
+  void next_edition() override;
+  void record_winners() override { zone_record_winners(*this); }
+  COMP* target_comp() override { return zone_target_comp(); }
+  int load_from_disk(int flag) override;
+
+  // The zone's entrants into zone_entrants; false (reported) when too few. The default
+  // walks the continent for entrants_needed() teams.
+  virtual bool collect_entrants();
+  virtual int entrants_needed() { return 0; }
+  // The exempt count of the zone's continent for the edition.
+  virtual void count_exempt();
+
+  int32_t continent() const { return rules_.continent ? *rules_.continent : -1; }
+  const WC_ZONE_RULES& zone_rules() const { return rules_; }
+
+  uint8_t exempt = 0;                // the zone's exempt count, an own field of each zone
+  std::vector<CLUB*> zone_entrants;  // by reputation, highest first
+
+ protected:
+  // The constructor's end in each zone: a saved zone is loaded, else a new game's edition
+  // is set up (exempt count, set-up, entrants, statistics), each failure reported. Whether
+  // the zone came from the save.
+  bool construct();
+  // Clears the edition and sets the next one up; false after a report.
+  bool start_edition();
+  // Settings common to every zone (match rules, points, priority, meetings); each
+  // zone's setup_edition calls it first.
+  void set_zone_rules();
+  // Set by a zone's own-field reader to refuse the file.
+  bool own_fields_bad_ = false;
+
+ private:
+  WC_ZONE_RULES rules_;
+};
