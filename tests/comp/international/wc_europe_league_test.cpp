@@ -264,6 +264,8 @@ TEST_F(WcEuropeLeague, ThePlayOffTakesTheBestRunnersUpAndOneIsDrawnForTheInterZo
   EXPECT_EQ(runners_up, 9);
   // Stable while the play-offs run.
   EXPECT_EQ(zone->interzone_team(), interzone);
+  // Each group winner was handed over, and this world has no finals to take it.
+  EXPECT_EQ(boxes.count(), 9u);
 }
 
 TEST_F(WcEuropeLeague, AGameFrom2001WaitsFor2004AndDrawsItsGroupsWithoutTheHosts) {
@@ -344,6 +346,29 @@ TEST_F(WcEuropeLeague, GradesAndOutcomeBandsFollowTheQualifyingLine) {
     ASSERT_NE(entry, nullptr);
     for (int k = 0; k < 3; ++k) EXPECT_EQ(entry->outcome[k], b.out[k]) << k;
   }
+}
+
+TEST_F(WcEuropeLeague, PlaceTextsNameTheQualifiersAndThePlayOff) {
+  make(0, 2000);
+  struct Case {
+    int16_t stage_code, round_code;
+    int8_t outcome;
+    const char* text;
+  };
+  const Case cases[] = {{1003, 0, ROW_QUALIFIED_FOR_FINALS, "Qualified For World Cup"},
+                        {1000, 0, ROW_PROMOTION_PLAYOFF, "Playoff"},
+                        {1013, 0, ROW_OUT_OF_CONTENTION, "Group Stage"},
+                        {0, 164, 1, "Qualified For World Cup"},
+                        {0, 163, 2, "Playoff"}};
+  for (const Case& c : cases) {
+    char text[40] = "";
+    zone->place_text(text, sizeof text, c.stage_code, c.round_code, c.outcome, comp_at(record));
+    EXPECT_STREQ(text, c.text) << c.stage_code << " " << c.round_code;
+  }
+  BoxRecorder boxes;
+  char small[10] = "";
+  zone->place_text(small, sizeof small, 1000, 0, 7, comp_at(record));
+  EXPECT_EQ(boxes.count(), 1u);
 }
 
 TEST_F(WcEuropeLeague, OwnFieldsComeBackThroughTheTempFileAndBadOnesAreRefused) {
