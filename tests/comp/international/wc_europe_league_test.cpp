@@ -74,13 +74,19 @@ class WcEuropeLeague : public StoreWorld {
       const auto it = std::find(strength.begin(), strength.end(), club);
       return it == strength.end() ? 1000 : static_cast<int>(it - strength.begin());
     };
-    for (FIXTURE f : fixtures) {
+    for (const FIXTURE& f : fixtures) {
       const bool home_stronger = rank(f.home_id) < rank(f.away_id);
-      f.home_goals = home_stronger ? 1 : 0;
-      f.away_goals = home_stronger ? 0 : 1;
-      f.home_half_time = f.away_half_time = 0;
-      zone->process_fixture(&f, nullptr);
+      play(f, home_stronger ? 1 : 0, home_stronger ? 0 : 1);
     }
+  }
+  // The stored match gets its result, as the match day writes it, and goes to the zone.
+  void play(const FIXTURE& f, uint8_t home, uint8_t away) {
+    FIXTURE* stored = store->find_fixture(&f);
+    ASSERT_NE(stored, nullptr);
+    stored->home_goals = home;
+    stored->away_goals = away;
+    stored->home_half_time = stored->away_half_time = 0;
+    zone->process_fixture(stored, nullptr);
   }
   static const TABLE_ROW* row_of(LEAGUE* table, int32_t club) {
     for (int i = 0; table && i < table->team_count; ++i)
@@ -266,6 +272,40 @@ TEST_F(WcEuropeLeague, ThePlayOffTakesTheBestRunnersUpAndOneIsDrawnForTheInterZo
   EXPECT_EQ(zone->interzone_team(), interzone);
   // Each group winner was handed over, and this world has no finals to take it.
   EXPECT_EQ(boxes.count(), 9u);
+
+  // The ties are drawn in October and played over two legs in November; their winners
+  // qualify from their groups too.
+  // The unplayed play-off matches of the first date still to play.
+  auto playoff_games = [&] {
+    std::vector<FIXTURE> out;
+    for (const FIXTURE& f : zone_fixtures(2001, 2001))
+      if (f.stage == zone->playoff_stage() && !f.is_played()) out.push_back(f);
+    if (out.empty()) return out;
+    const FIXTURE first = out.front();
+    std::erase_if(out, [&](const FIXTURE& f) { return !f.date().same_day_as(first.date()); });
+    return out;
+  };
+  today(DATE(12, 9, 2001, -1).get_day_of_year(), 2001);
+  zone->daily_update(current_date, 1);
+  std::vector<FIXTURE> legs = playoff_games();
+  for (int leg = 0; leg < 2; ++leg) {
+    SCOPED_TRACE(leg);
+    ASSERT_EQ(legs.size(), 4u);
+    today(legs.front().day, legs.front().year);
+    for (const FIXTURE& f : legs) play(f, leg == 0 ? 2 : 0, 0);
+    zone->daily_update(current_date, 1);
+    legs = playoff_games();
+  }
+  EXPECT_TRUE(legs.empty());
+  EXPECT_EQ(zone->playoff_winners_marked, 1);
+  int qualified = 0;
+  for (int g = -1; g < 8; ++g) {
+    LEAGUE* group = zone->group_table(g);
+    for (int i = 0; i < group->team_count; ++i)
+      if (group->rows[i].outcome == ROW_QUALIFIED_FOR_FINALS) ++qualified;
+  }
+  EXPECT_EQ(qualified, 13);
+  EXPECT_EQ(boxes.count(), 13u);
 }
 
 TEST_F(WcEuropeLeague, AGameFrom2001WaitsFor2004AndDrawsItsGroupsWithoutTheHosts) {
