@@ -274,7 +274,8 @@ WC_EUROPE_LEAGUE::WC_EUROPE_LEAGUE(int16_t game_year, COMP_RECORD* record) : WC_
   format = 1;
   idle = 1;
   if (construct()) return;
-  if (game_year == year) setup_first_edition();
+  // A zone that found too few teams has said so and plays no edition.
+  if (game_year == year && !zone_entrants.empty()) setup_first_edition();
 }
 
 WC_EUROPE_LEAGUE::~WC_EUROPE_LEAGUE() = default;
@@ -297,6 +298,8 @@ bool WC_EUROPE_LEAGUE::collect_entrants() {
   zone_entrants.clear();
   const bool ok = format >= 0 && format < WC_EUROPE_TEAMS &&
                   wc_zone_entrants(continent(), year, WC_EUROPE_TEAMS - format, zone_entrants, kEurSource);
+  // Too few teams: the zone plays no edition (reported by the walk).
+  if (!ok) zone_entrants.clear();
   size_stages();
   // The zone waits for its group date.
   idle = 1;
@@ -418,8 +421,14 @@ bool WC_EUROPE_LEAGUE::build_groups(const std::vector<std::vector<CLUB*>>& slots
   for (int32_t g = 0; g <= last_group_stage() && static_cast<std::size_t>(g + 1) < slots.size(); ++g) {
     if (!stages || g >= stage_capacity) break;
     delete stages[g];
-    stages[g] = new_group_stage(g, slots[static_cast<std::size_t>(g + 1)], true);
+    stages[g] = nullptr;
     last_stage = g;
+    // A group short of teams stays an empty slot, which counts as complete.
+    if (slots[static_cast<std::size_t>(g + 1)].size() < 2) {
+      report_failure(kEurSource, __LINE__, "a group of the zone is short of teams");
+      continue;
+    }
+    stages[g] = new_group_stage(g, slots[static_cast<std::size_t>(g + 1)], true);
     if (LEAGUE* group = as_league_comp(stages[g])) group->announce_groups();
   }
   return true;
@@ -478,8 +487,9 @@ void WC_EUROPE_LEAGUE::update_runners_up_table() {
 bool WC_EUROPE_LEAGUE::daily_update(const DATE& date, int flag) {
   if (date.is_before(group_date())) return false;
   if (idle) {
-    // The draw, on the group date (or the first step after it in the edition year).
-    if (!flag || date.get_year() != year) return false;
+    // The draw, on the group date (or the first step after it in the edition year); a
+    // zone without entrants was reported at its set-up and waits for its next edition.
+    if (!flag || date.get_year() != year || zone_entrants.empty()) return false;
     const std::vector<std::vector<CLUB*>> slots = draw_groups();
     if (!build_groups(slots)) return false;
     build_runners_up_table();
@@ -612,7 +622,9 @@ void WC_EUROPE_LEAGUE::setup_first_edition() {
       if (!nation) continue;
       CLUB* team = eur_team_of(nation);
       if (!team) {
+        // The zone then plays no edition until its next.
         report_failure(kEurSource, __LINE__, "a nation of the fixed groups has no national team");
+        zone_entrants.clear();
         return;
       }
       groups[static_cast<std::size_t>(g)].push_back(team);
