@@ -85,7 +85,9 @@ TEST_F(WcZoneRules, HandOverFillsTheFinalsUntilFull) {
   ASSERT_EQ(finals->entrant_count, before + 1);
   EXPECT_EQ(finals->entrants[before].club, team(idx::ENGLAND)->id);
   EXPECT_EQ(finals->entrants[before].status, WC_ENTRANT_QUALIFIER);
-  while (finals->entrant_count < WC_FINALS_TEAMS) finals->add_qualifier(team(idx::WALES));
+  for (int32_t n = 0; n < db_nation_count && finals->entrant_count < WC_FINALS_TEAMS; ++n)
+    if (!finals->is_entrant(team(n))) finals->add_qualifier(team(n));
+  ASSERT_EQ(finals->entrant_count, WC_FINALS_TEAMS);
   BoxRecorder boxes;
   EXPECT_FALSE(finals->add_qualifier(team(idx::PORTUGAL)));
   EXPECT_EQ(finals->entrant_count, WC_FINALS_TEAMS);
