@@ -159,24 +159,24 @@ TEST_F(WcEuropeLeague, AGameFrom2000PlaysTheFixedGroupsAndTheir230UnplayedFixtur
   std::set<std::pair<int32_t, int32_t>> meetings;
   for (const FIXTURE& f : fixtures) {
     EXPECT_FALSE(f.is_played());
-    EXPECT_EQ(f.comp_id, record);
-    ASSERT_EQ(group_of.count(f.home_id), 1u);
-    EXPECT_EQ(group_of[f.home_id], f.stage);
-    EXPECT_EQ(group_of[f.away_id], f.stage);
-    EXPECT_EQ(f.stage_code, WC_EUROPE_GROUP_CODE + 1 + f.stage);
+    EXPECT_EQ(+f.comp_id, record);
+    ASSERT_EQ(group_of.count(+f.home_id), 1u);
+    EXPECT_EQ(group_of[+f.home_id], +f.stage);
+    EXPECT_EQ(group_of[+f.away_id], +f.stage);
+    EXPECT_EQ(+f.stage_code, WC_EUROPE_GROUP_CODE + 1 + f.stage);
     const int weekday = f.date().get_weekday();
-    EXPECT_EQ(f.time_slot, weekday >= 5 ? 1 : 2);
-    meetings.insert({f.home_id, f.away_id});
-    ++per_group[f.stage];
+    EXPECT_EQ(+f.time_slot, weekday >= 5 ? 1 : 2);
+    meetings.insert({+f.home_id, +f.away_id});
+    ++per_group[+f.stage];
   }
   EXPECT_EQ(meetings.size(), 230u);  // every pairing home and away once
   for (int g = -1; g < 8; ++g) EXPECT_EQ(per_group[g], g < 4 ? 30 : 20) << g;
   // The first match of all: Estonia v Andorra on Wednesday 16 August 2000.
   const FIXTURE& first = fixtures.front();
-  EXPECT_EQ(first.home_id, team(idx::ESTONIA));
-  EXPECT_EQ(first.away_id, team(idx::ANDORRA));
+  EXPECT_EQ(+first.home_id, team(idx::ESTONIA));
+  EXPECT_EQ(+first.away_id, team(idx::ANDORRA));
   EXPECT_TRUE(first.date().same_day_as(DATE(16, 7, 2000, -1)));
-  EXPECT_EQ(first.time_slot, 2);
+  EXPECT_EQ(+first.time_slot, 2);
 
   // Every entrant has its expected place, the strongest ones 1.
   ASSERT_NE(zone->stats, nullptr);
@@ -207,19 +207,19 @@ TEST_F(WcEuropeLeague, RunnersUpAreComparedOnTheirGamesAgainstTheFirstFour) {
   // of six count, as for Scotland in a group of five.
   const TABLE_ROW* in_group = row_of(zone, six[1]);
   ASSERT_NE(in_group, nullptr);
-  EXPECT_EQ(in_group->position, 1);
-  EXPECT_EQ(in_group->overall.played, 10);
-  EXPECT_EQ(in_group->overall.points, 24);
+  EXPECT_EQ(+in_group->position, 1);
+  EXPECT_EQ(+in_group->overall.played, 10);
+  EXPECT_EQ(+in_group->overall.points, 24);
   LEAGUE* runners_up = as_league_comp(zone->get_stage(zone->runners_up_stage()));
   ASSERT_NE(runners_up, nullptr);
   EXPECT_EQ(runners_up->team_count, 9);
   for (int32_t club : {six[1], five[1]}) {
     const TABLE_ROW* row = row_of(runners_up, club);
     ASSERT_NE(row, nullptr) << club;
-    EXPECT_EQ(row->overall.played, 6);
-    EXPECT_EQ(row->overall.won, 4);
-    EXPECT_EQ(row->overall.points, 12);
-    EXPECT_LT(row->position, 2);  // the two ahead of the runners-up of unplayed groups
+    EXPECT_EQ(+row->overall.played, 6);
+    EXPECT_EQ(+row->overall.won, 4);
+    EXPECT_EQ(+row->overall.points, 12);
+    EXPECT_LT(+row->position, 2);  // the two ahead of the runners-up of unplayed groups
   }
 }
 
@@ -232,7 +232,7 @@ TEST_F(WcEuropeLeague, ThePlayOffTakesTheBestRunnersUpAndOneIsDrawnForTheInterZo
   std::vector<int32_t> strength;
   for (int g = -1; g < 8; ++g) {
     LEAGUE* table = zone->group_table(g);
-    for (int i = 0; i < table->team_count; ++i) strength.push_back(table->rows[i].club);
+    for (int i = 0; i < table->team_count; ++i) strength.push_back(+table->rows[i].club);
   }
   // The results come in on the day the zone steps.
   today(DATE(8, 9, 2001, -1).get_day_of_year(), 2001);
@@ -250,20 +250,20 @@ TEST_F(WcEuropeLeague, ThePlayOffTakesTheBestRunnersUpAndOneIsDrawnForTheInterZo
   // The play-off teams and the inter-zone team are the nine runners-up; the winners
   // qualified and the rest are out.
   std::set<int32_t> playoff_teams;
-  for (int i = 0; i < playoff->team_count; ++i) playoff_teams.insert(playoff->cup_teams[i].club);
+  for (int i = 0; i < playoff->team_count; ++i) playoff_teams.insert(+playoff->cup_teams[i].club);
   int runners_up = 0;
   for (int g = -1; g < 8; ++g) {
     LEAGUE* group = zone->group_table(g);
     for (int i = 0; i < group->team_count; ++i) {
       const TABLE_ROW& row = group->rows[i];
       if (row.position == 0) {
-        EXPECT_EQ(row.outcome, ROW_QUALIFIED_FOR_FINALS);
+        EXPECT_EQ(+row.outcome, ROW_QUALIFIED_FOR_FINALS);
       } else if (row.position == 1) {
         ++runners_up;
-        EXPECT_EQ(row.outcome, ROW_PROMOTION_PLAYOFF);
-        EXPECT_TRUE(playoff_teams.count(row.club) == 1 || row.club == interzone->id);
+        EXPECT_EQ(+row.outcome, ROW_PROMOTION_PLAYOFF);
+        EXPECT_TRUE(playoff_teams.count(+row.club) == 1 || row.club == interzone->id);
       } else {
-        EXPECT_EQ(playoff_teams.count(row.club), 0u);
+        EXPECT_EQ(playoff_teams.count(+row.club), 0u);
       }
     }
   }
@@ -345,7 +345,7 @@ TEST_F(WcEuropeLeague, AGameFrom2001WaitsFor2004AndDrawsItsGroupsWithoutTheHosts
     // One team of each pot in each group.
     std::set<int> pots;
     for (int i = 0; i < group->team_count; ++i) {
-      drawn.insert(group->rows[i].club);
+      drawn.insert(+group->rows[i].club);
       const auto at = std::find(entrants.begin(), entrants.end(), club_at(group->rows[i].club));
       ASSERT_NE(at, entrants.end());
       pots.insert(static_cast<int>(at - entrants.begin()) / groups);
@@ -384,7 +384,7 @@ TEST_F(WcEuropeLeague, GradesAndOutcomeBandsFollowTheQualifyingLine) {
     zone->set_team_outcome(side, b.stage, b.in[0], b.in[1], b.in[2]);
     const COMP_STATS_TEAM* entry = zone->stats->find_team(side);
     ASSERT_NE(entry, nullptr);
-    for (int k = 0; k < 3; ++k) EXPECT_EQ(entry->outcome[k], b.out[k]) << k;
+    for (int k = 0; k < 3; ++k) EXPECT_EQ(+entry->outcome[k], +b.out[k]) << k;
   }
 }
 
