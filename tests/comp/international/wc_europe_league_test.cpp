@@ -7,11 +7,13 @@
 #include <cstring>
 #include <map>
 #include <set>
+#include <string>
 #include <vector>
 
 #include "comp/comp_stats.h"
 #include "comp/cup.h"
 #include "comp/host_country.h"
+#include "platform/comp_text.h"
 #include "platform/llist.h"
 #include "platform/textutil.h"
 #include "tests/comp/store_world.h"
@@ -409,6 +411,21 @@ TEST_F(WcEuropeLeague, PlaceTextsNameTheQualifiersAndThePlayOff) {
   char small[10] = "";
   zone->place_text(small, sizeof small, 1000, 0, 7, comp_at(record));
   EXPECT_EQ(boxes.count(), 1u);
+}
+
+TEST_F(WcEuropeLeague, FateTextsSendTheQualifiersToTheWorldCup) {
+  make(0, 2000);
+  const int32_t wales = team(idx::WALES);
+  const std::string finals = comp_at(idx::FIFA_WORLD_CUP)->name;
+  COMP_TEXT text;
+  ASSERT_EQ(zone->club_fate_text(wales, ROW_QUALIFIED_FOR_FINALS, 4, 1005, nullptr, 0, 0, 0, 0, &text), 1);
+  EXPECT_NE(std::string(text.get_text()).find("qualify for " + finals), std::string::npos) << text.get_text();
+  FIXTURE second_leg = new_fixture();
+  second_leg.comp_id = record;
+  second_leg.round_code = WC_EUROPE_PLAYOFF_SECOND_LEG;
+  second_leg.home_id = wales;
+  ASSERT_EQ(zone->club_fate_text(wales, CUP_TEAM_RUNNER_UP, 0, 0, &second_leg, 1, 0, -1, 0, &text), 1);
+  EXPECT_NE(std::string(text.get_text()).find("out of " + finals), std::string::npos) << text.get_text();
 }
 
 TEST_F(WcEuropeLeague, OwnFieldsComeBackThroughTheTempFileAndBadOnesAreRefused) {
