@@ -121,16 +121,6 @@ class AsiaZone : public WcWorld {
     registry[kFinals] = finals;
     return finals;
   }
-  // Every row of a table played out, row i placed i + 1.
-  static void play_out(LEAGUE* league) {
-    league->compute_match_rounds();
-    for (int i = 0; i < league->team_count; ++i) {
-      league->rows[i].overall.played = static_cast<uint8_t>(league->match_rounds);
-      league->rows[i].position = static_cast<int8_t>(i);
-      league->rows[i].best_position = league->rows[i].worst_position = static_cast<int8_t>(i + 1);
-    }
-    league->season_complete = 1;
-  }
   static CLUB* row_club(COMP* stage, int row) {
     LEAGUE* table = as_league_comp(stage);
     return table && row < table->team_count ? club_at(table->rows[row].club) : nullptr;
@@ -287,10 +277,8 @@ TEST_F(AsiaZone, TheLaterRoundsAndTheInterZoneSide) {
     zone->european = team(idx::SCOTLAND);
     zone->daily_update(zone->group_date(), 1);
     std::vector<CLUB*> winners;
-    for (int g = -1; g <= WC_ASIA_LAST_GROUP_STAGE; ++g) {
-      play_out(zone->first_round_group(g));
-      winners.push_back(row_club(zone->first_round_group(g), 0));
-    }
+    // Each round is taken as played out: its tables stand as sorted.
+    for (int g = -1; g <= WC_ASIA_LAST_GROUP_STAGE; ++g) winners.push_back(row_club(zone->first_round_group(g), 0));
     zone->advance_stage();
     ASSERT_EQ(zone->last_stage, WC_ASIA_GROUP_B);
     std::vector<CLUB*> second;
@@ -303,7 +291,6 @@ TEST_F(AsiaZone, TheLaterRoundsAndTheInterZoneSide) {
       EXPECT_EQ(+group->weight, 15);
       EXPECT_EQ(+group->league_flags, 4);
       for (int i = 0; i < group->team_count; ++i) second.push_back(row_club(group, i));
-      play_out(group);
     }
     EXPECT_TRUE(std::is_permutation(second.begin(), second.end(), winners.begin(), winners.end()));
     zone->advance_stage();
@@ -332,6 +319,27 @@ TEST_F(AsiaZone, TheLaterRoundsAndTheInterZoneSide) {
     zone->advance_stage();
     EXPECT_EQ(boxes.count(), 1u);
   }
+}
+
+// After the finals the zone moves on four years: no table, its stages again, the exempt
+// count and entrants of the next finals (no host known for 2006: none exempt).
+TEST_F(AsiaZone, TheNextEditionStartsAgainFourYearsOn) {
+  TestAsiaZone* zone = make_zone(2);
+  zone->daily_update(zone->group_date(), 1);
+  current_date.set(210, 2002);
+  BoxRecorder boxes;
+  zone->next_edition();
+  EXPECT_EQ(boxes.count(), 0u) << (boxes.count() ? boxes.texts()[0] : "");
+  EXPECT_EQ(+zone->year, 2004);
+  EXPECT_EQ(zone->rows, nullptr);
+  EXPECT_EQ(zone->last_stage, -1);
+  EXPECT_EQ(zone->stage_capacity, WC_ASIA_STAGES);
+  EXPECT_EQ(+zone->exempt, 0);
+  EXPECT_EQ(zone->zone_entrants.size(), 40u);
+  EXPECT_EQ(zone->group_date().get_year(), 2004);
+  // A zone already at its year is left as it is.
+  zone->next_edition();
+  EXPECT_EQ(+zone->year, 2004);
 }
 
 TEST_F(AsiaZone, AMissingPlayoffSideIsReportedAndTheEditionEnds) {
