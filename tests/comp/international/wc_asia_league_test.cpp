@@ -252,7 +252,7 @@ TEST_F(AsiaZone, TheCalendarLiesInTheYearAfterTheDraw) {
   EXPECT_EQ(+t.legs, 1);
   EXPECT_EQ(+t.match_rules, 3);
   EXPECT_LE(std::abs(p.match_day - DATE(29, 10, 2001, -1).get_day_of_year()), 3);
-  EXPECT_GT(p.draw_day, t.match_day);
+  EXPECT_GT(+p.draw_day, +t.match_day);
   EXPECT_EQ(+p.legs, 2);
   EXPECT_EQ(+p.days_between, 4);
   EXPECT_EQ(+p.match_rules, 0);
