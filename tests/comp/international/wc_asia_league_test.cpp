@@ -215,6 +215,33 @@ TEST_F(AsiaZone, TheDrawEntersOnlyTheDrawnTeams) {
   }
 }
 
+// The walk looks for 44 - E teams; fewer still do when they fill the 40 - E places of the
+// groups, and only fewer than that is reported.
+TEST_F(AsiaZone, AContinentThatFillsTheGroupsIsEnough) {
+  struct Row {
+    int asian_nations;  // with the two hosts
+    std::size_t entrants;
+    bool reported;
+  };
+  // Each row takes Asian nations (the last in nation order) away from the one before.
+  for (const Row& r : {Row{42, 40, false}, Row{40, 38, false}, Row{39, 37, true}}) {
+    SCOPED_TRACE(r.asian_nations);
+    int asian = 0;
+    for (int i = 0; i < db_nation_count; ++i)
+      if (db_nations[i].continent == kAsia && ++asian > r.asian_nations) db_nations[i].continent = kAfrica;
+    BoxRecorder boxes;
+    TestAsiaZone* zone = make_zone(2);
+    EXPECT_EQ(zone->zone_entrants.size(), r.entrants);
+    EXPECT_EQ(boxes.count() > 0, r.reported);
+    if (r.reported) continue;
+    zone->daily_update(zone->group_date(), 1);
+    int drawn = 0;
+    for (int g = -1; g <= WC_ASIA_LAST_GROUP_STAGE; ++g) drawn += zone->first_round_group(g)->team_count;
+    EXPECT_EQ(drawn, 38);
+    EXPECT_EQ(boxes.count(), 0u) << (boxes.count() ? boxes.texts()[0] : "");
+  }
+}
+
 TEST_F(AsiaZone, TheCalendarLiesInTheYearAfterTheDraw) {
   TestAsiaZone* zone = make_zone(2);
   EXPECT_EQ(zone->group_date().get_weekday(), 5);
