@@ -64,6 +64,11 @@ CLUB* asia_europe_interzone_team() {
   return nullptr;
 }
 
+// Highest reputation first, teams missing last; equal ones keep their order.
+void asia_sort_by_reputation(std::vector<CLUB*>& teams) {
+  std::stable_sort(teams.begin(), teams.end(), [](const CLUB* a, const CLUB* b) { return compare_reputation_desc(a, b) < 0; });
+}
+
 // shared? The zones' entrant walk (wc_zone_entrants) with a floor: up to `most` teams of
 // the continent that are neither hosts nor holder, by reputation; a failure (reported)
 // only below `least`. The shared walk reports any shortfall of `most`.
@@ -77,7 +82,7 @@ bool asia_walk(int32_t continent, int edition_year, int most, int least, std::ve
     CLUB* team = nation_national_team(&nation);
     if (team && team != holder) out.push_back(team);
   }
-  std::stable_sort(out.begin(), out.end(), [](const CLUB* a, const CLUB* b) { return compare_reputation_desc(a, b) < 0; });
+  asia_sort_by_reputation(out);
   if (static_cast<int>(out.size()) >= least) return true;
   report_failure(kAsiaSource, __LINE__, "too few national teams for the zone's groups");
   return false;
@@ -167,9 +172,12 @@ bool WC_ASIA_LEAGUE::daily_update(const DATE& date, int flag) {
 }
 
 bool WC_ASIA_LEAGUE::draw_groups() {
-  std::stable_sort(zone_entrants.begin(), zone_entrants.end(),
-                   [](const CLUB* a, const CLUB* b) { return compare_reputation_desc(a, b) < 0; });
-  const int listed = std::min<int>(static_cast<int>(zone_entrants.size()), WC_ASIA_ENTRANTS_MOST);
+  asia_sort_by_reputation(zone_entrants);
+  // An empty entry of a saved list is no team to draw.
+  std::vector<CLUB*> teams;
+  for (CLUB* team : zone_entrants)
+    if (team && static_cast<int>(teams.size()) < WC_ASIA_ENTRANTS_MOST) teams.push_back(team);
+  const int listed = static_cast<int>(teams.size());
   if (listed < 2 * WC_ASIA_GROUPS) {
     report_failure(kAsiaSource, __LINE__, "too few teams for the first round's groups");
     return false;
@@ -190,7 +198,7 @@ bool WC_ASIA_LEAGUE::draw_groups() {
       const int slot = order[k];
       std::vector<CLUB*>& group = draw_slots[static_cast<std::size_t>(slot)];
       if (static_cast<int>(group.size()) < wc_asia_group_size(exempt, slot - 1))
-        group.push_back(zone_entrants[static_cast<std::size_t>(next++)]);
+        group.push_back(teams[static_cast<std::size_t>(next++)]);
     }
   return true;
 }
@@ -257,8 +265,7 @@ void WC_ASIA_LEAGUE::rank_teams() {
     report_failure(kAsiaSource, __LINE__, "the zone has no statistics");
     return;
   }
-  std::stable_sort(zone_entrants.begin(), zone_entrants.end(),
-                   [](const CLUB* a, const CLUB* b) { return compare_reputation_desc(a, b) < 0; });
+  asia_sort_by_reputation(zone_entrants);
   // Only the teams drawn into a group take part: they are ranked and entered, the others
   // are left to their nations' other competitions.
   std::vector<CLUB*> in_groups;
