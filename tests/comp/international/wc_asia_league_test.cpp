@@ -369,6 +369,54 @@ TEST_F(AsiaZone, TheNextEditionStartsAgainFourYearsOn) {
   EXPECT_EQ(+zone->year, 2004);
 }
 
+// The day's step moves the zone on as each round's tables and ties are done, and at the
+// end no nation is left in the zone.
+TEST_F(AsiaZone, TheDailyStepTakesTheZoneThroughItsRoundsToItsEnd) {
+  TestAsiaZone* zone = make_zone(2);
+  make_finals();
+  zone->european = team(idx::SCOTLAND);
+  BoxRecorder boxes;
+  DATE day = zone->group_date();
+  zone->daily_update(day, 1);
+  auto finish_tables = [&](int first, int last) {
+    for (int s = first; s <= last; ++s) {
+      LEAGUE* table = s == -1 ? zone : as_league_comp(zone->get_stage(s));
+      ASSERT_NE(table, nullptr) << s;
+      table->compute_match_rounds();
+      for (int i = 0; i < table->team_count; ++i) table->rows[i].overall.played = static_cast<uint8_t>(table->match_rounds);
+      table->season_complete = 1;
+    }
+  };
+  auto finish_tie = [&](int32_t s) {
+    CUP* tie = cup_stage(zone, s);
+    ASSERT_NE(tie, nullptr) << s;
+    tie->cup_teams[0].status = CUP_TEAM_WINNER;
+    tie->cup_teams[1].status = CUP_TEAM_RUNNER_UP;
+    tie->finished = 1;
+  };
+  auto next_day = [&] {
+    day = day.add_days(1);
+    zone->daily_update(day, 1);
+  };
+  finish_tables(-1, WC_ASIA_LAST_GROUP_STAGE);
+  next_day();
+  EXPECT_EQ(zone->last_stage, WC_ASIA_GROUP_B);
+  finish_tables(WC_ASIA_GROUP_A, WC_ASIA_GROUP_B);
+  next_day();
+  EXPECT_EQ(zone->last_stage, WC_ASIA_THIRD_ROUND);
+  finish_tie(WC_ASIA_THIRD_ROUND);
+  next_day();
+  EXPECT_EQ(zone->last_stage, WC_ASIA_PLAYOFF);
+  finish_tie(WC_ASIA_PLAYOFF);
+  const CLUB* drawn_team = zone->zone_entrants[0];
+  EXPECT_EQ(current(drawn_team), kAsiaZone);
+  next_day();
+  EXPECT_TRUE(zone->is_complete(1, 0));
+  EXPECT_EQ(zone->results_recorded, 1);
+  EXPECT_EQ(current(drawn_team), -1);
+  EXPECT_EQ(boxes.count(), 0u) << (boxes.count() ? boxes.texts()[0] : "");
+}
+
 TEST_F(AsiaZone, AMissingPlayoffSideIsReportedAndTheEditionEnds) {
   TestAsiaZone* zone = make_zone(2);
   zone->daily_update(zone->group_date(), 1);
