@@ -143,6 +143,7 @@
 #include "comp/stadium.h"
 #include "comp/uefa_seeding.h"
 #include "comp/fix_man.h"
+#include "comp/international/wc_asia_league.h"
 #include "database/database.h"
 #include "contracts/awol.h"
 #include "contracts/contract_manager.h"
@@ -1297,6 +1298,7 @@ void register_comp_classes(CompClasses& classes) {
   join<SWE_CUP>(classes, "SWE_CUP");
   // World Cup
   join<WC_EUROPE_LEAGUE>(classes, "WC_EUROPE_LEAGUE");
+  join<WC_ASIA_LEAGUE>(classes, "WC_ASIA_LEAGUE");
 }
 
 uint32_t configured_option_flags() { return game_config ? game_config->flags : 0; }
