@@ -20,6 +20,7 @@
 #include "comp/fixture.h"
 #include "platform/date.h"
 #include "season_awards.h"
+#include "season_world_cup.h"
 
 class COMP;
 struct MATCH_RECORD;
@@ -198,6 +199,8 @@ class SeasonLog {
   void carry_approaches();
   // The awards decided, as the days showed them.
   AwardLog awards;
+  // The World Cup's cycle: the zones, the finals and their checks' facts.
+  WorldCupLog world_cup;
 
  private:
   void note_tables();
