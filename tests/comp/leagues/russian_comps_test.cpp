@@ -13,6 +13,7 @@
 #include "comp/leagues/rus_first.h"
 #include "comp/leagues/rus_prm.h"
 #include "database/database.h"
+#include "platform/textutil.h"
 #include "support/boxes.h"
 #include "tests/comp/full_world_comps.h"
 
