@@ -58,10 +58,11 @@ void BM_DayLoopDay(benchmark::State& state) {
 }
 BENCHMARK(BM_DayLoopDay)->Iterations(365)->Unit(benchmark::kMicrosecond);
 
-// The days of a new game of the world with the nations in play, the match engine off.
+// The days of a new game of the world with the nations in play, the match engine off,
+// timed from the given day (the new game's first without one), against the goal (0 none).
 // The nations are the world's index globals, read once the world has set them.
 void play_world_days(benchmark::State& state, const char* world, std::initializer_list<const int32_t*> nations,
-                     const int32_t* start) {
+                     const int32_t* start, const DATE* timed_from = nullptr, int goal = 100) {
   use_build_data();
   load_bench_world_with(world, nations, start, false);
   seed_random(7);
@@ -70,10 +71,12 @@ void play_world_days(benchmark::State& state, const char* world, std::initialize
   if (!create_new_game()) std::abort();
   DAY_LOOP_STATE loop;
   day_loop_start(loop);
+  while (timed_from && current_date.is_before(*timed_from))
+    for (int slot = 0; slot < 3; ++slot) day_loop_pass(loop);
   for (auto _ : state)
     for (int slot = 0; slot < 3; ++slot) day_loop_pass(loop);
   state.counters["days_per_second"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
-  state.counters["goal_days_per_second"] = 100;
+  if (goal) state.counters["goal_days_per_second"] = goal;
   destroy_game(0);
   match_engine_enabled = 1;
 }
@@ -167,22 +170,8 @@ BENCHMARK(BM_DayLoopSwedenWorldDay)->Iterations(430)->Unit(benchmark::kMicroseco
 // to 25 July 2002, the zones' last rounds, the draw, the finals and the change to the next
 // cycle. Days a second, with no goal.
 void BM_DayLoopWorldCupSeasonDay(benchmark::State& state) {
-  use_build_data();
-  load_bench_world_with("international", {&idx::WALES}, &idx::WALES, false);
-  seed_random(7);
-  human_turns = false;
-  match_engine_enabled = 0;
-  if (!create_new_game()) std::abort();
-  DAY_LOOP_STATE loop;
-  day_loop_start(loop);
   const DATE season_start(25, 6, 2001, -1);
-  while (current_date.is_before(season_start))
-    for (int slot = 0; slot < 3; ++slot) day_loop_pass(loop);
-  for (auto _ : state)
-    for (int slot = 0; slot < 3; ++slot) day_loop_pass(loop);
-  state.counters["days_per_second"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
-  destroy_game(0);
-  match_engine_enabled = 1;
+  play_world_days(state, "international", {&idx::WALES}, &idx::WALES, &season_start, 0);
 }
 BENCHMARK(BM_DayLoopWorldCupSeasonDay)->Iterations(365)->Unit(benchmark::kMicrosecond);
 
