@@ -58,20 +58,6 @@ const std::vector<Row>& rows() {
   return table;
 }
 
-// The world of a row loaded in the test, for its records' indexes.
-struct RowWorld {
-  explicit RowWorld(const Row& r) {
-    loaded = load_world_database((std::string(KV_BUILT_WORLDS) + "/" + r.world).c_str()) == 1;
-  }
-  ~RowWorld() {
-    free_world_database();
-    reset_index_globals();
-  }
-  RowWorld(const RowWorld&) = delete;
-  RowWorld& operator=(const RowWorld&) = delete;
-  bool loaded = false;
-};
-
 // The machine lines of a keyword, each as its numbers (a date field read as YYYYMMDD).
 std::vector<std::vector<long>> lines_of(const std::string& output, const std::string& word) {
   std::vector<std::vector<long>> out;
@@ -103,7 +89,7 @@ class InternationalSeason : public ::testing::TestWithParam<std::size_t> {};
 
 TEST_P(InternationalSeason, TheWorldCupCyclePlaysOutAndTwoReloadedRunsEndAlike) {
   const Row& r = rows()[GetParam()];
-  const RowWorld world(r);
+  const season_driver::LoadedWorld world(r.world);
   ASSERT_TRUE(world.loaded);
   ASSERT_GE(idx::FIFA_WORLD_CUP, 0);
   TempDir dir;
