@@ -106,8 +106,16 @@ TEST_F(WorldCupAudit, EachBrokenInvariantIsNamed) {
       {"world_cup_winner", [](WorldCupLog& l) { l.history_winner = l.finalists[20].first; }},
       {"world_cup_next_edition", [](WorldCupLog& l) { l.finals_year_after = 2002; }},
       {"world_cup_next_edition", [](WorldCupLog& l) { l.zone_years_after.begin()->second = 2000; }},
-      {"world_cup_current", [](WorldCupLog& l) { l.current_wrong.push_back("a team on 2002-06-20: none"); }},
-      {"world_cup_squads", [](WorldCupLog& l) { l.squads_short.push_back("a team on 2002-06-20: 0 called up"); }},
+      {"world_cup_current",
+       [](WorldCupLog& l) {
+         l.current_told.push_back("a team on 2002-06-20: none");
+         l.current_wrong = 1;
+       }},
+      {"world_cup_squads",
+       [](WorldCupLog& l) {
+         l.squads_told.push_back("a team on 2002-06-20: 0 called up");
+         l.squads_short = 1;
+       }},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);

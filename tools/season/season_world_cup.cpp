@@ -30,6 +30,13 @@ constexpr int8_t kKnockoutStage = 7;
 constexpr int16_t kFinalRound = 150;
 // The day the finals and the zones move on to the next cycle: 25 July of the finals' year.
 constexpr int kChangeMonth = 6, kChangeDay = 25;
+// The wrong team-days and sides told by name; the rest are counted.
+constexpr std::size_t kTold = 10;
+
+void tell(std::vector<std::string>& told, int32_t& count, const std::string& text) {
+  ++count;
+  if (told.size() < kTold) told.push_back(text);
+}
 
 const int32_t* const kZones[] = {&idx::WORLD_CUP_EUROPEAN_QUALIFYING_SECTION, &idx::WORLD_CUP_SOUTH_AMERICAN_QUALIFYING_SECTION,
                                  &idx::WORLD_CUP_OCEANIA_QUALIFYING_SECTION, &idx::WORLD_CUP_ASIAN_QUALIFYING_SECTION,
@@ -97,7 +104,7 @@ void WorldCupLog::note_match(const FIXTURE& f) {
     }
     ++squad_sides;
     if (called < 11)
-      squads_short.push_back(printed("%s on ", team->long_name) + date_text(f.date()) + printed(": %d called up", called));
+      tell(squads_told, squads_short, printed("%s on ", team->long_name) + date_text(f.date()) + printed(": %d called up", called));
   }
 }
 
@@ -144,8 +151,8 @@ void WorldCupLog::after_day() {
       ++current_checked;
       const COMP_RECORD* now = national_teams->current_competition(club->nation);
       if (!now || now->id != record)
-        current_wrong.push_back(printed("%s on ", club->long_name) + date_text(day) + ": " +
-                                (now ? std::string(now->name) : std::string("none")));
+        tell(current_told, current_wrong,
+             printed("%s on ", club->long_name) + date_text(day) + ": " + (now ? std::string(now->name) : std::string("none")));
     }
   for (int32_t i = 0; i < db_comp_history_count; ++i)
     if (db_comp_history[i].comp == record && db_comp_history[i].season == edition) history_winner = db_comp_history[i].clubs[0];
@@ -212,8 +219,8 @@ void world_cup_report(const WorldCupLog& log, std::vector<std::string>& lines, s
     machine.push_back(printed("wc_edition %d %d", log.record, log.finals_year_after));
     for (const auto& [zone, year] : log.zone_years_after) machine.push_back(printed("wc_edition %d %d", zone, year));
   }
-  machine.push_back(printed("wc_current %d %d", log.current_checked, static_cast<int>(log.current_wrong.size())));
-  machine.push_back(printed("wc_squads %d %d", log.squad_sides, static_cast<int>(log.squads_short.size())));
+  machine.push_back(printed("wc_current %d %d", log.current_checked, log.current_wrong));
+  machine.push_back(printed("wc_squads %d %d", log.squad_sides, log.squads_short));
 }
 
 void audit_world_cup(const WorldCupLog& log, std::vector<AuditFault>& out) {
@@ -251,8 +258,13 @@ void audit_world_cup(const WorldCupLog& log, std::vector<AuditFault>& out) {
       if (year != log.edition + 2)
         out.push_back({"world_cup_next_edition", wc_comp_name(zone), printed("at %d after 25 July of %d", year, log.edition)});
   }
-  for (const std::string& w : log.current_wrong) out.push_back({"world_cup_current", w, "a finalist with a match ahead"});
-  for (const std::string& s : log.squads_short) out.push_back({"world_cup_squads", s, "fewer than eleven of the squad"});
+  auto told = [&](const char* what, const std::vector<std::string>& examples, int32_t count, const char* why) {
+    for (const std::string& e : examples) out.push_back({what, e, why});
+    if (count > static_cast<int32_t>(examples.size()))
+      out.push_back({what, "and others", printed("%d in all", static_cast<int>(count))});
+  };
+  told("world_cup_current", log.current_told, log.current_wrong, "a finalist with a match ahead");
+  told("world_cup_squads", log.squads_told, log.squads_short, "fewer than eleven of the squad");
 }
 
 }  // namespace season

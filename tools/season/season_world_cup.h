@@ -53,9 +53,9 @@ class WorldCupLog {
   std::map<int32_t, int16_t> zone_years_after;
   // Team-days of a finalist with a finals match ahead, and those whose nation's current
   // competition was another; sides of the finals' matches, and those with fewer than
-  // eleven of the senior squad called up.
-  int32_t current_checked = 0, squad_sides = 0;
-  std::vector<std::string> current_wrong, squads_short;
+  // eleven of the senior squad called up; the first few of each wrong one told.
+  int32_t current_checked = 0, current_wrong = 0, squad_sides = 0, squads_short = 0;
+  std::vector<std::string> current_told, squads_told;
 
  private:
   int32_t last_zone_of(int32_t team) const;
