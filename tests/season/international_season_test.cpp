@@ -5,7 +5,7 @@
 // qualifiers handed over, 32 finalists drawn on the draw day, the groups, the knock-out,
 // the third-place match and the final played with a history winner, the finals and the
 // zones at their next editions after the cycle's change on 25 July, every finalist in the
-// finals while it has a finals match ahead and its squad called up for each match, no error
+// finals while it has a finals match ahead and its squad picked for each match, no error
 // box and no broken invariant, and both reloaded runs ending alike.
 #include <gtest/gtest.h>
 
@@ -164,7 +164,7 @@ TEST_P(InternationalSeason, TheWorldCupCyclePlaysOutAndTwoReloadedRunsEndAlike) 
   for (const Row::Zone& zone : r.zones) EXPECT_EQ(editions[*zone.record], r.finals + 2) << "record " << *zone.record;
 
   // Every finalist was in the finals while it had a match ahead, and played each with its
-  // squad called up: 64 matches, two sides each.
+  // senior squad picked in the fortnight before: 64 matches, two sides each.
   const auto current = lines_of(section, "wc_current");
   ASSERT_EQ(current.size(), 1u);
   EXPECT_GT(current[0].at(0), 0);

@@ -30,6 +30,8 @@ constexpr int8_t kKnockoutStage = 7;
 constexpr int16_t kFinalRound = 150;
 // The day the finals and the zones move on to the next cycle: 25 July of the finals' year.
 constexpr int kChangeMonth = 6, kChangeDay = 25;
+// A squad is picked in the fortnight before its match.
+constexpr int kSquadDays = 14;
 // The wrong team-days and sides told by name; the rest are counted.
 constexpr std::size_t kTold = 10;
 
@@ -93,18 +95,18 @@ void WorldCupLog::note_match(const FIXTURE& f) {
   if (record < 0 || f.comp_id != record || f.edition_year != edition) return;
   if (f.stage == kKnockoutStage) knockout.push_back(f);
   else if (f.stage >= -1 && f.stage < kGroups - 1) ++groups[f.stage + 1].matches;
-  // Each side plays with its senior squad called up.
+  // Each side plays with its senior squad picked in the fortnight before the match (a
+  // nation whose people are not in play fields generated players in it).
   for (const int32_t id : {f.home_id, f.away_id}) {
     const CLUB* team = club_at(id);
-    if (!team) continue;
-    int called = 0;
-    for (int k = 0; k < CLUB_SQUAD_SIZE; ++k) {
-      const STAFF* p = staff_at(team->squad[k]);
-      if (p && is_in_national_squad(p, team->nation, 0)) ++called;
-    }
+    if (!team || !national_teams) continue;
     ++squad_sides;
-    if (called < 11)
-      tell(squads_told, squads_short, printed("%s on ", team->long_name) + date_text(f.date()) + printed(": %d called up", called));
+    const DATE picked = national_teams->squad_selected_date(team->nation, 0);
+    const int size = national_teams->squad_size(team, 0);
+    const bool fresh = !picked.is_after(f.date()) && f.date().days_between(picked) <= kSquadDays;
+    if (size <= 0 || !fresh)
+      tell(squads_told, squads_short,
+           printed("%s on ", team->long_name) + date_text(f.date()) + printed(": a squad of %d picked ", size) + date_text(picked));
   }
 }
 
@@ -143,11 +145,12 @@ void WorldCupLog::after_day() {
       groups[g].rows.assign(group->rows, group->rows + group->team_count);
     }
   }
-  // The finalists with a finals match ahead are in the finals.
+  // The finalists still in contention with a finals match ahead are in the finals (a team
+  // out of its group's race goes on to its next competition before its last match).
   if (groups_built && national_teams && wc->year == edition)
     for (const auto& [team, kind] : finalists) {
-      const CLUB* club = club_at(team);
-      if (!club || !wc_match_ahead(record, edition, team, day)) continue;
+      CLUB* club = club_at(team);
+      if (!club || !wc->is_team_still_in(club) || !wc_match_ahead(record, edition, team, day)) continue;
       ++current_checked;
       const COMP_RECORD* now = national_teams->current_competition(club->nation);
       if (!now || now->id != record)
@@ -264,7 +267,7 @@ void audit_world_cup(const WorldCupLog& log, std::vector<AuditFault>& out) {
       out.push_back({what, "and others", printed("%d in all", static_cast<int>(count))});
   };
   told("world_cup_current", log.current_told, log.current_wrong, "a finalist with a match ahead");
-  told("world_cup_squads", log.squads_told, log.squads_short, "fewer than eleven of the squad");
+  told("world_cup_squads", log.squads_told, log.squads_short, "no senior squad picked in the fortnight before");
 }
 
 }  // namespace season

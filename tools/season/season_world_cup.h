@@ -51,9 +51,9 @@ class WorldCupLog {
   bool after_change = false;
   int16_t finals_year_after = 0;
   std::map<int32_t, int16_t> zone_years_after;
-  // Team-days of a finalist with a finals match ahead, and those whose nation's current
-  // competition was another; sides of the finals' matches, and those with fewer than
-  // eleven of the senior squad called up; the first few of each wrong one told.
+  // Team-days of a finalist in contention with a finals match ahead, and those whose
+  // nation's current competition was another; sides of the finals' matches, and those
+  // without a senior squad picked in the fortnight before; the first few wrong ones told.
   int32_t current_checked = 0, current_wrong = 0, squad_sides = 0, squads_short = 0;
   std::vector<std::string> current_told, squads_told;
 
@@ -67,7 +67,7 @@ class WorldCupLog {
 void world_cup_report(const WorldCupLog& log, std::vector<std::string>& lines, std::vector<std::string>& machine);
 // The World Cup's invariants: 32 finalists at the draw, groups complete before the
 // knock-out, the final's winner in the history, the next editions after 25 July, the
-// finalists' current competition and their squads. Silent without the finals.
+// finalists' current competition and their squads picked. Silent without the finals.
 void audit_world_cup(const WorldCupLog& log, std::vector<AuditFault>& out);
 
 }  // namespace season
