@@ -2040,7 +2040,8 @@ struct Builder {
       // A pyramid's clubs have whole squads whatever their nation, a well-known club of
       // another nation placed in one of its divisions too.
       const int32_t league = club.division;  // packed: copied
-      const bool guest = pyramid_leagues.count(league) != 0 &&
+      // A club of a pyramid's regional competition only has no division to be a guest in.
+      const bool guest = league >= 0 && pyramid_leagues.count(league) != 0 &&
                          club_comps[static_cast<std::size_t>(league)].nation != club.nation;
       const bool played = get_int(recipe.nations[static_cast<std::size_t>(club.nation)], "active", 0) != 0 ||
                           division_of_club[static_cast<std::size_t>(c)] || guest;
