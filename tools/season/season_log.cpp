@@ -57,13 +57,12 @@ void each_comp(COMP* comp, int depth, const std::function<void(COMP&)>& visit) {
     each_comp(comp->stages[s], depth + 1, visit);
 }
 
-// The score a match ended with: after extra time when it went to extra time.
+}  // namespace
+
 int final_goals(const FIXTURE& f, bool home) {
   if (f.has_extra_time()) return home ? f.home_goals_aet : f.away_goals_aet;
   return home ? f.home_goals : f.away_goals;
 }
-
-}  // namespace
 
 std::string date_text(const DATE& d) {
   return printed("%04d-%02d-%02d", d.get_year(), d.get_month() + 1, d.get_day_of_month());

@@ -94,6 +94,8 @@ std::string printed(const char* format, Args... args) {
   return buffer;
 }
 std::string date_text(const DATE& date);
+// The goals a side ended a match with: after extra time when it went to extra time.
+int final_goals(const FIXTURE& fixture, bool home);
 
 // Every competition object of the running game: each running competition, then its stages.
 void for_each_running_comp(const std::function<void(COMP&)>& visit);

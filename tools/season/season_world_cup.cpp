@@ -1,7 +1,7 @@
 #include "season_world_cup.h"
 
 #include <algorithm>
-#include <cstring>
+#include <iterator>
 
 #include "comp/comp.h"
 #include "comp/fix_man.h"
@@ -60,11 +60,6 @@ const LEAGUE* wc_group(COMP* wc, int g) {
 
 std::string wc_team_name(int32_t club) { return club >= 0 && club < db_club_count ? db_clubs[club].long_name : "-"; }
 std::string wc_comp_name(int32_t record) { return record >= 0 && record < db_comp_count ? db_comps[record].name : "-"; }
-
-int wc_goals(const FIXTURE& f, bool home) {
-  if (f.has_extra_time()) return home ? f.home_goals_aet : f.away_goals_aet;
-  return home ? f.home_goals : f.away_goals;
-}
 
 // Whether the team has a finals match still to play from the day on.
 bool wc_match_ahead(int32_t record, int16_t edition, int32_t team, const DATE& from) {
@@ -210,9 +205,9 @@ void world_cup_report(const WorldCupLog& log, std::vector<std::string>& lines, s
   }
   for (const FIXTURE& f : log.knockout) {
     lines.push_back(date_text(f.date()) + printed(" round %d: ", f.round_code) + wc_team_name(f.home_id) +
-                    printed(" %d-%d ", wc_goals(f, true), wc_goals(f, false)) + wc_team_name(f.away_id) +
+                    printed(" %d-%d ", final_goals(f, true), final_goals(f, false)) + wc_team_name(f.away_id) +
                     (f.home_penalties != FIXTURE_NO_RESULT ? printed(" (%d-%d pens)", f.home_penalties, f.away_penalties) : ""));
-    machine.push_back(printed("wc_knockout %d %d %d %d %d", f.round_code, f.home_id, f.away_id, wc_goals(f, true), wc_goals(f, false)));
+    machine.push_back(printed("wc_knockout %d %d %d %d %d", f.round_code, f.home_id, f.away_id, final_goals(f, true), final_goals(f, false)));
   }
   if (log.history_winner >= 0) {
     lines.push_back(printed("Winner %d: ", log.edition) + wc_team_name(log.history_winner));
