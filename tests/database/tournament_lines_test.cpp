@@ -72,10 +72,10 @@ TEST_F(WorldTest, NationResultsAndVenuesAreAddedAndLeaveTheRestOfTheWorldAsItWas
   for (int32_t i = 0; i < db_comp_history_count; ++i)
     if (db_comp_history[i].comp == trophy) seasons.push_back(db_comp_history[i]);
   ASSERT_EQ(seasons.size(), 1u);
-  EXPECT_EQ(seasons[0].season, 1998);
-  EXPECT_EQ(seasons[0].clubs[0], nation_national_team(nation_at(belmark))->id);
-  EXPECT_EQ(seasons[0].clubs[1], nation_national_team(nation_at(ardenia))->id);
-  EXPECT_EQ(seasons[0].clubs[2], NO_LINK);
+  EXPECT_EQ(+seasons[0].season, 1998);
+  EXPECT_EQ(+seasons[0].clubs[0], +nation_national_team(nation_at(belmark))->id);
+  EXPECT_EQ(+seasons[0].clubs[1], +nation_national_team(nation_at(ardenia))->id);
+  EXPECT_EQ(+seasons[0].clubs[2], NO_LINK);
 
   // Nine grounds of 30,000 places or more after every other, each in a new town of the host.
   EXPECT_EQ(db_club_count, clubs_before);
@@ -92,7 +92,7 @@ TEST_F(WorldTest, NationResultsAndVenuesAreAddedAndLeaveTheRestOfTheWorldAsItWas
     EXPECT_GE(after[s].capacity, 30000);
     EXPECT_LE(after[s].capacity, 60000);
     EXPECT_GE(after[s].city, cities_before);
-    EXPECT_EQ(db_cities[after[s].city].nation, belmark);
+    EXPECT_EQ(+db_cities[after[s].city].nation, belmark);
     towns.insert(after[s].city);
   }
   EXPECT_EQ(towns.size(), 9u);

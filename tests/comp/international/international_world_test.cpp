@@ -45,8 +45,8 @@ TEST_F(InternationalWorld, TheHostsOf2002HoldANationalStadiumAndNineGroundsOf300
     SCOPED_TRACE(n->name);
     const STADIUM* national = stadium_at(n->national_stadium);
     ASSERT_NE(national, nullptr);
-    EXPECT_EQ(city_at(national->city)->nation, nation);
-    EXPECT_EQ(nation_national_team(n)->stadium, n->national_stadium);
+    EXPECT_EQ(+city_at(national->city)->nation, nation);
+    EXPECT_EQ(+nation_national_team(n)->stadium, +n->national_stadium);
     int grounds = 0;
     for (int32_t s = 0; s < db_stadium_count; ++s) {
       const CITY* city = city_at(db_stadiums[s].city);
@@ -67,7 +67,7 @@ TEST_F(InternationalWorld, EveryZoneHasItsNationsAndTheFinalsTheirDefaultOnes) {
         "Georgia", "Lithuania", "Finland", "Albania", "Germany", "Greece", "England", "France"}) {
     const int32_t n = nation_named(name);
     ASSERT_GE(n, 0) << name;
-    EXPECT_EQ(db_nations[n].continent, idx::EUROPE) << name;
+    EXPECT_EQ(+db_nations[n].continent, idx::EUROPE) << name;
   }
   EXPECT_EQ(teams_of(idx::EUROPE), 51);
   EXPECT_EQ(teams_of(idx::SOUTH_AMERICA), 10);
