@@ -5,8 +5,9 @@
 // season and a half (England's whole pyramid), every match a quick result or with the
 // match engine; a season and a half of the western pyramids' world with Germany in play, and
 // of the Iberian, Italian and French, and Argentine and Brazilian worlds with their nations;
-// and a whole season of the England world as the season tool plays it. The goals: 150
-// days a second on the keys world, 100 on the full world.
+// the World Cup's season of the international world with Wales in play; and a whole season
+// of the England world as the season tool plays it. The goals: 150 days a second on the keys
+// world, 100 on the full world; the World Cup's season has none.
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
@@ -57,10 +58,11 @@ void BM_DayLoopDay(benchmark::State& state) {
 }
 BENCHMARK(BM_DayLoopDay)->Iterations(365)->Unit(benchmark::kMicrosecond);
 
-// The days of a new game of the world with the nations in play, the match engine off.
+// The days of a new game of the world with the nations in play, the match engine off,
+// timed from the given day (the new game's first without one), against the goal (0 none).
 // The nations are the world's index globals, read once the world has set them.
 void play_world_days(benchmark::State& state, const char* world, std::initializer_list<const int32_t*> nations,
-                     const int32_t* start) {
+                     const int32_t* start, const DATE* timed_from = nullptr, int goal = 100) {
   use_build_data();
   load_bench_world_with(world, nations, start, false);
   seed_random(7);
@@ -69,10 +71,12 @@ void play_world_days(benchmark::State& state, const char* world, std::initialize
   if (!create_new_game()) std::abort();
   DAY_LOOP_STATE loop;
   day_loop_start(loop);
+  while (timed_from && current_date.is_before(*timed_from))
+    for (int slot = 0; slot < 3; ++slot) day_loop_pass(loop);
   for (auto _ : state)
     for (int slot = 0; slot < 3; ++slot) day_loop_pass(loop);
   state.counters["days_per_second"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
-  state.counters["goal_days_per_second"] = 100;
+  if (goal) state.counters["goal_days_per_second"] = goal;
   destroy_game(0);
   match_engine_enabled = 1;
 }
@@ -160,6 +164,16 @@ void BM_DayLoopSwedenWorldDay(benchmark::State& state) {
   play_world_days(state, "sweden", {&idx::SWEDEN}, &idx::SWEDEN);
 }
 BENCHMARK(BM_DayLoopSwedenWorldDay)->Iterations(430)->Unit(benchmark::kMicrosecond);
+
+// The World Cup's season on the international world with Wales in play, the match engine
+// off: the new game is played untimed to 25 July 2001, then the year of the finals is timed
+// to 25 July 2002, the zones' last rounds, the draw, the finals and the change to the next
+// cycle. Days a second, with no goal.
+void BM_DayLoopWorldCupSeasonDay(benchmark::State& state) {
+  const DATE season_start(25, 6, 2001, -1);
+  play_world_days(state, "international", {&idx::WALES}, &idx::WALES, &season_start, 0);
+}
+BENCHMARK(BM_DayLoopWorldCupSeasonDay)->Iterations(365)->Unit(benchmark::kMicrosecond);
 
 KV3_MATCH_ENGINE* (*g_engine_start)(FIXTURE*, int, int, LLIST*) = nullptr;
 

@@ -464,7 +464,7 @@ TEST_F(KeysWorld, EuroConfigNamesEachNationAndClubByTheFirstNameItHolds) {
   EXPECT_EQ(unknown_clubs, 2);
 }
 
-TEST_F(WorldTest, SeasonAndEuroConfigRecipesThatCannotHoldAreRefused) {
+TEST_F(WorldTest, SeasonEuroConfigAndTournamentRecipesThatCannotHoldAreRefused) {
   struct Case {
     const char* lines;
     const char* error;
@@ -475,6 +475,14 @@ TEST_F(WorldTest, SeasonAndEuroConfigRecipesThatCannotHoldAreRefused) {
       {"eurocfg nations=\"Atlantis\"\n", "does not find its nation"},
       {"nationinfo nation=\"Wales\" coefficients=1.5,2,3\n", "six coefficient values for Wales"},
       {"nationinfo nation=\"Spain\" league=\"Spanish Sunday League\"\n", "no league Spanish Sunday League for Spain"},
+      // A tournament's results and its host's venues.
+      {"nationresult comp=\"English FA Cup\" season=1998 places=\"France\"\n", "no national-team competition"},
+      {"nationresult comp=\"FIFA World Cup\" season=1998 places=\"Atlantis\"\n", "no nation Atlantis"},
+      {"nationresult comp=\"FIFA World Cup\" season=1998 places=\"France,Brazil,Croatia,Holland,Italy\"\n",
+       "one to four places"},
+      {"nationresult comp=\"FIFA World Cup\" season=2001 places=\"France\"\n", "a season before 2000"},
+      {"venues nation=\"Tonga\" count=9\n", "no nation with townnames Tonga"},
+      {"venues nation=\"Scotland\" count=0\n", "a count of 1 to 16"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.lines);

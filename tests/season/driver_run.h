@@ -10,10 +10,28 @@
 #include <string>
 #include <vector>
 
+#include "database/database.h"
+#include "database/db_world_files.h"
+#include "database/index_globals.h"
 #include "platform/date.h"
 #include "support/temp_dir.h"
 
 namespace season_driver {
+
+// A built world loaded in the test while in scope, for its records' indexes (the driver
+// loads its own).
+struct LoadedWorld {
+  explicit LoadedWorld(const std::string& world) {
+    loaded = load_world_database((std::string(KV_BUILT_WORLDS) + "/" + world).c_str()) == 1;
+  }
+  ~LoadedWorld() {
+    free_world_database();
+    reset_index_globals();
+  }
+  LoadedWorld(const LoadedWorld&) = delete;
+  LoadedWorld& operator=(const LoadedWorld&) = delete;
+  bool loaded = false;
+};
 
 struct SeasonRun {
   int code = -1;

@@ -284,17 +284,8 @@ int clubs_with_stages(int32_t record) {
 
 // The group's world loaded in this process for the records the driver's lines name (the
 // index globals are those of the last world loaded), freed at the end.
-struct GroupWorld {
-  explicit GroupWorld(const Group& g) {
-    loaded = load_world_database((std::string(KV_BUILT_WORLDS) + "/" + g.world).c_str()) == 1;
-  }
-  ~GroupWorld() {
-    free_world_database();
-    reset_index_globals();
-  }
-  GroupWorld(const GroupWorld&) = delete;
-  GroupWorld& operator=(const GroupWorld&) = delete;
-  bool loaded = false;
+struct GroupWorld : season_driver::LoadedWorld {
+  explicit GroupWorld(const Group& g) : LoadedWorld(g.world) {}
 };
 
 class OtherNationsSeason : public ::testing::TestWithParam<std::size_t> {};

@@ -63,12 +63,31 @@ TEST(Season, ASaveAndReloadMidSeasonPlaysOnTheSameWayTwice) {
   EXPECT_EQ(last_line(first.output), last_line(second.output));
 }
 
+// A run by dates plays the days between them: up to the --until date, saved on the
+// --save-on date, as the same run by day counts.
+TEST(Season, ARunByDatesIsTheRunByDayCounts) {
+  TempDir dir;
+  const std::string world = "--world worlds/keys --nations ENG --seed 7 ";
+  const auto [by_days, by_days_again] = run_reloaded_twice(dir, world + "--days 30 --save-at 10");
+  const auto [by_dates, by_dates_again] = run_reloaded_twice(dir, world + "--until 20000812 --save-on 20000723");
+  ASSERT_EQ(by_days.code, 0) << by_days.output;
+  ASSERT_EQ(by_dates.code, 0) << by_dates.output;
+  EXPECT_EQ(last_line(by_days.output).rfind("season 30 2000-08-12 ", 0), 0u) << by_days.output;
+  EXPECT_EQ(by_dates.output, by_days.output);
+  EXPECT_EQ(by_dates_again.output, by_days_again.output);
+}
+
 TEST(Season, BadArgumentsAreReported) {
   TempDir dir;
   for (const char* args : {"", "--world worlds/keys --nations ENG --seed x --days 1",
                            "--world worlds/keys --nations XYZ --seed 1 --days 1", "--world nowhere --nations ENG --seed 1 --days 1",
                            "--world worlds/keys --nations ENG --seed 1 --days 1 --manager 'No Such Club'",
-                           "--world worlds/keys --nations ENG --seed 1 --days 1 --reload-twice"}) {
+                           "--world worlds/keys --nations ENG --seed 1 --days 1 --reload-twice",
+                           "--world worlds/keys --nations ENG --seed 1 --days 1 --until 20000801",
+                           "--world worlds/keys --nations ENG --seed 1 --until 20010230",
+                           "--world worlds/keys --nations ENG --seed 1 --until 2001-02-03",
+                           "--world worlds/keys --nations ENG --seed 1 --until 20000101",
+                           "--world worlds/keys --nations ENG --seed 1 --days 9 --save-at 2 --save-on 20000801"}) {
     const SeasonRun run = run_season(dir, args);
     EXPECT_EQ(run.code, 2) << args << ": " << run.output;
     EXPECT_EQ(run.output.rfind("season: ", 0), 0u) << args << ": " << run.output;
@@ -198,8 +217,8 @@ TEST(Season, TheReportAuditAndProfileOfASeasonChangeNoResultAndAddUp) {
                                               "== Club finances ==", "== Club records ==", "== Club histories ==",
                                               "== Contracts ==", "== Transfers and contracts ==", "== Shortlists ==",
                                               "== Awards ==", "== Club and staff logs ==", "== Job market ==", "== Boards ==",
-                                              "== Retirements and youth ==", "== National teams ==", "== Human seats ==",
-                                              "== Profile =="}));
+                                              "== Retirements and youth ==", "== National teams ==", "== World Cup ==",
+                                              "== Human seats ==", "== Profile =="}));
   // Every club opens with its money: the richest of them already count as healthy.
   EXPECT_EQ(start[0] + start[1] + start[2] + start[3] + start[4], end[0] + end[1] + end[2] + end[3] + end[4]);
   EXPECT_GT(start[3] + start[4], 0);

@@ -13,7 +13,8 @@
 // changes, honours; "-" to standard output), --check audits the world's invariants after
 // every day's fixtures, at each season end and at the end, printing each broken one and
 // ending with 1, and --profile prints the time of every daily step and of the matches by
-// kind. None of them changes what is played: the last line stays the digest line.
+// kind. --until YYYYMMDD plays up to that date (its day not played) in place of --days, and
+// --save-on YYYYMMDD saves on that date in place of --save-at's day. None of them changes what is played: the last line stays the digest line.
 #include <algorithm>
 #include <cctype>
 #include <cstdint>
@@ -23,6 +24,7 @@
 #include <filesystem>
 #include <iterator>
 #include <memory>
+#include <optional>
 #include <sys/wait.h>
 #include <unistd.h>
 #include <strings.h>
@@ -83,6 +85,8 @@ struct Options {
   int32_t seed = 0;
   int32_t days = -1;
   int32_t save_at = -1;  // the day to save, destroy, load and play on; -1 never
+  std::string until;     // YYYYMMDD: the days played up to it, in place of --days
+  std::string save_on;   // YYYYMMDD: the day to save, in place of --save-at
   bool reload_twice = false;  // play on from the save twice: in a child, then here
   bool tables = false;   // a line per running league: its record, clubs and matches in the table
   bool winners = false;  // a line per history entry of the game's seasons: record, season, winner
@@ -99,7 +103,7 @@ struct Options {
 
 [[noreturn]] void usage() {
   fail("usage: season (--world <folder> --nations <codes and region words> [--background <...>] | [--world <folder>] "
-       "--auto-setup <file>) --seed <n> --days <n> [--manager <club long name> [--at-desk]] [--save-at <day> [--reload-twice]] [--tables] [--winners] [--quick] "
+       "--auto-setup <file>) --seed <n> (--days <n>|--until <YYYYMMDD>) [--manager <club long name> [--at-desk]] [--save-at <day>|--save-on <YYYYMMDD> [--reload-twice]] [--tables] [--winners] [--quick] "
        "[--report <file>|-] [--check] [--profile]");
 }
 
@@ -109,6 +113,27 @@ bool parse_number(const char* text, int32_t& out) {
   if (!end || *end || end == text || v < 0 || v > 1000000) return false;
   out = static_cast<int32_t>(v);
   return true;
+}
+
+// A date written YYYYMMDD between 2000 and 2099, or none.
+std::optional<DATE> parse_date(const char* text) {
+  if (std::strlen(text) != 8 || !std::all_of(text, text + 8, [](char c) { return c >= '0' && c <= '9'; }))
+    return std::nullopt;
+  const long v = std::strtol(text, nullptr, 10);
+  const int year = static_cast<int>(v / 10000), month = static_cast<int>(v / 100 % 100), day = static_cast<int>(v % 100);
+  static const int kDays[] = {31, 29, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+  if (year < 2000 || year > 2099 || month < 1 || month > 12 || day < 1 || day > kDays[month - 1] ||
+      (month == 2 && day == 29 && year % 4 != 0))
+    return std::nullopt;
+  return DATE(day, month - 1, year, -1);
+}
+
+// The days from the game's first day to the date; the driver fails on a date before it.
+int32_t days_to(const std::string& text, const char* what) {
+  const DATE date = *parse_date(text.c_str());
+  const int32_t days = date.days_between(current_date);
+  if (days < 0) fail(std::string(what) + " " + text + " is before the game's first day");
+  return days;
 }
 
 Options parse(int argc, char** argv) {
@@ -137,13 +162,15 @@ Options parse(int argc, char** argv) {
     else if (a == "--seed") { if (!parse_number(v, o.seed)) usage(); }
     else if (a == "--days") { if (!parse_number(v, o.days)) usage(); }
     else if (a == "--save-at") { if (!parse_number(v, o.save_at)) usage(); }
+    else if (a == "--until") { if (!parse_date(v)) usage(); o.until = v; }
+    else if (a == "--save-on") { if (!parse_date(v)) usage(); o.save_on = v; }
     else usage();
   }
-  if (o.days < 0) usage();
+  if ((o.days < 0) == o.until.empty() || (o.save_at >= 0 && !o.save_on.empty())) usage();
   if (o.auto_setup.empty() ? o.world.empty() || o.nations.empty() : !o.nations.empty() || !o.background.empty())
     usage();
   if (o.at_desk && o.manager.empty()) usage();
-  if (o.reload_twice && o.save_at < 0) usage();
+  if (o.reload_twice && o.save_at < 0 && o.save_on.empty()) usage();
   return o;
 }
 
@@ -668,6 +695,9 @@ int main(int argc, char** argv) {
   if (options.quick) match_engine_enabled = 0;
   if (options.check) season::watch_new_game_wages();
   if (!create_new_game()) fail("the new game could not be created");
+  Options played = options;
+  if (!options.until.empty()) played.days = days_to(options.until, "--until");
+  if (!options.save_on.empty()) played.save_at = days_to(options.save_on, "--save-on");
   const CLUB* seat_club = options.manager.empty() ? nullptr : seat_manager(options.manager, options.at_desk);
   std::unique_ptr<season::SeasonAudit> audit;
   if (!options.report.empty() || options.check) audit = std::make_unique<season::SeasonAudit>(options.check);
@@ -679,14 +709,14 @@ int main(int argc, char** argv) {
   assignments.manager_id = scouting.manager_id;
   DAY_LOOP_STATE state;
   day_loop_start(state);
-  for (int32_t day = 0; day < options.days; ++day) {
+  for (int32_t day = 0; day < played.days; ++day) {
     for (int slot = 0; slot < 3; ++slot) {
       if (options.profile) season::profile_engine_calls();
       {
         const TIMED_STEP step("day loop pass");
         day_loop_pass(state);
       }
-      if (day == options.save_at && slot == 0) save_and_reload(audit.get(), options.reload_twice);
+      if (day == played.save_at && slot == 0) save_and_reload(audit.get(), options.reload_twice);
       if (slot == 0) scouting.ask_if_due();
       if (slot == 0) assignments.give_if_due();
     }
@@ -715,7 +745,7 @@ int main(int argc, char** argv) {
   if (options.profile) season::write_profile(stdout);
   assignments.print();
   scouting.print();
-  std::printf("season %d %04d-%02d-%02d %016llx\n", options.days, current_date.get_year(), current_date.get_month() + 1,
+  std::printf("season %d %04d-%02d-%02d %016llx\n", played.days, current_date.get_year(), current_date.get_month() + 1,
               current_date.get_day_of_month(), static_cast<unsigned long long>(game_digest()));
   audit.reset();
   destroy_game(0);

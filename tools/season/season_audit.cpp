@@ -1749,6 +1749,7 @@ void SeasonAudit::finish() {
   player_stats_->check_end(faults_);
   for (const std::string& m : log.seat_away_taken) faults_.push_back({"seat_match", m, "run by a seat away from his desk"});
   check_internationals();
+  audit_world_cup(log.world_cup, faults_);
 }
 
 std::vector<std::string> SeasonAudit::fault_lines() const {

@@ -57,13 +57,12 @@ void each_comp(COMP* comp, int depth, const std::function<void(COMP&)>& visit) {
     each_comp(comp->stages[s], depth + 1, visit);
 }
 
-// The score a match ended with: after extra time when it went to extra time.
+}  // namespace
+
 int final_goals(const FIXTURE& f, bool home) {
   if (f.has_extra_time()) return home ? f.home_goals_aet : f.away_goals_aet;
   return home ? f.home_goals : f.away_goals;
 }
-
-}  // namespace
 
 std::string date_text(const DATE& d) {
   return printed("%04d-%02d-%02d", d.get_year(), d.get_month() + 1, d.get_day_of_month());
@@ -189,6 +188,7 @@ void SeasonLog::note_seat_sides(const FIXTURE& f) {
 
 void SeasonLog::note_match(const FIXTURE& f, const MATCH_RECORD* record) {
   if (!f.is_played() || f.home_goals > 127) return;
+  world_cup.note_match(f);
   note_seat_sides(f);
   if (human_club >= 0 && record && record->has_player_figures() && (f.home_id == human_club || f.away_id == human_club)) {
     ++human_played;
@@ -290,6 +290,7 @@ std::vector<EditionKey> SeasonLog::after_day() {
   note_approaches();
   awards.after_day();
   note_conduct();
+  world_cup.after_day();
   return ended;
 }
 

@@ -20,6 +20,7 @@
 #include "comp/fixture.h"
 #include "platform/date.h"
 #include "season_awards.h"
+#include "season_world_cup.h"
 
 class COMP;
 struct MATCH_RECORD;
@@ -93,6 +94,8 @@ std::string printed(const char* format, Args... args) {
   return buffer;
 }
 std::string date_text(const DATE& date);
+// The goals a side ended a match with: after extra time when it went to extra time.
+int final_goals(const FIXTURE& fixture, bool home);
 
 // Every competition object of the running game: each running competition, then its stages.
 void for_each_running_comp(const std::function<void(COMP&)>& visit);
@@ -198,6 +201,8 @@ class SeasonLog {
   void carry_approaches();
   // The awards decided, as the days showed them.
   AwardLog awards;
+  // The World Cup's cycle: the zones, the finals and their checks' facts.
+  WorldCupLog world_cup;
 
  private:
   void note_tables();

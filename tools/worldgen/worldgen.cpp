@@ -68,6 +68,9 @@ struct Recipe {
   Fields student, known_as;
   // Players from nations outside the EU at the clubs of a nation's top divisions.
   std::vector<Fields> foreigners;
+  // A national-team competition's results as they were, and the grounds a tournament's
+  // host holds beside its national stadium.
+  std::vector<Fields> nation_results, venues;
 };
 
 bool parse_line(const std::string& text, Line& out) {
@@ -255,6 +258,8 @@ bool read_recipe(const std::string& path, Recipe& r, std::string& error, int dep
     else if (line.word == "knownas") r.known_as = line.fields;
     else if (line.word == "foreigners") r.foreigners.push_back(line.fields);
     else if (line.word == "nationality") put_named(r.nationalities, line.fields, "nation");
+    else if (line.word == "nationresult") r.nation_results.push_back(line.fields);
+    else if (line.word == "venues") put_named(r.venues, line.fields, "nation");
     else {
       error = path + ":" + std::to_string(number) + ": unknown record " + line.word;
       return false;
@@ -779,7 +784,8 @@ struct Builder {
       : recipe(r), rng{seed}, referee_rng{seed * 2654435761ull + 29}, money_rng{seed * 32452843ull + 7}, extra{seed * 7919ull + 17}, side_rng{seed * 104729ull + 3},
         side_extra{seed * 1299709ull + 11}, squad_extra{seed * 15485863ull + 5}, physio_rng{seed * 15485863ull + 5},
         backroom_rng{seed * 49979687ull + 13}, student_rng{seed * 86028121ull + 19}, nationals_rng{seed * 179424673ull + 23},
-        foreign_rng{seed * 32416190071ull + 31}, player_seed{seed * 2246822519ull + 101} {}
+        foreign_rng{seed * 32416190071ull + 31}, venue_rng{seed * 49979693ull + 41},
+        player_seed{seed * 2246822519ull + 101} {}
   // The draws of the grounds and national stadiums, apart from the others so that they
   // leave the rest of the world as it was.
   Random extra;
@@ -798,6 +804,8 @@ struct Builder {
   Random nationals_rng;
   // The draws of the foreigners lines' players, apart likewise.
   Random foreign_rng;
+  // The draws of the venues lines' towns and grounds, apart likewise.
+  Random venue_rng;
   int32_t student = NO_LINK;
   // The first of the foreigners lines' players, who come after everyone else; -1 none.
   int32_t first_foreigner = NO_LINK;
@@ -2032,7 +2040,8 @@ struct Builder {
       // A pyramid's clubs have whole squads whatever their nation, a well-known club of
       // another nation placed in one of its divisions too.
       const int32_t league = club.division;  // packed: copied
-      const bool guest = pyramid_leagues.count(league) != 0 &&
+      // A club of a pyramid's regional competition only has no division to be a guest in.
+      const bool guest = league >= 0 && pyramid_leagues.count(league) != 0 &&
                          club_comps[static_cast<std::size_t>(league)].nation != club.nation;
       const bool played = get_int(recipe.nations[static_cast<std::size_t>(club.nation)], "active", 0) != 0 ||
                           division_of_club[static_cast<std::size_t>(c)] || guest;
@@ -2172,6 +2181,7 @@ struct Builder {
       }
     }
     if (!last_season_history(club_count, error)) return false;
+    if (!national_results(club_count, error)) return false;
     for (std::size_t i = 0; i < nation_history.size(); ++i)
       nation_history[i].id = static_cast<int32_t>(club_history.size() + i);
     for (std::size_t i = 0; i < staff.size() && i < 20; ++i) {
@@ -2200,6 +2210,7 @@ struct Builder {
     }
     add_national_stadiums();
     if (!plan_grounds(error)) return false;
+    if (!add_venues(error)) return false;
     settle_crowds();
     draw_starting_cash();
     settle_ownership();
@@ -2628,6 +2639,75 @@ struct Builder {
       national_stadiums[static_cast<std::size_t>(n)] = id;
       clubs[static_cast<std::size_t>(club_count + n)].stadium = id;
     }
+  }
+
+  // The nationresult lines: a national-team competition's seasons as they were, its first
+  // four nations in place order; the competition's generated seasons give way to them.
+  bool national_results(int32_t club_count, std::string& error) {
+    std::set<int32_t> replaced;
+    for (const Fields& line : recipe.nation_results) {
+      const std::string name = get(line, "comp");
+      const COMP_RECORD* comp = nullptr;
+      for (const COMP_RECORD& c : nation_comps)
+        if (same_name(std::string(c.name, strnlen(c.name, sizeof c.name)), name)) comp = &c;
+      if (!comp) {
+        error = "nationresult: no national-team competition " + name;
+        return false;
+      }
+      const std::vector<std::string> places = split(get(line, "places"), ',');
+      const int season = get_int(line, "season", 0);
+      if (places.empty() || places.size() > 4 || season < 1900 || season > 1999) {
+        error = "nationresult: " + name + " needs a season before 2000 and one to four places";
+        return false;
+      }
+      const int32_t id = comp->id;
+      if (replaced.insert(id).second)
+        nation_history.erase(std::remove_if(nation_history.begin(), nation_history.end(),
+                                            [&](const COMP_HISTORY& h) { return h.comp == id; }),
+                             nation_history.end());
+      COMP_HISTORY h{};
+      h.comp = id;
+      h.season = static_cast<int16_t>(season);
+      for (int k = 0; k < 4; ++k) h.clubs[k] = NO_LINK;
+      for (std::size_t k = 0; k < places.size(); ++k) {
+        const int n = find_by_name(recipe.nations, places[k]);
+        if (n < 0) {
+          error = "nationresult: no nation " + places[k];
+          return false;
+        }
+        h.clubs[k] = club_count + n;
+      }
+      nation_history.push_back(h);
+    }
+    return true;
+  }
+
+  // The venues lines: a tournament host's grounds beside its national stadium, each of
+  // them in an invented town of its own within the nation's townnames bounds.
+  bool add_venues(std::string& error) {
+    for (const Fields& line : recipe.venues) {
+      const int n = find_by_name(recipe.nations, get(line, "nation"));
+      if (n < 0 || !town_names_of(n)) {
+        error = "venues: no nation with townnames " + get(line, "nation");
+        return false;
+      }
+      int lo = 30000, hi = 60000;
+      range_of(line, "capacity", lo, hi);
+      const int count = get_int(line, "count", 0);
+      if (count < 1 || count > 16 || lo < 1000) {
+        error = "venues: " + get(line, "nation") + " needs a count of 1 to 16 grounds of 1,000 places or more";
+        return false;
+      }
+      std::swap(extra, venue_rng);
+      for (int k = 0; k < count; ++k) {
+        const std::string town = invent_town(n);
+        const int32_t city = town_city(n, town, nullptr);
+        const int capacity = lo + extra.range(0, (hi - lo) / 1000) * 1000;
+        town_ground(city, town, capacity, capacity);
+      }
+      std::swap(extra, venue_rng);
+    }
+    return true;
   }
 
   // The grounds lines: among a nation's clubs (in club order) pairs that share a ground,
