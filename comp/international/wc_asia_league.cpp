@@ -8,6 +8,7 @@
 #include "comp/cup_stage.h"
 #include "comp/cup_texts.h"
 #include "comp/fixture.h"
+#include "comp/international/wc_europe_league.h"
 #include "comp/international/wc_zone_fields.h"
 #include "comp/league_stage.h"
 #include "comp/national_shared.h"
@@ -55,13 +56,11 @@ const NAT_CUP_ROW kAsiaPlayoffRow[1] = {
     {17, NOV, ENG_MON, 29, NOV, ENG_SAT, AFT, 0, 0, 2, 1, 2, 0, 2, 4, 0, 0, 3, 10, 0, 0, 0},
 };
 
-// shared? The European zone's team for the inter-zone play-off, that zone's
-// WC_EUROPE_LEAGUE::interzone_team(); the zone is found by its index global. To be wired
-// to the European zone's class: until then there is none.
+// The European zone's team for the inter-zone play-off; none while that zone has drawn
+// none.
 CLUB* asia_europe_interzone_team() {
-  COMP* europe = comp_object(idx::WORLD_CUP_EUROPEAN_QUALIFYING_SECTION);
-  (void)europe;
-  return nullptr;
+  auto* europe = dynamic_cast<WC_EUROPE_LEAGUE*>(comp_object(idx::WORLD_CUP_EUROPEAN_QUALIFYING_SECTION));
+  return europe ? europe->interzone_team() : nullptr;
 }
 
 // Highest reputation first, teams missing last; equal ones keep their order.
