@@ -89,8 +89,9 @@ uint8_t oce_band(uint8_t place, const uint8_t (&bands)[6]) { return place >= 1 &
 
 WC_OCEANIA_LEAGUE::WC_OCEANIA_LEAGUE(int16_t game_year, COMP_RECORD* record)
     : WC_ZONE_LEAGUE(game_year, record, kOceZoneRules) {
-  wc_zone_set_schedule_active(*this, false);
   if (construct()) return;
+  // A refused save may have left its word behind: a new edition is not yet drawn.
+  wc_zone_set_schedule_active(*this, false);
   rank_teams();
   if (!build_first_group()) report_failure(kOceZoneSource, __LINE__, "the first group could not be built");
 }

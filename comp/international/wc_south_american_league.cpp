@@ -52,8 +52,8 @@ int sa_zone_team_value(COMP& zone, const CLUB* team, int stat) {
 
 WC_SOUTH_AMERICAN_LEAGUE::WC_SOUTH_AMERICAN_LEAGUE(int16_t game_year, COMP_RECORD* record)
     : WC_ZONE_LEAGUE(game_year, record, kSaZoneRules) {
-  wc_zone_set_schedule_active(*this, false);
-  construct();
+  // A refused save may have left its word behind: a new edition is not yet drawn.
+  if (!construct()) wc_zone_set_schedule_active(*this, false);
 }
 
 DATE WC_SOUTH_AMERICAN_LEAGUE::group_date() const { return DATE(25, JAN, year, ENG_SAT); }
