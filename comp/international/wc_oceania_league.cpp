@@ -104,19 +104,7 @@ bool WC_OCEANIA_LEAGUE::collect_entrants() {
 
 int WC_OCEANIA_LEAGUE::setup_edition() {
   set_zone_rules();
-  weight = zone_rules().weight;
-  league_flags = zone_rules().league_flags;
-  tie_breaks[0] = TIE_BREAK_GOAL_DIFFERENCE;
-  tie_breaks[1] = TIE_BREAK_GOALS_FOR;
-  tie_breaks[2] = TIE_BREAK_WINS;
-  tie_breaks[3] = 0;
-  top_places = 1;
-  top_playoff_places = bottom_playoff_places = bottom_places = 0;
-  prize_mode = PRIZE_NONE;
-  if (std::unique_ptr<STAGE_CALENDAR> table = get_calendar(-1)) {
-    take_calendar(*table);
-    stage_code = table->stage_code;
-  }
+  wc_zone_edition_settings(*this, 1, 0);
   return 1;
 }
 
@@ -174,14 +162,7 @@ bool WC_OCEANIA_LEAGUE::daily_update(const DATE& date, int flag) {
   if (!wc_zone_schedule_active(*this)) {
     if (!flag || !rows || team_count <= 0) return false;
     wc_zone_enter_entrants(continent(), zone_entrants, record());
-    if (!build_schedule()) {
-      report_failure(kOceZoneSource, __LINE__, "the first group's schedule could not be built");
-      return false;
-    }
-    if (!sort_table()) {
-      report_failure(kOceZoneSource, __LINE__, "the first group could not be sorted");
-      return false;
-    }
+    if (!wc_zone_draw_schedule(*this, kOceZoneSource)) return false;
     if (!build_second_group()) report_failure(kOceZoneSource, __LINE__, "the second group could not be built");
     wc_zone_set_schedule_active(*this, true);
   }

@@ -5,6 +5,7 @@
 
 #include "comp/comp_stats.h"
 #include "comp/cup_texts.h"
+#include "comp/league_stage.h"
 #include "comp/national_shared.h"
 #include "database/database.h"
 #include "database/index_globals.h"
@@ -50,6 +51,32 @@ int sa_zone_team_value(COMP& zone, const CLUB* team, int stat) {
 }
 }  // namespace
 
+void wc_zone_edition_settings(WC_ZONE_LEAGUE& zone, int8_t top_places, int8_t playoff_places) {
+  zone.weight = zone.zone_rules().weight;
+  zone.league_flags = zone.zone_rules().league_flags;
+  const int8_t tie_breaks[4] = {TIE_BREAK_GOAL_DIFFERENCE, TIE_BREAK_GOALS_FOR, TIE_BREAK_WINS, 0};
+  std::copy(tie_breaks, tie_breaks + 4, zone.tie_breaks);
+  const int8_t places[4] = {top_places, playoff_places, 0, 0};
+  set_place_counts(zone, places);
+  zone.prize_mode = PRIZE_NONE;
+  if (std::unique_ptr<STAGE_CALENDAR> table = zone.get_calendar(-1)) {
+    zone.take_calendar(*table);
+    zone.stage_code = table->stage_code;
+  }
+}
+
+bool wc_zone_draw_schedule(LEAGUE& zone, const char* source) {
+  if (!zone.build_schedule()) {
+    report_failure(source, __LINE__, "the zone's schedule could not be built");
+    return false;
+  }
+  if (!zone.sort_table()) {
+    report_failure(source, __LINE__, "the zone's table could not be sorted");
+    return false;
+  }
+  return true;
+}
+
 WC_SOUTH_AMERICAN_LEAGUE::WC_SOUTH_AMERICAN_LEAGUE(int16_t game_year, COMP_RECORD* record)
     : WC_ZONE_LEAGUE(game_year, record, kSaZoneRules) {
   // A refused save may have left its word behind: a new edition is not yet drawn.
@@ -71,21 +98,8 @@ int WC_SOUTH_AMERICAN_LEAGUE::setup_edition() {
     oceania_exempt = oceania->exempt;
   else
     oceania_exempt = static_cast<uint8_t>(wc_zone_exempt_count(idx::OCEANIA, year));
-  weight = zone_rules().weight;
-  league_flags = zone_rules().league_flags;
-  tie_breaks[0] = TIE_BREAK_GOAL_DIFFERENCE;
-  tie_breaks[1] = TIE_BREAK_GOALS_FOR;
-  tie_breaks[2] = TIE_BREAK_WINS;
-  tie_breaks[3] = 0;
-  top_places = static_cast<int8_t>(std::max(0, WC_SOUTH_AMERICAN_PLACES - oceania_exempt - exempt));
-  top_playoff_places = 1;
-  bottom_playoff_places = 0;
-  bottom_places = 0;
-  prize_mode = PRIZE_NONE;
-  if (std::unique_ptr<STAGE_CALENDAR> table = get_calendar(-1)) {
-    take_calendar(*table);
-    stage_code = table->stage_code;
-  }
+  wc_zone_edition_settings(
+      *this, static_cast<int8_t>(std::max(0, WC_SOUTH_AMERICAN_PLACES - oceania_exempt - exempt)), 1);
   return 1;
 }
 
@@ -123,14 +137,7 @@ bool WC_SOUTH_AMERICAN_LEAGUE::daily_update(const DATE& date, int flag) {
   if (!wc_zone_schedule_active(*this)) {
     if (!flag) return false;
     if (!rows || team_count <= 0) return false;
-    if (!build_schedule()) {
-      report_failure(kSaZoneSource, __LINE__, "the zone's schedule could not be built");
-      return false;
-    }
-    if (!sort_table()) {
-      report_failure(kSaZoneSource, __LINE__, "the zone's table could not be sorted");
-      return false;
-    }
+    if (!wc_zone_draw_schedule(*this, kSaZoneSource)) return false;
     wc_zone_set_schedule_active(*this, true);
     rank_teams();
     std::vector<CLUB*> teams;

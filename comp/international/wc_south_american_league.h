@@ -24,6 +24,13 @@ inline bool wc_zone_schedule_active(const LEAGUE& league) { return league.class_
 inline void wc_zone_set_schedule_active(LEAGUE& league, bool active) {
   league.class_value_2 = static_cast<int16_t>(active ? 1 : 0);
 }
+// shared? The settings a zone's edition repeats after the common ones: its weight and
+// flag word, the tie-breaks goal difference, goals scored and wins, its places, no prize
+// money, and its own calendar.
+void wc_zone_edition_settings(WC_ZONE_LEAGUE& zone, int8_t top_places, int8_t playoff_places);
+// shared? The own table's fixtures issued and the table sorted on the group date; false
+// (reported) when either fails.
+bool wc_zone_draw_schedule(LEAGUE& zone, const char* source);
 
 class WC_SOUTH_AMERICAN_LEAGUE final : public WC_ZONE_LEAGUE {
  public:
