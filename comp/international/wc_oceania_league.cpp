@@ -157,15 +157,15 @@ bool WC_OCEANIA_LEAGUE::build_second_group() {
 }
 
 bool WC_OCEANIA_LEAGUE::daily_update(const DATE& date, int flag) {
-  // A game that starts after the group date still draws the groups on its first day.
   if (date.is_before(group_date())) return false;
-  if (!wc_zone_schedule_active(*this)) {
-    if (!flag || !rows || team_count <= 0) return false;
+  // The draw is on the group date; a game that starts later leaves the edition undrawn.
+  if (!wc_zone_schedule_active(*this) && flag && date.same_day_as(group_date()) && rows && team_count > 0) {
     wc_zone_enter_entrants(continent(), zone_entrants, record());
     if (!wc_zone_draw_schedule(*this, kOceZoneSource)) return false;
     if (!build_second_group()) report_failure(kOceZoneSource, __LINE__, "the second group could not be built");
     wc_zone_set_schedule_active(*this, true);
   }
+  if (!wc_zone_schedule_active(*this)) return false;
   return LEAGUE::daily_update(date, flag);
 }
 

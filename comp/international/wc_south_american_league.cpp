@@ -132,11 +132,9 @@ std::unique_ptr<STAGE_CALENDAR> WC_SOUTH_AMERICAN_LEAGUE::get_calendar(int32_t s
 }
 
 bool WC_SOUTH_AMERICAN_LEAGUE::daily_update(const DATE& date, int flag) {
-  // A game that starts after the group date still draws the league on its first day.
   if (date.is_before(group_date())) return false;
-  if (!wc_zone_schedule_active(*this)) {
-    if (!flag) return false;
-    if (!rows || team_count <= 0) return false;
+  // The draw is on the group date; a game that starts later leaves the edition undrawn.
+  if (!wc_zone_schedule_active(*this) && flag && date.same_day_as(group_date()) && rows && team_count > 0) {
     if (!wc_zone_draw_schedule(*this, kSaZoneSource)) return false;
     wc_zone_set_schedule_active(*this, true);
     rank_teams();
@@ -145,6 +143,7 @@ bool WC_SOUTH_AMERICAN_LEAGUE::daily_update(const DATE& date, int flag) {
       if (CLUB* team = club_at(rows[i].club)) teams.push_back(team);
     wc_zone_enter_entrants(continent(), teams, record());
   }
+  if (!wc_zone_schedule_active(*this)) return false;
   return LEAGUE::daily_update(date, flag);
 }
 

@@ -153,6 +153,9 @@ TEST_F(SaOceaniaZones, SouthAmericaPlaysALeagueOfItsTeamsInNationOrder) {
   EXPECT_EQ(sa->round_date(17).get_year(), 2001);
   EXPECT_EQ(sa->round_date(17).get_month(), 10);
   EXPECT_EQ(sa->round_date(17).get_weekday(), 2);
+  // A game that starts after the group date leaves this edition undrawn.
+  EXPECT_FALSE(sa->daily_update(sa->group_date().add_days(1), 1));
+  EXPECT_FALSE(wc_zone_schedule_active(*sa));
 }
 
 TEST_F(SaOceaniaZones, SouthAmericanPlacesFollowBothZonesExemptTeams) {
