@@ -107,18 +107,18 @@ class SaOceaniaZones : public WcWorld {
   }
   std::vector<int32_t> qualifiers() {
     std::vector<int32_t> out;
-    for (int i = 0; i < finals()->entrant_count; ++i) out.push_back(finals()->entrants[i].club);
+    for (int i = 0; i < finals()->entrant_count; ++i) out.push_back(int32_t{finals()->entrants[i].club});
     return out;
   }
 
   static std::vector<int32_t> table_of(LEAGUE* league) {
     std::vector<int32_t> out;
-    for (int i = 0; league && i < league->team_count; ++i) out.push_back(league->rows[i].club);
+    for (int i = 0; league && i < league->team_count; ++i) out.push_back(int32_t{league->rows[i].club});
     return out;
   }
   std::vector<int32_t> teams_of(std::initializer_list<int32_t> nations) {
     std::vector<int32_t> out;
-    for (int32_t n : nations) out.push_back(team(n)->id);
+    for (int32_t n : nations) out.push_back(int32_t{team(n)->id});
     return out;
   }
   // Plays a table out in row order: row i ends i + 1.
@@ -182,7 +182,7 @@ TEST_F(SaOceaniaZones, SouthAmericanPlacesFollowBothZonesExemptTeams) {
     EXPECT_EQ(+sa->calendar_count, r.rounds);
     EXPECT_EQ(+sa->top_places, r.direct);
     EXPECT_EQ(+sa->oceania_exempt, +oceania->exempt);
-    for (int i = 0; i < sa->team_count; ++i) EXPECT_NE(db_nations[club_at(sa->rows[i].club)->nation].id, r.holder);
+    for (int i = 0; i < sa->team_count; ++i) EXPECT_NE(int32_t{club_at(sa->rows[i].club)->nation}, r.holder);
   }
 }
 
@@ -214,12 +214,12 @@ TEST_F(SaOceaniaZones, OceaniaSplitsItsTenByReputationRankLeavingOutTwoNations) 
     ASSERT_EQ(group->calendar_count, WC_OCEANIA_GROUP_ROUNDS);
     EXPECT_EQ(group->round_date(0).get_year(), 2001);
     EXPECT_EQ(group->round_date(9).get_month(), 0);
-    EXPECT_EQ(group->calendar[0].venue_rule, 1);
-    EXPECT_EQ(group->calendar[0].slots[1].kind, 3);
+    EXPECT_EQ(int32_t{group->calendar[0].venue_rule}, 1);
+    EXPECT_EQ(+group->calendar[0].slots[1].kind, 3);
   }
-  EXPECT_EQ(oceania->calendar[0].slots[0].venue_rule, 128);
-  EXPECT_EQ(second->calendar[0].slots[0].venue_rule, 256);
-  EXPECT_EQ(second->calendar[0].slots[0].weekday, 6);  // the second group plays a day later
+  EXPECT_EQ(int32_t{oceania->calendar[0].slots[0].venue_rule}, 128);
+  EXPECT_EQ(int32_t{second->calendar[0].slots[0].venue_rule}, 256);
+  EXPECT_EQ(+second->calendar[0].slots[0].weekday, 6);  // the second group plays a day later
 
   // One Oceanian host: nine entrants, and the second group has four.
   set_finals_hosts(2002, AUSTRALIA, -1);
@@ -253,11 +253,11 @@ TEST_F(SaOceaniaZones, TheFifthPlaysTheOceaniaWinnerOnlyOnceTheLeagueIsOver) {
   CUP* final_tie = tie(oceania, WC_OCEANIA_FINAL);
   ASSERT_NE(final_tie, nullptr);
   ASSERT_EQ(final_tie->team_count, 2);
-  EXPECT_EQ(final_tie->cup_teams[0].club, team(AUSTRALIA)->id);
-  EXPECT_EQ(final_tie->cup_teams[1].club, team(NEW_ZEALAND)->id);
-  EXPECT_EQ(final_tie->rounds[0].legs, 2);
-  EXPECT_EQ(final_tie->rounds[0].second_match_rules, CUP_RULE_EXTRA_TIME | CUP_RULE_PENALTIES);
-  EXPECT_EQ(final_tie->rounds[0].match_year_offset, 1);
+  EXPECT_EQ(int32_t{final_tie->cup_teams[0].club}, int32_t{team(AUSTRALIA)->id});
+  EXPECT_EQ(int32_t{final_tie->cup_teams[1].club}, int32_t{team(NEW_ZEALAND)->id});
+  EXPECT_EQ(+final_tie->rounds[0].legs, 2);
+  EXPECT_EQ(int16_t{final_tie->rounds[0].second_match_rules}, CUP_RULE_EXTRA_TIME | CUP_RULE_PENALTIES);
+  EXPECT_EQ(+final_tie->rounds[0].match_year_offset, 1);
   final_tie->cup_teams[1].status = CUP_TEAM_WINNER;  // New Zealand win the final
   final_tie->cup_teams[0].status = CUP_TEAM_RUNNER_UP;
 
@@ -275,14 +275,14 @@ TEST_F(SaOceaniaZones, TheFifthPlaysTheOceaniaWinnerOnlyOnceTheLeagueIsOver) {
   ASSERT_EQ(oceania->last_stage, WC_OCEANIA_PLAYOFF);
   CUP* playoff = tie(oceania, WC_OCEANIA_PLAYOFF);
   ASSERT_NE(playoff, nullptr);
-  EXPECT_EQ(playoff->cup_teams[0].club, team(NEW_ZEALAND)->id);
-  EXPECT_EQ(playoff->cup_teams[1].club, team(CHILE)->id);
+  EXPECT_EQ(int32_t{playoff->cup_teams[0].club}, int32_t{team(NEW_ZEALAND)->id});
+  EXPECT_EQ(int32_t{playoff->cup_teams[1].club}, int32_t{team(CHILE)->id});
   EXPECT_EQ(playoff->stage_code, WC_OCEANIA_PLAYOFF_CODE);
   // Its winner is handed over to the finals.
   uint8_t kind = 0;
   EXPECT_EQ(oceania->record_staff_honours(team(CHILE), CUP_TEAM_WINNER, WC_OCEANIA_PLAYOFF, &kind, nullptr, 0), 0);
   EXPECT_EQ(kind, 4);
-  EXPECT_EQ(qualifiers().back(), team(CHILE)->id);
+  EXPECT_EQ(qualifiers().back(), int32_t{team(CHILE)->id});
   BoxRecorder boxes;
   oceania->advance_stage();  // no stage after the play-off
   EXPECT_EQ(boxes.count(), 1u);
@@ -321,9 +321,9 @@ TEST_F(SaOceaniaZones, OceaniaMapsGroupPlacesOntoItsBands) {
     oceania->set_team_outcome(fiji, r.stage, r.place, r.place, r.place);
     const COMP_STATS_TEAM* entry = oceania->stats->find_team(fiji);
     ASSERT_NE(entry, nullptr);
-    EXPECT_EQ(entry->outcome[0], r.a) << "place " << +r.place << " stage " << r.stage;
-    EXPECT_EQ(entry->outcome[1], r.b) << "place " << +r.place << " stage " << r.stage;
-    EXPECT_EQ(entry->outcome[2], r.c) << "place " << +r.place << " stage " << r.stage;
+    EXPECT_EQ(+entry->outcome[0], +r.a) << "place " << +r.place << " stage " << r.stage;
+    EXPECT_EQ(+entry->outcome[1], +r.b) << "place " << +r.place << " stage " << r.stage;
+    EXPECT_EQ(+entry->outcome[2], +r.c) << "place " << +r.place << " stage " << r.stage;
   }
 }
 
@@ -446,7 +446,7 @@ TEST_F(SaOceaniaZones, OceaniaOwnFieldsAreCheckedOnLoad) {
     for (int32_t id : ids) put(bytes, id);
     return bytes;
   };
-  const int32_t fiji = team(idx::FIJI)->id;
+  const int32_t fiji = int32_t{team(idx::FIJI)->id};
   struct Case {
     const char* what;
     std::vector<uint8_t> bytes;
