@@ -651,7 +651,8 @@ void nat_fate_text(COMP_TEXT* text, const char* format, const CLUB* club, const 
   const TEXT_NAME comp = comp_text_name(rec, true);
   char out[500] = "";
   if (rec)
-    format_text(out, sizeof out, format, team.cls, team.cls, team.text, comp.cls, comp.cls, comp.text);
+    // Every tag's class comes before the names.
+    format_text(out, sizeof out, format, team.cls, team.cls, comp.cls, comp.cls, team.text, comp.text);
   else
     format_text(out, sizeof out, format, team.cls, team.cls, team.text);
   text->clear();

@@ -14,10 +14,12 @@
 
 #include "comp/comp_stats.h"
 #include "comp/cup.h"
+#include "comp/fixture.h"
 #include "comp/international/wc_oceania_league.h"
 #include "comp/international/wc_south_american_league.h"
 #include "comp/international/world_cup.h"
 #include "comp/league_stage.h"
+#include "platform/comp_text.h"
 #include "support/scoped_env.h"
 #include "support/temp_dir.h"
 #include "wc_world.h"
@@ -347,6 +349,35 @@ TEST_F(SaOceaniaZones, PlaceTexts) {
     char text[40] = "";
     r.zone->place_text(text, sizeof text, r.stage_code, 0, r.outcome, r.zone->record());
     EXPECT_STREQ(text, r.text) << r.stage_code << " " << +r.outcome;
+  }
+}
+
+TEST_F(SaOceaniaZones, FateHeadlines) {
+  WC_OCEANIA_LEAGUE* oceania = make<WC_OCEANIA_LEAGUE>(kOceaniaZone);
+  WC_SOUTH_AMERICAN_LEAGUE* sa = make<WC_SOUTH_AMERICAN_LEAGUE>(kSouthAmericaZone);
+  struct Row {
+    COMP* zone;
+    int32_t nation;
+    int fate, stage;  // a stage of 1 or more: a tie's result, told with its fixture
+    const char* text;
+  };
+  const Row rows[] = {
+      {sa, idx::CHILE, ROW_PROMOTION_PLAYOFF, -1, "Chile qualify for Oceania playoff"},
+      {sa, idx::CHILE, ROW_QUALIFIED_FOR_FINALS, -1, "Chile qualify for FIFA World Cup"},
+      {oceania, idx::FIJI, ROW_QUALIFIED_FROM_GROUP, 0, "Fiji qualify for semi finals"},
+      {oceania, idx::FIJI, CUP_TEAM_WINNER, WC_OCEANIA_FINAL, "Fiji qualify for playoff"},
+      {oceania, idx::FIJI, CUP_TEAM_RUNNER_UP, WC_OCEANIA_FINAL, "Fiji knocked out of World Cup qualifying"},
+      {oceania, idx::FIJI, CUP_TEAM_WINNER, WC_OCEANIA_PLAYOFF, "Fiji qualify for World Cup"},
+      {oceania, idx::FIJI, CUP_TEAM_RUNNER_UP, WC_OCEANIA_PLAYOFF, "Fiji knocked out in World Cup playoff"},
+  };
+  for (const Row& r : rows) {
+    FIXTURE fixture{};
+    fixture.stage = static_cast<int8_t>(r.stage);
+    COMP_TEXT text;
+    ASSERT_EQ(r.zone->club_fate_text(int32_t{team(r.nation)->id}, r.fate, r.stage, 0, r.stage >= 1 ? &fixture : nullptr,
+                                     0, 0, 0, 0, &text),
+              1);
+    EXPECT_STREQ(text.get_text(), r.text);
   }
 }
 
