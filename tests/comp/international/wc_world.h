@@ -1,6 +1,6 @@
 // A small world of national teams for the World Cup tests: six continents, some forty
 // nations each with its two national teams (no clubs), the finals and the six zones'
-// records, the host table with South Korea and Japan for 2002 and the 1998 finals won by
+// records (no people and no news store), the host table with South Korea and Japan for 2002 and the 1998 finals won by
 // France against Brazil. The competitions' registry is empty until a test fills it.
 #pragma once
 #include <gtest/gtest.h>
@@ -14,7 +14,6 @@
 #include "comp/key_nation.h"
 #include "database/database.h"
 #include "database/index_globals.h"
-#include "news/news.h"
 #include "platform/date.h"
 #include "platform/language.h"
 #include "platform/textutil.h"
@@ -151,7 +150,6 @@ class WcWorld : public ::testing::Test {
     set_finals_hosts(2002, idx::SOUTH_KOREA, idx::JAPAN);
     host_country = hosts_.get();
 
-    create_news();
     registry.assign(static_cast<std::size_t>(db_comp_count), nullptr);
     running_competitions = registry.data();
     running_competition_count = db_comp_count;
@@ -160,7 +158,6 @@ class WcWorld : public ::testing::Test {
   void TearDown() override {
     running_competitions = nullptr;
     running_competition_count = 0;
-    destroy_news();
     host_country = nullptr;
     hosts_.reset();
     free_world_database();
@@ -187,8 +184,8 @@ class WcWorld : public ::testing::Test {
   }
   // The last finals' winner (-1 no history).
   void set_holder(int32_t nation) {
+    db_comp_history[0].comp = nation >= 0 ? kFinals : NO_LINK;
     db_comp_history[0].clubs[0] = nation >= 0 ? first_national_team_index(nation) : -1;
-    if (nation < 0) db_comp_history[0].comp = NO_LINK;
   }
 
   CLUB* team(int32_t nation) { return &db_clubs[first_national_team_index(nation)]; }
