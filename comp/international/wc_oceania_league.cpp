@@ -190,7 +190,8 @@ std::unique_ptr<STAGE_CALENDAR> WC_OCEANIA_LEAGUE::get_calendar(int32_t stage) {
 }
 
 void WC_OCEANIA_LEAGUE::advance_stage() {
-  // The play-off waits for the South American league to be played out.
+  // The play-off waits for the South American league to be played out (a world without
+  // that league has no team for it, which the play-off's build reports).
   if (last_stage == WC_OCEANIA_FINAL) {
     COMP* south_america = comp_object(idx::WORLD_CUP_SOUTH_AMERICAN_QUALIFYING_SECTION);
     if (south_america && !south_america->is_complete(1, 1)) return;
