@@ -135,6 +135,8 @@
 #include "comp/cups/swe_cup.h"
 #include "comp/cups/jap_emp_cup.h"
 #include "comp/cups/jap_j_cup.h"
+#include "comp/international/wc_oceania_league.h"
+#include "comp/international/wc_south_american_league.h"
 #include "comp/conmebol_seeding.h"
 #include "comp/friendly.h"
 #include "comp/host_country.h"
@@ -1299,6 +1301,8 @@ void register_comp_classes(CompClasses& classes) {
   // World Cup
   join<WC_EUROPE_LEAGUE>(classes, "WC_EUROPE_LEAGUE");
   join<WC_ASIA_LEAGUE>(classes, "WC_ASIA_LEAGUE");
+  join<WC_OCEANIA_LEAGUE>(classes, "WC_OCEANIA_LEAGUE");
+  join<WC_SOUTH_AMERICAN_LEAGUE>(classes, "WC_SOUTH_AMERICAN_LEAGUE");
 }
 
 uint32_t configured_option_flags() { return game_config ? game_config->flags : 0; }

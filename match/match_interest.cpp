@@ -101,7 +101,9 @@ int international_interest(const COMP_RECORD* comp) {
     const NATION* nationality = nationality_of(s);
     const CLUB* club = club_of(s);
     const NATION* club_nation = nation_of(club);
-    if (has_team(running, nation_national_team(nationality)) || has_team(running, nation_national_team(club_nation)))
+    // A seat without a nationality or a club has no national team to follow there.
+    if ((nationality && has_team(running, nation_national_team(nationality))) ||
+        (club_nation && has_team(running, nation_national_team(club_nation))))
       return 1;
     if ((club_nation && club_nation->continent == continent) || (nationality && nationality->continent == continent))
       return 1;

@@ -503,6 +503,16 @@ TEST_F(MatchDayTest, QuickResultsAndInterest) {
     toto.round_code = 10;
     EXPECT_EQ(is_match_of_interest(&toto), 0);
   }
+  // A qualifying match of another continent: a seat without a club or a nationality of its
+  // own follows no national team there.
+  if (idx::WORLD_CUP_SOUTH_AMERICAN_QUALIFYING_SECTION >= 0 && idx::SOUTH_AMERICA >= 0) {
+    STAFF& seat = db_staff[db_staff_count - 1];
+    seat.seat_state = SEAT_ACTIVE;
+    seat.club = NO_LINK;
+    seat.nationality = NO_LINK;
+    FIXTURE qualifier = fixture(idx::WORLD_CUP_SOUTH_AMERICAN_QUALIFYING_SECTION, a, b, current_date);
+    EXPECT_EQ(is_match_of_interest(&qualifier), 0);
+  }
 }
 
 namespace {
