@@ -650,17 +650,12 @@ void nat_fate_text(COMP_TEXT* text, const char* format, const CLUB* club, const 
   const TEXT_NAME team = club_text_name(club);
   const TEXT_NAME comp = comp_text_name(rec, true);
   char out[500] = "";
-<<<<<<< HEAD
-  // The tags' classes come first, then the names.
-  if (rec)
-=======
   // The formatter takes every tag's class first, then the names; a template may name the
   // club alone even when a competition is given.
   int placeholders = 0;
   for (const char* p = format ? std::strstr(format, "<%") : nullptr; p; p = std::strstr(p + 2, "<%")) ++placeholders;
   const bool names_comp = rec && placeholders >= 2;
   if (names_comp)
->>>>>>> h107c
     format_text(out, sizeof out, format, team.cls, team.cls, comp.cls, comp.cls, team.text, comp.text);
   else
     format_text(out, sizeof out, format, team.cls, team.cls, team.text);
