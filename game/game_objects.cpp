@@ -142,6 +142,7 @@
 #include "comp/stadium.h"
 #include "comp/uefa_seeding.h"
 #include "comp/fix_man.h"
+#include "comp/international/world_cup.h"
 #include "database/database.h"
 #include "contracts/awol.h"
 #include "contracts/contract_manager.h"
@@ -1294,6 +1295,8 @@ void register_comp_classes(CompClasses& classes) {
   join<SWE_FIRST>(classes, "SWE_FIRST");
   join<SWE_SECOND>(classes, "SWE_SECOND");
   join<SWE_CUP>(classes, "SWE_CUP");
+  // World Cup
+  join<WORLD_CUP>(classes, "WORLD_CUP");
 }
 
 uint32_t configured_option_flags() { return game_config ? game_config->flags : 0; }
