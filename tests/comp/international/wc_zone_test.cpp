@@ -2,6 +2,7 @@
 // the hand-over of a qualifier to the finals.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <vector>
 
 #include "comp/international/wc_zone.h"
@@ -86,7 +87,9 @@ TEST_F(WcZoneRules, HandOverFillsTheFinalsUntilFull) {
   EXPECT_EQ(finals->entrants[before].club, team(idx::ENGLAND)->id);
   EXPECT_EQ(finals->entrants[before].status, WC_ENTRANT_QUALIFIER);
   for (int32_t n = 0; n < db_nation_count && finals->entrant_count < WC_FINALS_TEAMS; ++n)
-    if (!finals->is_entrant(team(n))) finals->add_qualifier(team(n));
+    if (std::none_of(finals->entrants, finals->entrants + finals->entrant_count,
+                     [&](const ENTRANT& e) { return e.club == team(n)->id; }))
+      finals->add_qualifier(team(n));
   ASSERT_EQ(finals->entrant_count, WC_FINALS_TEAMS);
   BoxRecorder boxes;
   EXPECT_FALSE(finals->add_qualifier(team(idx::PORTUGAL)));
