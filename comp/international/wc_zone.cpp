@@ -36,10 +36,8 @@ int16_t wc_zone_next_year(int edition_year, int current_year) {
 
 WC_HOSTS wc_finals_hosts(int finals_year) {
   WC_HOSTS hosts;
-  if (!host_country) {
-    report_failure(kWcZoneSource, __LINE__, "no host table");
-    return hosts;
-  }
+  // Without a host table (a world set up without the game's objects) no host is known.
+  if (!host_country) return hosts;
   hosts.count = host_country->get_host(idx::FIFA_WORLD_CUP, static_cast<int16_t>(finals_year), &hosts.host,
                                        &hosts.cohost, 1);
   return hosts;

@@ -22,7 +22,8 @@ int16_t wc_zone_edition_year(int year);
 // already current or later stays).
 int16_t wc_zone_next_year(int edition_year, int current_year);
 
-// The hosts of the finals of a year (fallback to the first bid): how many are set.
+// The hosts of the finals of a year (fallback to the first bid): how many are set; none
+// without a host table.
 struct WC_HOSTS {
   int count = 0;
   int32_t host = -1, cohost = -1;  // nation ids, -1 none
