@@ -212,6 +212,8 @@ WORLD_CUP::WORLD_CUP(int16_t game_year, COMP_RECORD* record) {
   entrant_count = 0;
   for (int i = 0; i < WC_FINALS_TEAMS; ++i) entrants[i] = {-1, 0, 0};
   clear_pots();
+  // A world without the finals' record plays none.
+  if (!record) return;
   if (load_from_disk(1) == 1) return;
   // A new game's edition.
   free_table();
@@ -376,6 +378,7 @@ std::unique_ptr<STAGE_CALENDAR> WORLD_CUP::get_calendar(int32_t stage) {
 // ---- The draw and the groups ----
 
 bool WORLD_CUP::daily_update(const DATE& date, int flag) {
+  if (!record()) return false;
   if (flag) {
     if (qualifiers_view && date.same_day_as(draw_date())) make_pots();
     // A game that starts between the group-phase day and the first match draws at once.
@@ -463,8 +466,14 @@ LEAGUE* WORLD_CUP::group(int index) {
 }
 
 void WORLD_CUP::start_group_phase() {
-  if (rows) return;
+  if (rows || group_phase_tried_) return;
+  group_phase_tried_ = true;
   if (qualifiers_view) make_pots();
+  if (entrant_count < WC_FINALS_TEAMS) {
+    // A world of fewer than 32 national teams plays no finals.
+    report_failure(kWorldCupSource, __LINE__, "fewer than 32 national teams for the finals");
+    return;
+  }
   const std::vector<WC_DRAWN> drawn = wc_draw_groups(pots);
   auto teams_of = [&](int g) {
     std::vector<CLUB*> teams;
@@ -715,6 +724,7 @@ void WORLD_CUP::next_edition() {
   parent_stage = -1;
   year = static_cast<int16_t>(year + WC_EDITION_INTERVAL);
   qualifiers_view = true;
+  group_phase_tried_ = false;
   clear_pots();
   build_entrant_list();
   if (setup_edition() != 1) report_failure(kWorldCupSource, __LINE__, "the next finals could not be set up");

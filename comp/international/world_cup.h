@@ -125,4 +125,6 @@ class WORLD_CUP : public LEAGUE {
   // The uncounted places from the count on: the default teams, then the nations' table.
   void prefill_entrants(bool with_china);
   bool own_fields_bad_ = false;
+  // The group phase is tried once an edition (a failure is reported once).
+  bool group_phase_tried_ = false;
 };
