@@ -24,22 +24,44 @@ WC_ZONE_LEAGUE::WC_ZONE_LEAGUE(int16_t game_year, COMP_RECORD* record, const WC_
   set_zone_rules();
 }
 
-WC_ZONE_LEAGUE::~WC_ZONE_LEAGUE() {
-  free_stages();
-  free_table();
-  delete stats;
-  stats = nullptr;
+void wc_set_international_rules(LEAGUE& league, int16_t meetings) {
+  league.scope = SCOPE_NATIONAL_TEAMS;
+  league.subs_named = 7;
+  league.subs_allowed = 3;
+  league.win_points = 3;
+  league.draw_points = 1;
+  league.fixture_kind = 10;
+  league.round_count = meetings;
 }
 
-void WC_ZONE_LEAGUE::set_zone_rules() {
-  scope = SCOPE_NATIONAL_TEAMS;
-  subs_named = 7;
-  subs_allowed = 3;
-  win_points = 3;
-  draw_points = 1;
-  fixture_kind = 10;
-  round_count = 2;
+void wc_clear_league_edition(LEAGUE& league) {
+  league.season_complete = 0;
+  league.results_recorded = 0;
+  league.end_pending = 0;
+  league.match_rounds = -1;
+  league.free_table();
+  league.calendar.clear();
+  league.calendar_count = 0;
+  if (league.stats) league.stats->start_new_edition(1);
+  const int32_t slots = league.stage_capacity;
+  league.free_stages();
+  if (slots > 0) {
+    league.stages = new COMP*[static_cast<std::size_t>(slots)]();
+    league.stage_capacity = slots;
+  }
+  league.parent_stage = -1;
 }
+
+void wc_free_league(LEAGUE& league) {
+  league.free_stages();
+  league.free_table();
+  delete league.stats;
+  league.stats = nullptr;
+}
+
+WC_ZONE_LEAGUE::~WC_ZONE_LEAGUE() { wc_free_league(*this); }
+
+void WC_ZONE_LEAGUE::set_zone_rules() { wc_set_international_rules(*this, 2); }
 
 int WC_ZONE_LEAGUE::load_from_disk(int flag) { return wc_load_league(*this, flag, own_fields_bad_); }
 
@@ -64,21 +86,7 @@ bool WC_ZONE_LEAGUE::construct() {
 }
 
 bool WC_ZONE_LEAGUE::start_edition() {
-  season_complete = 0;
-  results_recorded = 0;
-  end_pending = 0;
-  match_rounds = -1;
-  free_table();
-  calendar.clear();
-  calendar_count = 0;
-  if (stats) stats->start_new_edition(1);
-  const int32_t slots = stage_capacity;
-  free_stages();
-  if (slots > 0) {
-    stages = new COMP*[static_cast<std::size_t>(slots)]();
-    stage_capacity = slots;
-  }
-  parent_stage = -1;
+  wc_clear_league_edition(*this);
   league_flags = rules_.league_flags;
   count_exempt();
   zone_entrants.clear();

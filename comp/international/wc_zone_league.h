@@ -10,6 +10,16 @@
 #include "comp/international/wc_zone.h"
 #include "comp/league.h"
 
+// What the finals and the zones share as leagues.
+// The settings of the World Cup's competitions: national teams, seven substitutes named
+// and three used, 3 points for a win and 1 for a draw, fixture priority 10, and the meetings.
+void wc_set_international_rules(LEAGUE& league, int16_t meetings);
+// The edition cleared for the next: finished flags, table, calendar, statistics (a new
+// edition, the old one archived) and stages (as many empty slots as before).
+void wc_clear_league_edition(LEAGUE& league);
+// What such a league owns, freed: stages, table and statistics.
+void wc_free_league(LEAGUE& league);
+
 // What a zone gives its base.
 struct WC_ZONE_RULES {
   const char* source;
