@@ -650,12 +650,17 @@ void nat_fate_text(COMP_TEXT* text, const char* format, const CLUB* club, const 
   const TEXT_NAME team = club_text_name(club);
   const TEXT_NAME comp = comp_text_name(rec, true);
   char out[500] = "";
-  if (rec)
-    format_text(out, sizeof out, format, team.cls, team.cls, team.text, comp.cls, comp.cls, comp.text);
+  // The formatter takes every tag's class first, then the names; a template may name the
+  // club alone even when a competition is given.
+  int placeholders = 0;
+  for (const char* p = format ? std::strstr(format, "<%") : nullptr; p; p = std::strstr(p + 2, "<%")) ++placeholders;
+  const bool names_comp = rec && placeholders >= 2;
+  if (names_comp)
+    format_text(out, sizeof out, format, team.cls, team.cls, comp.cls, comp.cls, team.text, comp.text);
   else
     format_text(out, sizeof out, format, team.cls, team.cls, team.text);
   text->clear();
   text->set_text(out);
   if (club && team.text[0]) text->add_link(team.text, LINK_CLUB, club->id);
-  if (rec && comp.text[0]) text->add_link(comp.text, LINK_COMPETITION, rec->id);
+  if (names_comp && comp.text[0]) text->add_link(comp.text, LINK_COMPETITION, rec->id);
 }

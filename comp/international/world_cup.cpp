@@ -11,6 +11,7 @@
 #include "comp/fixture.h"
 #include "comp/international/wc_zone.h"
 #include "comp/international/wc_zone_fields.h"
+#include "comp/international/wc_zone_league.h"
 #include "comp/league_stage.h"
 #include "comp/national_shared.h"
 #include "comp/stadium.h"
@@ -30,7 +31,7 @@ using namespace eng_cal;
 constexpr const char* kWorldCupSource = "world_cup";
 constexpr int kWcGroupRounds = 3;
 constexpr int kWcKnockoutRounds = 5;
-constexpr int8_t kWcPriority = 10;
+constexpr int8_t kWcPriority = 10;  // as every World Cup competition's
 constexpr int16_t kWcFlags = LEAGUE_QUALIFY_GROUP | LEAGUE_MARK_OUT;  // 40: no champions, the first two go on
 constexpr int8_t kWcTieBreaks[4] = {TIE_BREAK_HEAD_TO_HEAD, TIE_BREAK_GOAL_DIFFERENCE, TIE_BREAK_GOALS_FOR, 0};
 constexpr int8_t kWcPlaces[4] = {2, 0, 0, 0};
@@ -232,12 +233,7 @@ WORLD_CUP::WORLD_CUP(int16_t game_year, COMP_RECORD* record) {
   if (year - game_year < 2) entrant_count = WC_FINALS_TEAMS;
 }
 
-WORLD_CUP::~WORLD_CUP() {
-  free_stages();
-  free_table();
-  delete stats;
-  stats = nullptr;
-}
+WORLD_CUP::~WORLD_CUP() { wc_free_league(*this); }
 
 void WORLD_CUP::clear_pots() {
   for (WC_POT_ENTRY& p : pots) p = {-1, WC_POT_SEEDED};
@@ -312,14 +308,8 @@ void WORLD_CUP::prefill_entrants(bool with_china) {
 }
 
 int WORLD_CUP::setup_edition() {
-  scope = SCOPE_NATIONAL_TEAMS;
+  wc_set_international_rules(*this, 1);
   weight = WC_WEIGHT;
-  subs_named = 7;
-  subs_allowed = 3;
-  round_count = 1;
-  win_points = 3;
-  draw_points = 1;
-  fixture_kind = kWcPriority;
   std::memcpy(tie_breaks, kWcTieBreaks, sizeof tie_breaks);
   set_place_counts(*this, kWcPlaces);
   league_flags = kWcFlags;
@@ -706,22 +696,14 @@ int WORLD_CUP::club_fate_text(int32_t club_id, int fate, int stage, int code, co
 // ---- The next edition ----
 
 void WORLD_CUP::next_edition() {
-  season_complete = 0;
-  results_recorded = 0;
   for (const int32_t* zone : kWcZones)
     if (COMP* z = comp_object(*zone); z && z != this) z->next_edition();
-  free_table();
-  team_count = 0;
-  match_rounds = -1;
-  end_pending = 0;
-  calendar.clear();
-  calendar_count = 0;
-  if (stats) stats->start_new_edition(1);
-  free_stages();
-  stages = new COMP*[WC_STAGES]();
-  stage_capacity = WC_STAGES;
-  last_stage = -1;
-  parent_stage = -1;
+  wc_clear_league_edition(*this);
+  if (stage_capacity != WC_STAGES) {
+    free_stages();
+    stages = new COMP*[WC_STAGES]();
+    stage_capacity = WC_STAGES;
+  }
   year = static_cast<int16_t>(year + WC_EDITION_INTERVAL);
   qualifiers_view = true;
   group_phase_tried_ = false;

@@ -12,6 +12,7 @@
 #include "comp/cup_stage.h"
 #include "comp/international/world_cup.h"
 #include "comp/league_stage.h"
+#include "platform/comp_text.h"
 #include "platform/textutil.h"
 #include "support/scoped_env.h"
 #include "support/temp_dir.h"
@@ -375,4 +376,37 @@ TEST_F(WorldCup, TheNextEditionMovesTheFinalsOnFourYears) {
   EXPECT_EQ(cup.pots[0].club, -1);
   EXPECT_EQ(nations_of(cup.entrant_teams()), (std::vector<int32_t>{idx::FRANCE, idx::GERMANY}));
   EXPECT_EQ(cup.calendar.size(), 3u);
+}
+
+TEST_F(WorldCup, KnockOutFatesWithoutAFixtureNameTeamAndFinals) {
+  WORLD_CUP& cup = make_finals(2001);
+  struct Row {
+    int fate;
+    const char* text;
+  };
+  const Row rows[] = {
+      {1, "France win FIFA World Cup"},
+      {2, "France finish runners-up in FIFA World Cup"},
+      {3, "France finish third place in FIFA World Cup"},
+      {4, "France finish fourth place in FIFA World Cup"},
+      {255, "France knocked out of FIFA World Cup"},
+      {0, "France through to next round in FIFA World Cup"},
+  };
+  for (const Row& r : rows) {
+    COMP_TEXT text;
+    ASSERT_EQ(cup.club_fate_text(team(idx::FRANCE)->id, r.fate, WC_KNOCKOUT_STAGE, 0, nullptr, 0, 0, 0, 1, &text), 1);
+    EXPECT_STREQ(text.get_text(), r.text) << r.fate;
+    EXPECT_EQ(text.link_count(), 2) << r.fate;
+  }
+}
+
+TEST_F(WorldCup, FinalsWithoutTheirRecordPlayNothing) {
+  current_date.set(0, 2001);
+  WORLD_CUP cup(2001, nullptr);
+  BoxRecorder boxes;
+  const DATE draw(15, 11, 2001, -1);
+  EXPECT_FALSE(cup.daily_update(draw, 1));
+  EXPECT_FALSE(cup.daily_update(DATE(27, 11, 2001, -1), 1));
+  EXPECT_EQ(cup.rows, nullptr);
+  EXPECT_EQ(boxes.count(), 0u);
 }
