@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstring>
 #include <memory>
 #include <set>
 #include <vector>
@@ -48,7 +49,7 @@ class WorldCup : public WcWorld {
   static bool all_distinct(const WORLD_CUP& cup) {
     std::set<int32_t> seen;
     for (int i = 0; i < WC_FINALS_TEAMS; ++i)
-      if (cup.entrants[i].club < 0 || !seen.insert(cup.entrants[i].club).second) return false;
+      if (cup.entrants[i].club < 0 || !seen.insert(+cup.entrants[i].club).second) return false;
     return true;
   }
 
@@ -138,7 +139,7 @@ TEST_F(WorldCup, TheEntrantListCountsHolderAndHostsOnce) {
     EXPECT_EQ(cup.year, 2002) << r.what;
     EXPECT_TRUE(cup.qualifiers_view);
     EXPECT_EQ(nations_of(cup.entrant_teams()), r.counted) << r.what;
-    EXPECT_EQ(club_at(cup.entrants[cup.entrant_count].club)->nation, r.first_prefilled) << r.what;
+    EXPECT_EQ(+club_at(+cup.entrants[cup.entrant_count].club)->nation, r.first_prefilled) << r.what;
     EXPECT_TRUE(all_distinct(cup)) << r.what;
     registry[kFinals] = nullptr;
   }
@@ -185,12 +186,12 @@ TEST_F(WorldCup, TheDrawOf15DecemberCompletesAndPotsTheList) {
   ASSERT_EQ(cup.entrant_count, WC_FINALS_TEAMS);
   EXPECT_TRUE(all_distinct(cup));
   // Holder, host and co-host are the fixed seeds; the other five seeds by reputation.
-  EXPECT_EQ(cup.pots[0].club, team(idx::FRANCE)->id);
-  EXPECT_EQ(cup.pots[1].club, team(idx::SOUTH_KOREA)->id);
-  EXPECT_EQ(cup.pots[2].club, team(idx::JAPAN)->id);
-  EXPECT_EQ(cup.pots[3].club, team(idx::BRAZIL)->id);
+  EXPECT_EQ(+cup.pots[0].club, team(idx::FRANCE)->id);
+  EXPECT_EQ(+cup.pots[1].club, team(idx::SOUTH_KOREA)->id);
+  EXPECT_EQ(+cup.pots[2].club, team(idx::JAPAN)->id);
+  EXPECT_EQ(+cup.pots[3].club, team(idx::BRAZIL)->id);
   for (int i = 0; i < WC_FINALS_TEAMS; ++i) {
-    EXPECT_EQ(cup.pots[static_cast<std::size_t>(i)].club, cup.entrants[i].club) << i;
+    EXPECT_EQ(+cup.pots[static_cast<std::size_t>(i)].club, +cup.entrants[i].club) << i;
     if (i < WC_SEEDS) {
       EXPECT_EQ(cup.pots[static_cast<std::size_t>(i)].pot, WC_POT_SEEDED);
       EXPECT_EQ(cup.entrants[i].status, WC_ENTRANT_SEED);
@@ -208,10 +209,10 @@ TEST_F(WorldCup, AHostingHolderIsTheOnlyFixedSeed) {
   set_finals_hosts(2002, idx::FRANCE, -1);
   WORLD_CUP& cup = make_finals(2001);
   cup.make_pots();
-  EXPECT_EQ(cup.pots[0].club, team(idx::FRANCE)->id);
+  EXPECT_EQ(+cup.pots[0].club, team(idx::FRANCE)->id);
   // Then by reputation: Brazil, Italy, Argentina, Germany ...
-  EXPECT_EQ(cup.pots[1].club, team(idx::BRAZIL)->id);
-  EXPECT_EQ(cup.pots[2].club, team(idx::ITALY)->id);
+  EXPECT_EQ(+cup.pots[1].club, team(idx::BRAZIL)->id);
+  EXPECT_EQ(+cup.pots[2].club, team(idx::ITALY)->id);
   EXPECT_TRUE(all_distinct(cup));
 }
 
@@ -233,14 +234,14 @@ TEST_F(WorldCup, TheGroupsOf27DecemberAndTheKnockOut) {
     EXPECT_EQ(table->calendar.size(), 3u);
     int blocks[4] = {};
     for (int i = 0; i < WC_GROUP_TEAMS; ++i) {
-      placed.insert(table->rows[i].club);
+      placed.insert(+table->rows[i].club);
       for (int p = 0; p < WC_FINALS_TEAMS; ++p)
         if (cup.pots[static_cast<std::size_t>(p)].club == table->rows[i].club) ++blocks[p / 8];
     }
     for (int b = 0; b < 4; ++b) EXPECT_EQ(blocks[b], 1) << "group " << g << " block " << b;
   }
   EXPECT_EQ(placed.size(), static_cast<std::size_t>(WC_FINALS_TEAMS));
-  EXPECT_EQ(cup.rows[0].club == cup.pots[0].club || cup.rows[1].club == cup.pots[0].club ||
+  EXPECT_EQ(cup.rows[0].club == +cup.pots[0].club || cup.rows[1].club == +cup.pots[0].club ||
                 cup.rows[2].club == cup.pots[0].club || cup.rows[3].club == cup.pots[0].club,
             true);
   // Expected places by reputation: Brazil first.
@@ -261,7 +262,7 @@ TEST_F(WorldCup, TheGroupsOf27DecemberAndTheKnockOut) {
     int32_t expected = -1;
     for (int i = 0; i < table->team_count; ++i)
       if (table->rows[i].position == place) expected = table->rows[i].club;
-    EXPECT_EQ(knockout->cup_teams[k].club, expected) << k;
+    EXPECT_EQ(+knockout->cup_teams[k].club, expected) << k;
   }
   BoxRecorder boxes;
   cup.advance_stage();
@@ -307,9 +308,9 @@ TEST_F(WorldCup, OwnFieldsRoundTripAndBadInputIsRefused) {
   // A new object of the same record is the saved one.
   auto loaded = std::make_unique<WORLD_CUP>(2001, &db_comps[kFinals]);
   for (int i = 0; i < WC_FINALS_TEAMS; ++i) {
-    EXPECT_EQ(loaded->pots[static_cast<std::size_t>(i)].club, cup.pots[static_cast<std::size_t>(i)].club) << i;
+    EXPECT_EQ(+loaded->pots[static_cast<std::size_t>(i)].club, +cup.pots[static_cast<std::size_t>(i)].club) << i;
     EXPECT_EQ(loaded->pots[static_cast<std::size_t>(i)].pot, cup.pots[static_cast<std::size_t>(i)].pot) << i;
-    EXPECT_EQ(loaded->entrants[i].club, cup.entrants[i].club) << i;
+    EXPECT_EQ(+loaded->entrants[i].club, +cup.entrants[i].club) << i;
   }
   EXPECT_EQ(loaded->draw_day, cup.draw_day);
   EXPECT_FALSE(loaded->qualifiers_view);
@@ -360,7 +361,7 @@ TEST_F(WorldCup, OwnFieldsRoundTripAndBadInputIsRefused) {
   }
   BoxRecorder boxes;
   EXPECT_EQ(load(std::vector<uint8_t>(good.begin(), good.end() - 1)), 0) << "short";
-  EXPECT_EQ(loaded->pots[0].club, cup.pots[0].club) << "a refused file changes nothing";
+  EXPECT_EQ(+loaded->pots[0].club, +cup.pots[0].club) << "a refused file changes nothing";
 }
 
 TEST_F(WorldCup, TheNextEditionMovesTheFinalsOnFourYears) {
@@ -373,7 +374,7 @@ TEST_F(WorldCup, TheNextEditionMovesTheFinalsOnFourYears) {
   EXPECT_TRUE(cup.qualifiers_view);
   EXPECT_EQ(cup.rows, nullptr);
   EXPECT_EQ(cup.last_stage, -1);
-  EXPECT_EQ(cup.pots[0].club, -1);
+  EXPECT_EQ(+cup.pots[0].club, -1);
   EXPECT_EQ(nations_of(cup.entrant_teams()), (std::vector<int32_t>{idx::FRANCE, idx::GERMANY}));
   EXPECT_EQ(cup.calendar.size(), 3u);
 }
