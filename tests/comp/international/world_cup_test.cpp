@@ -98,22 +98,22 @@ TEST(WorldCupRules, TheDrawPutsOneTeamOfEachPotIntoEveryGroup) {
     std::array<WC_POT_ENTRY, WC_FINALS_TEAMS> pots{};
     for (int p = 0; p < WC_FINALS_TEAMS; ++p) pots[static_cast<std::size_t>(p)] = {100 + p, static_cast<uint8_t>(p / 8)};
     const std::vector<WC_DRAWN> drawn = wc_draw_groups(pots);
-    ASSERT_EQ(drawn.size(), static_cast<std::size_t>(WC_FINALS_TEAMS));
+    ASSERT_EQ(+drawn.size(), static_cast<std::size_t>(WC_FINALS_TEAMS));
     int blocks[WC_GROUPS][4] = {};
     std::set<int32_t> teams;
     for (const WC_DRAWN& d : drawn) {
-      ASSERT_GE(d.group, 1);
-      ASSERT_LE(d.group, WC_GROUPS);
+      ASSERT_GE(+d.group, 1);
+      ASSERT_LE(+d.group, WC_GROUPS);
       ++blocks[d.group - 1][(d.club - 100) / 8];
       teams.insert(d.club);
     }
-    EXPECT_EQ(teams.size(), static_cast<std::size_t>(WC_FINALS_TEAMS));
+    EXPECT_EQ(+teams.size(), static_cast<std::size_t>(WC_FINALS_TEAMS));
     for (int g = 0; g < WC_GROUPS; ++g)
       for (int b = 0; b < 4; ++b) EXPECT_EQ(blocks[g][b], 1) << "seed " << seed << " group " << g << " block " << b;
-    EXPECT_EQ(drawn[0].club, 100);  // seed 1 heads group A
-    EXPECT_EQ(drawn[0].group, 1);
-    EXPECT_EQ(drawn[2].club, 101);  // seed 2 heads group C
-    EXPECT_EQ(drawn[2].group, 3);
+    EXPECT_EQ(+drawn[0].club, 100);  // seed 1 heads group A
+    EXPECT_EQ(+drawn[0].group, 1);
+    EXPECT_EQ(+drawn[2].club, 101);  // seed 2 heads group C
+    EXPECT_EQ(+drawn[2].group, 3);
     for (int s = 0; s < WC_SEEDS; ++s) EXPECT_EQ(pots[static_cast<std::size_t>(s)].pot, WC_POT_TAKEN);
   }
 }
@@ -136,7 +136,7 @@ TEST_F(WorldCup, TheEntrantListCountsHolderAndHostsOnce) {
     set_finals_hosts(2002, r.host, r.cohost);
     set_holder(r.holder);
     WORLD_CUP& cup = make_finals(2000);
-    EXPECT_EQ(cup.year, 2002) << r.what;
+    EXPECT_EQ(+cup.year, 2002) << r.what;
     EXPECT_TRUE(cup.qualifiers_view);
     EXPECT_EQ(nations_of(cup.entrant_teams()), r.counted) << r.what;
     EXPECT_EQ(+club_at(+cup.entrants[cup.entrant_count].club)->nation, r.first_prefilled) << r.what;
@@ -147,8 +147,8 @@ TEST_F(WorldCup, TheEntrantListCountsHolderAndHostsOnce) {
 
 TEST_F(WorldCup, FinalsWithinTwoYearsTakeThePrefilledList) {
   WORLD_CUP& cup = make_finals(2001);
-  EXPECT_EQ(cup.year, 2002);
-  EXPECT_EQ(cup.entrant_count, WC_FINALS_TEAMS);
+  EXPECT_EQ(+cup.year, 2002);
+  EXPECT_EQ(+cup.entrant_count, WC_FINALS_TEAMS);
   EXPECT_TRUE(all_distinct(cup));
   // The 2002 list: the holder, both hosts, then the default teams without the hosts.
   const std::vector<int32_t> start = {idx::FRANCE, idx::SOUTH_KOREA, idx::JAPAN, idx::ITALY, idx::SPAIN, idx::ARGENTINA};
@@ -161,12 +161,12 @@ TEST_F(WorldCup, FinalsWithinTwoYearsTakeThePrefilledList) {
 
 TEST_F(WorldCup, AQualifierIsAddedOnceWhileThereIsRoom) {
   WORLD_CUP& cup = make_finals(2000);
-  ASSERT_EQ(cup.entrant_count, 3);
+  ASSERT_EQ(+cup.entrant_count, 3);
   EXPECT_TRUE(cup.add_qualifier(team(idx::ENGLAND)));
   BoxRecorder boxes;
   EXPECT_FALSE(cup.add_qualifier(team(idx::ENGLAND)));
   EXPECT_FALSE(cup.add_qualifier(team(idx::FRANCE)));
-  EXPECT_EQ(cup.entrant_count, 4);
+  EXPECT_EQ(+cup.entrant_count, 4);
   EXPECT_EQ(boxes.count(), 2u);
 }
 
@@ -183,22 +183,22 @@ TEST_F(WorldCup, TheDrawOf15DecemberCompletesAndPotsTheList) {
     EXPECT_EQ(boxes.count(), 0u);
   }
   EXPECT_FALSE(cup.qualifiers_view);
-  ASSERT_EQ(cup.entrant_count, WC_FINALS_TEAMS);
+  ASSERT_EQ(+cup.entrant_count, WC_FINALS_TEAMS);
   EXPECT_TRUE(all_distinct(cup));
   // Holder, host and co-host are the fixed seeds; the other five seeds by reputation.
-  EXPECT_EQ(+cup.pots[0].club, team(idx::FRANCE)->id);
-  EXPECT_EQ(+cup.pots[1].club, team(idx::SOUTH_KOREA)->id);
-  EXPECT_EQ(+cup.pots[2].club, team(idx::JAPAN)->id);
-  EXPECT_EQ(+cup.pots[3].club, team(idx::BRAZIL)->id);
+  EXPECT_EQ(+cup.pots[0].club, +team(idx::FRANCE)->id);
+  EXPECT_EQ(+cup.pots[1].club, +team(idx::SOUTH_KOREA)->id);
+  EXPECT_EQ(+cup.pots[2].club, +team(idx::JAPAN)->id);
+  EXPECT_EQ(+cup.pots[3].club, +team(idx::BRAZIL)->id);
   for (int i = 0; i < WC_FINALS_TEAMS; ++i) {
     EXPECT_EQ(+cup.pots[static_cast<std::size_t>(i)].club, +cup.entrants[i].club) << i;
     if (i < WC_SEEDS) {
       EXPECT_EQ(cup.pots[static_cast<std::size_t>(i)].pot, WC_POT_SEEDED);
-      EXPECT_EQ(cup.entrants[i].status, WC_ENTRANT_SEED);
+      EXPECT_EQ(+cup.entrants[i].status, WC_ENTRANT_SEED);
       continue;
     }
     EXPECT_GE(cup.pots[static_cast<std::size_t>(i)].pot, cup.pots[static_cast<std::size_t>(i - 1)].pot * (i > WC_SEEDS));
-    EXPECT_EQ(cup.entrants[i].status, WC_ENTRANT_POT_1 + cup.pots[static_cast<std::size_t>(i)].pot - 1) << i;
+    EXPECT_EQ(+cup.entrants[i].status, WC_ENTRANT_POT_1 + cup.pots[static_cast<std::size_t>(i)].pot - 1) << i;
     const int32_t continent = nation_at(club_at(cup.entrants[i].club)->nation)->continent;
     const uint8_t pot = continent == kEurope ? 1 : continent == kAfrica || continent == kNorthAmerica ? 3 : 2;
     EXPECT_EQ(cup.pots[static_cast<std::size_t>(i)].pot, pot) << i;
@@ -209,10 +209,10 @@ TEST_F(WorldCup, AHostingHolderIsTheOnlyFixedSeed) {
   set_finals_hosts(2002, idx::FRANCE, -1);
   WORLD_CUP& cup = make_finals(2001);
   cup.make_pots();
-  EXPECT_EQ(+cup.pots[0].club, team(idx::FRANCE)->id);
+  EXPECT_EQ(+cup.pots[0].club, +team(idx::FRANCE)->id);
   // Then by reputation: Brazil, Italy, Argentina, Germany ...
-  EXPECT_EQ(+cup.pots[1].club, team(idx::BRAZIL)->id);
-  EXPECT_EQ(+cup.pots[2].club, team(idx::ITALY)->id);
+  EXPECT_EQ(+cup.pots[1].club, +team(idx::BRAZIL)->id);
+  EXPECT_EQ(+cup.pots[2].club, +team(idx::ITALY)->id);
   EXPECT_TRUE(all_distinct(cup));
 }
 
@@ -223,15 +223,15 @@ TEST_F(WorldCup, TheGroupsOf27DecemberAndTheKnockOut) {
   const DATE groups = cup.group_phase_date();
   current_date = groups;
   cup.daily_update(groups, 1);
-  ASSERT_NE(cup.rows, nullptr);
-  EXPECT_EQ(cup.last_stage, 6);
+  ASSERT_NE(+cup.rows, nullptr);
+  EXPECT_EQ(+cup.last_stage, 6);
   std::set<int32_t> placed;
   for (int g = 0; g < WC_GROUPS; ++g) {
     LEAGUE* table = cup.group(g);
     ASSERT_NE(table, nullptr) << g;
-    ASSERT_EQ(table->team_count, WC_GROUP_TEAMS);
-    EXPECT_EQ(table->stage_code, WC_GROUP_A_CODE + g);
-    EXPECT_EQ(table->calendar.size(), 3u);
+    ASSERT_EQ(+table->team_count, WC_GROUP_TEAMS);
+    EXPECT_EQ(+table->stage_code, WC_GROUP_A_CODE + g);
+    EXPECT_EQ(+table->calendar.size(), 3u);
     int blocks[4] = {};
     for (int i = 0; i < WC_GROUP_TEAMS; ++i) {
       placed.insert(+table->rows[i].club);
@@ -240,8 +240,8 @@ TEST_F(WorldCup, TheGroupsOf27DecemberAndTheKnockOut) {
     }
     for (int b = 0; b < 4; ++b) EXPECT_EQ(blocks[b], 1) << "group " << g << " block " << b;
   }
-  EXPECT_EQ(placed.size(), static_cast<std::size_t>(WC_FINALS_TEAMS));
-  EXPECT_EQ(cup.rows[0].club == +cup.pots[0].club || cup.rows[1].club == +cup.pots[0].club ||
+  EXPECT_EQ(+placed.size(), static_cast<std::size_t>(WC_FINALS_TEAMS));
+  EXPECT_EQ(+cup.rows[0].club == +cup.pots[0].club || cup.rows[1].club == +cup.pots[0].club ||
                 cup.rows[2].club == cup.pots[0].club || cup.rows[3].club == cup.pots[0].club,
             true);
   // Expected places by reputation: Brazil first.
@@ -250,12 +250,12 @@ TEST_F(WorldCup, TheGroupsOf27DecemberAndTheKnockOut) {
   EXPECT_EQ(cup.team_next_round(team(idx::BRAZIL)), -1);
 
   cup.advance_stage();
-  ASSERT_EQ(cup.last_stage, WC_KNOCKOUT_STAGE);
+  ASSERT_EQ(+cup.last_stage, WC_KNOCKOUT_STAGE);
   auto* knockout = dynamic_cast<CUP_STAGE*>(cup.get_stage(WC_KNOCKOUT_STAGE));
   ASSERT_NE(knockout, nullptr);
-  ASSERT_EQ(knockout->team_count, WC_KNOCKOUT_TEAMS);
-  ASSERT_EQ(knockout->round_count, 5);
-  EXPECT_EQ(knockout->rounds[4].round_code, 140);
+  ASSERT_EQ(+knockout->team_count, WC_KNOCKOUT_TEAMS);
+  ASSERT_EQ(+knockout->round_count, 5);
+  EXPECT_EQ(+knockout->rounds[4].round_code, 140);
   for (std::size_t k = 0; k < wc_knockout_order().size(); ++k) {
     const auto [g, place] = wc_knockout_order()[k];
     LEAGUE* table = cup.group(g);
@@ -273,30 +273,30 @@ TEST_F(WorldCup, TheCalendars) {
   WORLD_CUP& cup = make_finals(2000);
   auto group_a = cup.get_calendar(-1);
   ASSERT_NE(group_a, nullptr);
-  EXPECT_EQ(group_a->stage_code, 1055);
-  ASSERT_EQ(group_a->league_rounds.size(), 3u);
+  EXPECT_EQ(+group_a->stage_code, 1055);
+  ASSERT_EQ(+group_a->league_rounds.size(), 3u);
   // 12 June 2002 moves to Friday 14 June; its first match to Wednesday 12 June at the
   // national stadium, the second to the ninth ground.
   DATE first;
   first.set(group_a->league_rounds[0].day, 2002 + group_a->league_rounds[0].year_offset);
-  EXPECT_EQ(first.get_weekday(), 4);
-  EXPECT_EQ(group_a->league_rounds[0].slots[0].venue_rule, 4);
-  EXPECT_EQ(group_a->league_rounds[0].slots[1].venue_rule, 0x4000);
-  EXPECT_EQ(group_a->league_rounds[0].slots[2].kind, -1);
-  EXPECT_EQ(cup.get_calendar(6)->stage_code, 1062);
+  EXPECT_EQ(+first.get_weekday(), 4);
+  EXPECT_EQ(+group_a->league_rounds[0].slots[0].venue_rule, 4);
+  EXPECT_EQ(+group_a->league_rounds[0].slots[1].venue_rule, 0x4000);
+  EXPECT_EQ(+group_a->league_rounds[0].slots[2].kind, -1);
+  EXPECT_EQ(+cup.get_calendar(6)->stage_code, 1062);
   auto knockout = cup.get_calendar(WC_KNOCKOUT_STAGE);
   ASSERT_NE(knockout, nullptr);
-  ASSERT_EQ(knockout->cup_rounds.size(), 5u);
+  ASSERT_EQ(+knockout->cup_rounds.size(), 5u);
   const int16_t codes[] = {20, 120, 130, 150, 140};
   const int16_t rules[] = {0x383, 0x383, 0x383, 0x83, 0x3};
   for (int r = 0; r < 5; ++r) {
-    EXPECT_EQ(knockout->cup_rounds[static_cast<std::size_t>(r)].round_code, codes[r]);
-    EXPECT_EQ(knockout->cup_rounds[static_cast<std::size_t>(r)].match_rules, rules[r]);
+    EXPECT_EQ(+knockout->cup_rounds[static_cast<std::size_t>(r)].round_code, codes[r]);
+    EXPECT_EQ(+knockout->cup_rounds[static_cast<std::size_t>(r)].match_rules, rules[r]);
   }
-  EXPECT_EQ(knockout->cup_rounds[0].tie_count, 8);
-  EXPECT_EQ(knockout->cup_rounds[0].new_entrants, 16);
-  EXPECT_EQ(knockout->cup_rounds[1].moves[4].news_kind, -1);
-  EXPECT_EQ(knockout->cup_rounds[3].venue_kind, 4);
+  EXPECT_EQ(+knockout->cup_rounds[0].tie_count, 8);
+  EXPECT_EQ(+knockout->cup_rounds[0].new_entrants, 16);
+  EXPECT_EQ(+knockout->cup_rounds[1].moves[4].news_kind, -1);
+  EXPECT_EQ(+knockout->cup_rounds[3].venue_kind, 4);
   EXPECT_EQ(cup.get_calendar(8), nullptr);
 }
 
@@ -312,9 +312,9 @@ TEST_F(WorldCup, OwnFieldsRoundTripAndBadInputIsRefused) {
     EXPECT_EQ(loaded->pots[static_cast<std::size_t>(i)].pot, cup.pots[static_cast<std::size_t>(i)].pot) << i;
     EXPECT_EQ(+loaded->entrants[i].club, +cup.entrants[i].club) << i;
   }
-  EXPECT_EQ(loaded->draw_day, cup.draw_day);
+  EXPECT_EQ(+loaded->draw_day, cup.draw_day);
   EXPECT_FALSE(loaded->qualifiers_view);
-  EXPECT_EQ(loaded->entrant_count, WC_FINALS_TEAMS);
+  EXPECT_EQ(+loaded->entrant_count, WC_FINALS_TEAMS);
 
   // The own fields alone, spoilt one way at a time.
   struct Spoil {
@@ -342,7 +342,7 @@ TEST_F(WorldCup, OwnFieldsRoundTripAndBadInputIsRefused) {
     return bytes;
   };
   const std::vector<uint8_t> good = fields(cup);
-  ASSERT_EQ(good.size(), 164u);
+  ASSERT_EQ(+good.size(), 164u);
   auto load = [&](const std::vector<uint8_t>& bytes) {
     std::FILE* f = std::tmpfile();
     std::fwrite(bytes.data(), 1, bytes.size(), f);
@@ -370,13 +370,13 @@ TEST_F(WorldCup, TheNextEditionMovesTheFinalsOnFourYears) {
   current_date.set(205, 2002);
   set_finals_hosts(2006, idx::GERMANY, -1);
   cup.next_edition();
-  EXPECT_EQ(cup.year, 2006);
+  EXPECT_EQ(+cup.year, 2006);
   EXPECT_TRUE(cup.qualifiers_view);
-  EXPECT_EQ(cup.rows, nullptr);
-  EXPECT_EQ(cup.last_stage, -1);
+  EXPECT_EQ(+cup.rows, nullptr);
+  EXPECT_EQ(+cup.last_stage, -1);
   EXPECT_EQ(+cup.pots[0].club, -1);
   EXPECT_EQ(nations_of(cup.entrant_teams()), (std::vector<int32_t>{idx::FRANCE, idx::GERMANY}));
-  EXPECT_EQ(cup.calendar.size(), 3u);
+  EXPECT_EQ(+cup.calendar.size(), 3u);
 }
 
 TEST_F(WorldCup, KnockOutFatesWithoutAFixtureNameTeamAndFinals) {
@@ -397,7 +397,7 @@ TEST_F(WorldCup, KnockOutFatesWithoutAFixtureNameTeamAndFinals) {
     COMP_TEXT text;
     ASSERT_EQ(cup.club_fate_text(team(idx::FRANCE)->id, r.fate, WC_KNOCKOUT_STAGE, 0, nullptr, 0, 0, 0, 1, &text), 1);
     EXPECT_STREQ(text.get_text(), r.text) << r.fate;
-    EXPECT_EQ(text.link_count(), 2) << r.fate;
+    EXPECT_EQ(+text.link_count(), 2) << r.fate;
   }
 }
 
@@ -408,6 +408,6 @@ TEST_F(WorldCup, FinalsWithoutTheirRecordPlayNothing) {
   const DATE draw(15, 11, 2001, -1);
   EXPECT_FALSE(cup.daily_update(draw, 1));
   EXPECT_FALSE(cup.daily_update(DATE(27, 11, 2001, -1), 1));
-  EXPECT_EQ(cup.rows, nullptr);
+  EXPECT_EQ(+cup.rows, nullptr);
   EXPECT_EQ(boxes.count(), 0u);
 }
