@@ -146,6 +146,7 @@
 #include "comp/uefa_seeding.h"
 #include "comp/fix_man.h"
 #include "comp/international/wc_asia_league.h"
+#include "comp/international/world_cup.h"
 #include "database/database.h"
 #include "contracts/awol.h"
 #include "contracts/contract_manager.h"
@@ -1303,6 +1304,7 @@ void register_comp_classes(CompClasses& classes) {
   join<WC_ASIA_LEAGUE>(classes, "WC_ASIA_LEAGUE");
   join<WC_OCEANIA_LEAGUE>(classes, "WC_OCEANIA_LEAGUE");
   join<WC_SOUTH_AMERICAN_LEAGUE>(classes, "WC_SOUTH_AMERICAN_LEAGUE");
+  join<WORLD_CUP>(classes, "WORLD_CUP");
 }
 
 uint32_t configured_option_flags() { return game_config ? game_config->flags : 0; }

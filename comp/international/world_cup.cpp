@@ -1,11 +1,138 @@
 #include "comp/international/world_cup.h"
 
+#include <algorithm>
+#include <cstring>
+#include <numeric>
+
 #include "comp/comp_stats.h"
+#include "comp/comp_util.h"
+#include "comp/cup_stage.h"
+#include "comp/cup_texts.h"
+#include "comp/fixture.h"
+#include "comp/international/wc_zone.h"
+#include "comp/international/wc_zone_fields.h"
+#include "comp/international/wc_zone_league.h"
+#include "comp/league_stage.h"
+#include "comp/national_shared.h"
+#include "comp/stadium.h"
+#include "database/database.h"
+#include "database/index_globals.h"
+#include "match/discipline.h"
+#include "match/ruling_body.h"
+#include "people/national_teams.h"
+#include "people/staff_records.h"
+#include "platform/comp_text.h"
 #include "platform/failure.h"
+#include "platform/textutil.h"
+#include "state/game_globals.h"
 
 namespace {
+using namespace eng_cal;
 constexpr const char* kWorldCupSource = "world_cup";
+constexpr int kWcGroupRounds = 3;
+constexpr int kWcKnockoutRounds = 5;
+constexpr int8_t kWcPriority = 10;  // as every World Cup competition's
+constexpr int16_t kWcFlags = LEAGUE_QUALIFY_GROUP | LEAGUE_MARK_OUT;  // 40: no champions, the first two go on
+constexpr int8_t kWcTieBreaks[4] = {TIE_BREAK_HEAD_TO_HEAD, TIE_BREAK_GOAL_DIFFERENCE, TIE_BREAK_GOALS_FOR, 0};
+constexpr int8_t kWcPlaces[4] = {2, 0, 0, 0};
+constexpr int8_t kWcKnockoutWeight = 20;
+
+// Venues: none at round level, the host's national stadium, the host's grounds V1 .. V9.
+constexpr int32_t kRound = VENUE_FLAG_NONE;
+constexpr int32_t kNat = VENUE_FLAG_NATIONAL;
+constexpr int32_t V(int k) { return 0x40 << (k - 1); }
+
+enum : int8_t { MON = 0, TUE, WED, THU, FRI, SAT, SUN };
+
+// One group match's move: the weekday of its round date, its time slot and its venue.
+struct WC_MATCH_SLOT {
+  int8_t weekday, slot;
+  int32_t venue;
+};
+// Each group's three rounds of two matches, groups A to H.
+const WC_MATCH_SLOT kWcGroupSlots[WC_GROUPS][kWcGroupRounds][2] = {
+    {{{WED, 1, kNat}, {WED, 2, V(9)}}, {{TUE, 1, V(7)}, {TUE, 2, V(5)}}, {{TUE, 2, V(1)}, {TUE, 2, V(8)}}},
+    {{{THU, 1, V(7)}, {THU, 2, V(6)}}, {{WED, 1, V(8)}, {WED, 2, V(9)}}, {{TUE, 1, kNat}, {TUE, 1, V(5)}}},
+    {{{FRI, 1, V(4)}, {FRI, 2, V(1)}}, {{THU, 2, V(6)}, {THU, 1, kNat}}, {{WED, 1, V(3)}, {WED, 1, V(7)}}},
+    {{{FRI, 1, V(9)}, {SAT, 1, V(5)}}, {{SAT, 1, V(8)}, {SAT, 2, V(2)}}, {{WED, 2, V(4)}, {WED, 2, V(6)}}},
+    {{{SAT, 1, V(3)}, {SAT, 2, kNat}}, {{SAT, 1, V(7)}, {SAT, 2, V(1)}}, {{THU, 1, V(8)}, {THU, 1, V(2)}}},
+    {{{SUN, 1, V(8)}, {MON, 2, V(2)}}, {{SUN, 1, V(4)}, {SUN, 2, V(3)}}, {{THU, 2, V(9)}, {THU, 2, V(5)}}},
+    {{{MON, 1, V(1)}, {MON, 2, V(3)}}, {{MON, 1, V(9)}, {MON, 2, V(6)}}, {{FRI, 2, kNat}, {FRI, 2, V(4)}}},
+    {{{SUN, 1, V(6)}, {SUN, 2, V(4)}}, {{SAT, 1, V(5)}, {SUN, 1, V(2)}}, {{FRI, 1, V(7)}, {FRI, 1, V(3)}}},
+};
+// The group rounds: 12 June (Friday), 19 June (Friday), 24 June (Wednesday), afternoons.
+const NAT_ROUND_ROW kWcGroupRoundRows[kWcGroupRounds] = {
+    {12, JUN, FRI, 1, -1}, {19, JUN, FRI, 1, -1}, {24, JUN, WED, 1, -1}};
+
+// The knock-out: second round, quarter- and semi-finals on the fixed tree with extra time
+// and penalties, the final at the national stadium and the third-place match.
+constexpr int16_t kWcTieRules = CUP_RULE_SPREAD | CUP_RULE_FIXED | 0x80 | CUP_RULE_EXTRA_TIME | CUP_RULE_PENALTIES;
+constexpr int16_t kWcFinalRules = 0x80 | CUP_RULE_EXTRA_TIME | CUP_RULE_PENALTIES;
+constexpr int16_t kWcThirdRules = CUP_RULE_EXTRA_TIME | CUP_RULE_PENALTIES;
+const NAT_CUP_ROW kWcKnockoutRows[kWcKnockoutRounds] = {
+    {26, JUN, FRI, 30, JUN, TUE, 1, kRound, 20, 16, 8, 16, 0, 1, 0, 0, kWcTieRules, 0, kWcPriority, 0, 0, 0},
+    {1, JUL, WED, 4, JUL, SAT, 1, kRound, ROUND_QUARTER_FINAL, 8, 4, 0, 0, 1, 0, 0, kWcTieRules, 0, kWcPriority, 0, 0, 0},
+    {5, JUL, SUN, 8, JUL, WED, 2, kRound, ROUND_SEMI_FINAL, 4, 2, 0, 0, 1, 0, 0, kWcTieRules, 0, kWcPriority, 0, 0, 0},
+    {9, JUL, THU, 12, JUL, SUN, 1, kNat, ROUND_FINAL, 2, 1, 0, 0, 1, 0, 0, kWcFinalRules, 0, kWcPriority, 0, 0, 0},
+    {9, JUL, THU, 11, JUL, SAT, 1, V(2), ROUND_THIRD_PLACE, 2, 1, 0, 0, 1, 0, 0, kWcThirdRules, 0, kWcPriority, 0, 0, 0},
+};
+const WC_MATCH_SLOT kWcSecondRoundTies[8] = {{SAT, 1, V(1)}, {SAT, 2, V(2)}, {SUN, 2, V(4)}, {SUN, 1, kNat},
+                                            {MON, 2, V(9)}, {MON, 1, V(6)}, {TUE, 2, V(7)}, {TUE, 1, V(8)}};
+const WC_MATCH_SLOT kWcQuarterTies[4] = {{FRI, 2, kNat}, {FRI, 1, V(5)}, {SAT, 2, V(1)}, {SAT, 1, V(3)}};
+const WC_MATCH_SLOT kWcSemiTies[2] = {{TUE, 2, V(1)}, {WED, 2, kNat}};
+
+// The teams pre-filled after the holder and the hosts, in order.
+const int32_t* const kWcDefaultTeams[] = {
+    &idx::ITALY,    &idx::SPAIN,       &idx::ARGENTINA,     &idx::ROMANIA,  &idx::HOLLAND,  &idx::NIGERIA,
+    &idx::SOUTH_AFRICA, &idx::CAMEROON, &idx::TUNISIA,      &idx::MOROCCO,  &idx::MEXICO,   &idx::JAMAICA,
+    &idx::UNITED_STATES, &idx::ENGLAND, &idx::SCOTLAND,     &idx::DENMARK,  &idx::BULGARIA, &idx::YUGOSLAVIA,
+    &idx::NORWAY,   &idx::BELGIUM,     &idx::CROATIA,       &idx::AUSTRIA,  &idx::COLOMBIA, &idx::PARAGUAY,
+    &idx::CHILE,    &idx::SOUTH_KOREA, &idx::JAPAN,         &idx::SAUDI_ARABIA, &idx::IRAN,
+};
+
+// The zones the finals move on at their edition's end, in order; a zone this world does
+// not run is passed by.
+const int32_t* const kWcZones[] = {
+    &idx::WORLD_CUP_CONCACAF_QUALIFYING_SECTION,       &idx::WORLD_CUP_OCEANIA_QUALIFYING_SECTION,
+    &idx::WORLD_CUP_ASIAN_QUALIFYING_SECTION,          &idx::WORLD_CUP_SOUTH_AMERICAN_QUALIFYING_SECTION,
+    &idx::WORLD_CUP_AFRICAN_QUALIFYING_SECTION,        &idx::WORLD_CUP_EUROPEAN_QUALIFYING_SECTION,
+};
+
+CLUB* team_of_nation(int32_t nation) { return nation >= 0 ? nation_national_team(nation_at(nation)) : nullptr; }
+
+bool by_reputation(const CLUB* a, const CLUB* b) { return compare_reputation_desc(a, b) < 0; }
+
+// The pot of a team placed after the seeds, by its nation's continent; false when the
+// continent is none of the six.
+bool pot_of_continent(int32_t continent, uint8_t& pot) {
+  if (is_key_record(idx::EUROPE, continent)) {
+    pot = 1;
+  } else if (is_key_record(idx::OCEANIA, continent) || is_key_record(idx::ASIA, continent) ||
+             is_key_record(idx::SOUTH_AMERICA, continent)) {
+    pot = 2;
+  } else if (is_key_record(idx::AFRICA, continent) || is_key_record(idx::NORTH_AMERICA, continent)) {
+    pot = 3;
+  } else {
+    return false;
+  }
+  return true;
+}
+
+// A group table's rows in table order.
+std::vector<const TABLE_ROW*> sorted_rows(LEAGUE* table) {
+  std::vector<const TABLE_ROW*> order;
+  for (int i = 0; table && table->rows && i < table->team_count; ++i) order.push_back(&table->rows[i]);
+  std::stable_sort(order.begin(), order.end(),
+                   [](const TABLE_ROW* a, const TABLE_ROW* b) { return a->position < b->position; });
+  return order;
+}
+
+void reset_yellow_cards(uint8_t body) {
+  if (RULING_BODY* b = discipline ? discipline->body(body) : nullptr) b->reset_yellow_cards(nullptr);
+}
 }  // namespace
+
+// ---- Free rules ----
 
 int16_t wc_finals_year(int game_year) {
   int y = game_year + 1;
@@ -13,21 +140,117 @@ int16_t wc_finals_year(int game_year) {
   return static_cast<int16_t>(y);
 }
 
+int16_t wc_finals_expectation(int q) {
+  if (q == 1) return -1;                 // expects the team to win
+  if (q == 2) return ROUND_FINAL;        // hopes it will win
+  if (q < 5) return ROUND_SEMI_FINAL;
+  if (q < 9) return ROUND_QUARTER_FINAL;
+  if (q < 17) return 20;                 // the second round
+  return -4;                             // hopes it will reach the second phase
+}
+
+int8_t wc_finals_grade(int q, int r) {
+  static constexpr int8_t kGrades[4][4] = {{0, -1, -2, -3}, {2, 0, -1, -2}, {3, 2, 0, -1}, {3, 3, 2, 0}};
+  auto band = [](int place) { return place < 5 ? 0 : place < 9 ? 1 : place < 17 ? 2 : 3; };
+  const int row = q < 3 ? 0 : q < 9 ? 1 : q < 17 ? 2 : 3;
+  return kGrades[row][band(r)];
+}
+
+uint8_t wc_group_outcome_place(int byte, uint8_t place) {
+  if (place == 1 || place == 2) return byte == 1 ? 1 : 9;
+  if (place == 3) return 17;
+  if (place == 4) return 25;
+  return place;
+}
+
+const std::array<std::pair<int, int>, WC_KNOCKOUT_TEAMS>& wc_knockout_order() {
+  enum { A, B, C, D, E, F, G, H };
+  static const std::array<std::pair<int, int>, WC_KNOCKOUT_TEAMS> order = {{
+      {A, 0}, {B, 1}, {D, 0}, {C, 1}, {E, 0}, {F, 1}, {H, 0}, {G, 1},
+      {B, 0}, {A, 1}, {C, 0}, {D, 1}, {F, 0}, {E, 1}, {G, 0}, {H, 1},
+  }};
+  return order;
+}
+
+std::vector<WC_DRAWN> wc_draw_groups(std::array<WC_POT_ENTRY, WC_FINALS_TEAMS>& pots) {
+  int counts[WC_GROUPS] = {};
+  std::vector<WC_DRAWN> drawn;
+  drawn.reserve(WC_FINALS_TEAMS);
+  bool taken[WC_SEEDS] = {};
+  for (int g = 0; g < WC_GROUPS; ++g) {
+    // The holder (or best seed) heads group A, the host (or second seed) group C.
+    int seed = g == 0 ? 0 : g == 2 ? 1 : -1;
+    while (seed < 0) {
+      const int s = static_cast<int>(get_random(6)) + 2;
+      if (!taken[s]) seed = s;
+    }
+    taken[seed] = true;
+    drawn.push_back({pots[static_cast<std::size_t>(seed)].club, g + 1});
+    pots[static_cast<std::size_t>(seed)].pot = WC_POT_TAKEN;
+    counts[g] = 1;
+  }
+  for (int p = WC_SEEDS; p < WC_FINALS_TEAMS; ++p) {
+    const int limit = p / WC_SEEDS + 1;
+    int g = static_cast<int>(get_random(WC_GROUPS));
+    while (counts[g] >= limit) g = static_cast<int>(get_random(WC_GROUPS));
+    ++counts[g];
+    drawn.push_back({pots[static_cast<std::size_t>(p)].club, g + 1});
+  }
+  return drawn;
+}
+
+// ---- Construction and the entrant list ----
+
 WORLD_CUP::WORLD_CUP(int16_t game_year, COMP_RECORD* record) {
   record_id = record ? record->id : -1;
   year = wc_finals_year(game_year);
+  chain_prev = chain_next = -1;
   scope = SCOPE_NATIONAL_TEAMS;
+  weight = WC_WEIGHT;
+  ruling_body = RB_INDEX_INTERNATIONAL;
   entrants = new ENTRANT[WC_FINALS_TEAMS];
-  for (int i = 0; i < WC_FINALS_TEAMS; ++i) entrants[i] = {-1, 0, 0};
   entrant_capacity = WC_FINALS_TEAMS;
   entrant_count = 0;
+  for (int i = 0; i < WC_FINALS_TEAMS; ++i) entrants[i] = {-1, 0, 0};
+  clear_pots();
+  // A world without the finals' record plays none.
+  if (!record) return;
+  if (load_from_disk(1) == 1) return;
+  // A new game's edition.
+  free_table();
+  free_stages();
+  stages = new COMP*[WC_STAGES]();
+  stage_capacity = WC_STAGES;
+  last_stage = -1;
+  parent_stage = -1;
+  league_flags = kWcFlags;
+  clear_pots();
+  qualifiers_view = true;
+  build_entrant_list();
+  if (setup_edition() != 1) report_failure(kWorldCupSource, __LINE__, "the finals could not be set up");
+  if (!stats) stats = new COMP_STATS(this);
+  // Finals too near for qualifying take the pre-filled list as it stands.
+  if (year - game_year < 2) entrant_count = WC_FINALS_TEAMS;
 }
 
-WORLD_CUP::~WORLD_CUP() {
-  free_stages();
-  free_table();
-  delete stats;
-  stats = nullptr;
+WORLD_CUP::~WORLD_CUP() { wc_free_league(*this); }
+
+void WORLD_CUP::clear_pots() {
+  for (WC_POT_ENTRY& p : pots) p = {-1, WC_POT_SEEDED};
+  draw_day = static_cast<int16_t>(DATE(15, DEC, year - 1, -1).get_day_of_year());
+  draw_year_offset = -1;
+}
+
+bool WORLD_CUP::is_entrant(const CLUB* team) const {
+  for (int i = 0; team && entrants && i < entrant_count && i < entrant_capacity; ++i)
+    if (entrants[i].club == team->id) return true;
+  return false;
+}
+
+std::vector<CLUB*> WORLD_CUP::entrant_teams() const {
+  std::vector<CLUB*> out;
+  for (int i = 0; entrants && i < entrant_count && i < entrant_capacity; ++i) out.push_back(club_at(entrants[i].club));
+  return out;
 }
 
 bool WORLD_CUP::add_qualifier(CLUB* team) {
@@ -35,12 +258,510 @@ bool WORLD_CUP::add_qualifier(CLUB* team) {
     report_failure(kWorldCupSource, __LINE__, "no room for a qualifier");
     return false;
   }
+  if (is_entrant(team)) {
+    report_failure(kWorldCupSource, __LINE__, "a qualifier is already in the finals");
+    return false;
+  }
   entrants[entrant_count++] = {team->id, WC_ENTRANT_QUALIFIER, 0};
   return true;
 }
 
-int WORLD_CUP::setup_edition() { return 1; }
+void WORLD_CUP::build_entrant_list() {
+  if (!entrants || entrant_capacity != WC_FINALS_TEAMS) {
+    delete[] entrants;
+    entrants = new ENTRANT[WC_FINALS_TEAMS];
+    entrant_capacity = WC_FINALS_TEAMS;
+  }
+  for (int i = 0; i < WC_FINALS_TEAMS; ++i) entrants[i] = {-1, 0, 0};
+  entrant_count = 0;
+  // Each team is counted once: a holder that hosts, or a co-host equal to either, is not
+  // entered again; a missing holder leaves its place to a qualifier.
+  auto enter = [&](CLUB* team, uint8_t kind) {
+    if (team && !is_entrant(team) && entrant_count < WC_FINALS_TEAMS) entrants[entrant_count++] = {team->id, kind, 0};
+  };
+  enter(wc_previous_winner(), WC_ENTRANT_HOLDER);
+  const WC_HOSTS hosts = wc_finals_hosts(year);
+  if (hosts.count >= 1) {
+    enter(team_of_nation(hosts.host), WC_ENTRANT_HOST);
+    if (hosts.count >= 2) enter(team_of_nation(hosts.cohost), WC_ENTRANT_HOST);
+  } else {
+    enter(team_of_nation(idx::ICELAND), 0);
+    enter(team_of_nation(idx::HUNGARY), 0);
+  }
+  prefill_entrants(hosts.count == 1);
+}
 
-std::unique_ptr<STAGE_CALENDAR> WORLD_CUP::get_calendar(int32_t) { return nullptr; }
+void WORLD_CUP::prefill_entrants(bool with_china) {
+  int slot = entrant_count;
+  auto listed = [&](const CLUB* team) {
+    for (int i = 0; i < slot; ++i)
+      if (entrants[i].club == team->id) return true;
+    return false;
+  };
+  auto fill = [&](CLUB* team) {
+    if (slot < WC_FINALS_TEAMS && team && !listed(team)) entrants[slot++] = {team->id, 0, 0};
+  };
+  if (with_china) fill(team_of_nation(idx::CHINA));
+  for (const int32_t* nation : kWcDefaultTeams) fill(team_of_nation(*nation));
+  // A world short of the default teams fills the rest from its nations' table.
+  for (int32_t n = 0; n < db_nation_count && slot < WC_FINALS_TEAMS; ++n) fill(team_of_nation(n));
+}
 
-void WORLD_CUP::next_edition() {}
+int WORLD_CUP::setup_edition() {
+  wc_set_international_rules(*this, 1);
+  weight = WC_WEIGHT;
+  std::memcpy(tie_breaks, kWcTieBreaks, sizeof tie_breaks);
+  set_place_counts(*this, kWcPlaces);
+  league_flags = kWcFlags;
+  prize_mode = PRIZE_NONE;
+  draw_day = static_cast<int16_t>(DATE(15, DEC, year - 1, -1).get_day_of_year());
+  draw_year_offset = -1;
+  stage_code = ROUND_FIRST_NAMED_STAGE;
+  std::unique_ptr<STAGE_CALENDAR> table = get_calendar(-1);
+  if (!table) return 0;
+  take_calendar(*table);
+  stage_code = table->stage_code;
+  return 1;
+}
+
+DATE WORLD_CUP::draw_date() const {
+  DATE d;
+  d.set(draw_day, year + draw_year_offset);
+  return d;
+}
+
+DATE WORLD_CUP::group_phase_date() const { return DATE(27, DEC, year - 1, -1); }
+
+// ---- The calendars ----
+
+std::unique_ptr<STAGE_CALENDAR> WORLD_CUP::get_calendar(int32_t stage) {
+  if (stage >= -1 && stage <= 6) {
+    const int g = stage + 1;
+    auto table = nat_league_calendar(kWcGroupRoundRows, kWcGroupRounds, year, nullptr, 0,
+                                     static_cast<int16_t>(WC_GROUP_A_CODE + g), JAN);
+    for (int r = 0; r < kWcGroupRounds; ++r) {
+      table->league_rounds[static_cast<std::size_t>(r)].venue_rule = kRound;
+      for (int m = 0; m < 2; ++m) {
+        const WC_MATCH_SLOT& s = kWcGroupSlots[g][r][m];
+        set_league_round_rules(table->league_rounds, r, m, s.weekday, s.slot, FEATURED_WITH_LIST, s.venue);
+      }
+      set_league_round_rules(table->league_rounds, r, 2, -1, -1, FEATURED_END, 0);
+    }
+    return table;
+  }
+  if (stage != WC_KNOCKOUT_STAGE) return nullptr;
+  auto table = std::make_unique<STAGE_CALENDAR>();
+  table->stage_code = 0;
+  table->cup_rounds = nat_cup_rounds(kWcKnockoutRows, kWcKnockoutRounds, year, JAN);
+  CUP_ROUND* rounds_table = table->cup_rounds.data();
+  auto moves = [&](int round, const WC_MATCH_SLOT* ties, int count) {
+    for (int t = 0; t < count; ++t)
+      CUP::set_cup_round_rules(rounds_table, round, t, ties[t].weekday, ties[t].slot, 3, ties[t].venue);
+    if (count < CUP_MATCH_MOVES) CUP::set_cup_round_rules(rounds_table, round, count, -1, -1, -1, 0);
+  };
+  moves(0, kWcSecondRoundTies, 8);
+  moves(1, kWcQuarterTies, 4);
+  moves(2, kWcSemiTies, 2);
+  return table;
+}
+
+// ---- The draw and the groups ----
+
+bool WORLD_CUP::daily_update(const DATE& date, int flag) {
+  if (!record()) return false;
+  if (flag) {
+    if (qualifiers_view && date.same_day_as(draw_date())) make_pots();
+    // A game that starts between the group-phase day and the first match draws at once.
+    if (!rows && !date.is_before(group_phase_date()) && calendar_count > 0 && date.is_before(round_date(0)))
+      start_group_phase();
+  }
+  return LEAGUE::daily_update(date, flag);
+}
+
+void WORLD_CUP::make_pots() {
+  qualifiers_view = false;
+  if (entrant_count < WC_FINALS_TEAMS) {
+    // Expected while a continent's zone does not run in this world; a shortfall with every
+    // zone running is a fault.
+    bool every_zone = true;
+    for (const int32_t* zone : kWcZones) every_zone = every_zone && comp_object(*zone);
+    if (every_zone) report_failure(kWorldCupSource, __LINE__, "fewer than 32 teams at the draw");
+    for (int32_t n = 0; n < db_nation_count && entrant_count < WC_FINALS_TEAMS; ++n) {
+      CLUB* team = team_of_nation(n);
+      if (team && !is_entrant(team)) entrants[entrant_count++] = {team->id, 0, 0};
+    }
+  }
+  const int count = std::min<int>(entrant_count, WC_FINALS_TEAMS);
+  std::stable_sort(entrants, entrants + count,
+                   [](const ENTRANT& a, const ENTRANT& b) { return by_reputation(club_at(a.club), club_at(b.club)); });
+  // The holder to place 0, the host to 1, the co-host to 2: each is looked up afresh after
+  // the swaps before it, so no swap moves one of them out of its place.
+  const CLUB* winner = wc_previous_winner();
+  const WC_HOSTS hosts = wc_finals_hosts(year);
+  const CLUB* host = team_of_nation(hosts.host);
+  const CLUB* cohost = team_of_nation(hosts.cohost);
+  auto index_of = [&](const CLUB* team) {
+    for (int i = 0; team && i < count; ++i)
+      if (entrants[i].club == team->id) return i;
+    return -1;
+  };
+  int fixed = 0;
+  const CLUB* wanted[3] = {winner, host != winner ? host : nullptr,
+                           cohost != winner && cohost != host ? cohost : nullptr};
+  for (int p = 0; p < 3 && p < count; ++p) {
+    const int at = index_of(wanted[p]);
+    if (at < 0) continue;
+    std::swap(entrants[at], entrants[p]);
+    fixed = p + 1;
+  }
+  if (cohost == host || cohost == winner) fixed = 2;
+  if (host == winner) fixed = 1;
+  fixed = std::min(fixed, count);
+  std::stable_sort(entrants + fixed, entrants + count,
+                   [](const ENTRANT& a, const ENTRANT& b) { return by_reputation(club_at(a.club), club_at(b.club)); });
+  for (int i = 0; i < count; ++i) {
+    pots[static_cast<std::size_t>(i)].club = entrants[i].club;
+    if (i < WC_SEEDS) {
+      pots[static_cast<std::size_t>(i)].pot = WC_POT_SEEDED;
+      entrants[i].status = WC_ENTRANT_SEED;
+      continue;
+    }
+    const NATION* nation = nation_of(club_at(entrants[i].club));
+    uint8_t pot = WC_POT_LAST;
+    if (!nation || !continent_at(nation->continent)) {
+      report_failure(kWorldCupSource, __LINE__, "a finalist without a nation or continent");
+    } else if (pot_of_continent(nation->continent, pot)) {
+      entrants[i].status = static_cast<uint8_t>(WC_ENTRANT_POT_1 + pot - 1);
+    }
+    pots[static_cast<std::size_t>(i)].pot = pot;
+  }
+  // The pots in order; the entrant list keeps step with the pot table.
+  std::vector<int> order(static_cast<std::size_t>(std::max(count - WC_SEEDS, 0)));
+  std::iota(order.begin(), order.end(), WC_SEEDS);
+  std::stable_sort(order.begin(), order.end(), [&](int a, int b) {
+    return pots[static_cast<std::size_t>(a)].pot < pots[static_cast<std::size_t>(b)].pot;
+  });
+  std::vector<ENTRANT> kept_entrants(entrants, entrants + count);
+  const auto kept_pots = pots;
+  for (std::size_t k = 0; k < order.size(); ++k) {
+    entrants[WC_SEEDS + k] = kept_entrants[static_cast<std::size_t>(order[k])];
+    pots[WC_SEEDS + k] = kept_pots[static_cast<std::size_t>(order[k])];
+  }
+}
+
+LEAGUE* WORLD_CUP::group(int index) {
+  if (index == 0) return rows ? this : nullptr;
+  if (index < 1 || index >= WC_GROUPS || index - 1 > last_stage) return nullptr;
+  return as_league_comp(get_stage(index - 1));
+}
+
+void WORLD_CUP::start_group_phase() {
+  if (rows || group_phase_tried_) return;
+  group_phase_tried_ = true;
+  if (qualifiers_view) make_pots();
+  if (entrant_count < WC_FINALS_TEAMS) {
+    // A world of fewer than 32 national teams plays no finals.
+    report_failure(kWorldCupSource, __LINE__, "fewer than 32 national teams for the finals");
+    return;
+  }
+  const std::vector<WC_DRAWN> drawn = wc_draw_groups(pots);
+  auto teams_of = [&](int g) {
+    std::vector<CLUB*> teams;
+    for (const WC_DRAWN& d : drawn)
+      if (d.group == g && teams.size() < static_cast<std::size_t>(WC_GROUP_TEAMS)) teams.push_back(club_at(d.club));
+    return teams;
+  };
+  const std::vector<CLUB*> first = teams_of(1);
+  if (first.size() != static_cast<std::size_t>(WC_GROUP_TEAMS) || calendar.empty()) {
+    report_failure(kWorldCupSource, __LINE__, "group A could not be built");
+    return;
+  }
+  team_count = WC_GROUP_TEAMS;
+  make_rows();
+  for (int i = 0; i < WC_GROUP_TEAMS; ++i) set_table_row(i, first[static_cast<std::size_t>(i)], 0);
+  match_rounds = -1;
+  announce_groups();
+  if (!build_schedule()) {
+    report_failure(kWorldCupSource, __LINE__, "group A could not be scheduled");
+    return;
+  }
+  sort_table();
+  if (!stages || stage_capacity < WC_STAGES) {
+    free_stages();
+    stages = new COMP*[WC_STAGES]();
+    stage_capacity = WC_STAGES;
+  }
+  for (int i = 0; i < WC_GROUPS - 1; ++i) {
+    const std::vector<CLUB*> teams = teams_of(i + 2);
+    std::unique_ptr<STAGE_CALENDAR> table = get_calendar(i);
+    last_stage = i;
+    if (teams.size() != static_cast<std::size_t>(WC_GROUP_TEAMS) || !table) {
+      // The slot stays empty and counts as played, so the edition still ends.
+      report_failure(kWorldCupSource, __LINE__, "a group could not be built");
+      continue;
+    }
+    auto* built = new LEAGUE_STAGE(this, WC_GROUP_TEAMS, teams.data(), round_count, record(),
+                                   table->league_rounds.data(), static_cast<int16_t>(table->league_rounds.size()),
+                                   win_points, draw_points, fixture_kind, tie_breaks, kWcPlaces, year,
+                                   static_cast<int8_t>(i), table->stage_code, WC_WEIGHT, scope, fixture_rules,
+                                   league_flags, kWcGroupRounds, 0, PRIZE_NONE);
+    delete stages[i];
+    stages[i] = built;
+    built->announce_groups();
+  }
+  rank_teams();
+  reset_yellow_cards(ruling_body);
+}
+
+void WORLD_CUP::rank_teams() {
+  if (!stats) {
+    report_failure(kWorldCupSource, __LINE__, "no statistics to rank the finalists in");
+    return;
+  }
+  std::vector<CLUB*> teams = entrant_teams();
+  if (teams.size() < static_cast<std::size_t>(WC_FINALS_TEAMS))
+    report_failure(kWorldCupSource, __LINE__, "fewer than 32 finalists to rank");
+  std::stable_sort(teams.begin(), teams.end(), by_reputation);
+  for (std::size_t i = 0; i < teams.size(); ++i) {
+    CLUB* team = teams[i];
+    if (!team) continue;
+    const uint8_t place = i < 4 ? static_cast<uint8_t>(i + 1) : i < 8 ? 5 : i < 16 ? 9 : i < 24 ? 17 : 25;
+    stats->set_team_position(team, place);
+    if (national_teams) national_teams->enter_competition(team->nation, record());
+  }
+}
+
+// ---- The knock-out ----
+
+void WORLD_CUP::advance_stage() {
+  if (last_stage >= WC_KNOCKOUT_STAGE) {
+    report_failure(kWorldCupSource, __LINE__, "no stage left to advance to");
+    return;
+  }
+  if (last_stage == WC_KNOCKOUT_STAGE - 1)
+    build_knockout_stage();
+  else
+    ++last_stage;
+}
+
+void WORLD_CUP::build_knockout_stage() {
+  reset_yellow_cards(ruling_body);
+  last_stage = WC_KNOCKOUT_STAGE;
+  std::vector<std::vector<const TABLE_ROW*>> tables;
+  for (int g = 0; g < WC_GROUPS; ++g) tables.push_back(sorted_rows(group(g)));
+  CLUB* teams[WC_KNOCKOUT_TEAMS] = {};
+  bool complete = true;
+  for (std::size_t k = 0; k < wc_knockout_order().size(); ++k) {
+    const auto [g, place] = wc_knockout_order()[k];
+    const auto& order = tables[static_cast<std::size_t>(g)];
+    teams[k] = static_cast<std::size_t>(place) < order.size() ? club_at(order[static_cast<std::size_t>(place)]->club)
+                                                              : nullptr;
+    complete = complete && teams[k];
+  }
+  std::unique_ptr<STAGE_CALENDAR> table = get_calendar(WC_KNOCKOUT_STAGE);
+  if (!complete || !table || !stages) {
+    // The slot stays empty and counts as played, so the edition still ends.
+    report_failure(kWorldCupSource, __LINE__, "the knock-out could not be built");
+    return;
+  }
+  const int8_t seeds[WC_KNOCKOUT_TEAMS] = {};
+  auto* stage = new CUP_STAGE(this, WC_KNOCKOUT_TEAMS, teams, kWcKnockoutRounds, record(), table->cup_rounds.data(), year,
+                              WC_KNOCKOUT_STAGE, scope, table->stage_code, kWcKnockoutWeight, true, false, 0, seeds);
+  delete stages[WC_KNOCKOUT_STAGE];
+  stages[WC_KNOCKOUT_STAGE] = stage;
+  stage->advance_round(0);
+}
+
+void WORLD_CUP::record_winners() {
+  record_stage7_winners(this);
+  if (national_teams) national_teams->remove_competition(record());
+}
+
+// ---- Outcomes, grades and texts ----
+
+void WORLD_CUP::set_team_outcome(const CLUB* club, int stage, uint8_t first, uint8_t second, uint8_t third) {
+  if (stage != WC_KNOCKOUT_STAGE) {
+    first = wc_group_outcome_place(0, first);
+    second = wc_group_outcome_place(1, second);
+    third = wc_group_outcome_place(2, third);
+  }
+  LEAGUE::set_team_outcome(club, stage, first, second, third);
+}
+
+int16_t WORLD_CUP::team_next_round(const CLUB* team) {
+  return wc_finals_expectation(stats && team ? static_cast<int>(stats->team_stat_value(team, 18)) : 0);
+}
+
+int8_t WORLD_CUP::team_qualifies(const CLUB* team) {
+  if (!stats || !team) return 0;
+  return wc_finals_grade(static_cast<int>(stats->team_stat_value(team, 18)),
+                         static_cast<int>(stats->team_stat_value(team, 19)));
+}
+
+int WORLD_CUP::record_staff_honours(const CLUB* club, int outcome, int stage, uint8_t* result_kind,
+                                    const FIXTURE* fixture, int) {
+  if (!club) return 0;
+  const COMP_RECORD* rec = record();
+  if (stage != WC_KNOCKOUT_STAGE) {
+    if (outcome == ROW_QUALIFIED_FROM_GROUP) {
+      if (staff_records) staff_records->add_final_position(club, rec, year, 20, 30);
+    } else if (outcome == ROW_OUT_OF_CONTENTION) {
+      if (staff_records) staff_records->add_competition_result(club, rec, year);
+      wc_zone_release(club);
+    }
+    return 0;
+  }
+  auto* knockout = dynamic_cast<CUP*>(get_stage(WC_KNOCKOUT_STAGE));
+  const MATCH_RECORD* match = knockout ? knockout->deciding_match() : nullptr;
+  switch (outcome) {
+    case CUP_TEAM_IN: {
+      int r = -1;
+      for (int k = 0; knockout && fixture && k < knockout->round_count; ++k)
+        if (knockout->rounds[k].round_index == fixture->round_index) r = k;
+      const bool next = r >= 0 && r + 1 < knockout->round_count &&
+                        knockout->rounds[r + 1].round_code != ROUND_THIRD_PLACE;
+      if (staff_records && next)
+        staff_records->add_final_position(club, rec, year, knockout->rounds[r + 1].round_code,
+                                          scale_progress(50, 100, static_cast<int16_t>(r), 5));
+      return 0;
+    }
+    case CUP_TEAM_WINNER:
+      if (staff_records && fixture) staff_records->add_cup_win(club, fixture, match);
+      if (result_kind) *result_kind = 4;
+      break;
+    case CUP_TEAM_RUNNER_UP:
+      if (staff_records && fixture) staff_records->add_runner_up(club, fixture, match);
+      break;
+    case CUP_TEAM_THIRD:
+      if (staff_records && fixture) staff_records->add_third_place(club, fixture, match);
+      break;
+    case CUP_TEAM_FOURTH:
+      break;
+    case CUP_TEAM_OUT:
+    case -1: {
+      // A beaten semi-finalist plays on in the third-place match.
+      const CUP_TEAM* entry = knockout ? knockout->find_cup_team(club) : nullptr;
+      if (entry && entry->status != CUP_TEAM_OUT) return 0;
+      if (staff_records && fixture) staff_records->add_round_reached(club, rec, year, fixture->round_code);
+      break;
+    }
+    default:
+      return 0;
+  }
+  wc_zone_release(club);
+  return 0;
+}
+
+int WORLD_CUP::club_fate_text(int32_t club_id, int fate, int stage, int code, const FIXTURE* fixture, int32_t value,
+                              int unused_3, int32_t second_value, int detailed, COMP_TEXT* text) {
+  if (fixture) stage = fixture->stage;
+  const CLUB* club = club_at(club_id);
+  if (!text || !club || (stage != WC_KNOCKOUT_STAGE && stage < -1) || stage > WC_KNOCKOUT_STAGE)
+    return LEAGUE::club_fate_text(club_id, fate, stage, code, fixture, value, unused_3, second_value, detailed, text);
+  if (stage != WC_KNOCKOUT_STAGE) {
+    if (fate != ROW_QUALIFIED_FROM_GROUP && fate != ROW_OUT_OF_CONTENTION && fate != 254)
+      return LEAGUE::club_fate_text(club_id, fate, stage, code, fixture, value, unused_3, second_value, detailed, text);
+    text->clear();
+    group_qualification_text(club_id, static_cast<int16_t>(code), record(), static_cast<uint8_t>(fate), detailed, text);
+    return 1;
+  }
+  if (fixture)
+    return LEAGUE::club_fate_text(club_id, fate, stage, code, fixture, value, unused_3, second_value, detailed, text);
+  const char* format = nullptr;
+  switch (fate) {
+    case CUP_TEAM_WINNER:
+      format = "{}<%s - Team Name (e.g. Scotland)>{} win {}<%s - European Championships Name>{}";
+      break;
+    case CUP_TEAM_RUNNER_UP:
+      format = "{}<%s - Team Name (e.g. Scotland)>{} finish runners-up in {}<%s - European Championships Name>{}";
+      break;
+    case CUP_TEAM_THIRD:
+      format = "{}<%s - Team Name (e.g. Scotland)>{} finish third place in {}<%s - European Championships Name>{}";
+      break;
+    case CUP_TEAM_FOURTH:
+      format = "{}<%s - Team Name (e.g. Scotland)>{} finish fourth place in {}<%s - European Championships Name>{}";
+      break;
+    case CUP_TEAM_OUT:
+    case -1:
+      format = "{}<%s - Team Name (e.g. Scotland)>{} knocked out of {}<%s - European Championships Name>{}";
+      break;
+    default:
+      format = "{}<%s - Team Name (e.g. Scotland)>{} through to next round in {}<%s - European Championships Name>{}";
+      break;
+  }
+  nat_fate_text(text, format, club, record());
+  return 1;
+}
+
+// ---- The next edition ----
+
+void WORLD_CUP::next_edition() {
+  for (const int32_t* zone : kWcZones)
+    if (COMP* z = comp_object(*zone); z && z != this) z->next_edition();
+  wc_clear_league_edition(*this);
+  if (stage_capacity != WC_STAGES) {
+    free_stages();
+    stages = new COMP*[WC_STAGES]();
+    stage_capacity = WC_STAGES;
+  }
+  year = static_cast<int16_t>(year + WC_EDITION_INTERVAL);
+  qualifiers_view = true;
+  group_phase_tried_ = false;
+  clear_pots();
+  build_entrant_list();
+  if (setup_edition() != 1) report_failure(kWorldCupSource, __LINE__, "the next finals could not be set up");
+}
+
+// ---- Own fields ----
+
+int WORLD_CUP::load_from_disk(int flag) {
+  const int loaded = wc_load_league(*this, flag, own_fields_bad_);
+  if (loaded != 1) return loaded;
+  if (entrant_capacity != WC_FINALS_TEAMS || entrant_count > WC_FINALS_TEAMS ||
+      (entrants == nullptr && entrant_count > 0) || (stage_capacity != WC_STAGES)) {
+    report_failure(kWorldCupSource, __LINE__, "the finals' entrants or stages do not fit", FailureKind::load_game);
+    return 0;
+  }
+  // A list saved without a count comes back empty: its pre-filled places are made again.
+  if (!entrants) {
+    entrants = new ENTRANT[WC_FINALS_TEAMS];
+    for (int i = 0; i < WC_FINALS_TEAMS; ++i) entrants[i] = {-1, 0, 0};
+    prefill_entrants(false);
+  }
+  return 1;
+}
+
+int WORLD_CUP::load_own_fields(std::FILE* f) {
+  std::array<WC_POT_ENTRY, WC_FINALS_TEAMS> read{};
+  int16_t day = 0, offset = 0;
+  bool ok = true;
+  for (WC_POT_ENTRY& p : read) {
+    int32_t club = -1;
+    uint8_t pot = 0;
+    ok = ok && wc_read_club_indexes(f, &club, 1, true, kWorldCupSource);
+    ok = ok && wc_read_bounded<uint8_t>(f, pot, 0, 255, kWorldCupSource, "short pot table");
+    if (ok && pot > WC_POT_LAST && pot != WC_POT_TAKEN) {
+      report_failure(kWorldCupSource, __LINE__, "a pot code out of range", FailureKind::load_game);
+      ok = false;
+    }
+    if (!ok) break;
+    p = {club, pot};
+  }
+  ok = ok && wc_read_day(f, day, kWorldCupSource);
+  ok = ok && wc_read_bounded<int16_t>(f, offset, -1, -1, kWorldCupSource, "a draw year offset out of range");
+  if (!ok) {
+    own_fields_bad_ = true;
+    return 0;
+  }
+  pots = read;
+  draw_day = day;
+  draw_year_offset = offset;
+  qualifiers_view = std::none_of(pots.begin(), pots.end(), [](const WC_POT_ENTRY& p) { return p.club >= 0; });
+  return 1;
+}
+
+void WORLD_CUP::save_own_fields(std::FILE* f) {
+  wc_write_array(f, pots.data(), WC_FINALS_TEAMS);
+  wc_write(f, draw_day);
+  wc_write(f, draw_year_offset);
+}

@@ -434,9 +434,16 @@ TEST_F(SaveGameTest, ATemporaryFolderWithoutTmpFilesFailsWithItsPackingLine) {
     game_object_row(object).save = nullptr;
   for (const auto& e : std::filesystem::directory_iterator(temp_folder()))
     if (e.path().extension() == ".tmp") std::filesystem::remove(e.path());
+  // The competitions write nothing either (the World Cup writes its file whatever it holds).
+  std::vector<int32_t> comp_counts;
+  for (KEY_NATION& k : key_nations) {
+    comp_counts.push_back(k.comp_count);
+    k.comp_count = 0;
+  }
   const std::vector<std::string> save_folder = folder_files(dir.path());
   BoxRecorder boxes;
   EXPECT_EQ(save_game_data(save.c_str(), SAVE_KIND_GAME), 0);
+  for (std::size_t i = 0; i < comp_counts.size(); ++i) key_nations[i].comp_count = comp_counts[i];
   ASSERT_EQ(boxes.count(), 1u);
   EXPECT_NE(boxes.texts()[0].find("unable to pack the temporary files"), std::string::npos);
   EXPECT_EQ(game_saved, 0);
