@@ -2,6 +2,7 @@
 
 #include "comp/comp_stats.h"
 #include "comp/international/wc_zone_fields.h"
+#include "database/database.h"
 #include "platform/failure.h"
 #include "state/game_globals.h"
 
