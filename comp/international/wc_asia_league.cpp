@@ -68,25 +68,6 @@ void asia_sort_by_reputation(std::vector<CLUB*>& teams) {
   std::stable_sort(teams.begin(), teams.end(), [](const CLUB* a, const CLUB* b) { return compare_reputation_desc(a, b) < 0; });
 }
 
-// shared? The zones' entrant walk (wc_zone_entrants) with a floor: up to `most` teams of
-// the continent that are neither hosts nor holder, by reputation; a failure (reported)
-// only below `least`. The shared walk reports any shortfall of `most`.
-bool asia_walk(int32_t continent, int edition_year, int most, int least, std::vector<CLUB*>& out) {
-  out.clear();
-  const WC_HOSTS hosts = wc_finals_hosts(edition_year + WC_FINALS_AFTER_ZONE);
-  const CLUB* holder = wc_previous_winner();
-  for (int32_t n = 0; n < db_nation_count && static_cast<int>(out.size()) < most; ++n) {
-    const NATION& nation = db_nations[n];
-    if (continent < 0 || nation.continent != continent || n == hosts.host || n == hosts.cohost) continue;
-    CLUB* team = nation_national_team(&nation);
-    if (team && team != holder) out.push_back(team);
-  }
-  asia_sort_by_reputation(out);
-  if (static_cast<int>(out.size()) >= least) return true;
-  report_failure(kAsiaSource, __LINE__, "too few national teams for the zone's groups");
-  return false;
-}
-
 bool asia_first_round(int stage) { return stage >= -1 && stage <= WC_ASIA_LAST_GROUP_STAGE; }
 bool asia_second_round(int stage) { return stage == WC_ASIA_GROUP_A || stage == WC_ASIA_GROUP_B; }
 
@@ -149,7 +130,8 @@ int WC_ASIA_LEAGUE::setup_edition() {
 bool WC_ASIA_LEAGUE::collect_entrants() {
   // The walk looks for 44 - E teams, but the groups hold 40 - E: a continent with fewer
   // teams still fills them, and only fewer than that is a failure.
-  const bool found = asia_walk(continent(), year, entrants_needed(), WC_ASIA_ENTRANTS_MOST - exempt, zone_entrants);
+  const bool found =
+      wc_zone_entrants(continent(), year, entrants_needed(), zone_entrants, nullptr, WC_ASIA_ENTRANTS_MOST - exempt);
   if (zone_entrants.size() > static_cast<std::size_t>(WC_ASIA_ENTRANTS_MOST))
     zone_entrants.resize(static_cast<std::size_t>(WC_ASIA_ENTRANTS_MOST));
   return found;
@@ -177,6 +159,8 @@ bool WC_ASIA_LEAGUE::draw_groups() {
   for (CLUB* team : zone_entrants)
     if (team && static_cast<int>(teams.size()) < WC_ASIA_ENTRANTS_MOST) teams.push_back(team);
   const int listed = static_cast<int>(teams.size());
+  // A world without the zone's nations has no entrants and plays no edition.
+  if (listed == 0) return false;
   if (listed < 2 * WC_ASIA_GROUPS) {
     report_failure(kAsiaSource, __LINE__, "too few teams for the first round's groups");
     return false;

@@ -297,7 +297,7 @@ bool WC_EUROPE_LEAGUE::collect_entrants() {
   format = static_cast<int8_t>(std::min<int>(exempt, 127));
   zone_entrants.clear();
   const bool ok = format >= 0 && format < WC_EUROPE_TEAMS &&
-                  wc_zone_entrants(continent(), year, WC_EUROPE_TEAMS - format, zone_entrants, kEurSource);
+                  wc_zone_entrants(continent(), year, WC_EUROPE_TEAMS - format, zone_entrants);
   // Too few teams: the zone plays no edition (reported by the walk).
   if (!ok) zone_entrants.clear();
   size_stages();

@@ -93,13 +93,15 @@ WC_OCEANIA_LEAGUE::WC_OCEANIA_LEAGUE(int16_t game_year, COMP_RECORD* record)
   // A refused save may have left its word behind: a new edition is not yet drawn.
   wc_zone_set_schedule_active(*this, false);
   rank_teams();
-  if (!build_first_group()) report_failure(kOceZoneSource, __LINE__, "the first group could not be built");
+  // A world without the zone's nations has no entrants and plays no edition.
+  if (!zone_entrants.empty() && !build_first_group())
+    report_failure(kOceZoneSource, __LINE__, "the first group could not be built");
 }
 
 DATE WC_OCEANIA_LEAGUE::group_date() const { return DATE(15, JAN, year, ENG_SAT); }
 
 bool WC_OCEANIA_LEAGUE::collect_entrants() {
-  return wc_zone_entrants(continent(), year, entrants_needed(), zone_entrants, kOceZoneSource, oce_zone_skips);
+  return wc_zone_entrants(continent(), year, entrants_needed(), zone_entrants, oce_zone_skips);
 }
 
 int WC_OCEANIA_LEAGUE::setup_edition() {
@@ -392,5 +394,6 @@ void WC_OCEANIA_LEAGUE::next_edition() {
   // The base frees the edition, counts E, collects the entrants and sets the edition up.
   WC_ZONE_LEAGUE::next_edition();
   rank_teams();
-  if (!build_first_group()) report_failure(kOceZoneSource, __LINE__, "the first group could not be built");
+  if (!zone_entrants.empty() && !build_first_group())
+    report_failure(kOceZoneSource, __LINE__, "the first group could not be built");
 }

@@ -59,8 +59,8 @@ int wc_zone_exempt_count(int32_t continent, int edition_year) {
   return count;
 }
 
-bool wc_zone_entrants(int32_t continent, int edition_year, int needed, std::vector<CLUB*>& out, const char* source,
-                      bool (*skip)(const CLUB* team)) {
+bool wc_zone_entrants(int32_t continent, int edition_year, int needed, std::vector<CLUB*>& out,
+                      bool (*skip)(const CLUB* team), int least) {
   out.clear();
   const WC_HOSTS hosts = wc_finals_hosts(edition_year + WC_FINALS_AFTER_ZONE);
   const CLUB* winner = wc_previous_winner();
@@ -71,11 +71,11 @@ bool wc_zone_entrants(int32_t continent, int edition_year, int needed, std::vect
     if (!team || team == winner || (skip && skip(team))) continue;
     out.push_back(team);
   }
-  std::stable_sort(out.begin(), out.end(), [](const CLUB* a, const CLUB* b) { return compare_reputation_desc(a, b) < 0; });
-  if (static_cast<int>(out.size()) < needed) {
-    report_failure(source, __LINE__, "too few national teams for the zone");
+  if (static_cast<int>(out.size()) < (least < 0 ? needed : least)) {
+    out.clear();
     return false;
   }
+  std::stable_sort(out.begin(), out.end(), [](const CLUB* a, const CLUB* b) { return compare_reputation_desc(a, b) < 0; });
   return true;
 }
 

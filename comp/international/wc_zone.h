@@ -38,10 +38,11 @@ int wc_zone_exempt_count(int32_t continent, int edition_year);
 
 // The zone's entrants: the first national team of each nation of the continent, in nation
 // table order, that is neither a finals host nor the previous winner (and that `skip`
-// does not refuse), up to `needed`, then by reputation, highest first. Fewer than needed is
-// reported and answers false (the list then holds those found).
-bool wc_zone_entrants(int32_t continent, int edition_year, int needed, std::vector<CLUB*>& out, const char* source,
-                      bool (*skip)(const CLUB* team) = nullptr);
+// does not refuse), up to `needed`, then by reputation, highest first. With fewer than
+// `least` (default: `needed`) the list is left empty and the answer is false: a world
+// without the zone's nations plays no edition of it, which is no fault of the game.
+bool wc_zone_entrants(int32_t continent, int edition_year, int needed, std::vector<CLUB*>& out,
+                      bool (*skip)(const CLUB* team) = nullptr, int least = -1);
 
 // The association's expectation code of an expected place: 1 expects qualification (-2),
 // any other hopes for it (-3).

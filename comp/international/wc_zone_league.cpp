@@ -71,7 +71,7 @@ void WC_ZONE_LEAGUE::count_exempt() {
 }
 
 bool WC_ZONE_LEAGUE::collect_entrants() {
-  return wc_zone_entrants(continent(), year, entrants_needed(), zone_entrants, rules_.source);
+  return wc_zone_entrants(continent(), year, entrants_needed(), zone_entrants);
 }
 
 bool WC_ZONE_LEAGUE::construct() {
@@ -81,7 +81,7 @@ bool WC_ZONE_LEAGUE::construct() {
   last_stage = -1;
   count_exempt();
   if (setup_edition() != 1) report_failure(rules_.source, __LINE__, "the zone's edition could not be set up");
-  if (!collect_entrants()) report_failure(rules_.source, __LINE__, "the zone's entrants could not be found");
+  collect_entrants();  // none in a world without the zone's nations: no edition is played
   if (!stats) stats = new COMP_STATS(this);
   return false;
 }
@@ -91,8 +91,8 @@ bool WC_ZONE_LEAGUE::start_edition() {
   league_flags = rules_.league_flags;
   count_exempt();
   zone_entrants.clear();
-  bool ok = collect_entrants();
-  if (setup_edition() != 1) ok = false;
+  collect_entrants();  // as at construction
+  const bool ok = setup_edition() == 1;
   if (!ok) report_failure(rules_.source, __LINE__, "the zone's next edition could not be set up");
   return ok;
 }

@@ -221,10 +221,10 @@ TEST_F(AsiaZone, AContinentThatFillsTheGroupsIsEnough) {
   struct Row {
     int asian_nations;  // with the two hosts
     std::size_t entrants;
-    bool reported;
+    bool none;  // too few: no entrants, no edition, no box
   };
   // Each row takes Asian nations (the last in nation order) away from the one before.
-  for (const Row& r : {Row{42, 40, false}, Row{40, 38, false}, Row{39, 37, true}}) {
+  for (const Row& r : {Row{42, 40, false}, Row{40, 38, false}, Row{39, 0, true}}) {
     SCOPED_TRACE(r.asian_nations);
     int asian = 0;
     for (int i = 0; i < db_nation_count; ++i)
@@ -232,8 +232,8 @@ TEST_F(AsiaZone, AContinentThatFillsTheGroupsIsEnough) {
     BoxRecorder boxes;
     TestAsiaZone* zone = make_zone(2);
     EXPECT_EQ(zone->zone_entrants.size(), r.entrants);
-    EXPECT_EQ(boxes.count() > 0, r.reported);
-    if (r.reported) continue;
+    EXPECT_EQ(boxes.count(), 0u);
+    if (r.none) continue;
     zone->daily_update(zone->group_date(), 1);
     int drawn = 0;
     for (int g = -1; g <= WC_ASIA_LAST_GROUP_STAGE; ++g) drawn += zone->first_round_group(g)->team_count;
@@ -334,7 +334,7 @@ TEST_F(AsiaZone, TheLaterRoundsAndTheInterZoneSide) {
     const int winner_answer = zone->record_staff_honours(third->team_club(0), CUP_TEAM_WINNER, WC_ASIA_THIRD_ROUND,
                                                          &kind, nullptr, 0);
     EXPECT_EQ(winner_answer, r.winner_qualifies ? -1 : r.exempt);
-    EXPECT_EQ(+finals->entrant_count, r.winner_qualifies ? 1 : 0);
+    EXPECT_EQ(wc_handed_over(*finals).size(), r.winner_qualifies ? 1u : 0u);
     zone->advance_stage();
     CUP* playoff = cup_stage(zone, WC_ASIA_PLAYOFF);
     ASSERT_NE(playoff, nullptr);
@@ -435,7 +435,6 @@ TEST_F(AsiaZone, HonoursHandOverOrAnswerTheExemptCount) {
   WORLD_CUP* finals = make_finals();
   zone->daily_update(zone->group_date(), 1);
   CLUB* a = zone->zone_entrants[0];
-  CLUB* b = zone->zone_entrants[1];
   struct Row {
     int stage, outcome, answer;
     bool qualified, released;
@@ -448,14 +447,16 @@ TEST_F(AsiaZone, HonoursHandOverOrAnswerTheExemptCount) {
       {WC_ASIA_PLAYOFF, CUP_TEAM_WINNER, -1, true, false},
       {WC_ASIA_PLAYOFF, CUP_TEAM_RUNNER_UP, 2, false, true},
   };
-  int qualified = 0;
+  // A team a row: the finals take a qualifier once.
+  int qualified = 0, next_team = 1;
   for (const Row& r : rows) {
+    CLUB* b = zone->zone_entrants[static_cast<std::size_t>(next_team++)];
     SCOPED_TRACE(testing::Message() << r.stage << " " << r.outcome);
     national_teams->enter_competition(b->nation, zone->record());
     uint8_t kind = 255;
     EXPECT_EQ(zone->record_staff_honours(b, r.outcome, r.stage, &kind, nullptr, 0), r.answer);
     qualified += r.qualified ? 1 : 0;
-    EXPECT_EQ(+finals->entrant_count, qualified);
+    EXPECT_EQ(static_cast<int>(wc_handed_over(*finals).size()), qualified);
     EXPECT_EQ(+kind, r.qualified ? 4 : 255);
     EXPECT_EQ(current(b), r.released ? -1 : kAsiaZone);
   }

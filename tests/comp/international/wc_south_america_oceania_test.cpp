@@ -108,9 +108,7 @@ class SaOceaniaZones : public WcWorld {
     return static_cast<WORLD_CUP*>(registry[kFinals]);
   }
   std::vector<int32_t> qualifiers() {
-    std::vector<int32_t> out;
-    for (int i = 0; i < finals()->entrant_count; ++i) out.push_back(int32_t{finals()->entrants[i].club});
-    return out;
+    return wc_handed_over(*finals());
   }
 
   static std::vector<int32_t> table_of(LEAGUE* league) {

@@ -22,6 +22,14 @@
 #include "state/game_globals.h"
 #include "support/boxes.h"
 
+// The teams the zones handed to the finals (kind 6), in the order they came.
+inline std::vector<int32_t> wc_handed_over(const COMP& finals) {
+  std::vector<int32_t> out;
+  for (int i = 0; i < finals.entrant_count; ++i)
+    if (finals.entrants[i].status == 6) out.push_back(int32_t{finals.entrants[i].club});
+  return out;
+}
+
 class WcWorld : public ::testing::Test {
  protected:
   enum Continent { kEurope, kSouthAmerica, kOceania, kAsia, kAfrica, kNorthAmerica, kContinents };

@@ -62,18 +62,22 @@ TEST_F(WcZoneRules, ExemptCounts) {
 
 TEST_F(WcZoneRules, EntrantsLeaveOutHostsAndHolderByReputation) {
   std::vector<CLUB*> asia;
-  ASSERT_TRUE(wc_zone_entrants(kAsia, 2000, 4, asia, "test"));
+  ASSERT_TRUE(wc_zone_entrants(kAsia, 2000, 4, asia));
   EXPECT_EQ(asia, (std::vector<CLUB*>{team(idx::SAUDI_ARABIA), team(idx::IRAN), team(idx::CHINA), team(idx::QATAR)}));
   std::vector<CLUB*> europe;
-  ASSERT_TRUE(wc_zone_entrants(kEurope, 2000, 3, europe, "test"));
+  ASSERT_TRUE(wc_zone_entrants(kEurope, 2000, 3, europe));
   // The walk takes the first three of the nation table (France, the holder, is left out),
   // then orders them.
   EXPECT_EQ(europe, (std::vector<CLUB*>{team(idx::ITALY), team(idx::SPAIN), team(idx::ROMANIA)}));
+  // Three of four: the zone has no entrants and plays nothing, without a box; a floor of
+  // three takes them.
   BoxRecorder boxes;
   std::vector<CLUB*> oceania;
-  EXPECT_FALSE(wc_zone_entrants(kOceania, 2000, 4, oceania, "test"));
+  EXPECT_FALSE(wc_zone_entrants(kOceania, 2000, 4, oceania));
+  EXPECT_TRUE(oceania.empty());
+  EXPECT_EQ(boxes.count(), 0u);
+  EXPECT_TRUE(wc_zone_entrants(kOceania, 2000, 4, oceania, nullptr, 3));
   EXPECT_EQ(oceania.size(), 3u);
-  EXPECT_EQ(boxes.count(), 1u);
 }
 
 TEST_F(WcZoneRules, HandOverFillsTheFinalsUntilFull) {
