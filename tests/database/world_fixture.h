@@ -40,6 +40,10 @@ inline std::string built_world(const TempDir& dir, const char* sub = "world", co
     EXPECT_FALSE(ec) << name << ": " << ec.message();
   }
   EXPECT_TRUE(fs::exists(to / "index.dat")) << "no built world at " << from;
+  // A game on the world plays its first days' matches through the engine, which reads the
+  // commentary events of the game's data folder.
+  const fs::path events = fs::path(KV_DATA_BUILD) / "data" / "events_eng.cfg";
+  if (fs::exists(events) && !fs::exists(to / "events_eng.cfg")) fs::copy_file(events, to / "events_eng.cfg", ec);
   return to.string();
 }
 

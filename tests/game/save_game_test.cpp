@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -24,9 +25,11 @@
 #include "game/load_game.h"
 #include "game/save_game.h"
 #include "match/injury_manager.h"
+#include "match/match_record.h"
 #include "news/media.h"
 #include "people/player_regen.h"
 #include "people/player_stats.h"
+#include "people/staff_records.h"
 #include "platform/archive.h"
 #include "platform/files.h"
 #include "platform/textutil.h"
@@ -409,11 +412,13 @@ TEST_F(SaveGameTest, AFailedCheckAtAnyStepLeavesTheOldSaveAndNoFlagOfSuccess) {
 // A fresh game has left nothing in the temporary folder yet: its objects write their
 // members during the save, and the save loads again.
 TEST_F(SaveGameTest, AFreshGameWithAnEmptyTemporaryFolderSavesAndLoads) {
-  // The injury and career histories are the running game's own records, which no save
-  // writes again.
+  // The injury, career and staff histories and the played matches' records are the
+  // running game's own records, which no save writes again (the first days' internationals
+  // leave matches and staff results).
+  const std::set<std::string> kept{INJURY_HISTORY_FILE, PLAYER_STATS_HISTORY_FILE, STAFF_HISTORY_FILE,
+                                   CLUB_HISTORY_FILE, MATCH_STATS_FILE};
   for (const auto& e : std::filesystem::directory_iterator(temp_folder()))
-    if (e.path().extension() == ".tmp" && e.path().filename() != INJURY_HISTORY_FILE &&
-        e.path().filename() != PLAYER_STATS_HISTORY_FILE)
+    if (e.path().extension() == ".tmp" && !kept.count(e.path().filename().string()))
       std::filesystem::remove(e.path());
   BoxRecorder boxes;
   ASSERT_EQ(save_game_data(save.c_str(), SAVE_KIND_QUICK_START), 1);
