@@ -116,11 +116,15 @@ int wc_zone_hand_over(const COMP& zone, const CLUB* team, int16_t points_factor,
   WORLD_CUP* cup = wc_world_cup();
   const int16_t finals_year = cup ? cup->year : static_cast<int16_t>(zone.year + WC_FINALS_AFTER_ZONE);
   if (staff_records && finals) staff_records->add_final_position(team, finals, finals_year, 0, points_factor);
-  if (cup)
-    cup->add_qualifier(const_cast<CLUB*>(team));
-  else
-    report_failure(kWcZoneSource, __LINE__, "no finals to hand the qualifier to");
   if (result_kind) *result_kind = 4;
+  if (!cup) {
+    report_failure(kWcZoneSource, __LINE__, "no finals to hand the qualifier to");
+    return -1;
+  }
+  // The fixed 2000 European groups hold the real 2000 field: in a world whose finals'
+  // holder is one of them, that team qualifies twice and keeps its one place.
+  if (cup->is_entrant(team)) return -1;
+  cup->add_qualifier(const_cast<CLUB*>(team));
   if (enter && national_teams && finals) national_teams->add_competition_entry(team, finals);
   return -1;
 }

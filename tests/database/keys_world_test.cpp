@@ -182,7 +182,9 @@ TEST_F(KeysWorld, NationalTeamsForBInternationalsHaveReserveSidesAndPlayersEnoug
 TEST_F(KeysWorld, GeneratedFilesAreTheSameOnEveryGeneration) {
   const std::string again = make_world(dir, {}, "again", "keys.txt");
   std::vector<std::filesystem::path> built;
-  for (const auto& e : std::filesystem::directory_iterator(world)) built.push_back(e.path().filename());
+  // The commentary events are the data folder's, copied beside a world for its games.
+  for (const auto& e : std::filesystem::directory_iterator(world))
+    if (e.path().filename() != "events_eng.cfg") built.push_back(e.path().filename());
   std::sort(built.begin(), built.end());
   EXPECT_GE(built.size(), 23u);
   for (const auto& name : built) {

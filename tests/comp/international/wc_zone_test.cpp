@@ -90,6 +90,15 @@ TEST_F(WcZoneRules, HandOverFillsTheFinalsUntilFull) {
   ASSERT_EQ(finals->entrant_count, before + 1);
   EXPECT_EQ(+finals->entrants[before].club, +team(idx::ENGLAND)->id);
   EXPECT_EQ(+finals->entrants[before].status, WC_ENTRANT_QUALIFIER);
+  {
+    // A team the finals hold already (a holder in a fixed group) keeps its one place.
+    BoxRecorder boxes;
+    kind = 0;
+    EXPECT_EQ(wc_zone_hand_over(*finals, team(idx::ENGLAND), 100, &kind), -1);
+    EXPECT_EQ(kind, 4);
+    EXPECT_EQ(finals->entrant_count, before + 1);
+    EXPECT_EQ(boxes.count(), 0u);
+  }
   for (int32_t n = 0; n < db_nation_count && finals->entrant_count < WC_FINALS_TEAMS; ++n)
     if (std::none_of(finals->entrants, finals->entrants + finals->entrant_count,
                      [&](const ENTRANT& e) { return e.club == team(n)->id; }))
