@@ -35,7 +35,7 @@ TEST(ScoutAssignmentsSeason, NationalityAndYouthSearchesReportAndComplete) {
   SeasonGame game;
   game.holiday_manager_at = "Hazelby United";
   game.manager_at_desk = true;
-  ASSERT_TRUE(game.start(KV_ENGLAND_WORLD, {"ENG"}, 7, [] {}));
+  ASSERT_TRUE(game.start(KV_ENGLAND_WORLD, {"ENG"}, 8, [] {}));
   const CLUB* club = nullptr;
   for (int32_t c = 0; c < db_club_count && !club; ++c)
     if (std::string(db_clubs[c].long_name) == "Hazelby United") club = &db_clubs[c];
