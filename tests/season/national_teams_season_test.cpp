@@ -87,9 +87,13 @@ TEST(NationalTeamsSeason, EnglandsInternationalsOf2000_01) {
   std::map<std::pair<int32_t, int>, bool> depleted_known;  // club, year x 1000 + day
   std::set<int32_t> seen_news;
   std::vector<std::pair<float, int16_t>> ranking_before;
+  // The human club's members of each squad as the day began: a squad kept for a second
+  // qualifier days after the first is picked again with nobody newly called up.
+  std::map<int, int> members_before;
   // As a day begins: the squads of its internationals as they kick off, and the ranking.
   const auto begin_day = [&] {
     const DATE today = current_date;
+    for (const Squad& q : squads) members_before[q.kind] = human ? members_from(db_clubs[q.team], q.kind, human->club) : 0;
     for (const Squad& q : squads)
       for (const FIXTURE& f : fixtures_between(today, today, q.team, q.first_team)) {
         if (!is_national_team(f.home()) || !is_national_team(f.away())) continue;
@@ -148,17 +152,19 @@ TEST(NationalTeamsSeason, EnglandsInternationalsOf2000_01) {
       const DATE picked = r.slots[q.kind].selected;
       if (!picked.same_day_as(day)) continue;
       const int members = members_from(db_clubs[q.team], q.kind, human_club);
-      EXPECT_EQ((called[{q.team, q.kind == 1 ? 1 : 0}]), members) << q.kind << " " << when;
+      const int told_now = called[{q.team, q.kind == 1 ? 1 : 0}];
+      if (told_now == 0 && members == members_before[q.kind]) continue;  // kept
+      EXPECT_EQ(told_now, members) << q.kind << " " << when;
       told += members;
     }
     begin_day();
   };
   begin_day();
   game.play_until(end, end_day);
-  // Six friendlies, five with an under-21 match the day before; the 'B' side finds no
-  // opponent this season.
-  EXPECT_EQ(internationals[0], 6);
-  EXPECT_EQ(internationals[2], 5);
+  // The World Cup qualifiers and the friendlies, eight in all, each with an under-21 match
+  // the day before; the 'B' side finds no opponent this season.
+  EXPECT_EQ(internationals[0], 8);
+  EXPECT_EQ(internationals[2], 8);
   EXPECT_EQ(internationals[1], 0);
   EXPECT_GT(depleted, 0);
   EXPECT_GT(told, 0);
