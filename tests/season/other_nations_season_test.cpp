@@ -342,7 +342,7 @@ TEST_P(OtherNationsSeason, TheSeasonDriverPlaysTheGroupClean) {
   ASSERT_TRUE(world.loaded);
   TempDir dir;
   const std::string args = season_driver::world_args(g.world, g.codes) +
-                           " --seed 1 --days 560 --tables --winners --quick --check";
+                           " --seed 2 --days 560 --tables --winners --quick --check";
   const season_driver::SeasonRun run = season_driver::run_season(dir, args);
   ASSERT_EQ(run.code, 0) << run.output;
   EXPECT_NE(run.output.find("check_total 0"), std::string::npos) << run.output;

@@ -1686,6 +1686,9 @@ void SeasonAudit::check_internationals() {
     const STAFF& s = db_staff[p];
     // A record retired and reused since holds a new person, capped from nothing.
     if (p < log.births_at_start.size() && !DATE(s.birth_date).same_day_as(log.births_at_start[p])) continue;
+    if (p < log.names_at_start.size() &&
+        log.names_at_start[p] != std::array<int32_t, 3>{+s.first_name, +s.second_name, +s.common_name})
+      continue;
     if (s.international_caps != caps || s.international_goals != scored)
       faults_.push_back({"international_caps", printed("person %zu", p),
                          printed("caps %d (expected %d), goals %d (expected %d)", +s.international_caps, caps,

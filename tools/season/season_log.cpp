@@ -119,6 +119,7 @@ SeasonLog::SeasonLog() {
     caps_at_start.push_back(db_staff[i].international_caps);
     international_goals_at_start.push_back(db_staff[i].international_goals);
     births_at_start.push_back(db_staff[i].birth_date);
+    names_at_start.push_back({+db_staff[i].first_name, +db_staff[i].second_name, +db_staff[i].common_name});
   }
   g_log = this;
   std::vector<POST_MATCH_SERVICE>& rows = post_match_services();

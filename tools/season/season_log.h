@@ -4,6 +4,7 @@
 // match totals, the matches by kind, the clubs that changed division, and the injuries
 // and bans that began. It only reads the game: a run with a log plays as one without.
 #pragma once
+#include <array>
 #include <compare>
 #include <cstdint>
 #include <cstdio>
@@ -164,6 +165,7 @@ class SeasonLog {
   // internationals each person took part in since with his goals in them.
   std::vector<uint8_t> caps_at_start, international_goals_at_start;
   std::vector<DATE> births_at_start;  // a record reused for a new person is born anew
+  std::vector<std::array<int32_t, 3>> names_at_start;  // or named anew
   std::map<int32_t, std::pair<int, int>> full_internationals;  // person: matches, goals
   int32_t injuries_begun = 0;  // every injury, in matches and in training
   int32_t bans_begun = 0;
