@@ -2,12 +2,16 @@
 // from the table below, the rest is the file. The finals read their pot table (32 teams,
 // each a national team or none, with their pot codes), the draw day and its year offset. A
 // value out of range fails the load with a report, which returns here; what a reader
-// accepts must lie within the ranges its class relies on. A qualifying zone adds its
-// reader as one more row.
+// accepts must lie within the ranges its class relies on. Each qualifying zone reads its
+// exempt count, entrants and (Europe) its played group fixtures.
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
 
+#include "comp/international/wc_asia_league.h"
+#include "comp/international/wc_europe_league.h"
+#include "comp/international/wc_oceania_league.h"
+#include "comp/international/wc_south_american_league.h"
 #include "comp/international/world_cup.h"
 #include "database/database.h"
 #include "database/index_globals.h"
@@ -27,12 +31,53 @@ void read_world_cup(std::FILE* f) {
   if (cup.draw_day < 0 || cup.draw_day > 365 || cup.draw_year_offset != -1) __builtin_trap();
 }
 
+// A zone's accepted entrants are national teams (or none), at most `most`, and its exempt
+// count at most three.
+void check_zone(const WC_ZONE_LEAGUE& zone, std::size_t most) {
+  if (zone.exempt > WC_ZONE_MAX_EXEMPT || zone.zone_entrants.size() > most) __builtin_trap();
+  for (const CLUB* team : zone.zone_entrants)
+    if (team && !is_national_team_index(team->id)) __builtin_trap();
+}
+
+// The zones are built for their 2004 editions: no fixed 2000 edition is set up first.
+void read_europe(std::FILE* f) {
+  WC_EUROPE_LEAGUE zone(2001, comp_at(idx::WORLD_CUP_EUROPEAN_QUALIFYING_SECTION));
+  if (zone.load_own_fields(f) != 1) return;
+  if (zone.played.size() > static_cast<std::size_t>(WC_EUROPE_MAX_PLAYED)) __builtin_trap();
+  for (const FIXTURE& fx : zone.played)
+    if (fx.comp_id < 0 || fx.comp_id >= db_comp_count || fx.home_id < 0 || fx.home_id >= db_club_count ||
+        fx.away_id < 0 || fx.away_id >= db_club_count)
+      __builtin_trap();
+  if (zone.zone_entrants.size() > static_cast<std::size_t>(WC_EUROPE_TEAMS)) __builtin_trap();
+  for (const CLUB* team : zone.zone_entrants)
+    if (team && !is_national_team_index(team->id)) __builtin_trap();
+}
+
+void read_south_america(std::FILE* f) {
+  WC_SOUTH_AMERICAN_LEAGUE zone(2001, comp_at(idx::WORLD_CUP_SOUTH_AMERICAN_QUALIFYING_SECTION));
+  if (zone.load_own_fields(f) == 1) check_zone(zone, 10);
+}
+
+void read_oceania(std::FILE* f) {
+  WC_OCEANIA_LEAGUE zone(2001, comp_at(idx::WORLD_CUP_OCEANIA_QUALIFYING_SECTION));
+  if (zone.load_own_fields(f) == 1) check_zone(zone, WC_OCEANIA_TEAMS);
+}
+
+void read_asia(std::FILE* f) {
+  WC_ASIA_LEAGUE zone(2001, comp_at(idx::WORLD_CUP_ASIAN_QUALIFYING_SECTION));
+  if (zone.load_own_fields(f) == 1) check_zone(zone, WC_ASIA_ENTRANTS_MOST);
+}
+
 struct WC_FIELDS_READER {
   const char* name;
   void (*read)(std::FILE* f);
 };
 const WC_FIELDS_READER kReaders[] = {
     {"WORLD_CUP", read_world_cup},
+    {"WC_EUROPE_LEAGUE", read_europe},
+    {"WC_SOUTH_AMERICAN_LEAGUE", read_south_america},
+    {"WC_OCEANIA_LEAGUE", read_oceania},
+    {"WC_ASIA_LEAGUE", read_asia},
 };
 constexpr std::size_t kReaderCount = sizeof kReaders / sizeof kReaders[0];
 
