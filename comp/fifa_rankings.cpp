@@ -240,9 +240,12 @@ bool FIFA_RANKINGS::save_to_disk(const char* archive) const {
     return false;
   }
   bool ok = true;
-  for (const FIFA_RANKING_ROW& row : rows) {
-    FIFA_RANKING_ROW out = row;
+  // The list's slot and spare room are the running game's: the file holds the matches'
+  // count, as a load sets both, so that a save of a loaded game is the save it came from.
+  for (std::size_t n = 0; n < rows.size(); ++n) {
+    FIFA_RANKING_ROW out = rows[n];
     out.matches_slot = 0;
+    if (n < matches.size()) out.capacity = out.match_count = static_cast<int16_t>(matches[n].size());
     ok = ok && zwrite(&out, sizeof out, 1, z) == 1;
   }
   for (std::size_t n = 0; ok && n < rows.size(); ++n) {

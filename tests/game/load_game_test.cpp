@@ -446,7 +446,9 @@ TEST_F(SaveLoadTest, SaveLoadAndSaveAgainGiveTheSameMembers) {
         std::fill(m->second.begin() + 4 + offsetof(SAVE_SUMMARY, play_time), m->second.begin() + 4 + sizeof(SAVE_SUMMARY), 0);
     }
     EXPECT_TRUE(a[i].second == b[i].second);
-    if (a[i].first != "db_staff.dat") {
+    // The first load repairs the team sheets once, too, where a fresh game's first days'
+    // internationals left them naming a man who is not there to pick.
+    if (a[i].first != "db_staff.dat" && a[i].first != "tactics.dat") {
       EXPECT_TRUE(before[i].second == a[i].second);
     }
   }
