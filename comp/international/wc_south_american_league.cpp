@@ -51,32 +51,6 @@ int sa_zone_team_value(COMP& zone, const CLUB* team, int stat) {
 }
 }  // namespace
 
-void wc_zone_edition_settings(WC_ZONE_LEAGUE& zone, int8_t top_places, int8_t playoff_places) {
-  zone.weight = zone.zone_rules().weight;
-  zone.league_flags = zone.zone_rules().league_flags;
-  const int8_t tie_breaks[4] = {TIE_BREAK_GOAL_DIFFERENCE, TIE_BREAK_GOALS_FOR, TIE_BREAK_WINS, 0};
-  std::copy(tie_breaks, tie_breaks + 4, zone.tie_breaks);
-  const int8_t places[4] = {top_places, playoff_places, 0, 0};
-  set_place_counts(zone, places);
-  zone.prize_mode = PRIZE_NONE;
-  if (std::unique_ptr<STAGE_CALENDAR> table = zone.get_calendar(-1)) {
-    zone.take_calendar(*table);
-    zone.stage_code = table->stage_code;
-  }
-}
-
-bool wc_zone_draw_schedule(LEAGUE& zone, const char* source) {
-  if (!zone.build_schedule()) {
-    report_failure(source, __LINE__, "the zone's schedule could not be built");
-    return false;
-  }
-  if (!zone.sort_table()) {
-    report_failure(source, __LINE__, "the zone's table could not be sorted");
-    return false;
-  }
-  return true;
-}
-
 WC_SOUTH_AMERICAN_LEAGUE::WC_SOUTH_AMERICAN_LEAGUE(int16_t game_year, COMP_RECORD* record)
     : WC_ZONE_LEAGUE(game_year, record, kSaZoneRules) {
   // A refused save may have left its word behind: a new edition is not yet drawn.

@@ -15,23 +15,6 @@ constexpr int WC_SOUTH_AMERICAN_TEAMS = 10;
 constexpr int WC_SOUTH_AMERICAN_PLACES = 4;
 constexpr int WC_SOUTH_AMERICAN_ROUNDS = 18;
 constexpr int WC_SOUTH_AMERICAN_SHORT_ROUNDS = 14;  // with two exempt teams or more
-// At most the two hosts and the holder are exempt.
-constexpr uint8_t WC_ZONE_MAX_EXEMPT = 3;
-
-// shared? Whether a zone's schedule is active (its tables drawn and their fixtures
-// issued): kept in the league's class word, which the league's file saves.
-inline bool wc_zone_schedule_active(const LEAGUE& league) { return league.class_value_2 != 0; }
-inline void wc_zone_set_schedule_active(LEAGUE& league, bool active) {
-  league.class_value_2 = static_cast<int16_t>(active ? 1 : 0);
-}
-// shared? The settings a zone's edition repeats after the common ones: its weight and
-// flag word, the tie-breaks goal difference, goals scored and wins, its places, no prize
-// money, and its own calendar.
-void wc_zone_edition_settings(WC_ZONE_LEAGUE& zone, int8_t top_places, int8_t playoff_places);
-// shared? The own table's fixtures issued and the table sorted on the group date; false
-// (reported) when either fails.
-bool wc_zone_draw_schedule(LEAGUE& zone, const char* source);
-
 class WC_SOUTH_AMERICAN_LEAGUE final : public WC_ZONE_LEAGUE {
  public:
   WC_SOUTH_AMERICAN_LEAGUE(int16_t year, COMP_RECORD* record);

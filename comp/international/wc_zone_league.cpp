@@ -1,7 +1,11 @@
 #include "comp/international/wc_zone_league.h"
 
+#include <algorithm>
+#include <memory>
+
 #include "comp/comp_stats.h"
 #include "comp/international/wc_zone_fields.h"
+#include "comp/league_stage.h"
 #include "database/database.h"
 #include "platform/failure.h"
 #include "state/game_globals.h"
@@ -102,4 +106,30 @@ void WC_ZONE_LEAGUE::next_edition() {
   if (next == year) return;
   year = next;
   start_edition();
+}
+
+void wc_zone_edition_settings(WC_ZONE_LEAGUE& zone, int8_t top_places, int8_t playoff_places) {
+  zone.weight = zone.zone_rules().weight;
+  zone.league_flags = zone.zone_rules().league_flags;
+  const int8_t tie_breaks[4] = {TIE_BREAK_GOAL_DIFFERENCE, TIE_BREAK_GOALS_FOR, TIE_BREAK_WINS, 0};
+  std::copy(tie_breaks, tie_breaks + 4, zone.tie_breaks);
+  const int8_t places[4] = {top_places, playoff_places, 0, 0};
+  set_place_counts(zone, places);
+  zone.prize_mode = PRIZE_NONE;
+  if (std::unique_ptr<STAGE_CALENDAR> table = zone.get_calendar(-1)) {
+    zone.take_calendar(*table);
+    zone.stage_code = table->stage_code;
+  }
+}
+
+bool wc_zone_draw_schedule(LEAGUE& zone, const char* source) {
+  if (!zone.build_schedule()) {
+    report_failure(source, __LINE__, "the zone's schedule could not be built");
+    return false;
+  }
+  if (!zone.sort_table()) {
+    report_failure(source, __LINE__, "the zone's table could not be sorted");
+    return false;
+  }
+  return true;
 }
