@@ -53,10 +53,16 @@ void reset_runtime(const STAFF* p) {
   }
 }
 
+// The new man is told apart from the record's last holder by his names (his history keeps
+// them): a small pool that draws the old pair again draws again.
 void new_names(STAFF* p) {
   const NATION* nation = nationality_of(p);
-  if (const NAME_RECORD* n = random_first_name(nation)) p->first_name = n->id;
-  if (const NAME_RECORD* n = random_second_name(nation)) p->second_name = n->id;
+  const int32_t old_first = p->first_name, old_second = p->second_name;
+  for (int tries = 0; tries < 8; ++tries) {
+    if (const NAME_RECORD* n = random_first_name(nation)) p->first_name = n->id;
+    if (const NAME_RECORD* n = random_second_name(nation)) p->second_name = n->id;
+    if (p->first_name != old_first || p->second_name != old_second) break;
+  }
   if (const NAME_RECORD* n = free_common_name()) p->common_name = n->id;
   if (human_manager) human_manager->remove_staff_nickname(p);
 }

@@ -332,6 +332,51 @@ TEST_F(Regens, AQueuedPlayerIsRegeneratedAfterHisDay) {
   }
 }
 
+// The new man of a record is told apart from its last holder by his names: with one first
+// name and two second names in the world, each regen takes the second name the old man
+// did not have.
+TEST_F(Regens, ARegenNeverKeepsTheLastHoldersNames) {
+  for (int i = 0; i < kNations; ++i) {
+    db_nations[i].activity = 0;
+    db_nations[i].name_group = 0;  // the whole tables
+  }
+  NAME_RECORD first[1]{}, second[2]{};
+  for (int i = 0; i < 2; ++i) {
+    second[i].id = i;
+    second[i].nation = -1;
+    second[i].frequency = 1;
+    copy_field(second[i].text, sizeof second[i].text, i == 0 ? "Old" : "New");
+  }
+  first[0].nation = -1;
+  copy_field(first[0].text, sizeof first[0].text, "Same");
+  NAME_RECORD* const saved_first = db_first_names;
+  NAME_RECORD* const saved_second = db_second_names;
+  const int32_t saved_first_count = db_first_name_count, saved_second_count = db_second_name_count;
+  db_first_names = first;
+  db_first_name_count = 1;
+  db_second_names = second;
+  db_second_name_count = 2;
+  constexpr int kOld = 10;
+  for (int i = 0; i < kOld; ++i) {
+    STAFF* p = veteran(i, 35, -1);
+    p->nationality = 2;
+    p->first_name = 0;
+    p->second_name = 0;
+    PLAYER_REGEN::set_retirement_state(p, RETIREMENT_RETIRED);
+    player_regen->queue_regen(i, current_date);
+  }
+  current_date = current_date.add_days(1);
+  player_regen->process_queue();
+  for (int i = 0; i < kOld; ++i) {
+    EXPECT_EQ(+person(i)->first_name, 0);
+    EXPECT_EQ(+person(i)->second_name, 1) << "person " << i;
+  }
+  db_first_names = saved_first;
+  db_first_name_count = saved_first_count;
+  db_second_names = saved_second;
+  db_second_name_count = saved_second_count;
+}
+
 // A retired person who found a club before his day is not regenerated: his records leave
 // the pools, so that nobody else is given them.
 TEST_F(Regens, AQueuedPersonWhoFoundAClubTakesHisRecordsBack) {
