@@ -145,3 +145,28 @@ void wc_zone_enter_entrants(int32_t continent, const std::vector<CLUB*>& entrant
   for (const CLUB* team : entrants)
     if (team) national_teams->enter_competition(team->nation, zone);
 }
+
+void wc_set_national_team_rules(COMP& comp) {
+  comp.scope = SCOPE_NATIONAL_TEAMS;
+  comp.subs_named = 7;
+  comp.subs_allowed = 3;
+}
+
+void wc_renew_stages(COMP& comp, int32_t slots) {
+  comp.free_stages();
+  if (slots > 0) {
+    comp.stages = new COMP*[static_cast<std::size_t>(slots)]();
+    comp.stage_capacity = slots;
+  }
+  comp.last_stage = -1;
+}
+
+void wc_zone_set_identity(COMP& zone, int16_t game_year, const COMP_RECORD* record, const WC_ZONE_RULES& rules) {
+  zone.record_id = record ? record->id : -1;
+  zone.year = wc_zone_edition_year(game_year);
+  zone.chain_prev = rules.chain_prev ? *rules.chain_prev : -1;
+  zone.chain_next = rules.chain_next ? *rules.chain_next : -1;
+  zone.weight = rules.weight;
+  wc_set_national_team_rules(zone);
+  wc_renew_stages(zone, rules.stage_slots);
+}

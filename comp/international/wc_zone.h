@@ -71,3 +71,22 @@ void wc_zone_team_out(const COMP& zone, const CLUB* team);
 // The zone's national-team slots: the continent's continental entries end and every
 // entrant is entered into the zone.
 void wc_zone_enter_entrants(int32_t continent, const std::vector<CLUB*>& entrants, const COMP_RECORD* zone);
+
+// What a zone gives its base (a league or a cup).
+struct WC_ZONE_RULES {
+  const char* source;
+  const int32_t* continent;   // index global of the zone's continent
+  const int32_t* chain_prev;  // index globals of the linked zones; null none
+  const int32_t* chain_next;
+  int8_t weight;
+  int stage_slots;
+  int16_t league_flags;       // of a new game's edition (the league zones)
+};
+// The settings every zone takes at construction: its record, its edition year (the zone
+// year at or after the game year), its links, national teams with seven substitutes
+// named and three used, its weight and an empty stage array of its slots.
+void wc_zone_set_identity(COMP& zone, int16_t game_year, const COMP_RECORD* record, const WC_ZONE_RULES& rules);
+// National teams, seven substitutes named and three used.
+void wc_set_national_team_rules(COMP& comp);
+// The stages freed and `slots` empty ones made; no stage is current.
+void wc_renew_stages(COMP& comp, int32_t slots);
