@@ -42,23 +42,14 @@ class AsiaZone : public WcWorld {
     WcWorld::SetUp();
     add_continent_nations(kAsia, kAsianNations, "Asia");
     env = std::make_unique<ScopedEnv>("KV3_TEMP", temp.path());
-    // The seats, none of them taken: the national teams' store asks after them.
-    allocate_table(db_staff, HUMAN_SEATS);
-    db_staff_count = HUMAN_SEATS;
-    for (int i = 0; i < HUMAN_SEATS; ++i) {
-      STAFF& s = db_staff[i];
-      s.id = i;
-      s.club = s.national_team = s.player_data = s.preferences = s.non_player_data = NO_LINK;
-    }
-    national_teams = new NATIONAL_TEAMS();
+    make_national_teams();
   }
   void TearDown() override {
     for (int i : {kFinals, kAsiaZone}) {
       delete registry[static_cast<std::size_t>(i)];
       registry[static_cast<std::size_t>(i)] = nullptr;
     }
-    delete national_teams;
-    national_teams = nullptr;
+    free_national_teams();
     env.reset();
     WcWorld::TearDown();
   }

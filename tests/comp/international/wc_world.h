@@ -18,6 +18,7 @@
 #include "database/index_globals.h"
 #include "platform/date.h"
 #include "platform/language.h"
+#include "people/national_teams.h"
 #include "platform/textutil.h"
 #include "state/game_globals.h"
 #include "support/boxes.h"
@@ -237,6 +238,23 @@ class WcWorld : public ::testing::Test {
       c.id = i;
       if (i >= n) c.reputation = 1000;
     }
+  }
+
+  // The national teams' store, with the seats (none taken) it asks after; freed by
+  // free_national_teams.
+  void make_national_teams() {
+    allocate_table(db_staff, HUMAN_SEATS);
+    db_staff_count = HUMAN_SEATS;
+    for (int i = 0; i < HUMAN_SEATS; ++i) {
+      STAFF& s = db_staff[i];
+      s.id = i;
+      s.club = s.national_team = s.player_data = s.preferences = s.non_player_data = NO_LINK;
+    }
+    national_teams = new NATIONAL_TEAMS();
+  }
+  void free_national_teams() {
+    delete national_teams;
+    national_teams = nullptr;
   }
 
   std::vector<COMP*> registry;
