@@ -38,16 +38,13 @@ constexpr std::array<WC_AFRICAN_FORMAT, 4> kAfrFormats{{
     {46, 4, 6, 5, 4},
 }};
 
-// The group rounds: day, month, year offset from the edition year, weekday, time slot.
-struct AFR_ROUND {
-  int8_t day, month, year_offset, weekday, slot;
-};
-constexpr AFR_ROUND kAfrTenRounds[10] = {
+// The group rounds of groups of five or six, and of four.
+constexpr WC_ROUND_DATE kAfrTenRounds[10] = {
     {17, JUN, 0, ENG_SAT, AFT}, {8, JUL, 0, ENG_SUN, AFT},  {27, JAN, 1, ENG_SAT, AFT}, {24, FEB, 1, ENG_SAT, AFT},
     {10, MAR, 1, ENG_SAT, AFT}, {21, APR, 1, ENG_SAT, AFT}, {5, MAY, 1, ENG_SAT, AFT},  {30, JUN, 1, ENG_SAT, AFT},
     {14, JUL, 1, ENG_SAT, AFT}, {17, JUL, 1, ENG_WED, EVE},
 };
-constexpr AFR_ROUND kAfrSixRounds[6] = {
+constexpr WC_ROUND_DATE kAfrSixRounds[6] = {
     {8, JUL, 0, ENG_SUN, AFT},  {27, JAN, 1, ENG_SAT, AFT}, {10, MAR, 1, ENG_SAT, AFT},
     {21, APR, 1, ENG_SAT, AFT}, {5, MAY, 1, ENG_SAT, AFT},  {14, JUL, 1, ENG_SAT, AFT},
 };
@@ -195,16 +192,7 @@ std::unique_ptr<STAGE_CALENDAR> WC_AFRICAN_CUP::get_calendar(int32_t stage) {
   }
   if (stage >= 0 && stage < f->groups) {
     const bool ten = f->group_size > 4;
-    const AFR_ROUND* rows = ten ? kAfrTenRounds : kAfrSixRounds;
-    const int count = ten ? 10 : 6;
-    auto table = std::make_unique<STAGE_CALENDAR>();
-    table->league = true;
-    table->stage_code = wc_african_group_code(stage);
-    table->league_rounds.assign(static_cast<std::size_t>(count), empty_round_record());
-    for (int i = 0; i < count; ++i)
-      set_league_round_date(table->league_rounds, i, rows[i].day, rows[i].month, rows[i].year_offset, rows[i].weekday,
-                            rows[i].slot, year, 0);
-    return table;
+    return wc_group_calendar(ten ? kAfrTenRounds : kAfrSixRounds, ten ? 10 : 6, year, wc_african_group_code(stage));
   }
   if (stage == final_stage()) {
     const NAT_CUP_ROW row = afr_tie_row(29, SEP, ENG_MON, 20, OCT, WC_AFRICAN_FINAL_ROUND_CODE,

@@ -35,14 +35,7 @@ class AfricaZone : public WcWorld {
     WcWorld::SetUp();
     add_continent_nations(kAfrica, kAfricanNations, "Africa");
     env = std::make_unique<ScopedEnv>("KV3_TEMP", temp.path());
-    allocate_table(db_staff, HUMAN_SEATS);
-    db_staff_count = HUMAN_SEATS;
-    for (int i = 0; i < HUMAN_SEATS; ++i) {
-      STAFF& s = db_staff[i];
-      s.id = i;
-      s.club = s.national_team = s.player_data = s.preferences = s.non_player_data = NO_LINK;
-    }
-    national_teams = new NATIONAL_TEAMS();
+    make_national_teams();
     g_cup_failures = 0;
     set_cup_load_failure([](const char*, int, const char*, FailureKind) { ++g_cup_failures; });
   }
@@ -52,8 +45,7 @@ class AfricaZone : public WcWorld {
       delete registry[static_cast<std::size_t>(i)];
       registry[static_cast<std::size_t>(i)] = nullptr;
     }
-    delete national_teams;
-    national_teams = nullptr;
+    free_national_teams();
     env.reset();
     WcWorld::TearDown();
   }
