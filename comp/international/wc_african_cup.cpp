@@ -126,8 +126,6 @@ WC_AFRICAN_CUP::WC_AFRICAN_CUP(int16_t game_year, COMP_RECORD* record) : WC_ZONE
   if (year - game_year > 2) set_schedule_active(false);
 }
 
-void WC_AFRICAN_CUP::next_edition() { WC_ZONE_CUP::next_edition(); }
-
 int32_t WC_AFRICAN_CUP::edition_stage_slots() {
   const WC_AFRICAN_FORMAT* f = format();
   return f ? f->stages : 0;

@@ -43,7 +43,6 @@ class WC_AFRICAN_CUP final : public WC_ZONE_CUP {
  public:
   WC_AFRICAN_CUP(int16_t year, COMP_RECORD* record);
 
-  void next_edition() override;
   int load_own_fields(std::FILE* file) override;
   void save_own_fields(std::FILE* file) override;
   void advance_stage() override;
