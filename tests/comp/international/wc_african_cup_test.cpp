@@ -150,11 +150,11 @@ TEST_F(AfricaZone, FormatsByExemptCount) {
     ASSERT_EQ(zone->team_count, r.first_round_teams);
     ASSERT_EQ(zone->round_count, 1);
     const CUP_ROUND& first = zone->rounds[0];
-    EXPECT_EQ(first.tie_count, r.first_round_teams / 2);
-    EXPECT_EQ(first.new_entrants, r.first_round_teams);
-    EXPECT_EQ(first.round_code, WC_AFRICAN_FIRST_ROUND_CODE);
-    EXPECT_EQ(first.match_rules, CUP_RULE_SEEDED);
-    EXPECT_EQ(first.second_match_rules, CUP_RULE_EXTRA_TIME | CUP_RULE_PENALTIES);
+    EXPECT_EQ(int{first.tie_count}, r.first_round_teams / 2);
+    EXPECT_EQ(int{first.new_entrants}, r.first_round_teams);
+    EXPECT_EQ(int{first.round_code}, WC_AFRICAN_FIRST_ROUND_CODE);
+    EXPECT_EQ(int{first.match_rules}, CUP_RULE_SEEDED);
+    EXPECT_EQ(int{first.second_match_rules}, CUP_RULE_EXTRA_TIME | CUP_RULE_PENALTIES);
     EXPECT_EQ(+first.legs, 2);
     EXPECT_EQ(+first.days_between, 14);
     EXPECT_TRUE(zone->round_draw_date(0).same_day_as(DATE(18, 0, 2000, 4)));
@@ -189,11 +189,11 @@ TEST_F(AfricaZone, FormatsByExemptCount) {
     if (final_table) {
       ASSERT_EQ(final_table->cup_rounds.size(), 1u);
       const CUP_ROUND& f = final_table->cup_rounds[0];
-      EXPECT_EQ(f.round_code, WC_AFRICAN_FINAL_ROUND_CODE);
-      EXPECT_EQ(f.tie_count, r.final_teams / 2);
+      EXPECT_EQ(int{f.round_code}, WC_AFRICAN_FINAL_ROUND_CODE);
+      EXPECT_EQ(int{f.tie_count}, r.final_teams / 2);
       EXPECT_EQ(+f.match_year_offset, 1);
       EXPECT_EQ(+f.draw_year_offset, 1);
-      EXPECT_EQ(f.match_rules, 0);
+      EXPECT_EQ(int{f.match_rules}, 0);
     }
     EXPECT_EQ(zone->get_calendar(r.stages), nullptr);
   }
@@ -212,14 +212,14 @@ TEST_F(AfricaZone, TheSeededFirstRoundPairsTheWeakerHalfWithTheStronger) {
     WC_AFRICAN_CUP* zone = make_zone(r.exempt);
     const int k = zone->team_count;
     for (int t = 1; t < k; ++t)
-      EXPECT_LE(club_at(zone->cup_teams[t - 1].club)->reputation, club_at(zone->cup_teams[t].club)->reputation);
+      EXPECT_LE(int{club_at(zone->cup_teams[t - 1].club)->reputation}, int{club_at(zone->cup_teams[t].club)->reputation});
     for (int t = 0; t < k; ++t) EXPECT_EQ(+zone->cup_teams[t].seed, t < k / 2 ? 1 : 2);
     zone->draw_round(0);
     std::set<int> drawn;
     for (int t = 0; t < zone->rounds[0].tie_count; ++t) {
       const CUP_TIE& tie = zone->tie_table[0][t];
-      ASSERT_GE(tie.team_a, 0);
-      ASSERT_GE(tie.team_b, 0);
+      ASSERT_GE(int{tie.team_a}, 0);
+      ASSERT_GE(int{tie.team_b}, 0);
       EXPECT_EQ(zone->cup_teams[tie.team_a].seed + zone->cup_teams[tie.team_b].seed, 3) << "tie " << t;
       drawn.insert(tie.team_a);
       drawn.insert(tie.team_b);
@@ -294,7 +294,7 @@ TEST_F(AfricaZone, SecondRoundGroupsFinalRoundAndTheHandOver) {
     }
     if (!r.final_teams) {
       std::vector<int32_t> expected;
-      for (const CLUB* w : winners) expected.push_back(w->id);
+      for (const CLUB* w : winners) expected.push_back(int32_t{w->id});
       std::vector<int32_t> handed = wc_handed_over(*finals);
       std::sort(expected.begin(), expected.end());
       std::sort(handed.begin(), handed.end());
@@ -309,13 +309,13 @@ TEST_F(AfricaZone, SecondRoundGroupsFinalRoundAndTheHandOver) {
     ASSERT_EQ(final_round->team_count, r.final_teams);
     for (int t = 0; t < final_round->team_count; ++t)
       EXPECT_EQ(final_round->team_club(t), winners[static_cast<std::size_t>(t)]);
-    EXPECT_EQ(final_round->rounds[0].round_code, WC_AFRICAN_FINAL_ROUND_CODE);
+    EXPECT_EQ(int{final_round->rounds[0].round_code}, WC_AFRICAN_FINAL_ROUND_CODE);
     EXPECT_EQ(+final_round->weight, 20);
     // Its winners qualify with the value 55; a loser leaves.
     uint8_t kind = 0;
     EXPECT_EQ(zone->record_staff_honours(winners[0], CUP_TEAM_WINNER, r.groups, &kind, nullptr, 0), -1);
     EXPECT_EQ(kind, 4);
-    EXPECT_EQ(wc_handed_over(*finals), std::vector<int32_t>{winners[0]->id});
+    EXPECT_EQ(wc_handed_over(*finals), std::vector<int32_t>{int32_t{winners[0]->id}});
     EXPECT_EQ(zone->record_staff_honours(winners[1], CUP_TEAM_RUNNER_UP, r.groups, &kind, nullptr, 0), 0);
     EXPECT_EQ(wc_handed_over(*finals).size(), 1u);
     BoxRecorder boxes;
