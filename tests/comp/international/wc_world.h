@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <cstring>
 #include <memory>
 #include <string>
@@ -29,6 +30,34 @@ inline std::vector<int32_t> wc_handed_over(const COMP& finals) {
   for (int i = 0; i < finals.entrant_count; ++i)
     if (finals.entrants[i].status == 6) out.push_back(int32_t{finals.entrants[i].club});
   return out;
+}
+
+// A rewound file of an exempt byte and int32 words, as a zone's own fields begin.
+inline std::FILE* wc_fields_file(int8_t exempt, const std::vector<int32_t>& words) {
+  std::FILE* f = std::tmpfile();
+  if (!f) return nullptr;
+  std::fwrite(&exempt, 1, 1, f);
+  if (!words.empty()) std::fwrite(words.data(), sizeof(int32_t), words.size(), f);
+  std::rewind(f);
+  return f;
+}
+
+// A zone's own fields saved and read back into the cleared zone: the same exempt count
+// and entrants.
+template <class Zone>
+void wc_expect_own_fields_round_trip(Zone& zone) {
+  const auto exempt = zone.exempt;
+  const auto entrants = zone.zone_entrants;
+  std::FILE* f = std::tmpfile();
+  ASSERT_NE(f, nullptr);
+  zone.save_own_fields(f);
+  std::rewind(f);
+  zone.exempt = 0;
+  zone.zone_entrants.clear();
+  EXPECT_EQ(zone.load_own_fields(f), 1);
+  std::fclose(f);
+  EXPECT_EQ(+zone.exempt, +exempt);
+  EXPECT_EQ(zone.zone_entrants, entrants);
 }
 
 class WcWorld : public ::testing::Test {
