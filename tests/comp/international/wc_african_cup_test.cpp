@@ -396,16 +396,8 @@ TEST_F(AfricaZone, OutcomeBytesPlaceTextsAndFateTexts) {
 TEST_F(AfricaZone, OwnFieldsRoundTripAndBadFieldsFailTheLoad) {
   WC_AFRICAN_CUP* zone = make_zone(1);
   const std::vector<CLUB*> entrants = zone->zone_entrants;
-  std::FILE* f = std::tmpfile();
-  ASSERT_NE(f, nullptr);
-  zone->save_own_fields(f);
-  std::rewind(f);
-  zone->exempt = 0;
-  zone->zone_entrants.clear();
-  EXPECT_EQ(zone->load_own_fields(f), 1);
-  std::fclose(f);
+  wc_expect_own_fields_round_trip(*zone);
   EXPECT_EQ(+zone->exempt, 1);
-  EXPECT_EQ(zone->zone_entrants, entrants);
 
   struct Bad {
     const char* what;
@@ -423,11 +415,8 @@ TEST_F(AfricaZone, OwnFieldsRoundTripAndBadFieldsFailTheLoad) {
   };
   for (const Bad& b : bad) {
     SCOPED_TRACE(b.what);
-    std::FILE* g = std::tmpfile();
+    std::FILE* g = wc_fields_file(b.exempt, b.words);
     ASSERT_NE(g, nullptr);
-    std::fwrite(&b.exempt, 1, 1, g);
-    if (!b.words.empty()) std::fwrite(b.words.data(), sizeof(int32_t), b.words.size(), g);
-    std::rewind(g);
     BoxRecorder boxes;
     const int before = g_cup_failures;
     EXPECT_EQ(zone->load_own_fields(g), 0);
