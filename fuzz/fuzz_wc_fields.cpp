@@ -3,11 +3,14 @@
 // each a national team or none, with their pot codes), the draw day and its year offset. A
 // value out of range fails the load with a report, which returns here; what a reader
 // accepts must lie within the ranges its class relies on. Each qualifying zone reads its
-// exempt count, entrants and (Europe) its played group fixtures.
+// exempt count, entrants and (Europe) its played group fixtures; a cup zone's refusal
+// takes the cup files' road.
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
 
+#include "comp/cup_file.h"
+#include "comp/international/wc_african_cup.h"
 #include "comp/international/wc_asia_league.h"
 #include "comp/international/wc_europe_league.h"
 #include "comp/international/wc_oceania_league.h"
@@ -68,6 +71,21 @@ void read_asia(std::FILE* f) {
   if (zone.load_own_fields(f) == 1) check_zone(zone, WC_ASIA_ENTRANTS_MOST);
 }
 
+// A cup zone's refused fields take the cup files' load-failure road, which returns here.
+void read_africa(std::FILE* f) {
+  static const bool quiet = [] {
+    set_cup_load_failure([](const char*, int, const char*, FailureKind) {});
+    return true;
+  }();
+  (void)quiet;
+  WC_AFRICAN_CUP zone(2001, comp_at(idx::WORLD_CUP_AFRICAN_QUALIFYING_SECTION));
+  if (zone.load_own_fields(f) != 1) return;
+  if (zone.exempt > WC_ZONE_MAX_EXEMPT || zone.zone_entrants.size() > static_cast<std::size_t>(WC_AFRICAN_MAX_ENTRANTS))
+    __builtin_trap();
+  for (const CLUB* team : zone.zone_entrants)
+    if (team && !is_national_team_index(team->id)) __builtin_trap();
+}
+
 struct WC_FIELDS_READER {
   const char* name;
   void (*read)(std::FILE* f);
@@ -78,6 +96,7 @@ const WC_FIELDS_READER kReaders[] = {
     {"WC_SOUTH_AMERICAN_LEAGUE", read_south_america},
     {"WC_OCEANIA_LEAGUE", read_oceania},
     {"WC_ASIA_LEAGUE", read_asia},
+    {"WC_AFRICAN_CUP", read_africa},
 };
 constexpr std::size_t kReaderCount = sizeof kReaders / sizeof kReaders[0];
 

@@ -146,6 +146,7 @@
 #include "comp/uefa_seeding.h"
 #include "comp/fix_man.h"
 #include "comp/international/wc_asia_league.h"
+#include "comp/international/wc_african_cup.h"
 #include "comp/international/world_cup.h"
 #include "database/database.h"
 #include "contracts/awol.h"
@@ -1304,6 +1305,7 @@ void register_comp_classes(CompClasses& classes) {
   join<WC_ASIA_LEAGUE>(classes, "WC_ASIA_LEAGUE");
   join<WC_OCEANIA_LEAGUE>(classes, "WC_OCEANIA_LEAGUE");
   join<WC_SOUTH_AMERICAN_LEAGUE>(classes, "WC_SOUTH_AMERICAN_LEAGUE");
+  join<WC_AFRICAN_CUP>(classes, "WC_AFRICAN_CUP");
   join<WORLD_CUP>(classes, "WORLD_CUP");
 }
 

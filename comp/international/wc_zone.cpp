@@ -6,6 +6,7 @@
 #include "comp/comp_stats.h"
 #include "comp/comp_util.h"
 #include "comp/host_country.h"
+#include "comp/league.h"
 #include "comp/international/world_cup.h"
 #include "database/database.h"
 #include "database/index_globals.h"
@@ -144,4 +145,42 @@ void wc_zone_enter_entrants(int32_t continent, const std::vector<CLUB*>& entrant
   national_teams->end_continental_competition(continent, 0);
   for (const CLUB* team : entrants)
     if (team) national_teams->enter_competition(team->nation, zone);
+}
+
+void wc_set_national_team_rules(COMP& comp) {
+  comp.scope = SCOPE_NATIONAL_TEAMS;
+  comp.subs_named = 7;
+  comp.subs_allowed = 3;
+}
+
+void wc_renew_stages(COMP& comp, int32_t slots) {
+  comp.free_stages();
+  if (slots > 0) {
+    comp.stages = new COMP*[static_cast<std::size_t>(slots)]();
+    comp.stage_capacity = slots;
+  }
+  comp.last_stage = -1;
+}
+
+void wc_zone_set_identity(COMP& zone, int16_t game_year, const COMP_RECORD* record, const WC_ZONE_RULES& rules) {
+  zone.record_id = record ? record->id : -1;
+  zone.year = wc_zone_edition_year(game_year);
+  zone.chain_prev = rules.chain_prev ? *rules.chain_prev : -1;
+  zone.chain_next = rules.chain_next ? *rules.chain_next : -1;
+  zone.weight = rules.weight;
+  wc_set_national_team_rules(zone);
+  wc_renew_stages(zone, rules.stage_slots);
+}
+
+std::unique_ptr<STAGE_CALENDAR> wc_group_calendar(const WC_ROUND_DATE* rounds, int count, int edition_year,
+                                                  int16_t stage_code) {
+  auto table = std::make_unique<STAGE_CALENDAR>();
+  table->league = true;
+  table->stage_code = stage_code;
+  table->league_rounds.assign(static_cast<std::size_t>(count > 0 ? count : 0), empty_round_record());
+  for (int i = 0; i < count; ++i) {
+    const WC_ROUND_DATE& r = rounds[i];
+    set_league_round_date(table->league_rounds, i, r.day, r.month, r.year_offset, r.weekday, r.slot, edition_year, 0);
+  }
+  return table;
 }

@@ -4,12 +4,14 @@
 // qualifier to the finals.
 #pragma once
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 class COMP;
 class WORLD_CUP;
 struct CLUB;
 struct COMP_RECORD;
+struct STAGE_CALENDAR;
 
 constexpr int WC_EDITION_INTERVAL = 4;
 // A zone's edition year Z satisfies (Z - WC_ZONE_YEAR_BASE) % 4 == 0; its finals are in Z + 2.
@@ -32,6 +34,8 @@ WC_HOSTS wc_finals_hosts(int finals_year);
 // The last finals' winner (a national team), or none.
 CLUB* wc_previous_winner();
 
+// At most the two hosts and the holder are exempt.
+constexpr uint8_t WC_ZONE_MAX_EXEMPT = 3;
 // Hosts of the finals in edition_year + 2 whose nation is of the continent, and the
 // previous winner when of the continent and neither host.
 int wc_zone_exempt_count(int32_t continent, int edition_year);
@@ -71,3 +75,31 @@ void wc_zone_team_out(const COMP& zone, const CLUB* team);
 // The zone's national-team slots: the continent's continental entries end and every
 // entrant is entered into the zone.
 void wc_zone_enter_entrants(int32_t continent, const std::vector<CLUB*>& entrants, const COMP_RECORD* zone);
+
+// What a zone gives its base (a league or a cup).
+struct WC_ZONE_RULES {
+  const char* source;
+  const int32_t* continent;   // index global of the zone's continent
+  const int32_t* chain_prev;  // index globals of the linked zones; null none
+  const int32_t* chain_next;
+  int8_t weight;
+  int stage_slots;
+  int16_t league_flags;       // of a new game's edition (the league zones)
+};
+// The settings every zone takes at construction: its record, its edition year (the zone
+// year at or after the game year), its links, national teams with seven substitutes
+// named and three used, its weight and an empty stage array of its slots.
+void wc_zone_set_identity(COMP& zone, int16_t game_year, const COMP_RECORD* record, const WC_ZONE_RULES& rules);
+// National teams, seven substitutes named and three used.
+void wc_set_national_team_rules(COMP& comp);
+// The stages freed and `slots` empty ones made; no stage is current.
+void wc_renew_stages(COMP& comp, int32_t slots);
+
+// A group round's date: day, month (0 January), year offset from the edition year, the
+// weekday it moves to and its time slot.
+struct WC_ROUND_DATE {
+  int8_t day, month, year_offset, weekday, slot;
+};
+// A group calendar of the rounds for the edition year, every match at the home side's ground.
+std::unique_ptr<STAGE_CALENDAR> wc_group_calendar(const WC_ROUND_DATE* rounds, int count, int edition_year,
+                                                  int16_t stage_code);

@@ -36,3 +36,19 @@ int wc_load_league(LEAGUE& league, int flag, bool& own_fields_bad) {
   const int loaded = league.LEAGUE::load_from_disk(flag);
   return loaded == 1 && own_fields_bad ? 0 : loaded;
 }
+
+bool wc_read_entrants(std::FILE* f, std::vector<CLUB*>& out, int32_t least, int32_t most, const char* source) {
+  int32_t count = 0;
+  if (!wc_read_bounded<int32_t>(f, count, least, most, source, "an own entrant count out of range")) return false;
+  std::vector<int32_t> ids(static_cast<std::size_t>(count));
+  if (!wc_read_club_indexes(f, ids.data(), count, true, source)) return false;
+  out.clear();
+  for (int32_t id : ids) out.push_back(id < 0 ? nullptr : club_at(id));
+  return true;
+}
+
+void wc_write_entrants(std::FILE* f, const std::vector<CLUB*>& list) {
+  const auto count = static_cast<int32_t>(list.size());
+  wc_write(f, count);
+  for (const CLUB* team : list) wc_write(f, team ? team->id : int32_t{-1});
+}

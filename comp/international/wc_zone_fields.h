@@ -4,11 +4,13 @@
 #pragma once
 #include <cstdint>
 #include <cstdio>
+#include <vector>
 
 #include "comp/comp_file.h"
 #include "platform/failure.h"
 
 class LEAGUE;
+struct CLUB;
 
 // A value of type T within lo..hi.
 template <class T>
@@ -40,6 +42,11 @@ bool wc_read_club_index(std::FILE* f, int32_t& out, const char* source);
 // list is taken only when every entry is sound.
 bool wc_read_club_indexes(std::FILE* f, int32_t* out, int count, bool national_only, const char* source);
 
+// A zone's entrant list: an int32 count within least..most, then as many club indexes,
+// each a national team or -1 (an empty entry, null in the list). The list is replaced
+// only when all of it is sound.
+bool wc_read_entrants(std::FILE* f, std::vector<CLUB*>& out, int32_t least, int32_t most, const char* source);
+
 template <class T>
 void wc_write(std::FILE* f, const T& value) {
   if (f) write_fields(f, &value);
@@ -48,6 +55,9 @@ template <class T>
 void wc_write_array(std::FILE* f, const T* values, int count) {
   if (f && count > 0) write_fields(f, values, static_cast<std::size_t>(count));
 }
+
+// The same list written: its count, then each entry's club index (-1 empty).
+void wc_write_entrants(std::FILE* f, const std::vector<CLUB*>& list);
 
 // The league's file read by the framework, refused (0) when its own-field reader set
 // `own_fields_bad`: the framework only notices a short read of them.

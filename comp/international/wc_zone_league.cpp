@@ -10,29 +10,13 @@
 #include "platform/failure.h"
 #include "state/game_globals.h"
 
-namespace {
-int32_t global_or_none(const int32_t* global) { return global ? *global : -1; }
-}  // namespace
-
 WC_ZONE_LEAGUE::WC_ZONE_LEAGUE(int16_t game_year, COMP_RECORD* record, const WC_ZONE_RULES& rules) : rules_(rules) {
-  record_id = record ? record->id : -1;
-  year = wc_zone_edition_year(game_year);
-  chain_prev = global_or_none(rules.chain_prev);
-  chain_next = global_or_none(rules.chain_next);
-  scope = SCOPE_NATIONAL_TEAMS;
-  weight = rules.weight;
-  if (rules.stage_slots > 0) {
-    stages = new COMP*[static_cast<std::size_t>(rules.stage_slots)]();
-    stage_capacity = rules.stage_slots;
-  }
-  last_stage = -1;
+  wc_zone_set_identity(*this, game_year, record, rules);
   set_zone_rules();
 }
 
 void wc_set_international_rules(LEAGUE& league, int16_t meetings) {
-  league.scope = SCOPE_NATIONAL_TEAMS;
-  league.subs_named = 7;
-  league.subs_allowed = 3;
+  wc_set_national_team_rules(league);
   league.win_points = 3;
   league.draw_points = 1;
   league.fixture_kind = 10;
@@ -48,12 +32,7 @@ void wc_clear_league_edition(LEAGUE& league) {
   league.calendar.clear();
   league.calendar_count = 0;
   if (league.stats) league.stats->start_new_edition(1);
-  const int32_t slots = league.stage_capacity;
-  league.free_stages();
-  if (slots > 0) {
-    league.stages = new COMP*[static_cast<std::size_t>(slots)]();
-    league.stage_capacity = slots;
-  }
+  wc_renew_stages(league, league.stage_capacity);
   league.parent_stage = -1;
 }
 

@@ -20,17 +20,6 @@ void wc_clear_league_edition(LEAGUE& league);
 // What such a league owns, freed: stages, table and statistics.
 void wc_free_league(LEAGUE& league);
 
-// What a zone gives its base.
-struct WC_ZONE_RULES {
-  const char* source;
-  const int32_t* continent;   // index global of the zone's continent
-  const int32_t* chain_prev;  // index globals of the linked zones; null none
-  const int32_t* chain_next;
-  int8_t weight;
-  int stage_slots;
-  int16_t league_flags;       // of a new game's edition
-};
-
 class WC_ZONE_LEAGUE : public LEAGUE {
  public:
   // year: the current game year; the edition is the zone year at or after it.
@@ -73,9 +62,6 @@ class WC_ZONE_LEAGUE : public LEAGUE {
  private:
   WC_ZONE_RULES rules_;
 };
-
-// At most the two hosts and the holder are exempt.
-constexpr uint8_t WC_ZONE_MAX_EXEMPT = 3;
 
 // Whether a zone's schedule is active (its tables drawn and their fixtures
 // issued): kept in the league's class word, which the league's file saves.

@@ -40,65 +40,18 @@ class AsiaZone : public WcWorld {
 
   void SetUp() override {
     WcWorld::SetUp();
-    add_asian_nations(kAsianNations);
+    add_continent_nations(kAsia, kAsianNations, "Asia");
     env = std::make_unique<ScopedEnv>("KV3_TEMP", temp.path());
-    // The seats, none of them taken: the national teams' store asks after them.
-    allocate_table(db_staff, HUMAN_SEATS);
-    db_staff_count = HUMAN_SEATS;
-    for (int i = 0; i < HUMAN_SEATS; ++i) {
-      STAFF& s = db_staff[i];
-      s.id = i;
-      s.club = s.national_team = s.player_data = s.preferences = s.non_player_data = NO_LINK;
-    }
-    national_teams = new NATIONAL_TEAMS();
+    make_national_teams();
   }
   void TearDown() override {
     for (int i : {kFinals, kAsiaZone}) {
       delete registry[static_cast<std::size_t>(i)];
       registry[static_cast<std::size_t>(i)] = nullptr;
     }
-    delete national_teams;
-    national_teams = nullptr;
+    free_national_teams();
     env.reset();
     WcWorld::TearDown();
-  }
-
-  // Appends Asian nations, each with its two national teams, until the continent holds
-  // `wanted`; the world's nations keep their ids and first teams.
-  void add_asian_nations(int wanted) {
-    const int old_n = db_nation_count;
-    int asian = 0;
-    for (int i = 0; i < old_n; ++i) asian += db_nations[i].continent == kAsia ? 1 : 0;
-    const int n = old_n + wanted - asian;
-    std::vector<NATION> nations(db_nations, db_nations + old_n);
-    std::vector<CLUB> firsts(db_clubs, db_clubs + old_n);
-    nations.resize(static_cast<std::size_t>(n), nations[0]);
-    firsts.resize(static_cast<std::size_t>(n), firsts[0]);
-    for (int i = old_n; i < n; ++i) {
-      const std::string name = "Asia " + std::to_string(i);
-      NATION& nation = nations[static_cast<std::size_t>(i)];
-      nation.id = i;
-      copy_field(nation.name, sizeof nation.name, name.c_str());
-      copy_field(nation.short_name, sizeof nation.short_name, name.c_str());
-      nation.continent = kAsia;
-      CLUB& c = firsts[static_cast<std::size_t>(i)];
-      c.nation = i;
-      copy_field(c.long_name, sizeof c.long_name, name.c_str());
-      copy_field(c.short_name, sizeof c.short_name, name.c_str());
-      c.reputation = static_cast<int16_t>(5000 - 50 * (i - old_n));
-    }
-    allocate_table(db_nations, n);
-    std::memcpy(static_cast<void*>(db_nations), nations.data(), sizeof(NATION) * static_cast<std::size_t>(n));
-    db_nation_count = n;
-    db_club_count = db_nation_club_count = 2 * n;
-    allocate_table(db_clubs, db_club_count);
-    db_nation_clubs = db_clubs;
-    for (int i = 0; i < db_club_count; ++i) {
-      CLUB& c = db_clubs[i];
-      std::memcpy(static_cast<void*>(&c), &firsts[static_cast<std::size_t>(i % n)], sizeof c);
-      c.id = i;
-      if (i >= n) c.reputation = 1000;
-    }
   }
 
   // The hosts that give the zone its exempt count (France holds the cup).
@@ -531,16 +484,8 @@ TEST_F(AsiaZone, PlaceAndFateTexts) {
 TEST_F(AsiaZone, OwnFieldsRoundTripAndBadInputIsRefused) {
   TestAsiaZone* zone = make_zone(2);
   const std::vector<CLUB*> entrants = zone->zone_entrants;
-  std::FILE* f = std::tmpfile();
-  ASSERT_NE(f, nullptr);
-  zone->save_own_fields(f);
-  std::rewind(f);
-  zone->exempt = 0;
-  zone->zone_entrants.clear();
-  EXPECT_EQ(zone->load_own_fields(f), 1);
-  std::fclose(f);
+  wc_expect_own_fields_round_trip(*zone);
   EXPECT_EQ(+zone->exempt, 2);
-  EXPECT_EQ(zone->zone_entrants, entrants);
 
   struct Bad {
     const char* what;
@@ -557,11 +502,8 @@ TEST_F(AsiaZone, OwnFieldsRoundTripAndBadInputIsRefused) {
   };
   for (const Bad& b : bad) {
     SCOPED_TRACE(b.what);
-    std::FILE* g = std::tmpfile();
+    std::FILE* g = wc_fields_file(b.exempt, b.words);
     ASSERT_NE(g, nullptr);
-    std::fwrite(&b.exempt, 1, 1, g);
-    std::fwrite(b.words.data(), sizeof(int32_t), b.words.size(), g);
-    std::rewind(g);
     BoxRecorder boxes;
     EXPECT_EQ(zone->load_own_fields(g), 0);
     EXPECT_EQ(boxes.count(), 1u);
@@ -569,12 +511,7 @@ TEST_F(AsiaZone, OwnFieldsRoundTripAndBadInputIsRefused) {
     std::fclose(g);
   }
   // A count of 0 is a zone without entrants.
-  std::FILE* empty = std::tmpfile();
-  const int8_t e = 1;
-  const int32_t none = 0;
-  std::fwrite(&e, 1, 1, empty);
-  std::fwrite(&none, sizeof none, 1, empty);
-  std::rewind(empty);
+  std::FILE* empty = wc_fields_file(1, {0});
   EXPECT_EQ(zone->load_own_fields(empty), 1);
   EXPECT_TRUE(zone->zone_entrants.empty());
   std::fclose(empty);

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <cstring>
 #include <memory>
 #include <string>
@@ -18,6 +19,7 @@
 #include "database/index_globals.h"
 #include "platform/date.h"
 #include "platform/language.h"
+#include "people/national_teams.h"
 #include "platform/textutil.h"
 #include "state/game_globals.h"
 #include "support/boxes.h"
@@ -28,6 +30,34 @@ inline std::vector<int32_t> wc_handed_over(const COMP& finals) {
   for (int i = 0; i < finals.entrant_count; ++i)
     if (finals.entrants[i].status == 6) out.push_back(int32_t{finals.entrants[i].club});
   return out;
+}
+
+// A rewound file of an exempt byte and int32 words, as a zone's own fields begin.
+inline std::FILE* wc_fields_file(int8_t exempt, const std::vector<int32_t>& words) {
+  std::FILE* f = std::tmpfile();
+  if (!f) return nullptr;
+  std::fwrite(&exempt, 1, 1, f);
+  if (!words.empty()) std::fwrite(words.data(), sizeof(int32_t), words.size(), f);
+  std::rewind(f);
+  return f;
+}
+
+// A zone's own fields saved and read back into the cleared zone: the same exempt count
+// and entrants.
+template <class Zone>
+void wc_expect_own_fields_round_trip(Zone& zone) {
+  const auto exempt = zone.exempt;
+  const auto entrants = zone.zone_entrants;
+  std::FILE* f = std::tmpfile();
+  ASSERT_NE(f, nullptr);
+  zone.save_own_fields(f);
+  std::rewind(f);
+  zone.exempt = 0;
+  zone.zone_entrants.clear();
+  EXPECT_EQ(zone.load_own_fields(f), 1);
+  std::fclose(f);
+  EXPECT_EQ(+zone.exempt, +exempt);
+  EXPECT_EQ(zone.zone_entrants, entrants);
 }
 
 class WcWorld : public ::testing::Test {
@@ -199,6 +229,62 @@ class WcWorld : public ::testing::Test {
   }
 
   CLUB* team(int32_t nation) { return &db_clubs[first_national_team_index(nation)]; }
+
+  // Appends nations of the continent, each with its two national teams, until it holds
+  // `wanted`: named after the prefix and their id, the first teams' reputations falling by
+  // 50 from 5000. The world's nations keep their ids and first teams.
+  void add_continent_nations(int continent, int wanted, const char* prefix) {
+    const int old_n = db_nation_count;
+    int held = 0;
+    for (int i = 0; i < old_n; ++i) held += db_nations[i].continent == continent ? 1 : 0;
+    const int n = old_n + std::max(wanted - held, 0);
+    std::vector<NATION> nations(db_nations, db_nations + old_n);
+    std::vector<CLUB> firsts(db_clubs, db_clubs + old_n);
+    nations.resize(static_cast<std::size_t>(n), nations[0]);
+    firsts.resize(static_cast<std::size_t>(n), firsts[0]);
+    for (int i = old_n; i < n; ++i) {
+      const std::string name = std::string(prefix) + " " + std::to_string(i);
+      NATION& nation = nations[static_cast<std::size_t>(i)];
+      nation.id = i;
+      copy_field(nation.name, sizeof nation.name, name.c_str());
+      copy_field(nation.short_name, sizeof nation.short_name, name.c_str());
+      nation.continent = continent;
+      CLUB& c = firsts[static_cast<std::size_t>(i)];
+      c.nation = i;
+      copy_field(c.long_name, sizeof c.long_name, name.c_str());
+      copy_field(c.short_name, sizeof c.short_name, name.c_str());
+      c.reputation = static_cast<int16_t>(5000 - 50 * (i - old_n));
+    }
+    allocate_table(db_nations, n);
+    std::memcpy(static_cast<void*>(db_nations), nations.data(), sizeof(NATION) * static_cast<std::size_t>(n));
+    db_nation_count = n;
+    db_club_count = db_nation_club_count = 2 * n;
+    allocate_table(db_clubs, db_club_count);
+    db_nation_clubs = db_clubs;
+    for (int i = 0; i < db_club_count; ++i) {
+      CLUB& c = db_clubs[i];
+      std::memcpy(static_cast<void*>(&c), &firsts[static_cast<std::size_t>(i % n)], sizeof c);
+      c.id = i;
+      if (i >= n) c.reputation = 1000;
+    }
+  }
+
+  // The national teams' store, with the seats (none taken) it asks after; freed by
+  // free_national_teams.
+  void make_national_teams() {
+    allocate_table(db_staff, HUMAN_SEATS);
+    db_staff_count = HUMAN_SEATS;
+    for (int i = 0; i < HUMAN_SEATS; ++i) {
+      STAFF& s = db_staff[i];
+      s.id = i;
+      s.club = s.national_team = s.player_data = s.preferences = s.non_player_data = NO_LINK;
+    }
+    national_teams = new NATIONAL_TEAMS();
+  }
+  void free_national_teams() {
+    delete national_teams;
+    national_teams = nullptr;
+  }
 
   std::vector<COMP*> registry;
   std::unique_ptr<HOST_COUNTRY> hosts_;
