@@ -59,42 +59,6 @@ class SaOceaniaZones : public WcWorld {
     WcWorld::TearDown();
   }
 
-  // Appends nations with their two national teams; the first teams keep their indexes.
-  void add_nations(const std::vector<NationRow>& extra) {
-    const int old_n = db_nation_count;
-    const int n = old_n + static_cast<int>(extra.size());
-    const std::vector<NATION> nations(db_nations, db_nations + old_n);
-    const std::vector<CLUB> clubs(db_clubs, db_clubs + db_club_count);
-    allocate_table(db_nations, n);
-    db_nation_count = n;
-    allocate_table(db_clubs, 2 * n);
-    db_club_count = db_nation_club_count = 2 * n;
-    db_nation_clubs = db_clubs;
-    for (int i = 0; i < n; ++i) {
-      const bool added = i >= old_n;
-      NATION& nation = db_nations[i];
-      nation = nations[added ? 0 : static_cast<std::size_t>(i)];
-      for (int side = 0; side < 2; ++side) {
-        CLUB& c = db_clubs[side * n + i];
-        c = clubs[static_cast<std::size_t>(side * old_n + (added ? 0 : i))];
-        c.id = side * n + i;
-        c.nation = i;
-      }
-      if (!added) continue;
-      const NationRow& row = extra[static_cast<std::size_t>(i - old_n)];
-      nation.id = i;
-      copy_field(nation.name, sizeof nation.name, row.name);
-      copy_field(nation.short_name, sizeof nation.short_name, row.name);
-      nation.continent = row.continent;
-      nation.reputation = row.reputation;
-      *row.global = i;
-      CLUB& first = db_clubs[i];
-      copy_field(first.long_name, sizeof first.long_name, row.name);
-      copy_field(first.short_name, sizeof first.short_name, row.name);
-      first.reputation = row.reputation;
-    }
-  }
-
   template <class T>
   T* make(int32_t record, int16_t year = 2000) {
     auto comp = std::make_unique<T>(year, &db_comps[record]);
@@ -412,19 +376,6 @@ TEST_F(SaOceaniaZones, ZoneGrades) {
   EXPECT_EQ(oceania->team_qualifies(outsider), 1);
 }
 
-// The bytes of a file, and the file of bytes.
-std::FILE* file_of(const std::vector<uint8_t>& bytes) {
-  std::FILE* f = std::tmpfile();
-  if (f && !bytes.empty()) std::fwrite(bytes.data(), 1, bytes.size(), f);
-  if (f) std::rewind(f);
-  return f;
-}
-template <class T>
-void put(std::vector<uint8_t>& out, T value) {
-  const auto* p = reinterpret_cast<const uint8_t*>(&value);
-  out.insert(out.end(), p, p + sizeof value);
-}
-
 TEST_F(SaOceaniaZones, SouthAmericaKeepsItsExemptCountInOneCheckedByte) {
   WC_SOUTH_AMERICAN_LEAGUE* sa = make<WC_SOUTH_AMERICAN_LEAGUE>(kSouthAmericaZone);
   struct Case {
@@ -434,7 +385,7 @@ TEST_F(SaOceaniaZones, SouthAmericaKeepsItsExemptCountInOneCheckedByte) {
   };
   for (const Case& c : {Case{{2}, 1, 2}, Case{{3}, 1, 3}, Case{{4}, 0, 0}, Case{{}, 0, 0}}) {
     sa->exempt = 0;
-    std::FILE* f = file_of(c.bytes);
+    std::FILE* f = wc_file_of(c.bytes);
     ASSERT_NE(f, nullptr);
     BoxRecorder boxes;
     EXPECT_EQ(sa->load_own_fields(f), c.loaded);
@@ -470,9 +421,9 @@ TEST_F(SaOceaniaZones, OceaniaOwnFieldsAreCheckedOnLoad) {
 
   auto fields = [](uint8_t exempt, int32_t count, std::vector<int32_t> ids) {
     std::vector<uint8_t> bytes;
-    put(bytes, exempt);
-    put(bytes, count);
-    for (int32_t id : ids) put(bytes, id);
+    wc_put(bytes, exempt);
+    wc_put(bytes, count);
+    for (int32_t id : ids) wc_put(bytes, id);
     return bytes;
   };
   const int32_t fiji = int32_t{team(idx::FIJI)->id};
@@ -494,7 +445,7 @@ TEST_F(SaOceaniaZones, OceaniaOwnFieldsAreCheckedOnLoad) {
     SCOPED_TRACE(c.what);
     oceania->zone_entrants = saved;
     oceania->exempt = 0;
-    std::FILE* in = file_of(c.bytes);
+    std::FILE* in = wc_file_of(c.bytes);
     ASSERT_NE(in, nullptr);
     BoxRecorder boxes;
     EXPECT_EQ(oceania->load_own_fields(in), c.loads ? 1 : 0);

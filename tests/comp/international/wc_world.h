@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <cstring>
 #include <memory>
 #include <string>
@@ -28,6 +29,19 @@ inline std::vector<int32_t> wc_handed_over(const COMP& finals) {
   for (int i = 0; i < finals.entrant_count; ++i)
     if (finals.entrants[i].status == 6) out.push_back(int32_t{finals.entrants[i].club});
   return out;
+}
+
+// The bytes of a file, and the file of bytes.
+inline std::FILE* wc_file_of(const std::vector<uint8_t>& bytes) {
+  std::FILE* f = std::tmpfile();
+  if (f && !bytes.empty()) std::fwrite(bytes.data(), 1, bytes.size(), f);
+  if (f) std::rewind(f);
+  return f;
+}
+template <class T>
+void wc_put(std::vector<uint8_t>& out, T value) {
+  const auto* p = reinterpret_cast<const uint8_t*>(&value);
+  out.insert(out.end(), p, p + sizeof value);
 }
 
 class WcWorld : public ::testing::Test {
@@ -199,6 +213,42 @@ class WcWorld : public ::testing::Test {
   }
 
   CLUB* team(int32_t nation) { return &db_clubs[first_national_team_index(nation)]; }
+
+  // Appends nations with their two national teams; the first teams keep their indexes.
+  void add_nations(const std::vector<NationRow>& extra) {
+    const int old_n = db_nation_count;
+    const int n = old_n + static_cast<int>(extra.size());
+    const std::vector<NATION> nations(db_nations, db_nations + old_n);
+    const std::vector<CLUB> clubs(db_clubs, db_clubs + db_club_count);
+    allocate_table(db_nations, n);
+    db_nation_count = n;
+    allocate_table(db_clubs, 2 * n);
+    db_club_count = db_nation_club_count = 2 * n;
+    db_nation_clubs = db_clubs;
+    for (int i = 0; i < n; ++i) {
+      const bool added = i >= old_n;
+      NATION& nation = db_nations[i];
+      nation = nations[added ? 0 : static_cast<std::size_t>(i)];
+      for (int side = 0; side < 2; ++side) {
+        CLUB& c = db_clubs[side * n + i];
+        c = clubs[static_cast<std::size_t>(side * old_n + (added ? 0 : i))];
+        c.id = side * n + i;
+        c.nation = i;
+      }
+      if (!added) continue;
+      const NationRow& row = extra[static_cast<std::size_t>(i - old_n)];
+      nation.id = i;
+      copy_field(nation.name, sizeof nation.name, row.name);
+      copy_field(nation.short_name, sizeof nation.short_name, row.name);
+      nation.continent = row.continent;
+      nation.reputation = row.reputation;
+      if (row.global) *row.global = i;
+      CLUB& first = db_clubs[i];
+      copy_field(first.long_name, sizeof first.long_name, row.name);
+      copy_field(first.short_name, sizeof first.short_name, row.name);
+      first.reputation = row.reputation;
+    }
+  }
 
   std::vector<COMP*> registry;
   std::unique_ptr<HOST_COUNTRY> hosts_;
