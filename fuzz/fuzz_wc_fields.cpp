@@ -3,12 +3,15 @@
 // each a national team or none, with their pot codes), the draw day and its year offset. A
 // value out of range fails the load with a report, which returns here; what a reader
 // accepts must lie within the ranges its class relies on. Each qualifying zone reads its
-// exempt count, entrants and (Europe) its played group fixtures.
+// exempt count, entrants and (Europe) its played group fixtures; the North and Central
+// American zone its three exempt counts and 35 entries.
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
 
+#include "comp/cup_file.h"
 #include "comp/international/wc_asia_league.h"
+#include "comp/international/wc_concacaf_cup.h"
 #include "comp/international/wc_europe_league.h"
 #include "comp/international/wc_oceania_league.h"
 #include "comp/international/wc_south_american_league.h"
@@ -68,6 +71,23 @@ void read_asia(std::FILE* f) {
   if (zone.load_own_fields(f) == 1) check_zone(zone, WC_ASIA_ENTRANTS_MOST);
 }
 
+// The North and Central American zone keeps exactly 35 entries, national teams or none,
+// and exempt counts that add up; a refusal takes the cup files' road, which returns here.
+void read_concacaf(std::FILE* f) {
+  static const bool quiet = [] {
+    set_cup_load_failure([](const char*, int, const char*, FailureKind) {});
+    return true;
+  }();
+  (void)quiet;
+  WC_CONCACAF_CUP zone(2001, comp_at(idx::WORLD_CUP_CONCACAF_QUALIFYING_SECTION));
+  if (zone.load_own_fields(f) != 1) return;
+  if (zone.exempt > WC_ZONE_MAX_EXEMPT || zone.exempt6 + zone.exempt7 != zone.exempt ||
+      zone.zone_entrants.size() != static_cast<std::size_t>(WC_CONCACAF_ENTRANTS))
+    __builtin_trap();
+  for (const CLUB* team : zone.zone_entrants)
+    if (team && !is_national_team_index(team->id)) __builtin_trap();
+}
+
 struct WC_FIELDS_READER {
   const char* name;
   void (*read)(std::FILE* f);
@@ -78,6 +98,7 @@ const WC_FIELDS_READER kReaders[] = {
     {"WC_SOUTH_AMERICAN_LEAGUE", read_south_america},
     {"WC_OCEANIA_LEAGUE", read_oceania},
     {"WC_ASIA_LEAGUE", read_asia},
+    {"WC_CONCACAF_CUP", read_concacaf},
 };
 constexpr std::size_t kReaderCount = sizeof kReaders / sizeof kReaders[0];
 
