@@ -491,23 +491,22 @@ int WC_CONCACAF_CUP::club_fate_text(int32_t club_id, int fate, int stage, int co
     group_qualification_text(club_id, static_cast<int16_t>(code), record(), static_cast<uint8_t>(fate), detailed, text);
     return 1;
   }
-  if (semi && fate == ROW_QUALIFIED_FROM_GROUP) {
+  // Through to the final group, or to the finals.
+  if (fate != (semi ? ROW_QUALIFIED_FROM_GROUP : ROW_QUALIFIED_FOR_FINALS)) return 0;
+  if (fixture) {
     nat_fate_text(text,
-                  fixture ? "{}<%s - Team Name(e.g.Canada)>{} have qualified from the semi final stage of the {}<%s - "
-                            "Competition Name>{}."
-                          : "{}<%s - Team Name(e.g.Canada)>{} qualify for final",
-                  club, fixture ? record() : nullptr);
-    return 1;
+                  semi ? "{}<%s - Team Name(e.g.Canada)>{} have qualified from the semi final stage of the {}<%s - "
+                         "Competition Name>{}."
+                       : "{}<%s - Team Name(e.g.Canada)>{} have qualified from the final stage of the {}<%s - "
+                         "Competition Name>{}.",
+                  club, record());
+  } else if (semi) {
+    nat_fate_text(text, "{}<%s - Team Name(e.g.Canada)>{} qualify for final", club, nullptr);
+  } else {
+    nat_fate_text(text, "{}<%s - Team Name(e.g.Canada)>{} qualify for {}<%s - World Cup>{}", club,
+                  comp_at(idx::FIFA_WORLD_CUP));
   }
-  if (!semi && fate == ROW_QUALIFIED_FOR_FINALS) {
-    nat_fate_text(text,
-                  fixture ? "{}<%s - Team Name(e.g.Canada)>{} have qualified from the final stage of the {}<%s - "
-                            "Competition Name>{}."
-                          : "{}<%s - Team Name(e.g.Canada)>{} qualify for {}<%s - World Cup>{}",
-                  club, fixture ? record() : comp_at(idx::FIFA_WORLD_CUP));
-    return 1;
-  }
-  return 0;
+  return 1;
 }
 
 void WC_CONCACAF_CUP::place_text(char* text, int capacity, int16_t code, int16_t round_code, int8_t outcome,

@@ -413,16 +413,26 @@ TEST_F(ConcacafZone, ResultsTextsAndTheSeasonChange) {
   struct Fate {
     int fate, stage, code;
     const char* text;
+    bool told_with_fixture = false;
   };
   const Fate fates[] = {
       {CUP_TEAM_WINNER, -1, 1039, "Jamaica qualify for Semi Finals"},
       {CUP_TEAM_WINNER, WC_CONCACAF_PLAYOFF, 0, "Jamaica qualify for Semi Finals"},
       {ROW_QUALIFIED_FROM_GROUP, WC_CONCACAF_FIRST_SEMI, 1036, "Jamaica qualify for final"},
       {ROW_QUALIFIED_FOR_FINALS, WC_CONCACAF_FINAL_GROUP, 150, "Jamaica qualify for FIFA World Cup"},
+      {ROW_QUALIFIED_FROM_GROUP, WC_CONCACAF_LAST_SEMI, 1038,
+       "Jamaica have qualified from the semi final stage of the World Cup CONCACAF Qualifying Section.", true},
+      {ROW_QUALIFIED_FOR_FINALS, WC_CONCACAF_FINAL_GROUP, 150,
+       "Jamaica have qualified from the final stage of the World Cup CONCACAF Qualifying Section.", true},
   };
   for (const Fate& f : fates) {
     COMP_TEXT text;
-    EXPECT_EQ(cup->club_fate_text(int32_t{jamaica->id}, f.fate, f.stage, f.code, nullptr, 0, 0, 0, 0, &text), 1);
+    FIXTURE told{};
+    told.stage = static_cast<int8_t>(f.stage);
+    told.stage_code = static_cast<int16_t>(f.code);
+    EXPECT_EQ(cup->club_fate_text(int32_t{jamaica->id}, f.fate, f.stage, f.code, f.told_with_fixture ? &told : nullptr, 0,
+                                  0, 0, 1, &text),
+              1);
     EXPECT_STREQ(text.get_text(), f.text);
   }
   COMP_TEXT none;
