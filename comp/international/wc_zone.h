@@ -32,6 +32,8 @@ WC_HOSTS wc_finals_hosts(int finals_year);
 // The last finals' winner (a national team), or none.
 CLUB* wc_previous_winner();
 
+// At most the two hosts and the holder are exempt.
+constexpr uint8_t WC_ZONE_MAX_EXEMPT = 3;
 // Hosts of the finals in edition_year + 2 whose nation is of the continent, and the
 // previous winner when of the continent and neither host.
 int wc_zone_exempt_count(int32_t continent, int edition_year);

@@ -63,9 +63,6 @@ class WC_ZONE_LEAGUE : public LEAGUE {
   WC_ZONE_RULES rules_;
 };
 
-// At most the two hosts and the holder are exempt.
-constexpr uint8_t WC_ZONE_MAX_EXEMPT = 3;
-
 // Whether a zone's schedule is active (its tables drawn and their fixtures
 // issued): kept in the league's class word, which the league's file saves.
 inline bool wc_zone_schedule_active(const LEAGUE& league) { return league.class_value_2 != 0; }

@@ -40,7 +40,7 @@ class AsiaZone : public WcWorld {
 
   void SetUp() override {
     WcWorld::SetUp();
-    add_asian_nations(kAsianNations);
+    add_continent_nations(kAsia, kAsianNations, "Asia");
     env = std::make_unique<ScopedEnv>("KV3_TEMP", temp.path());
     // The seats, none of them taken: the national teams' store asks after them.
     allocate_table(db_staff, HUMAN_SEATS);
@@ -61,44 +61,6 @@ class AsiaZone : public WcWorld {
     national_teams = nullptr;
     env.reset();
     WcWorld::TearDown();
-  }
-
-  // Appends Asian nations, each with its two national teams, until the continent holds
-  // `wanted`; the world's nations keep their ids and first teams.
-  void add_asian_nations(int wanted) {
-    const int old_n = db_nation_count;
-    int asian = 0;
-    for (int i = 0; i < old_n; ++i) asian += db_nations[i].continent == kAsia ? 1 : 0;
-    const int n = old_n + wanted - asian;
-    std::vector<NATION> nations(db_nations, db_nations + old_n);
-    std::vector<CLUB> firsts(db_clubs, db_clubs + old_n);
-    nations.resize(static_cast<std::size_t>(n), nations[0]);
-    firsts.resize(static_cast<std::size_t>(n), firsts[0]);
-    for (int i = old_n; i < n; ++i) {
-      const std::string name = "Asia " + std::to_string(i);
-      NATION& nation = nations[static_cast<std::size_t>(i)];
-      nation.id = i;
-      copy_field(nation.name, sizeof nation.name, name.c_str());
-      copy_field(nation.short_name, sizeof nation.short_name, name.c_str());
-      nation.continent = kAsia;
-      CLUB& c = firsts[static_cast<std::size_t>(i)];
-      c.nation = i;
-      copy_field(c.long_name, sizeof c.long_name, name.c_str());
-      copy_field(c.short_name, sizeof c.short_name, name.c_str());
-      c.reputation = static_cast<int16_t>(5000 - 50 * (i - old_n));
-    }
-    allocate_table(db_nations, n);
-    std::memcpy(static_cast<void*>(db_nations), nations.data(), sizeof(NATION) * static_cast<std::size_t>(n));
-    db_nation_count = n;
-    db_club_count = db_nation_club_count = 2 * n;
-    allocate_table(db_clubs, db_club_count);
-    db_nation_clubs = db_clubs;
-    for (int i = 0; i < db_club_count; ++i) {
-      CLUB& c = db_clubs[i];
-      std::memcpy(static_cast<void*>(&c), &firsts[static_cast<std::size_t>(i % n)], sizeof c);
-      c.id = i;
-      if (i >= n) c.reputation = 1000;
-    }
   }
 
   // The hosts that give the zone its exempt count (France holds the cup).

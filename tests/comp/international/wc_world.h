@@ -214,39 +214,42 @@ class WcWorld : public ::testing::Test {
 
   CLUB* team(int32_t nation) { return &db_clubs[first_national_team_index(nation)]; }
 
-  // Appends nations with their two national teams; the first teams keep their indexes.
-  void add_nations(const std::vector<NationRow>& extra) {
+  // Appends nations of the continent, each with its two national teams, until it holds
+  // `wanted`: named after the prefix and their id, the first teams' reputations falling by
+  // 50 from 5000. The world's nations keep their ids and first teams.
+  void add_continent_nations(int continent, int wanted, const char* prefix) {
     const int old_n = db_nation_count;
-    const int n = old_n + static_cast<int>(extra.size());
-    const std::vector<NATION> nations(db_nations, db_nations + old_n);
-    const std::vector<CLUB> clubs(db_clubs, db_clubs + db_club_count);
-    allocate_table(db_nations, n);
-    db_nation_count = n;
-    allocate_table(db_clubs, 2 * n);
-    db_club_count = db_nation_club_count = 2 * n;
-    db_nation_clubs = db_clubs;
-    for (int i = 0; i < n; ++i) {
-      const bool added = i >= old_n;
-      NATION& nation = db_nations[i];
-      nation = nations[added ? 0 : static_cast<std::size_t>(i)];
-      for (int side = 0; side < 2; ++side) {
-        CLUB& c = db_clubs[side * n + i];
-        c = clubs[static_cast<std::size_t>(side * old_n + (added ? 0 : i))];
-        c.id = side * n + i;
-        c.nation = i;
-      }
-      if (!added) continue;
-      const NationRow& row = extra[static_cast<std::size_t>(i - old_n)];
+    int held = 0;
+    for (int i = 0; i < old_n; ++i) held += db_nations[i].continent == continent ? 1 : 0;
+    const int n = old_n + std::max(wanted - held, 0);
+    std::vector<NATION> nations(db_nations, db_nations + old_n);
+    std::vector<CLUB> firsts(db_clubs, db_clubs + old_n);
+    nations.resize(static_cast<std::size_t>(n), nations[0]);
+    firsts.resize(static_cast<std::size_t>(n), firsts[0]);
+    for (int i = old_n; i < n; ++i) {
+      const std::string name = std::string(prefix) + " " + std::to_string(i);
+      NATION& nation = nations[static_cast<std::size_t>(i)];
       nation.id = i;
-      copy_field(nation.name, sizeof nation.name, row.name);
-      copy_field(nation.short_name, sizeof nation.short_name, row.name);
-      nation.continent = row.continent;
-      nation.reputation = row.reputation;
-      if (row.global) *row.global = i;
-      CLUB& first = db_clubs[i];
-      copy_field(first.long_name, sizeof first.long_name, row.name);
-      copy_field(first.short_name, sizeof first.short_name, row.name);
-      first.reputation = row.reputation;
+      copy_field(nation.name, sizeof nation.name, name.c_str());
+      copy_field(nation.short_name, sizeof nation.short_name, name.c_str());
+      nation.continent = continent;
+      CLUB& c = firsts[static_cast<std::size_t>(i)];
+      c.nation = i;
+      copy_field(c.long_name, sizeof c.long_name, name.c_str());
+      copy_field(c.short_name, sizeof c.short_name, name.c_str());
+      c.reputation = static_cast<int16_t>(5000 - 50 * (i - old_n));
+    }
+    allocate_table(db_nations, n);
+    std::memcpy(static_cast<void*>(db_nations), nations.data(), sizeof(NATION) * static_cast<std::size_t>(n));
+    db_nation_count = n;
+    db_club_count = db_nation_club_count = 2 * n;
+    allocate_table(db_clubs, db_club_count);
+    db_nation_clubs = db_clubs;
+    for (int i = 0; i < db_club_count; ++i) {
+      CLUB& c = db_clubs[i];
+      std::memcpy(static_cast<void*>(&c), &firsts[static_cast<std::size_t>(i % n)], sizeof c);
+      c.id = i;
+      if (i >= n) c.reputation = 1000;
     }
   }
 
