@@ -34,20 +34,14 @@ class ConcacafZone : public WcWorld {
  protected:
   void SetUp() override {
     WcWorld::SetUp();
-    std::vector<NationRow> extra;
-    names.clear();
-    for (int k = 0; k < 22; ++k) names.push_back("North " + std::to_string(k + 1));
-    for (int k = 0; k < 10; ++k) names.push_back("Central " + std::to_string(k + 1));
-    names.push_back("Greenland");
-    names.push_back("Nowhere");
-    for (std::size_t k = 0; k < names.size(); ++k) {
-      // Code-6 reputations fall with k, code-7 ones rise: both blocks must be sorted.
-      const int16_t reputation = static_cast<int16_t>(k < 22 ? 4000 - 100 * static_cast<int>(k)
-                                                             : k < 32 ? 2000 + 50 * static_cast<int>(k) : 3000);
-      extra.push_back({names[k].c_str(), kNorthAmerica, reputation, nullptr});
-    }
+    // Mexico, Jamaica and the United States, then the 34 added nations.
     first_added = db_nation_count;
-    add_nations(extra);
+    add_continent_nations(kNorthAmerica, 3 + 34, "North America");
+    for (int k = 0; k < 34; ++k) {
+      // Code-6 reputations fall with k, code-7 ones rise: both blocks must be sorted.
+      db_clubs[first_added + k].reputation =
+          static_cast<int16_t>(k < 22 ? 4000 - 100 * k : k < 32 ? 2000 + 50 * k : 3000);
+    }
     for (int32_t n : {idx::MEXICO, idx::UNITED_STATES, idx::JAMAICA}) db_nations[n].zone = WC_CONCACAF_NORTH_CODE;
     for (int k = 0; k < 22; ++k) db_nations[north(k)].zone = WC_CONCACAF_NORTH_CODE;
     for (int k = 0; k < 10; ++k) db_nations[central(k)].zone = WC_CONCACAF_CENTRAL_CODE;
@@ -105,7 +99,6 @@ class ConcacafZone : public WcWorld {
     }
   }
 
-  std::vector<std::string> names;
   int32_t first_added = 0;
   std::vector<std::unique_ptr<COMP>> owned;
 };

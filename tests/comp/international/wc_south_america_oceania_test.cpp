@@ -59,6 +59,42 @@ class SaOceaniaZones : public WcWorld {
     WcWorld::TearDown();
   }
 
+  // Appends nations with their two national teams; the first teams keep their indexes.
+  void add_nations(const std::vector<NationRow>& extra) {
+    const int old_n = db_nation_count;
+    const int n = old_n + static_cast<int>(extra.size());
+    const std::vector<NATION> nations(db_nations, db_nations + old_n);
+    const std::vector<CLUB> clubs(db_clubs, db_clubs + db_club_count);
+    allocate_table(db_nations, n);
+    db_nation_count = n;
+    allocate_table(db_clubs, 2 * n);
+    db_club_count = db_nation_club_count = 2 * n;
+    db_nation_clubs = db_clubs;
+    for (int i = 0; i < n; ++i) {
+      const bool added = i >= old_n;
+      NATION& nation = db_nations[i];
+      nation = nations[added ? 0 : static_cast<std::size_t>(i)];
+      for (int side = 0; side < 2; ++side) {
+        CLUB& c = db_clubs[side * n + i];
+        c = clubs[static_cast<std::size_t>(side * old_n + (added ? 0 : i))];
+        c.id = side * n + i;
+        c.nation = i;
+      }
+      if (!added) continue;
+      const NationRow& row = extra[static_cast<std::size_t>(i - old_n)];
+      nation.id = i;
+      copy_field(nation.name, sizeof nation.name, row.name);
+      copy_field(nation.short_name, sizeof nation.short_name, row.name);
+      nation.continent = row.continent;
+      nation.reputation = row.reputation;
+      *row.global = i;
+      CLUB& first = db_clubs[i];
+      copy_field(first.long_name, sizeof first.long_name, row.name);
+      copy_field(first.short_name, sizeof first.short_name, row.name);
+      first.reputation = row.reputation;
+    }
+  }
+
   template <class T>
   T* make(int32_t record, int16_t year = 2000) {
     auto comp = std::make_unique<T>(year, &db_comps[record]);
