@@ -17,6 +17,7 @@
 #include "comp/international/wc_concacaf_cup.h"
 #include "comp/international/world_cup.h"
 #include "comp/league_stage.h"
+#include "people/national_teams.h"
 #include "platform/comp_text.h"
 #include "support/scoped_env.h"
 #include "support/temp_dir.h"
@@ -49,11 +50,17 @@ class ConcacafZone : public WcWorld {
     db_nations[first_added + 33].continent = -1;
     allocate_table(db_staff, 2 * HUMAN_SEATS);
     db_staff_count = 2 * HUMAN_SEATS;
-    for (int i = 0; i < db_staff_count; ++i) db_staff[i].id = i;
+    for (int i = 0; i < db_staff_count; ++i) {
+      STAFF& person = db_staff[i];
+      person.id = i;
+      person.club = person.national_team = person.player_data = person.preferences = person.non_player_data = NO_LINK;
+    }
     set_cup_load_failure([](const char*, int, const char*, FailureKind) { ++g_cup_load_failures_seen; });
     g_cup_load_failures_seen = 0;
   }
   void TearDown() override {
+    delete national_teams;
+    national_teams = nullptr;
     set_cup_load_failure(nullptr);
     for (COMP*& c : registry) c = nullptr;
     owned.clear();
@@ -216,6 +223,30 @@ TEST_F(ConcacafZone, AWorldShortOfACodesNationsPlaysNoEdition) {
   WC_CONCACAF_CUP* full = zone();
   EXPECT_TRUE(full->has_edition());
   EXPECT_EQ(std::count(full->zone_entrants.begin(), full->zone_entrants.end(), team(first_added + 32)), 0);
+}
+
+TEST_F(ConcacafZone, NationsAreEnteredAtTheSetUpAndAgainOnTheFirstOfFebruary) {
+  national_teams = new NATIONAL_TEAMS();
+  WC_CONCACAF_CUP* cup = zone();
+  auto in_zone = [&](int32_t nation) { return national_teams->current_competition(nation) == cup->record(); };
+  for (int k = 0; k < 22; ++k) EXPECT_TRUE(in_zone(north(k))) << k;
+  for (int k = 0; k < 10; ++k) EXPECT_TRUE(in_zone(central(k))) << k;
+  EXPECT_FALSE(in_zone(first_added + 32));
+  EXPECT_FALSE(in_zone(idx::FRANCE));
+  // A first-round loser moves on; a third-round loser stays for the play-off.
+  FIXTURE fixture{};
+  fixture.round_code = 10;
+  cup->record_staff_honours(team(north(21)), CUP_TEAM_OUT, -1, nullptr, &fixture, 0);
+  cup->record_staff_honours(team(north(20)), CUP_TEAM_RUNNER_UP, -1, nullptr, &fixture, 0);
+  EXPECT_FALSE(in_zone(north(21)));
+  EXPECT_TRUE(in_zone(north(20)));
+  // On 1 February every team of the zone is entered again, those of its groups too.
+  national_teams->remove_competition(cup->record());
+  cup->daily_update(DATE(31, 0, 2000, -1), 1);
+  EXPECT_FALSE(in_zone(central(0)));
+  cup->daily_update(DATE(1, 1, 2000, -1), 1);
+  for (int k = 0; k < 10; ++k) EXPECT_TRUE(in_zone(central(k))) << k;
+  EXPECT_TRUE(in_zone(north(0)));
 }
 
 TEST_F(ConcacafZone, CalendarsOfTheRoundsAndGroups) {
