@@ -129,20 +129,15 @@ int WC_CONCACAF_CUP::reset_qualifying_flag() {
 
 void WC_CONCACAF_CUP::count_exempt() {
   exempt = exempt6 = exempt7 = 0;
-  const WC_HOSTS hosts = wc_finals_hosts(year + WC_FINALS_AFTER_ZONE);
-  auto count = [this](int32_t nation) {
-    const NATION* n = nation_at(nation);
-    if (!n || n->continent != idx::NORTH_AMERICA || idx::NORTH_AMERICA < 0) return;
+  // Without a continent record for the zone no nation is exempt from it.
+  if (idx::NORTH_AMERICA < 0) return;
+  for (int32_t nation : wc_zone_exempt_nations(continent(), year)) {
     ++exempt;
-    if (n->zone == WC_CONCACAF_NORTH_CODE)
+    if (db_nations[nation].zone == WC_CONCACAF_NORTH_CODE)
       ++exempt6;
     else
       ++exempt7;
-  };
-  if (hosts.host >= 0) count(hosts.host);
-  if (hosts.cohost >= 0 && hosts.cohost != hosts.host) count(hosts.cohost);
-  if (const CLUB* winner = wc_previous_winner())
-    if (winner->nation != hosts.host && winner->nation != hosts.cohost) count(winner->nation);
+  }
 }
 
 bool WC_CONCACAF_CUP::collect_entrants() {
