@@ -56,7 +56,7 @@ std::vector<int32_t> wc_zone_exempt_nations(int32_t continent, int edition_year)
     nations.push_back(hosts.cohost);
   if (const CLUB* winner = wc_previous_winner())
     if (winner->nation != hosts.host && winner->nation != hosts.cohost && nation_continent(winner->nation) == continent)
-      nations.push_back(winner->nation);
+      nations.push_back(int32_t{winner->nation});
   return nations;
 }
 

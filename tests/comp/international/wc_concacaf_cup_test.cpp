@@ -170,7 +170,7 @@ TEST_F(ConcacafZone, ExemptTeamsShrinkTheirCodesBlockAndTheRoundsAndGroupsFollow
       ASSERT_EQ(t != nullptr, i < north_teams) << i;
       if (t) {
         EXPECT_EQ(+db_nations[t->nation].zone, 6);
-        EXPECT_NE(t->nation, r.host);
+        EXPECT_NE(int32_t{t->nation}, r.host);
       }
     }
     EXPECT_TRUE(weakest_first(list, 0, north_teams));
@@ -178,12 +178,12 @@ TEST_F(ConcacafZone, ExemptTeamsShrinkTheirCodesBlockAndTheRoundsAndGroupsFollow
     std::vector<CLUB*> expected(list.begin(), list.begin() + 24 - r.e6);
     EXPECT_EQ(cup_list(cup), expected);
     ASSERT_EQ(cup->round_count, 3);
-    EXPECT_EQ(cup->rounds[0].team_slots, 24 - 2 * r.e6);
-    EXPECT_EQ(cup->rounds[0].tie_count, 12 - r.e6);
-    EXPECT_EQ(cup->rounds[1].tie_count, 6);
-    EXPECT_EQ(cup->rounds[1].new_entrants, r.e6);
-    EXPECT_EQ(cup->rounds[1].first_entrant, 24 - 2 * r.e6);
-    EXPECT_EQ(cup->rounds[2].tie_count, 3);
+    EXPECT_EQ(int{cup->rounds[0].team_slots}, 24 - 2 * r.e6);
+    EXPECT_EQ(int{cup->rounds[0].tie_count}, 12 - r.e6);
+    EXPECT_EQ(int{cup->rounds[1].tie_count}, 6);
+    EXPECT_EQ(int{cup->rounds[1].new_entrants}, r.e6);
+    EXPECT_EQ(int{cup->rounds[1].first_entrant}, 24 - 2 * r.e6);
+    EXPECT_EQ(int{cup->rounds[2].tie_count}, 3);
     EXPECT_EQ(cup->entrant_total(), 24 - r.e6);
     // Code 7: the groups took the weakest, alternating; the rest wait, weakest first.
     EXPECT_TRUE(weakest_first(list, 25, 35));
@@ -261,21 +261,21 @@ TEST_F(ConcacafZone, CalendarsOfTheRoundsAndGroups) {
                         {30, DATE(16, 3, 2000, -1), DATE(7, 4, 2000, -1)}};
   for (int r = 0; r < 3; ++r) {
     SCOPED_TRACE(r);
-    EXPECT_EQ(cup->rounds[r].round_code, own[r].code);
+    EXPECT_EQ(int{cup->rounds[r].round_code}, own[r].code);
     EXPECT_TRUE(cup->round_draw_date(r).same_day_as(own[r].draw));
     EXPECT_TRUE(cup->round_match_date(r).same_day_as(own[r].first_leg));
     EXPECT_EQ(+cup->rounds[r].legs, 2);
     EXPECT_EQ(+cup->rounds[r].days_between, 14);
-    EXPECT_EQ(cup->rounds[r].match_rules, 0);
-    EXPECT_EQ(cup->rounds[r].second_match_rules, CUP_RULE_EXTRA_TIME | CUP_RULE_PENALTIES);
+    EXPECT_EQ(int{cup->rounds[r].match_rules}, 0);
+    EXPECT_EQ(int{cup->rounds[r].second_match_rules}, CUP_RULE_EXTRA_TIME | CUP_RULE_PENALTIES);
     EXPECT_EQ(+cup->rounds[r].fixture_kind, 10);
     EXPECT_EQ(+cup->rounds[r].replays_allowed, 0);
   }
   std::unique_ptr<STAGE_CALENDAR> playoff = cup->get_calendar(WC_CONCACAF_PLAYOFF);
   ASSERT_EQ(playoff->cup_rounds.size(), 1u);
-  EXPECT_EQ(playoff->cup_rounds[0].round_code, WC_CONCACAF_PLAYOFF_ROUND);
-  EXPECT_EQ(playoff->cup_rounds[0].tie_count, 3);
-  EXPECT_EQ(playoff->cup_rounds[0].new_entrants, 6);
+  EXPECT_EQ(int{playoff->cup_rounds[0].round_code}, WC_CONCACAF_PLAYOFF_ROUND);
+  EXPECT_EQ(int{playoff->cup_rounds[0].tie_count}, 3);
+  EXPECT_EQ(int{playoff->cup_rounds[0].new_entrants}, 6);
   struct Group {
     int32_t stage;
     int16_t code;
@@ -323,7 +323,7 @@ TEST_F(ConcacafZone, PlayoffSemiFinalAndFinalGroupsTakeTheirTeamsInOrder) {
     const std::vector<CLUB*> playoff_teams = {list[31], cup->team_club(0), cup->team_club(2), cup->team_club(4), a[1], b[1]};
     EXPECT_EQ(cup_list(playoff), playoff_teams);
     EXPECT_EQ(cup->zone_entrants[31], nullptr);
-    EXPECT_EQ(playoff->rounds[0].round_code, WC_CONCACAF_PLAYOFF_ROUND);
+    EXPECT_EQ(int{playoff->rounds[0].round_code}, WC_CONCACAF_PLAYOFF_ROUND);
     EXPECT_EQ(+playoff->weight, 10);
     for (int t = 0; t < 6; ++t) playoff->cup_teams[t].status = t % 2 ? CUP_TEAM_RUNNER_UP : CUP_TEAM_WINNER;
 
