@@ -41,11 +41,8 @@ constexpr int kEurMaxPots = 6;
 // Expected places from 12 on hope for a play-off at best.
 constexpr int kEurQualifyingLine = 12;
 
-// The ten group rounds: day, month, year offset, weekday, time slot.
-struct EUR_ROUND {
-  int8_t day, month, offset, weekday, slot;
-};
-constexpr EUR_ROUND kEurRounds[10] = {
+// The ten group rounds.
+constexpr WC_ROUND_DATE kEurRounds[10] = {
     {2, SEP, 0, ENG_SAT, AFT},  {6, SEP, 0, ENG_WED, EVE},  {7, OCT, 0, ENG_SAT, AFT}, {11, OCT, 0, ENG_WED, EVE},
     {24, MAR, 1, ENG_SAT, AFT}, {28, MAR, 1, ENG_WED, EVE}, {6, JUN, 1, ENG_WED, EVE}, {2, SEP, 1, ENG_SAT, AFT},
     {6, SEP, 1, ENG_WED, EVE},  {7, OCT, 1, ENG_SAT, AFT},
@@ -333,15 +330,8 @@ void WC_EUROPE_LEAGUE::next_edition() {
 
 std::unique_ptr<STAGE_CALENDAR> WC_EUROPE_LEAGUE::get_calendar(int32_t stage) {
   if (stage >= -1 && stage <= last_group_stage()) {
-    auto table = std::make_unique<STAGE_CALENDAR>();
-    table->league = true;
-    table->stage_code = static_cast<int16_t>(WC_EUROPE_GROUP_CODE + 1 + stage);
-    table->league_rounds.assign(std::size(kEurRounds), empty_round_record());
-    for (std::size_t i = 0; i < std::size(kEurRounds); ++i) {
-      const EUR_ROUND& r = kEurRounds[i];
-      set_league_round_date(table->league_rounds, static_cast<int>(i), r.day, r.month, r.offset, r.weekday, r.slot, year, 0);
-    }
-    return table;
+    return wc_group_calendar(kEurRounds, static_cast<int>(std::size(kEurRounds)), year,
+                             static_cast<int16_t>(WC_EUROPE_GROUP_CODE + 1 + stage));
   }
   if (stage == playoff_stage()) {
     const int16_t teams = static_cast<int16_t>(playoff_team_count(format));

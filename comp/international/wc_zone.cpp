@@ -6,6 +6,7 @@
 #include "comp/comp_stats.h"
 #include "comp/comp_util.h"
 #include "comp/host_country.h"
+#include "comp/league.h"
 #include "comp/international/world_cup.h"
 #include "database/database.h"
 #include "database/index_globals.h"
@@ -174,4 +175,17 @@ void wc_zone_set_identity(COMP& zone, int16_t game_year, const COMP_RECORD* reco
   zone.weight = rules.weight;
   wc_set_national_team_rules(zone);
   wc_renew_stages(zone, rules.stage_slots);
+}
+
+std::unique_ptr<STAGE_CALENDAR> wc_group_calendar(const WC_ROUND_DATE* rounds, int count, int edition_year,
+                                                  int16_t stage_code) {
+  auto table = std::make_unique<STAGE_CALENDAR>();
+  table->league = true;
+  table->stage_code = stage_code;
+  table->league_rounds.assign(static_cast<std::size_t>(count > 0 ? count : 0), empty_round_record());
+  for (int i = 0; i < count; ++i) {
+    const WC_ROUND_DATE& r = rounds[i];
+    set_league_round_date(table->league_rounds, i, r.day, r.month, r.year_offset, r.weekday, r.slot, edition_year, 0);
+  }
+  return table;
 }

@@ -4,12 +4,14 @@
 // qualifier to the finals.
 #pragma once
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 class COMP;
 class WORLD_CUP;
 struct CLUB;
 struct COMP_RECORD;
+struct STAGE_CALENDAR;
 
 constexpr int WC_EDITION_INTERVAL = 4;
 // A zone's edition year Z satisfies (Z - WC_ZONE_YEAR_BASE) % 4 == 0; its finals are in Z + 2.
@@ -94,3 +96,12 @@ void wc_zone_set_identity(COMP& zone, int16_t game_year, const COMP_RECORD* reco
 void wc_set_national_team_rules(COMP& comp);
 // The stages freed and `slots` empty ones made; no stage is current.
 void wc_renew_stages(COMP& comp, int32_t slots);
+
+// A group round's date: day, month (0 January), year offset from the edition year, the
+// weekday it moves to and its time slot.
+struct WC_ROUND_DATE {
+  int8_t day, month, year_offset, weekday, slot;
+};
+// A group calendar of the rounds for the edition year, every match at the home side's ground.
+std::unique_ptr<STAGE_CALENDAR> wc_group_calendar(const WC_ROUND_DATE* rounds, int count, int edition_year,
+                                                  int16_t stage_code);

@@ -42,23 +42,14 @@ class AsiaZone : public WcWorld {
     WcWorld::SetUp();
     add_continent_nations(kAsia, kAsianNations, "Asia");
     env = std::make_unique<ScopedEnv>("KV3_TEMP", temp.path());
-    // The seats, none of them taken: the national teams' store asks after them.
-    allocate_table(db_staff, HUMAN_SEATS);
-    db_staff_count = HUMAN_SEATS;
-    for (int i = 0; i < HUMAN_SEATS; ++i) {
-      STAFF& s = db_staff[i];
-      s.id = i;
-      s.club = s.national_team = s.player_data = s.preferences = s.non_player_data = NO_LINK;
-    }
-    national_teams = new NATIONAL_TEAMS();
+    make_national_teams();
   }
   void TearDown() override {
     for (int i : {kFinals, kAsiaZone}) {
       delete registry[static_cast<std::size_t>(i)];
       registry[static_cast<std::size_t>(i)] = nullptr;
     }
-    delete national_teams;
-    national_teams = nullptr;
+    free_national_teams();
     env.reset();
     WcWorld::TearDown();
   }
@@ -493,16 +484,8 @@ TEST_F(AsiaZone, PlaceAndFateTexts) {
 TEST_F(AsiaZone, OwnFieldsRoundTripAndBadInputIsRefused) {
   TestAsiaZone* zone = make_zone(2);
   const std::vector<CLUB*> entrants = zone->zone_entrants;
-  std::FILE* f = std::tmpfile();
-  ASSERT_NE(f, nullptr);
-  zone->save_own_fields(f);
-  std::rewind(f);
-  zone->exempt = 0;
-  zone->zone_entrants.clear();
-  EXPECT_EQ(zone->load_own_fields(f), 1);
-  std::fclose(f);
+  wc_expect_own_fields_round_trip(*zone);
   EXPECT_EQ(+zone->exempt, 2);
-  EXPECT_EQ(zone->zone_entrants, entrants);
 
   struct Bad {
     const char* what;
@@ -519,11 +502,8 @@ TEST_F(AsiaZone, OwnFieldsRoundTripAndBadInputIsRefused) {
   };
   for (const Bad& b : bad) {
     SCOPED_TRACE(b.what);
-    std::FILE* g = std::tmpfile();
+    std::FILE* g = wc_fields_file(b.exempt, b.words);
     ASSERT_NE(g, nullptr);
-    std::fwrite(&b.exempt, 1, 1, g);
-    std::fwrite(b.words.data(), sizeof(int32_t), b.words.size(), g);
-    std::rewind(g);
     BoxRecorder boxes;
     EXPECT_EQ(zone->load_own_fields(g), 0);
     EXPECT_EQ(boxes.count(), 1u);
@@ -531,12 +511,7 @@ TEST_F(AsiaZone, OwnFieldsRoundTripAndBadInputIsRefused) {
     std::fclose(g);
   }
   // A count of 0 is a zone without entrants.
-  std::FILE* empty = std::tmpfile();
-  const int8_t e = 1;
-  const int32_t none = 0;
-  std::fwrite(&e, 1, 1, empty);
-  std::fwrite(&none, sizeof none, 1, empty);
-  std::rewind(empty);
+  std::FILE* empty = wc_fields_file(1, {0});
   EXPECT_EQ(zone->load_own_fields(empty), 1);
   EXPECT_TRUE(zone->zone_entrants.empty());
   std::fclose(empty);

@@ -19,6 +19,7 @@
 #include "database/index_globals.h"
 #include "platform/date.h"
 #include "platform/language.h"
+#include "people/national_teams.h"
 #include "platform/textutil.h"
 #include "state/game_globals.h"
 #include "support/boxes.h"
@@ -29,6 +30,34 @@ inline std::vector<int32_t> wc_handed_over(const COMP& finals) {
   for (int i = 0; i < finals.entrant_count; ++i)
     if (finals.entrants[i].status == 6) out.push_back(int32_t{finals.entrants[i].club});
   return out;
+}
+
+// A rewound file of an exempt byte and int32 words, as a zone's own fields begin.
+inline std::FILE* wc_fields_file(int8_t exempt, const std::vector<int32_t>& words) {
+  std::FILE* f = std::tmpfile();
+  if (!f) return nullptr;
+  std::fwrite(&exempt, 1, 1, f);
+  if (!words.empty()) std::fwrite(words.data(), sizeof(int32_t), words.size(), f);
+  std::rewind(f);
+  return f;
+}
+
+// A zone's own fields saved and read back into the cleared zone: the same exempt count
+// and entrants.
+template <class Zone>
+void wc_expect_own_fields_round_trip(Zone& zone) {
+  const auto exempt = zone.exempt;
+  const auto entrants = zone.zone_entrants;
+  std::FILE* f = std::tmpfile();
+  ASSERT_NE(f, nullptr);
+  zone.save_own_fields(f);
+  std::rewind(f);
+  zone.exempt = 0;
+  zone.zone_entrants.clear();
+  EXPECT_EQ(zone.load_own_fields(f), 1);
+  std::fclose(f);
+  EXPECT_EQ(+zone.exempt, +exempt);
+  EXPECT_EQ(zone.zone_entrants, entrants);
 }
 
 // The bytes of a file, and the file of bytes.
@@ -251,6 +280,23 @@ class WcWorld : public ::testing::Test {
       c.id = i;
       if (i >= n) c.reputation = 1000;
     }
+  }
+
+  // The national teams' store, with the seats (none taken) it asks after; freed by
+  // free_national_teams.
+  void make_national_teams() {
+    allocate_table(db_staff, HUMAN_SEATS);
+    db_staff_count = HUMAN_SEATS;
+    for (int i = 0; i < HUMAN_SEATS; ++i) {
+      STAFF& s = db_staff[i];
+      s.id = i;
+      s.club = s.national_team = s.player_data = s.preferences = s.non_player_data = NO_LINK;
+    }
+    national_teams = new NATIONAL_TEAMS();
+  }
+  void free_national_teams() {
+    delete national_teams;
+    national_teams = nullptr;
   }
 
   std::vector<COMP*> registry;
