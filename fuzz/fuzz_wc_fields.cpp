@@ -3,15 +3,18 @@
 // each a national team or none, with their pot codes), the draw day and its year offset. A
 // value out of range fails the load with a report, which returns here; what a reader
 // accepts must lie within the ranges its class relies on. Each qualifying zone reads its
-// exempt count, entrants and (Europe) its played group fixtures; a cup zone's refusal
-// takes the cup files' road.
+// exempt count, entrants and (Europe) its played group fixtures; the North and Central
+// American zone its three exempt counts and 35 entries. A cup zone's refusal takes the cup
+// files' road.
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
+#include <vector>
 
 #include "comp/cup_file.h"
 #include "comp/international/wc_african_cup.h"
 #include "comp/international/wc_asia_league.h"
+#include "comp/international/wc_concacaf_cup.h"
 #include "comp/international/wc_europe_league.h"
 #include "comp/international/wc_oceania_league.h"
 #include "comp/international/wc_south_american_league.h"
@@ -72,18 +75,38 @@ void read_asia(std::FILE* f) {
 }
 
 // A cup zone's refused fields take the cup files' load-failure road, which returns here.
-void read_africa(std::FILE* f) {
+void quiet_cup_failures() {
   static const bool quiet = [] {
     set_cup_load_failure([](const char*, int, const char*, FailureKind) {});
     return true;
   }();
   (void)quiet;
+}
+
+void check_entrants(const std::vector<CLUB*>& entrants) {
+  for (const CLUB* team : entrants)
+    if (team && !is_national_team_index(team->id)) __builtin_trap();
+}
+
+void read_africa(std::FILE* f) {
+  quiet_cup_failures();
   WC_AFRICAN_CUP zone(2001, comp_at(idx::WORLD_CUP_AFRICAN_QUALIFYING_SECTION));
   if (zone.load_own_fields(f) != 1) return;
   if (zone.exempt > WC_ZONE_MAX_EXEMPT || zone.zone_entrants.size() > static_cast<std::size_t>(WC_AFRICAN_MAX_ENTRANTS))
     __builtin_trap();
-  for (const CLUB* team : zone.zone_entrants)
-    if (team && !is_national_team_index(team->id)) __builtin_trap();
+  check_entrants(zone.zone_entrants);
+}
+
+// The North and Central American zone keeps exactly 35 entries, national teams or none,
+// and exempt counts that add up.
+void read_concacaf(std::FILE* f) {
+  quiet_cup_failures();
+  WC_CONCACAF_CUP zone(2001, comp_at(idx::WORLD_CUP_CONCACAF_QUALIFYING_SECTION));
+  if (zone.load_own_fields(f) != 1) return;
+  if (zone.exempt > WC_ZONE_MAX_EXEMPT || zone.exempt6 + zone.exempt7 != zone.exempt ||
+      zone.zone_entrants.size() != static_cast<std::size_t>(WC_CONCACAF_ENTRANTS))
+    __builtin_trap();
+  check_entrants(zone.zone_entrants);
 }
 
 struct WC_FIELDS_READER {
@@ -97,6 +120,7 @@ const WC_FIELDS_READER kReaders[] = {
     {"WC_OCEANIA_LEAGUE", read_oceania},
     {"WC_ASIA_LEAGUE", read_asia},
     {"WC_AFRICAN_CUP", read_africa},
+    {"WC_CONCACAF_CUP", read_concacaf},
 };
 constexpr std::size_t kReaderCount = sizeof kReaders / sizeof kReaders[0];
 

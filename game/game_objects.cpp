@@ -137,6 +137,7 @@
 #include "comp/cups/jap_j_cup.h"
 #include "comp/international/wc_oceania_league.h"
 #include "comp/international/wc_south_american_league.h"
+#include "comp/international/wc_concacaf_cup.h"
 #include "comp/conmebol_seeding.h"
 #include "comp/friendly.h"
 #include "comp/host_country.h"
@@ -1306,6 +1307,7 @@ void register_comp_classes(CompClasses& classes) {
   join<WC_OCEANIA_LEAGUE>(classes, "WC_OCEANIA_LEAGUE");
   join<WC_SOUTH_AMERICAN_LEAGUE>(classes, "WC_SOUTH_AMERICAN_LEAGUE");
   join<WC_AFRICAN_CUP>(classes, "WC_AFRICAN_CUP");
+  join<WC_CONCACAF_CUP>(classes, "WC_CONCACAF_CUP");
   join<WORLD_CUP>(classes, "WORLD_CUP");
 }
 

@@ -49,15 +49,20 @@ CLUB* wc_previous_winner() {
   return finals ? find_comp_history_club(finals, 0) : nullptr;
 }
 
-int wc_zone_exempt_count(int32_t continent, int edition_year) {
+std::vector<int32_t> wc_zone_exempt_nations(int32_t continent, int edition_year) {
   const WC_HOSTS hosts = wc_finals_hosts(edition_year + WC_FINALS_AFTER_ZONE);
-  int count = 0;
-  if (hosts.host >= 0 && nation_continent(hosts.host) == continent) ++count;
-  if (hosts.cohost >= 0 && hosts.cohost != hosts.host && nation_continent(hosts.cohost) == continent) ++count;
+  std::vector<int32_t> nations;
+  if (hosts.host >= 0 && nation_continent(hosts.host) == continent) nations.push_back(hosts.host);
+  if (hosts.cohost >= 0 && hosts.cohost != hosts.host && nation_continent(hosts.cohost) == continent)
+    nations.push_back(hosts.cohost);
   if (const CLUB* winner = wc_previous_winner())
     if (winner->nation != hosts.host && winner->nation != hosts.cohost && nation_continent(winner->nation) == continent)
-      ++count;
-  return count;
+      nations.push_back(int32_t{winner->nation});
+  return nations;
+}
+
+int wc_zone_exempt_count(int32_t continent, int edition_year) {
+  return static_cast<int>(wc_zone_exempt_nations(continent, edition_year).size());
 }
 
 bool wc_zone_entrants(int32_t continent, int edition_year, int needed, std::vector<CLUB*>& out,

@@ -39,6 +39,8 @@ constexpr uint8_t WC_ZONE_MAX_EXEMPT = 3;
 // Hosts of the finals in edition_year + 2 whose nation is of the continent, and the
 // previous winner when of the continent and neither host.
 int wc_zone_exempt_count(int32_t continent, int edition_year);
+// The same teams' nations: the hosts of the continent, then the previous winner.
+std::vector<int32_t> wc_zone_exempt_nations(int32_t continent, int edition_year);
 
 // The zone's entrants: the first national team of each nation of the continent, in nation
 // table order, that is neither a finals host nor the previous winner (and that `skip`

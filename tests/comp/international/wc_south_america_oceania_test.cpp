@@ -412,19 +412,6 @@ TEST_F(SaOceaniaZones, ZoneGrades) {
   EXPECT_EQ(oceania->team_qualifies(outsider), 1);
 }
 
-// The bytes of a file, and the file of bytes.
-std::FILE* file_of(const std::vector<uint8_t>& bytes) {
-  std::FILE* f = std::tmpfile();
-  if (f && !bytes.empty()) std::fwrite(bytes.data(), 1, bytes.size(), f);
-  if (f) std::rewind(f);
-  return f;
-}
-template <class T>
-void put(std::vector<uint8_t>& out, T value) {
-  const auto* p = reinterpret_cast<const uint8_t*>(&value);
-  out.insert(out.end(), p, p + sizeof value);
-}
-
 TEST_F(SaOceaniaZones, SouthAmericaKeepsItsExemptCountInOneCheckedByte) {
   WC_SOUTH_AMERICAN_LEAGUE* sa = make<WC_SOUTH_AMERICAN_LEAGUE>(kSouthAmericaZone);
   struct Case {
@@ -434,7 +421,7 @@ TEST_F(SaOceaniaZones, SouthAmericaKeepsItsExemptCountInOneCheckedByte) {
   };
   for (const Case& c : {Case{{2}, 1, 2}, Case{{3}, 1, 3}, Case{{4}, 0, 0}, Case{{}, 0, 0}}) {
     sa->exempt = 0;
-    std::FILE* f = file_of(c.bytes);
+    std::FILE* f = wc_file_of(c.bytes);
     ASSERT_NE(f, nullptr);
     BoxRecorder boxes;
     EXPECT_EQ(sa->load_own_fields(f), c.loaded);
@@ -470,9 +457,9 @@ TEST_F(SaOceaniaZones, OceaniaOwnFieldsAreCheckedOnLoad) {
 
   auto fields = [](uint8_t exempt, int32_t count, std::vector<int32_t> ids) {
     std::vector<uint8_t> bytes;
-    put(bytes, exempt);
-    put(bytes, count);
-    for (int32_t id : ids) put(bytes, id);
+    wc_put(bytes, exempt);
+    wc_put(bytes, count);
+    for (int32_t id : ids) wc_put(bytes, id);
     return bytes;
   };
   const int32_t fiji = int32_t{team(idx::FIJI)->id};
@@ -494,7 +481,7 @@ TEST_F(SaOceaniaZones, OceaniaOwnFieldsAreCheckedOnLoad) {
     SCOPED_TRACE(c.what);
     oceania->zone_entrants = saved;
     oceania->exempt = 0;
-    std::FILE* in = file_of(c.bytes);
+    std::FILE* in = wc_file_of(c.bytes);
     ASSERT_NE(in, nullptr);
     BoxRecorder boxes;
     EXPECT_EQ(oceania->load_own_fields(in), c.loads ? 1 : 0);

@@ -60,6 +60,19 @@ void wc_expect_own_fields_round_trip(Zone& zone) {
   EXPECT_EQ(zone.zone_entrants, entrants);
 }
 
+// The bytes of a file, and the file of bytes.
+inline std::FILE* wc_file_of(const std::vector<uint8_t>& bytes) {
+  std::FILE* f = std::tmpfile();
+  if (f && !bytes.empty()) std::fwrite(bytes.data(), 1, bytes.size(), f);
+  if (f) std::rewind(f);
+  return f;
+}
+template <class T>
+void wc_put(std::vector<uint8_t>& out, T value) {
+  const auto* p = reinterpret_cast<const uint8_t*>(&value);
+  out.insert(out.end(), p, p + sizeof value);
+}
+
 class WcWorld : public ::testing::Test {
  protected:
   enum Continent { kEurope, kSouthAmerica, kOceania, kAsia, kAfrica, kNorthAmerica, kContinents };
