@@ -4,8 +4,10 @@
 #include <vector>
 
 #include "comp/comp_stats.h"
+#include "comp/comp_util.h"
 #include "comp/cup_stage.h"
 #include "comp/cup_texts.h"
+#include "comp/fixture.h"
 #include "comp/international/wc_south_american_league.h"
 #include "comp/international/wc_zone_fields.h"
 #include "comp/league_stage.h"
