@@ -498,3 +498,20 @@ TEST_F(NationsCups, KnockOutOrders) {
               (std::vector<CLUB*>{place(cup, 0, 1), place(cup, 1, 0), place(cup, 0, 0), place(cup, 1, 1)}));
   }
 }
+
+TEST_F(NationsCups, ADrawnTournamentComesBackFromItsFile) {
+  ASIA_NATIONS& cup = make<ASIA_NATIONS>(kAsianCup, 2000);
+  draw(cup);
+  ASSERT_TRUE(cup.drawn());
+  cup.save_to_disk(1);
+  // A new object of the record is the saved one: drawn, with its groups, not drawn again.
+  auto loaded = std::make_unique<ASIA_NATIONS>(2000, &db_comps[kAsianCup]);
+  ASSERT_TRUE(loaded->drawn());
+  EXPECT_EQ(+loaded->year, 2000);
+  EXPECT_EQ(+loaded->last_stage, 1);
+  for (int g = 0; g < 3; ++g) EXPECT_EQ(nations_of(loaded->group_table(g)), nations_of(cup.group_table(g))) << g;
+  BoxRecorder boxes;
+  loaded->daily_update(cup.draw_date(), 1);
+  EXPECT_EQ(boxes.count(), 0u);
+  EXPECT_EQ(nations_of(loaded->group_table(0)), nations_of(cup.group_table(0)));
+}
