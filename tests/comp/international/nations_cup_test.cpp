@@ -114,7 +114,7 @@ class NationsCups : public WcWorld {
   // The nations of a group's teams, and of all groups.
   static std::set<int32_t> nations_of(LEAGUE* table) {
     std::set<int32_t> out;
-    for (int i = 0; table && i < table->team_count; ++i) out.insert(club_at(table->rows[i].club)->nation);
+    for (int i = 0; table && i < table->team_count; ++i) out.insert(+club_at(table->rows[i].club)->nation);
     return out;
   }
   static std::set<int32_t> all_nations(CONTINENTAL_CUP& cup) {
