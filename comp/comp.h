@@ -147,6 +147,7 @@ class COMP {
   virtual void write_match_rules(FIXTURE* fixture);                         // 32
   virtual bool has_team(const CLUB* club) = 0;                              // 33
   virtual int team_standing(const CLUB* club) = 0;                          // 34
+  // True for the finals of the national teams: WORLD_CUP, EURO_CHAMP and OLYMPICS.
   virtual bool has_host_nation();                                           // 35
   virtual int setup_edition();                                              // 36
   // The games each side has won in the fixture's best-of-three series; false when the

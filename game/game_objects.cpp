@@ -149,6 +149,12 @@
 #include "comp/international/wc_asia_league.h"
 #include "comp/international/wc_african_cup.h"
 #include "comp/international/world_cup.h"
+#include "comp/international/african_nations.h"
+#include "comp/international/asia_nations.h"
+#include "comp/international/fifa_confed.h"
+#include "comp/international/goldcup.h"
+#include "comp/international/oceania_nations.h"
+#include "comp/international/olympics.h"
 #include "database/database.h"
 #include "contracts/awol.h"
 #include "contracts/contract_manager.h"
@@ -1309,6 +1315,13 @@ void register_comp_classes(CompClasses& classes) {
   join<WC_AFRICAN_CUP>(classes, "WC_AFRICAN_CUP");
   join<WC_CONCACAF_CUP>(classes, "WC_CONCACAF_CUP");
   join<WORLD_CUP>(classes, "WORLD_CUP");
+  // International tournaments
+  join<AFRICAN_NATIONS>(classes, "AFRICAN_NATIONS");
+  join<ASIA_NATIONS>(classes, "ASIA_NATIONS");
+  join<GOLDCUP>(classes, "GOLDCUP");
+  join<FIFA_CONFED>(classes, "FIFA_CONFED");
+  join<OCEANIA_NATIONS>(classes, "OCEANIA_NATIONS");
+  join<OLYMPICS>(classes, "OLYMPICS");
 }
 
 uint32_t configured_option_flags() { return game_config ? game_config->flags : 0; }

@@ -9,15 +9,14 @@
 #include "comp/cup_stage.h"
 #include "comp/cup_texts.h"
 #include "comp/fixture.h"
+#include "comp/international/nations_cup.h"
 #include "comp/international/wc_zone.h"
 #include "comp/international/wc_zone_fields.h"
 #include "comp/international/wc_zone_league.h"
-#include "comp/league_stage.h"
 #include "comp/national_shared.h"
 #include "comp/stadium.h"
 #include "database/database.h"
 #include "database/index_globals.h"
-#include "match/discipline.h"
 #include "match/ruling_body.h"
 #include "people/national_teams.h"
 #include "people/staff_records.h"
@@ -38,17 +37,12 @@ constexpr int8_t kWcPlaces[4] = {2, 0, 0, 0};
 constexpr int8_t kWcKnockoutWeight = 20;
 
 // Venues: none at round level, the host's national stadium, the host's grounds V1 .. V9.
-constexpr int32_t kRound = VENUE_FLAG_NONE;
-constexpr int32_t kNat = VENUE_FLAG_NATIONAL;
-constexpr int32_t V(int k) { return 0x40 << (k - 1); }
+constexpr int32_t kRound = NC_ROUND_VENUE;
+constexpr int32_t kNat = NC_NATIONAL;
+constexpr int32_t V(int k) { return nc_ground(k); }
 
-enum : int8_t { MON = 0, TUE, WED, THU, FRI, SAT, SUN };
-
-// One group match's move: the weekday of its round date, its time slot and its venue.
-struct WC_MATCH_SLOT {
-  int8_t weekday, slot;
-  int32_t venue;
-};
+constexpr int8_t MON = NC_MON, TUE = NC_TUE, WED = NC_WED, THU = NC_THU, FRI = NC_FRI, SAT = NC_SAT, SUN = NC_SUN;
+using WC_MATCH_SLOT = NC_MATCH_SLOT;
 // Each group's three rounds of two matches, groups A to H.
 const WC_MATCH_SLOT kWcGroupSlots[WC_GROUPS][kWcGroupRounds][2] = {
     {{{WED, 1, kNat}, {WED, 2, V(9)}}, {{TUE, 1, V(7)}, {TUE, 2, V(5)}}, {{TUE, 2, V(1)}, {TUE, 2, V(8)}}},
@@ -118,18 +112,6 @@ bool pot_of_continent(int32_t continent, uint8_t& pot) {
   return true;
 }
 
-// A group table's rows in table order.
-std::vector<const TABLE_ROW*> sorted_rows(LEAGUE* table) {
-  std::vector<const TABLE_ROW*> order;
-  for (int i = 0; table && table->rows && i < table->team_count; ++i) order.push_back(&table->rows[i]);
-  std::stable_sort(order.begin(), order.end(),
-                   [](const TABLE_ROW* a, const TABLE_ROW* b) { return a->position < b->position; });
-  return order;
-}
-
-void reset_yellow_cards(uint8_t body) {
-  if (RULING_BODY* b = discipline ? discipline->body(body) : nullptr) b->reset_yellow_cards(nullptr);
-}
 }  // namespace
 
 // ---- Free rules ----
@@ -337,31 +319,17 @@ DATE WORLD_CUP::group_phase_date() const { return DATE(27, DEC, year - 1, -1); }
 std::unique_ptr<STAGE_CALENDAR> WORLD_CUP::get_calendar(int32_t stage) {
   if (stage >= -1 && stage <= 6) {
     const int g = stage + 1;
-    auto table = nat_league_calendar(kWcGroupRoundRows, kWcGroupRounds, year, nullptr, 0,
-                                     static_cast<int16_t>(WC_GROUP_A_CODE + g), JAN);
-    for (int r = 0; r < kWcGroupRounds; ++r) {
-      table->league_rounds[static_cast<std::size_t>(r)].venue_rule = kRound;
-      for (int m = 0; m < 2; ++m) {
-        const WC_MATCH_SLOT& s = kWcGroupSlots[g][r][m];
-        set_league_round_rules(table->league_rounds, r, m, s.weekday, s.slot, FEATURED_WITH_LIST, s.venue);
-      }
-      set_league_round_rules(table->league_rounds, r, 2, -1, -1, FEATURED_END, 0);
-    }
-    return table;
+    return nc_group_calendar(kWcGroupRoundRows, kWcGroupRounds, year, static_cast<int16_t>(WC_GROUP_A_CODE + g),
+                             &kWcGroupSlots[g][0][0], 2);
   }
   if (stage != WC_KNOCKOUT_STAGE) return nullptr;
   auto table = std::make_unique<STAGE_CALENDAR>();
   table->stage_code = 0;
   table->cup_rounds = nat_cup_rounds(kWcKnockoutRows, kWcKnockoutRounds, year, JAN);
   CUP_ROUND* rounds_table = table->cup_rounds.data();
-  auto moves = [&](int round, const WC_MATCH_SLOT* ties, int count) {
-    for (int t = 0; t < count; ++t)
-      CUP::set_cup_round_rules(rounds_table, round, t, ties[t].weekday, ties[t].slot, 3, ties[t].venue);
-    if (count < CUP_MATCH_MOVES) CUP::set_cup_round_rules(rounds_table, round, count, -1, -1, -1, 0);
-  };
-  moves(0, kWcSecondRoundTies, 8);
-  moves(1, kWcQuarterTies, 4);
-  moves(2, kWcSemiTies, 2);
+  nc_set_tie_slots(rounds_table, 0, kWcSecondRoundTies, 8);
+  nc_set_tie_slots(rounds_table, 1, kWcQuarterTies, 4);
+  nc_set_tie_slots(rounds_table, 2, kWcSemiTies, 2);
   return table;
 }
 
@@ -449,11 +417,7 @@ void WORLD_CUP::make_pots() {
   }
 }
 
-LEAGUE* WORLD_CUP::group(int index) {
-  if (index == 0) return rows ? this : nullptr;
-  if (index < 1 || index >= WC_GROUPS || index - 1 > last_stage) return nullptr;
-  return as_league_comp(get_stage(index - 1));
-}
+LEAGUE* WORLD_CUP::group(int index) { return index < WC_GROUPS ? group_table(index) : nullptr; }
 
 void WORLD_CUP::start_group_phase() {
   if (rows || group_phase_tried_) return;
@@ -471,46 +435,21 @@ void WORLD_CUP::start_group_phase() {
       if (d.group == g && teams.size() < static_cast<std::size_t>(WC_GROUP_TEAMS)) teams.push_back(club_at(d.club));
     return teams;
   };
-  const std::vector<CLUB*> first = teams_of(1);
-  if (first.size() != static_cast<std::size_t>(WC_GROUP_TEAMS) || calendar.empty()) {
-    report_failure(kWorldCupSource, __LINE__, "group A could not be built");
-    return;
+  std::vector<std::vector<CLUB*>> groups;
+  for (int g = 1; g <= WC_GROUPS; ++g) {
+    std::vector<CLUB*> teams = teams_of(g);
+    // A short group is refused: group A as empty, any other as not whole.
+    if (teams.size() != static_cast<std::size_t>(WC_GROUP_TEAMS)) teams = g == 1 ? std::vector<CLUB*>{} : std::vector<CLUB*>{nullptr};
+    groups.push_back(std::move(teams));
   }
-  team_count = WC_GROUP_TEAMS;
-  make_rows();
-  for (int i = 0; i < WC_GROUP_TEAMS; ++i) set_table_row(i, first[static_cast<std::size_t>(i)], 0);
-  match_rounds = -1;
-  announce_groups();
-  if (!build_schedule()) {
-    report_failure(kWorldCupSource, __LINE__, "group A could not be scheduled");
-    return;
-  }
-  sort_table();
   if (!stages || stage_capacity < WC_STAGES) {
     free_stages();
     stages = new COMP*[WC_STAGES]();
     stage_capacity = WC_STAGES;
   }
-  for (int i = 0; i < WC_GROUPS - 1; ++i) {
-    const std::vector<CLUB*> teams = teams_of(i + 2);
-    std::unique_ptr<STAGE_CALENDAR> table = get_calendar(i);
-    last_stage = i;
-    if (teams.size() != static_cast<std::size_t>(WC_GROUP_TEAMS) || !table) {
-      // The slot stays empty and counts as played, so the edition still ends.
-      report_failure(kWorldCupSource, __LINE__, "a group could not be built");
-      continue;
-    }
-    auto* built = new LEAGUE_STAGE(this, WC_GROUP_TEAMS, teams.data(), round_count, record(),
-                                   table->league_rounds.data(), static_cast<int16_t>(table->league_rounds.size()),
-                                   win_points, draw_points, fixture_kind, tie_breaks, kWcPlaces, year,
-                                   static_cast<int8_t>(i), table->stage_code, WC_WEIGHT, scope, fixture_rules,
-                                   league_flags, kWcGroupRounds, 0, PRIZE_NONE);
-    delete stages[i];
-    stages[i] = built;
-    built->announce_groups();
-  }
+  if (!build_groups(groups, kWcPlaces, WC_WEIGHT, kWcGroupRounds, kWorldCupSource)) return;
   rank_teams();
-  reset_yellow_cards(ruling_body);
+  nc_reset_yellow_cards(ruling_body);
 }
 
 void WORLD_CUP::rank_teams() {
@@ -545,31 +484,10 @@ void WORLD_CUP::advance_stage() {
 }
 
 void WORLD_CUP::build_knockout_stage() {
-  reset_yellow_cards(ruling_body);
-  last_stage = WC_KNOCKOUT_STAGE;
-  std::vector<std::vector<const TABLE_ROW*>> tables;
-  for (int g = 0; g < WC_GROUPS; ++g) tables.push_back(sorted_rows(group(g)));
-  CLUB* teams[WC_KNOCKOUT_TEAMS] = {};
-  bool complete = true;
-  for (std::size_t k = 0; k < wc_knockout_order().size(); ++k) {
-    const auto [g, place] = wc_knockout_order()[k];
-    const auto& order = tables[static_cast<std::size_t>(g)];
-    teams[k] = static_cast<std::size_t>(place) < order.size() ? club_at(order[static_cast<std::size_t>(place)]->club)
-                                                              : nullptr;
-    complete = complete && teams[k];
-  }
-  std::unique_ptr<STAGE_CALENDAR> table = get_calendar(WC_KNOCKOUT_STAGE);
-  if (!complete || !table || !stages) {
-    // The slot stays empty and counts as played, so the edition still ends.
-    report_failure(kWorldCupSource, __LINE__, "the knock-out could not be built");
-    return;
-  }
-  const int8_t seeds[WC_KNOCKOUT_TEAMS] = {};
-  auto* stage = new CUP_STAGE(this, WC_KNOCKOUT_TEAMS, teams, kWcKnockoutRounds, record(), table->cup_rounds.data(), year,
-                              WC_KNOCKOUT_STAGE, scope, table->stage_code, kWcKnockoutWeight, true, false, 0, seeds);
-  delete stages[WC_KNOCKOUT_STAGE];
-  stages[WC_KNOCKOUT_STAGE] = stage;
-  stage->advance_round(0);
+  nc_reset_yellow_cards(ruling_body);
+  std::vector<CLUB*> teams;
+  for (const auto& [g, place] : wc_knockout_order()) teams.push_back(nc_table_place(group(g), place));
+  build_knockout(WC_KNOCKOUT_STAGE, teams, kWcKnockoutRounds, kWcKnockoutWeight, kWorldCupSource);
 }
 
 void WORLD_CUP::record_winners() {
@@ -601,54 +519,12 @@ int8_t WORLD_CUP::team_qualifies(const CLUB* team) {
 int WORLD_CUP::record_staff_honours(const CLUB* club, int outcome, int stage, uint8_t* result_kind,
                                     const FIXTURE* fixture, int) {
   if (!club) return 0;
-  const COMP_RECORD* rec = record();
   if (stage != WC_KNOCKOUT_STAGE) {
-    if (outcome == ROW_QUALIFIED_FROM_GROUP) {
-      if (staff_records) staff_records->add_final_position(club, rec, year, 20, 30);
-    } else if (outcome == ROW_OUT_OF_CONTENTION) {
-      if (staff_records) staff_records->add_competition_result(club, rec, year);
-      wc_zone_release(club);
-    }
+    nc_group_honours(*this, club, outcome, 20, 30, true);
     return 0;
   }
-  auto* knockout = dynamic_cast<CUP*>(get_stage(WC_KNOCKOUT_STAGE));
-  const MATCH_RECORD* match = knockout ? knockout->deciding_match() : nullptr;
-  switch (outcome) {
-    case CUP_TEAM_IN: {
-      int r = -1;
-      for (int k = 0; knockout && fixture && k < knockout->round_count; ++k)
-        if (knockout->rounds[k].round_index == fixture->round_index) r = k;
-      const bool next = r >= 0 && r + 1 < knockout->round_count &&
-                        knockout->rounds[r + 1].round_code != ROUND_THIRD_PLACE;
-      if (staff_records && next)
-        staff_records->add_final_position(club, rec, year, knockout->rounds[r + 1].round_code,
-                                          scale_progress(50, 100, static_cast<int16_t>(r), 5));
-      return 0;
-    }
-    case CUP_TEAM_WINNER:
-      if (staff_records && fixture) staff_records->add_cup_win(club, fixture, match);
-      if (result_kind) *result_kind = 4;
-      break;
-    case CUP_TEAM_RUNNER_UP:
-      if (staff_records && fixture) staff_records->add_runner_up(club, fixture, match);
-      break;
-    case CUP_TEAM_THIRD:
-      if (staff_records && fixture) staff_records->add_third_place(club, fixture, match);
-      break;
-    case CUP_TEAM_FOURTH:
-      break;
-    case CUP_TEAM_OUT:
-    case -1: {
-      // A beaten semi-finalist plays on in the third-place match.
-      const CUP_TEAM* entry = knockout ? knockout->find_cup_team(club) : nullptr;
-      if (entry && entry->status != CUP_TEAM_OUT) return 0;
-      if (staff_records && fixture) staff_records->add_round_reached(club, rec, year, fixture->round_code);
-      break;
-    }
-    default:
-      return 0;
-  }
-  wc_zone_release(club);
+  nc_knockout_honours(*this, dynamic_cast<CUP*>(get_stage(WC_KNOCKOUT_STAGE)), club, outcome, result_kind, fixture,
+                      {50, 5, true, 4, true});
   return 0;
 }
 
@@ -667,29 +543,7 @@ int WORLD_CUP::club_fate_text(int32_t club_id, int fate, int stage, int code, co
   }
   if (fixture)
     return LEAGUE::club_fate_text(club_id, fate, stage, code, fixture, value, unused_3, second_value, detailed, text);
-  const char* format = nullptr;
-  switch (fate) {
-    case CUP_TEAM_WINNER:
-      format = "{}<%s - Team Name (e.g. Scotland)>{} win {}<%s - European Championships Name>{}";
-      break;
-    case CUP_TEAM_RUNNER_UP:
-      format = "{}<%s - Team Name (e.g. Scotland)>{} finish runners-up in {}<%s - European Championships Name>{}";
-      break;
-    case CUP_TEAM_THIRD:
-      format = "{}<%s - Team Name (e.g. Scotland)>{} finish third place in {}<%s - European Championships Name>{}";
-      break;
-    case CUP_TEAM_FOURTH:
-      format = "{}<%s - Team Name (e.g. Scotland)>{} finish fourth place in {}<%s - European Championships Name>{}";
-      break;
-    case CUP_TEAM_OUT:
-    case -1:
-      format = "{}<%s - Team Name (e.g. Scotland)>{} knocked out of {}<%s - European Championships Name>{}";
-      break;
-    default:
-      format = "{}<%s - Team Name (e.g. Scotland)>{} through to next round in {}<%s - European Championships Name>{}";
-      break;
-  }
-  nat_fate_text(text, format, club, record());
+  nat_fate_text(text, nc_knockout_fate_format(fate), club, record());
   return 1;
 }
 

@@ -11,7 +11,7 @@
 #include <memory>
 #include <vector>
 
-#include "comp/league.h"
+#include "comp/international/nations_cup.h"
 
 constexpr int WC_FINALS_TEAMS = 32;
 constexpr int WC_GROUPS = 8;
@@ -66,7 +66,7 @@ const std::array<std::pair<int, int>, WC_KNOCKOUT_TEAMS>& wc_knockout_order();
 // are marked in the table.
 std::vector<WC_DRAWN> wc_draw_groups(std::array<WC_POT_ENTRY, WC_FINALS_TEAMS>& pots);
 
-class WORLD_CUP : public LEAGUE {
+class WORLD_CUP : public NATIONS_CUP_LEAGUE {
  public:
   // year: the current game year.
   WORLD_CUP(int16_t year, COMP_RECORD* record);
@@ -88,7 +88,7 @@ class WORLD_CUP : public LEAGUE {
                            int flag) override;
   int club_fate_text(int32_t club, int fate, int stage, int code, const FIXTURE* fixture, int32_t value, int unused_3,
                      int32_t second_value, int detailed, COMP_TEXT* text) override;
-  int8_t history_places() override { return 3; }
+  int8_t history_places() override { return NC_FINALS_HISTORY_PLACES; }
   void rank_teams() override;
   void set_team_outcome(const CLUB* club, int stage, uint8_t first, uint8_t second, uint8_t third) override;
   int16_t team_next_round(const CLUB* team) override;

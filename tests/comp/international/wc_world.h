@@ -130,42 +130,7 @@ class WcWorld : public ::testing::Test {
     idx::EUROPE = kEurope, idx::SOUTH_AMERICA = kSouthAmerica, idx::OCEANIA = kOceania, idx::ASIA = kAsia;
     idx::AFRICA = kAfrica, idx::NORTH_AMERICA = kNorthAmerica;
 
-    const auto& rows = nation_rows();
-    const int n = static_cast<int>(rows.size());
-    allocate_table(db_nations, n);
-    db_nation_count = n;
-    for (int i = 0; i < n; ++i) {
-      NATION& nation = db_nations[i];
-      nation.id = i;
-      copy_field(nation.name, sizeof nation.name, rows[i].name);
-      copy_field(nation.short_name, sizeof nation.short_name, rows[i].name);
-      nation.continent = rows[i].continent;
-      nation.reputation = rows[i].reputation;
-      CLEAR_LINKS(nation.colours);
-      CLEAR_LINKS(nation.linked_nations);
-      nation.capital = nation.national_stadium = NO_LINK;
-      *rows[i].global = i;
-    }
-    db_club_count = 2 * n;
-    db_nation_club_count = 2 * n;
-    allocate_table(db_clubs, db_club_count);
-    db_nation_clubs = db_clubs;
-    for (int i = 0; i < db_club_count; ++i) {
-      CLUB& c = db_clubs[i];
-      std::memset(&c, 0xFF, sizeof c);
-      c.id = i;
-      c.nation = i % n;
-      const std::string name = std::string(rows[c.nation].name) + (i < n ? "" : " B");
-      copy_field(c.long_name, sizeof c.long_name, name.c_str());
-      copy_field(c.short_name, sizeof c.short_name, name.c_str());
-      c.long_name_class = c.short_name_class = 0;
-      c.division = c.previous_division = c.group = NO_LINK;
-      c.stadium = c.second_stadium = NO_LINK;
-      c.reputation = static_cast<int16_t>(i < n ? rows[c.nation].reputation : 1000);
-      c.european_comp = -1;
-      c.linked_club_flag = 0;
-      c.status = 1;
-    }
+    build_nations(nation_rows());
 
     db_comp_count = kComps + SPARE_COMP_RECORDS;
     allocate_table(db_comps, db_comp_count);
@@ -218,16 +183,58 @@ class WcWorld : public ::testing::Test {
     current_date = DATE();
   }
 
+  // The nations of the rows, each with its two national teams (first teams, then second
+  // teams, in nation order), replacing any built before.
+  void build_nations(const std::vector<NationRow>& rows) {
+    const int n = static_cast<int>(rows.size());
+    allocate_table(db_nations, n);
+    db_nation_count = n;
+    for (int i = 0; i < n; ++i) {
+      NATION& nation = db_nations[i];
+      nation.id = i;
+      copy_field(nation.name, sizeof nation.name, rows[i].name);
+      copy_field(nation.short_name, sizeof nation.short_name, rows[i].name);
+      nation.continent = rows[i].continent;
+      nation.reputation = rows[i].reputation;
+      CLEAR_LINKS(nation.colours);
+      CLEAR_LINKS(nation.linked_nations);
+      nation.capital = nation.national_stadium = NO_LINK;
+      *rows[i].global = i;
+    }
+    db_club_count = 2 * n;
+    db_nation_club_count = 2 * n;
+    allocate_table(db_clubs, db_club_count);
+    db_nation_clubs = db_clubs;
+    for (int i = 0; i < db_club_count; ++i) {
+      CLUB& c = db_clubs[i];
+      std::memset(&c, 0xFF, sizeof c);
+      c.id = i;
+      c.nation = i % n;
+      const std::string name = std::string(rows[c.nation].name) + (i < n ? "" : " B");
+      copy_field(c.long_name, sizeof c.long_name, name.c_str());
+      copy_field(c.short_name, sizeof c.short_name, name.c_str());
+      c.long_name_class = c.short_name_class = 0;
+      c.division = c.previous_division = c.group = NO_LINK;
+      c.stadium = c.second_stadium = NO_LINK;
+      c.reputation = static_cast<int16_t>(i < n ? rows[c.nation].reputation : 1000);
+      c.european_comp = -1;
+      c.linked_club_flag = 0;
+      c.status = 1;
+    }
+  }
+
   // The finals of the year get these hosts (-1 none) and no other entry.
-  void set_finals_hosts(int year, int32_t host, int32_t cohost) {
+  void set_finals_hosts(int year, int32_t host, int32_t cohost) { set_hosts(kFinals, year, host, cohost); }
+  // The same for any competition record.
+  void set_hosts(int32_t comp, int year, int32_t host, int32_t cohost) {
     auto& e = hosts_->entries;
     e.erase(std::remove_if(e.begin(), e.end(),
-                           [&](const HOST_ENTRY& h) { return h.comp_id == kFinals && h.year == year; }),
+                           [&](const HOST_ENTRY& h) { return h.comp_id == comp && h.year == year; }),
             e.end());
     if (host < 0 && cohost < 0) return;
     HOST_ENTRY entry;
     std::memset(&entry, 0, sizeof entry);
-    entry.comp_id = kFinals;
+    entry.comp_id = comp;
     entry.year = static_cast<uint16_t>(year);
     entry.bids[0] = {host, cohost};
     entry.bids[1] = entry.bids[2] = {-1, -1};
