@@ -5,6 +5,7 @@
 
 #include "comp/comp.h"
 #include "comp/fix_man.h"
+#include "comp/international/wc_zone.h"
 #include "comp/league.h"
 #include "database/club.h"
 #include "database/comp_history.h"
@@ -123,6 +124,14 @@ void WorldCupLog::after_day() {
       draw_date = day;
       for (int i = 0; i < wc->entrant_count && i < wc->entrant_capacity; ++i)
         finalists.push_back({wc->entrants[i].club, wc->entrants[i].status});
+      all_zones = std::all_of(std::begin(kZones), std::end(kZones), [](const int32_t* z) { return *z >= 0 && comp_object(*z); });
+      const WC_HOSTS hosts = wc_finals_hosts(edition);
+      const CLUB* holder = wc_previous_winner();
+      for (const auto& [team, kind] : finalists) {
+        const CLUB* club = club_at(team);
+        const bool host = club && hosts.count > 0 && (club->nation == hosts.host || club->nation == hosts.cohost);
+        if (!qualified_.count(team) && !host && !(holder && holder->id == team)) ++filled_up;
+      }
     }
     for (int i = 0; !drawn && wc->entrants && i < wc->entrant_count && i < wc->entrant_capacity; ++i) {
       const ENTRANT& e = wc->entrants[i];
@@ -188,6 +197,7 @@ void world_cup_report(const WorldCupLog& log, std::vector<std::string>& lines, s
                     printed(" with %d finalists: ", static_cast<int>(log.finalists.size())) + names);
     machine.push_back("wc_draw " + date_text(log.draw_date) + printed(" %d", static_cast<int>(log.finalists.size())));
     for (const auto& [team, kind] : log.finalists) machine.push_back(printed("wc_finalist %d %d", team, kind));
+    machine.push_back(printed("wc_fill_up %d %d", log.all_zones ? 1 : 0, log.filled_up));
   }
   for (int g = 0; g < kGroups; ++g) {
     const WorldCupLog::Group& group = log.groups[g];
@@ -233,6 +243,9 @@ void audit_world_cup(const WorldCupLog& log, std::vector<AuditFault>& out) {
                      printed("%d entrants, %d national teams apart at the draw", static_cast<int>(log.finalists.size()),
                              static_cast<int>(teams.size()))});
   }
+  // With every zone running, the zones' qualifiers, the holder and the hosts make the 32.
+  if (log.drawn && log.all_zones && log.filled_up > 0)
+    out.push_back({"world_cup_fill_up", where, printed("%d finalists neither qualified, the holder nor a host", log.filled_up)});
   // The groups are played out before the knock-out: four teams each, six matches.
   if (!log.knockout.empty())
     for (int g = 0; g < kGroups; ++g) {
