@@ -147,15 +147,9 @@ void InternationalsLog::after_day() {
   for (const int32_t* r : kItZones) follow(*r);
   // The fixtures each draw put on the books, counted through the week after it.
   for (auto& [key, count] : scheduled) {
-    DATE drawn;
-    bool found = false;
-    for (const Group& g : groups)
-      if (g.record == key.first && g.edition == key.second && !found) {
-        drawn = g.drawn;
-        found = true;
-      }
-    if (found && day.days_between(drawn) <= kItScheduleDays)
-      count = std::max(count, it_fixtures_on_books(key.first, key.second, drawn));
+    const std::size_t first = first_of_edition(key.first, key.second);
+    if (first < groups.size() && day.days_between(groups[first].drawn) <= kItScheduleDays)
+      count = std::max(count, it_fixtures_on_books(key.first, key.second, groups[first].drawn));
   }
   for (int32_t i = 0; i < db_comp_history_count; ++i) {
     const COMP_HISTORY& h = db_comp_history[i];
