@@ -41,7 +41,6 @@ constexpr std::size_t kItTold = 10;
 bool it_listed(const int32_t* const* list, std::size_t n, int32_t record) {
   return record >= 0 && std::any_of(list, list + n, [&](const int32_t* r) { return *r == record; });
 }
-bool is_tournament(int32_t record) { return it_listed(kItTournaments, std::size(kItTournaments), record); }
 
 std::string it_team_name(int32_t club) { return club >= 0 && club < db_club_count ? db_clubs[club].long_name : "-"; }
 std::string it_comp_name(int32_t record) { return record >= 0 && record < db_comp_count ? db_comps[record].name : "-"; }
@@ -85,6 +84,8 @@ std::size_t InternationalsLog::first_of_edition(int32_t record, int16_t edition)
   return groups.size();
 }
 
+bool is_international_tournament(int32_t record) { return it_listed(kItTournaments, std::size(kItTournaments), record); }
+
 InternationalsLog::Edition& InternationalsLog::edition_of(int32_t record, int16_t edition) {
   Edition& e = editions[{record, edition}];
   if (e.record < 0) {
@@ -97,7 +98,7 @@ InternationalsLog::Edition& InternationalsLog::edition_of(int32_t record, int16_
 }
 
 void InternationalsLog::note_match(const FIXTURE& f) {
-  if (!f.is_played() || f.home_goals > 127 || !is_tournament(f.comp_id)) return;
+  if (!f.is_played() || f.home_goals > 127 || !is_international_tournament(f.comp_id)) return;
   Edition& e = edition_of(f.comp_id, f.edition_year);
   ++e.matches;
   if (e.hosts > 0) {
@@ -153,7 +154,7 @@ void InternationalsLog::after_day() {
   }
   for (int32_t i = 0; i < db_comp_history_count; ++i) {
     const COMP_HISTORY& h = db_comp_history[i];
-    if (h.season < 2000 || !is_tournament(h.comp)) continue;
+    if (h.season < 2000 || !is_international_tournament(h.comp)) continue;
     const auto it = editions.find({h.comp, h.season});
     if (it != editions.end()) it->second.history_winner = h.clubs[0];
   }

@@ -59,6 +59,9 @@ class InternationalsLog {
   std::size_t first_of_edition(int32_t record, int16_t edition) const;
 };
 
+// Whether the record is one of the tournaments followed (the World Cup and its zones are not).
+bool is_international_tournament(int32_t record);
+
 // The report's lines and machine lines of the international tournaments.
 void internationals_report(const InternationalsLog& log, std::vector<std::string>& lines, std::vector<std::string>& machine);
 // Their invariants: every match of a hosted edition at the hosts' grounds, a final's winner

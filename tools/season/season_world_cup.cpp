@@ -17,6 +17,7 @@
 #include "platform/llist.h"
 #include "state/game_globals.h"
 #include "season_audit.h"
+#include "season_internationals.h"
 #include "season_log.h"
 
 namespace season {
@@ -150,13 +151,16 @@ void WorldCupLog::after_day() {
     }
   }
   // The finalists still in contention with a finals match ahead are in the finals (a team
-  // out of its group's race goes on to its next competition before its last match).
+  // out of its group's race goes on to its next competition before its last match), or in
+  // another tournament they still play, which puts the finals back as their next.
   if (groups_built && national_teams && wc->year == edition)
     for (const auto& [team, kind] : finalists) {
       CLUB* club = club_at(team);
       if (!club || !wc->is_team_still_in(club) || !wc_match_ahead(record, edition, team, day)) continue;
       ++current_checked;
       const COMP_RECORD* now = national_teams->current_competition(club->nation);
+      COMP* elsewhere = now && is_international_tournament(now->id) ? comp_object(now->id) : nullptr;
+      if (elsewhere && elsewhere->is_team_still_in(club)) continue;
       if (!now || now->id != record)
         tell(current_told, current_wrong,
              printed("%s on ", club->long_name) + date_text(day) + ": " + (now ? std::string(now->name) : std::string("none")));
