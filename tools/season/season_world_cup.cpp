@@ -75,6 +75,16 @@ bool wc_match_ahead(int32_t record, int16_t edition, int32_t team, const DATE& f
   return ahead;
 }
 
+// Whether the international tournament plays its edition of the day's year or before, its
+// winner not yet in the history.
+bool tournament_under_way(int32_t record, const DATE& day) {
+  const COMP* comp = is_international_tournament(record) ? comp_object(record) : nullptr;
+  if (!comp || comp->year > day.get_year()) return false;
+  for (int32_t i = 0; i < db_comp_history_count; ++i)
+    if (db_comp_history[i].comp == record && db_comp_history[i].season == comp->year) return false;
+  return true;
+}
+
 }  // namespace
 
 int32_t WorldCupLog::last_zone_of(int32_t team) const {
@@ -152,15 +162,14 @@ void WorldCupLog::after_day() {
   }
   // The finalists still in contention with a finals match ahead are in the finals (a team
   // out of its group's race goes on to its next competition before its last match), or in
-  // another tournament they still play, which puts the finals back as their next.
+  // another tournament, which has put the finals back as their next.
   if (groups_built && national_teams && wc->year == edition)
     for (const auto& [team, kind] : finalists) {
       CLUB* club = club_at(team);
       if (!club || !wc->is_team_still_in(club) || !wc_match_ahead(record, edition, team, day)) continue;
       ++current_checked;
       const COMP_RECORD* now = national_teams->current_competition(club->nation);
-      COMP* elsewhere = now && is_international_tournament(now->id) ? comp_object(now->id) : nullptr;
-      if (elsewhere && elsewhere->is_team_still_in(club)) continue;
+      if (now && national_teams->next_competition(club->nation) == record && tournament_under_way(now->id, day)) continue;
       if (!now || now->id != record)
         tell(current_told, current_wrong,
              printed("%s on ", club->long_name) + date_text(day) + ": " + (now ? std::string(now->name) : std::string("none")));
