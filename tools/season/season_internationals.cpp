@@ -76,6 +76,11 @@ int32_t it_fixtures_on_books(int32_t record, int16_t edition, const DATE& from) 
   return count;
 }
 
+// The draw a group belongs to within its edition: its first day and its round codes' hundreds.
+int32_t it_draw_of(const InternationalsLog::Group& g) {
+  return (g.drawn.get_year() * 1000 + g.drawn.get_day_of_year()) * 100 + g.code / 100;
+}
+
 }  // namespace
 
 std::size_t InternationalsLog::first_of_edition(int32_t record, int16_t edition) const {
@@ -127,20 +132,21 @@ void InternationalsLog::after_day() {
     // Each part's group as it stands. A table holding the teams of another part is that
     // part's group (a competition may show one of its groups in its own table); a table
     // of teams no group of the edition held is a new draw's group.
-    std::vector<std::pair<int32_t, std::set<int32_t>>> parts;
+    std::vector<Group> parts;
     for (int32_t slot = -1; slot < comp->stage_capacity && (slot < 0 || comp->stages); ++slot) {
-      std::set<int32_t> teams = it_teams_of(slot < 0 ? comp : comp->stages[slot]);
+      const COMP* part = slot < 0 ? comp : comp->stages[slot];
+      std::set<int32_t> teams = it_teams_of(part);
       if (teams.empty()) continue;
-      const bool mirror = std::any_of(parts.begin(), parts.end(), [&](const auto& p) { return p.second == teams; });
-      if (!mirror) parts.push_back({slot, std::move(teams)});
+      const bool mirror = std::any_of(parts.begin(), parts.end(), [&](const Group& p) { return p.teams == teams; });
+      if (!mirror) parts.push_back({record, comp->year, slot, part->stage_code, day, std::move(teams)});
     }
-    for (auto& [slot, teams] : parts) {
+    for (Group& part : parts) {
       const bool known = std::any_of(groups.begin() + static_cast<std::ptrdiff_t>(first_of_edition(record, comp->year)),
                                      groups.end(), [&](const Group& g) {
-                                       return g.record == record && g.edition == comp->year && g.teams == teams;
+                                       return g.record == record && g.edition == comp->year && g.teams == part.teams;
                                      });
       if (known) continue;
-      groups.push_back({record, comp->year, slot, day, std::move(teams)});
+      groups.push_back(std::move(part));
       scheduled.emplace(std::make_pair(record, comp->year), 0);
     }
   };
@@ -181,7 +187,7 @@ void internationals_report(const InternationalsLog& log, std::vector<std::string
   // Each draw: its day, groups and teams, the teams in two of its groups and the fixtures
   // it put on the books.
   std::map<std::pair<std::pair<int32_t, int16_t>, int32_t>, std::vector<const InternationalsLog::Group*>> draws;
-  for (const InternationalsLog::Group& g : log.groups) draws[{{g.record, g.edition}, g.drawn.get_year() * 1000 + g.drawn.get_day_of_year()}].push_back(&g);
+  for (const InternationalsLog::Group& g : log.groups) draws[{{g.record, g.edition}, it_draw_of(g)}].push_back(&g);
   for (const auto& [key, list] : draws) {
     std::set<int32_t> seen;
     int teams = 0, doubled = 0;
@@ -214,7 +220,7 @@ void audit_internationals(const InternationalsLog& log, std::vector<AuditFault>&
   // One draw's groups hold each team once.
   std::map<std::pair<std::pair<int32_t, int16_t>, int32_t>, std::map<int32_t, int>> draws;
   for (const InternationalsLog::Group& g : log.groups) {
-    auto& teams = draws[{{g.record, g.edition}, g.drawn.get_year() * 1000 + g.drawn.get_day_of_year()}];
+    auto& teams = draws[{{g.record, g.edition}, it_draw_of(g)}];
     for (const int32_t t : g.teams) ++teams[t];
   }
   for (const auto& [key, teams] : draws)

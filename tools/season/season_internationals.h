@@ -39,11 +39,14 @@ class InternationalsLog {
     int final_home_goals = 0, final_away_goals = 0;
     int32_t history_winner = -1;      // the history's winner of the edition
   };
-  // A group as a draw made it: the competition's table (slot -1) or one of its stages.
+  // A group as a draw made it: the competition's table (slot -1) or one of its stages. The
+  // groups of one draw are those of an edition first seen on one day whose round codes share
+  // their hundreds (a competition that starts in mid-cycle builds its earlier rounds too).
   struct Group {
     int32_t record = -1;
     int16_t edition = 0;
     int32_t slot = -1;
+    int16_t code = 0;  // the table's round code
     DATE drawn;
     std::set<int32_t> teams;
   };
