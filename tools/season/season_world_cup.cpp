@@ -75,11 +75,11 @@ bool wc_match_ahead(int32_t record, int16_t edition, int32_t team, const DATE& f
   return ahead;
 }
 
-// Whether the international tournament plays its edition of the day's year or before, its
-// winner not yet in the history.
+// Whether the international tournament plays its edition of the day's year or the next
+// (drawn the year before), its winner not yet in the history.
 bool tournament_under_way(int32_t record, const DATE& day) {
   const COMP* comp = is_international_tournament(record) ? comp_object(record) : nullptr;
-  if (!comp || comp->year > day.get_year()) return false;
+  if (!comp || comp->year > day.get_year() + 1) return false;
   for (int32_t i = 0; i < db_comp_history_count; ++i)
     if (db_comp_history[i].comp == record && db_comp_history[i].season == comp->year) return false;
   return true;
