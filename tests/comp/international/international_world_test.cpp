@@ -28,15 +28,22 @@ class InternationalWorld : public FullWorldComps {
       if (std::strncmp(db_nations[n].name, name, sizeof db_nations[n].name) == 0) return n;
     return -1;
   }
-  // The grounds of 10,000 places or more in the nation beside its national stadium.
-  static int grounds_of(int32_t nation) {
+  // A host's national stadium in its own nation, where its team plays, and nine grounds of
+  // the least places or more beside it.
+  static void expect_host_grounds(int32_t nation, int32_t least) {
     const NATION* n = nation_at(nation);
+    ASSERT_NE(n, nullptr);
+    SCOPED_TRACE(n->name);
+    const STADIUM* national = stadium_at(n->national_stadium);
+    ASSERT_NE(national, nullptr);
+    EXPECT_EQ(+city_at(national->city)->nation, nation);
+    EXPECT_EQ(+nation_national_team(n)->stadium, +n->national_stadium);
     int grounds = 0;
-    for (int32_t s = 0; n && s < db_stadium_count; ++s) {
+    for (int32_t s = 0; s < db_stadium_count; ++s) {
       const CITY* city = city_at(db_stadiums[s].city);
-      grounds += s != n->national_stadium && city && city->nation == nation && db_stadiums[s].capacity >= 10000;
+      grounds += s != n->national_stadium && city && city->nation == nation && db_stadiums[s].capacity >= least;
     }
-    return grounds;
+    EXPECT_GE(grounds, 9);
   }
   // The nations of the continent with a national team, less those named.
   static int teams_of(int32_t continent, const std::set<int32_t>& less = {}) {
@@ -54,19 +61,7 @@ TEST_F(InternationalWorld, TheHostsOf2002HoldANationalStadiumAndNineGroundsOf300
   int32_t host = -1, cohost = -1;
   ASSERT_EQ(hosts.get_host(idx::FIFA_WORLD_CUP, 2002, &host, &cohost, 0), 2);
   for (const int32_t nation : {host, cohost}) {
-    const NATION* n = nation_at(nation);
-    ASSERT_NE(n, nullptr);
-    SCOPED_TRACE(n->name);
-    const STADIUM* national = stadium_at(n->national_stadium);
-    ASSERT_NE(national, nullptr);
-    EXPECT_EQ(+city_at(national->city)->nation, nation);
-    EXPECT_EQ(+nation_national_team(n)->stadium, +n->national_stadium);
-    int grounds = 0;
-    for (int32_t s = 0; s < db_stadium_count; ++s) {
-      const CITY* city = city_at(db_stadiums[s].city);
-      grounds += s != n->national_stadium && city && city->nation == nation && db_stadiums[s].capacity >= 30000;
-    }
-    EXPECT_GE(grounds, 9);
+    expect_host_grounds(nation, 30000);
   }
 }
 
@@ -142,16 +137,8 @@ TEST_F(InternationalWorld, TheTournamentsHostsFrom2000To2004HoldANationalStadium
     int32_t host = -1, cohost = -1;
     const int count = hosts.get_host(*e.comp, e.year, &host, &cohost, 1);
     ASSERT_GE(count, 1);
-    for (const int32_t nation : {host, cohost}) {
-      if (nation < 0) continue;
-      const NATION* n = nation_at(nation);
-      ASSERT_NE(n, nullptr);
-      SCOPED_TRACE(n->name);
-      const STADIUM* national = stadium_at(n->national_stadium);
-      ASSERT_NE(national, nullptr);
-      EXPECT_EQ(+city_at(national->city)->nation, nation);
-      EXPECT_GE(grounds_of(nation), 9);
-    }
+    for (const int32_t nation : {host, cohost})
+      if (nation >= 0) expect_host_grounds(nation, 10000);
   }
 }
 
