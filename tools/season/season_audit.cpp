@@ -1753,6 +1753,7 @@ void SeasonAudit::finish() {
   for (const std::string& m : log.seat_away_taken) faults_.push_back({"seat_match", m, "run by a seat away from his desk"});
   check_internationals();
   audit_world_cup(log.world_cup, faults_);
+  audit_internationals(log.tournaments, faults_);
 }
 
 std::vector<std::string> SeasonAudit::fault_lines() const {

@@ -190,6 +190,7 @@ void SeasonLog::note_seat_sides(const FIXTURE& f) {
 void SeasonLog::note_match(const FIXTURE& f, const MATCH_RECORD* record) {
   if (!f.is_played() || f.home_goals > 127) return;
   world_cup.note_match(f);
+  tournaments.note_match(f);
   note_seat_sides(f);
   if (human_club >= 0 && record && record->has_player_figures() && (f.home_id == human_club || f.away_id == human_club)) {
     ++human_played;
@@ -292,6 +293,7 @@ std::vector<EditionKey> SeasonLog::after_day() {
   awards.after_day();
   note_conduct();
   world_cup.after_day();
+  tournaments.after_day();
   return ended;
 }
 

@@ -21,6 +21,7 @@
 #include "comp/fixture.h"
 #include "platform/date.h"
 #include "season_awards.h"
+#include "season_internationals.h"
 #include "season_world_cup.h"
 
 class COMP;
@@ -205,6 +206,8 @@ class SeasonLog {
   AwardLog awards;
   // The World Cup's cycle: the zones, the finals and their checks' facts.
   WorldCupLog world_cup;
+  // The other international tournaments and every international competition's groups.
+  InternationalsLog tournaments;
 
  private:
   void note_tables();

@@ -1076,13 +1076,21 @@ Section world_cup_section(const SeasonLog& log) {
   return s;
 }
 
+// The other international tournaments: each edition at its hosts with its final and winner,
+// and the draws of every international competition's groups.
+Section internationals_section(const SeasonLog& log) {
+  Section s{"== International tournaments ==", {}, {}};
+  internationals_report(log.tournaments, s.lines, s.machine);
+  return s;
+}
+
 void write_report(std::FILE* out, const SeasonLog& log) {
   for (const Section& s : {tables_section(log), cups_section(log), scorers_section(log), totals_section(log),
                            moves_section(log), honours_section(log), news_section(log), press_section(log),
                            finances_section(log), club_records_section(), club_history_section(), contracts_section(), market_section(log),
                            shortlists_section(log), awards_section(log), logs_section(),
                            job_market_section(), boards_section(), retirements_section(), national_teams_section(log),
-                           world_cup_section(log), human_seats_section(log)})
+                           world_cup_section(log), internationals_section(log), human_seats_section(log)})
     s.write(out);
 }
 

@@ -5,6 +5,7 @@
 
 #include "comp/comp.h"
 #include "comp/fix_man.h"
+#include "comp/international/wc_zone.h"
 #include "comp/league.h"
 #include "database/club.h"
 #include "database/comp_history.h"
@@ -16,6 +17,7 @@
 #include "platform/llist.h"
 #include "state/game_globals.h"
 #include "season_audit.h"
+#include "season_internationals.h"
 #include "season_log.h"
 
 namespace season {
@@ -73,6 +75,16 @@ bool wc_match_ahead(int32_t record, int16_t edition, int32_t team, const DATE& f
   return ahead;
 }
 
+// Whether the international tournament plays its edition of the day's year or the next
+// (drawn the year before), its winner not yet in the history.
+bool tournament_under_way(int32_t record, const DATE& day) {
+  const COMP* comp = is_international_tournament(record) ? comp_object(record) : nullptr;
+  if (!comp || comp->year > day.get_year() + 1) return false;
+  for (int32_t i = 0; i < db_comp_history_count; ++i)
+    if (db_comp_history[i].comp == record && db_comp_history[i].season == comp->year) return false;
+  return true;
+}
+
 }  // namespace
 
 int32_t WorldCupLog::last_zone_of(int32_t team) const {
@@ -123,6 +135,14 @@ void WorldCupLog::after_day() {
       draw_date = day;
       for (int i = 0; i < wc->entrant_count && i < wc->entrant_capacity; ++i)
         finalists.push_back({wc->entrants[i].club, wc->entrants[i].status});
+      all_zones = std::all_of(std::begin(kZones), std::end(kZones), [](const int32_t* z) { return *z >= 0 && comp_object(*z); });
+      const WC_HOSTS hosts = wc_finals_hosts(edition);
+      const CLUB* holder = wc_previous_winner();
+      for (const auto& [team, kind] : finalists) {
+        const CLUB* club = club_at(team);
+        const bool host = club && hosts.count > 0 && (club->nation == hosts.host || club->nation == hosts.cohost);
+        if (!qualified_.count(team) && !host && !(holder && holder->id == team)) ++filled_up;
+      }
     }
     for (int i = 0; !drawn && wc->entrants && i < wc->entrant_count && i < wc->entrant_capacity; ++i) {
       const ENTRANT& e = wc->entrants[i];
@@ -141,13 +161,15 @@ void WorldCupLog::after_day() {
     }
   }
   // The finalists still in contention with a finals match ahead are in the finals (a team
-  // out of its group's race goes on to its next competition before its last match).
+  // out of its group's race goes on to its next competition before its last match), or in
+  // another tournament, which has put the finals back as their next.
   if (groups_built && national_teams && wc->year == edition)
     for (const auto& [team, kind] : finalists) {
       CLUB* club = club_at(team);
       if (!club || !wc->is_team_still_in(club) || !wc_match_ahead(record, edition, team, day)) continue;
       ++current_checked;
       const COMP_RECORD* now = national_teams->current_competition(club->nation);
+      if (now && national_teams->next_competition(club->nation) == record && tournament_under_way(now->id, day)) continue;
       if (!now || now->id != record)
         tell(current_told, current_wrong,
              printed("%s on ", club->long_name) + date_text(day) + ": " + (now ? std::string(now->name) : std::string("none")));
@@ -188,6 +210,7 @@ void world_cup_report(const WorldCupLog& log, std::vector<std::string>& lines, s
                     printed(" with %d finalists: ", static_cast<int>(log.finalists.size())) + names);
     machine.push_back("wc_draw " + date_text(log.draw_date) + printed(" %d", static_cast<int>(log.finalists.size())));
     for (const auto& [team, kind] : log.finalists) machine.push_back(printed("wc_finalist %d %d", team, kind));
+    machine.push_back(printed("wc_fill_up %d %d", log.all_zones ? 1 : 0, log.filled_up));
   }
   for (int g = 0; g < kGroups; ++g) {
     const WorldCupLog::Group& group = log.groups[g];
@@ -233,6 +256,9 @@ void audit_world_cup(const WorldCupLog& log, std::vector<AuditFault>& out) {
                      printed("%d entrants, %d national teams apart at the draw", static_cast<int>(log.finalists.size()),
                              static_cast<int>(teams.size()))});
   }
+  // With every zone running, the zones' qualifiers, the holder and the hosts make the 32.
+  if (log.drawn && log.all_zones && log.filled_up > 0)
+    out.push_back({"world_cup_fill_up", where, printed("%d finalists neither qualified, the holder nor a host", log.filled_up)});
   // The groups are played out before the knock-out: four teams each, six matches.
   if (!log.knockout.empty())
     for (int g = 0; g < kGroups; ++g) {

@@ -1,6 +1,8 @@
-// The international world: the hosts of the 2002 finals hold their venues, every zone has
-// its nations, the finals' default nations are there, the 1998 finals stand in the history
-// and the nations that did not exist in 2000 belong to no continent.
+// The international world: the hosts of the 2002 finals and of the other tournaments hold
+// their venues, every zone has its nations (the North and Central American ones with their
+// regional codes), the finals' default nations are there, the 1998 finals and every other
+// tournament's last edition stand in the history, every nation has its second team and the
+// nations that did not exist in 2000 belong to no continent.
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -10,8 +12,10 @@
 
 #include "comp/comp_util.h"
 #include "comp/host_country.h"
+#include "database/club_names.h"
 #include "database/database.h"
 #include "database/index_globals.h"
+#include "database/nationality.h"
 #include "tests/comp/full_world_comps.h"
 
 namespace {
@@ -23,6 +27,23 @@ class InternationalWorld : public FullWorldComps {
     for (int32_t n = 0; n < db_nation_count; ++n)
       if (std::strncmp(db_nations[n].name, name, sizeof db_nations[n].name) == 0) return n;
     return -1;
+  }
+  // A host's national stadium in its own nation, where its team plays, and nine grounds of
+  // the least places or more beside it.
+  static void expect_host_grounds(int32_t nation, int32_t least) {
+    const NATION* n = nation_at(nation);
+    ASSERT_NE(n, nullptr);
+    SCOPED_TRACE(n->name);
+    const STADIUM* national = stadium_at(n->national_stadium);
+    ASSERT_NE(national, nullptr);
+    EXPECT_EQ(+city_at(national->city)->nation, nation);
+    EXPECT_EQ(+nation_national_team(n)->stadium, +n->national_stadium);
+    int grounds = 0;
+    for (int32_t s = 0; s < db_stadium_count; ++s) {
+      const CITY* city = city_at(db_stadiums[s].city);
+      grounds += s != n->national_stadium && city && city->nation == nation && db_stadiums[s].capacity >= least;
+    }
+    EXPECT_GE(grounds, 9);
   }
   // The nations of the continent with a national team, less those named.
   static int teams_of(int32_t continent, const std::set<int32_t>& less = {}) {
@@ -40,19 +61,7 @@ TEST_F(InternationalWorld, TheHostsOf2002HoldANationalStadiumAndNineGroundsOf300
   int32_t host = -1, cohost = -1;
   ASSERT_EQ(hosts.get_host(idx::FIFA_WORLD_CUP, 2002, &host, &cohost, 0), 2);
   for (const int32_t nation : {host, cohost}) {
-    const NATION* n = nation_at(nation);
-    ASSERT_NE(n, nullptr);
-    SCOPED_TRACE(n->name);
-    const STADIUM* national = stadium_at(n->national_stadium);
-    ASSERT_NE(national, nullptr);
-    EXPECT_EQ(+city_at(national->city)->nation, nation);
-    EXPECT_EQ(+nation_national_team(n)->stadium, +n->national_stadium);
-    int grounds = 0;
-    for (int32_t s = 0; s < db_stadium_count; ++s) {
-      const CITY* city = city_at(db_stadiums[s].city);
-      grounds += s != n->national_stadium && city && city->nation == nation && db_stadiums[s].capacity >= 30000;
-    }
-    EXPECT_GE(grounds, 9);
+    expect_host_grounds(nation, 30000);
   }
 }
 
@@ -104,4 +113,110 @@ TEST_F(InternationalWorld, TheHistoryHoldsThe1998FinalsWonByFranceFromBrazil) {
   ASSERT_NE(finals, nullptr);
   EXPECT_EQ(find_comp_history_club(finals, 0), nation_national_team(nation_at(idx::FRANCE)));
   EXPECT_EQ(find_comp_history_club(finals, 1), nation_national_team(nation_at(idx::BRAZIL)));
+}
+
+TEST_F(InternationalWorld, TheTournamentsHostsFrom2000To2004HoldANationalStadiumAndNineGrounds) {
+  // The European championship of 2000 was played before any game's first day.
+  const struct {
+    const int32_t* comp;
+    int16_t year;  // 0: every year
+  } editions[] = {{&idx::EUROPEAN_FOOTBALL_CHAMPIONSHIP, 2004},
+                  {&idx::AFRICAN_CUP_OF_NATIONS, 2000},
+                  {&idx::AFRICAN_CUP_OF_NATIONS, 2002},
+                  {&idx::AFRICAN_CUP_OF_NATIONS, 2004},
+                  {&idx::ASIAN_CUP, 2000},
+                  {&idx::ASIAN_CUP, 2004},
+                  {&idx::COPA_AMERICA, 2001},
+                  {&idx::COPA_AMERICA, 2003},
+                  {&idx::CONFEDERATIONS_CUP, 2001},
+                  {&idx::FOOTBALL_TOURNAMENT_OF_THE_OLYMPIC_GAMES, 2000},
+                  {&idx::FOOTBALL_TOURNAMENT_OF_THE_OLYMPIC_GAMES, 2004}};
+  HOST_COUNTRY hosts;
+  for (const auto& e : editions) {
+    SCOPED_TRACE(std::string(comp_at(*e.comp)->name) + " " + std::to_string(e.year));
+    int32_t host = -1, cohost = -1;
+    const int count = hosts.get_host(*e.comp, e.year, &host, &cohost, 1);
+    ASSERT_GE(count, 1);
+    for (const int32_t nation : {host, cohost})
+      if (nation >= 0) expect_host_grounds(nation, 10000);
+  }
+}
+
+TEST_F(InternationalWorld, TheNorthAndCentralAmericanZoneFinds25OfCode6And10OfCode7) {
+  int code6 = 0, code7 = 0;
+  for (int32_t n = 0; n < db_nation_count; ++n) {
+    const NATION& nation = db_nations[n];
+    const bool north_america = nation.continent == idx::NORTH_AMERICA;
+    if (nation.zone == 6 || nation.zone == 7) {
+      EXPECT_TRUE(north_america) << nation.name;
+      EXPECT_NE(nation_national_team(&nation), nullptr) << nation.name;
+      EXPECT_NE(stadium_at(nation.national_stadium), nullptr) << nation.name;
+    } else {
+      EXPECT_FALSE(north_america) << nation.name << " of code " << +nation.zone;
+    }
+    code6 += nation.zone == 6;
+    code7 += nation.zone == 7;
+  }
+  EXPECT_EQ(code6, 25);
+  EXPECT_EQ(code7, 10);
+  for (const int32_t* nation : {&idx::COSTA_RICA, &idx::HONDURAS, &idx::GUATEMALA, &idx::EL_SALVADOR, &idx::PANAMA,
+                                &idx::NICARAGUA, &idx::BELIZE})
+    EXPECT_EQ(+nation_at(*nation)->zone, 7) << nation_at(*nation)->name;
+  EXPECT_EQ(+nation_at(idx::JAMAICA)->zone, 6);
+}
+
+TEST_F(InternationalWorld, TheContinentalZonesAndCupsHaveTheirNationsEachWithAGround) {
+  // The African zone's list has room for 52 and draws at least 50 less its exempt ones.
+  EXPECT_GE(teams_of(idx::AFRICA), 50);
+  EXPECT_LE(teams_of(idx::AFRICA), 52);
+  EXPECT_EQ(teams_of(idx::ASIA), 44);
+  for (const int32_t continent : {idx::AFRICA, idx::ASIA, idx::OCEANIA})
+    for (int32_t n = 0; n < db_nation_count; ++n) {
+      if (db_nations[n].continent != continent) continue;
+      EXPECT_NE(stadium_at(db_nations[n].national_stadium), nullptr) << db_nations[n].name;
+    }
+  // The Oceania nations cup's groups draw on these.
+  int group_a = 0, group_b = 0;
+  for (int32_t n = 0; n < db_nation_count; ++n) {
+    const NATION* nation = &db_nations[n];
+    if (!is_oceania_group_a_nation(nation) && !is_oceania_group_b_nation(nation)) continue;
+    EXPECT_EQ(+nation->continent, idx::OCEANIA) << nation->name;
+    EXPECT_NE(nation_national_team(nation), nullptr) << nation->name;
+    group_a += is_oceania_group_a_nation(nation);
+    group_b += is_oceania_group_b_nation(nation);
+  }
+  EXPECT_EQ(group_a, 5);
+  EXPECT_EQ(group_b, 5);
+}
+
+TEST_F(InternationalWorld, EveryNationHasASecondTeamForTheOlympicTournament) {
+  for (int32_t n = 0; n < db_nation_count; ++n) {
+    const CLUB* second = nation_second_team(&db_nations[n]);
+    ASSERT_NE(second, nullptr) << db_nations[n].name;
+    EXPECT_TRUE(is_second_national_team(second)) << db_nations[n].name;
+    EXPECT_EQ(+second->nation, n);
+  }
+}
+
+TEST_F(InternationalWorld, TheHistoryHoldsEveryTournamentsLastWinnerAndRunnerUp) {
+  const struct {
+    const int32_t* comp;
+    const int32_t* winner;
+    const int32_t* runner_up;
+  } results[] = {
+      {&idx::EUROPEAN_FOOTBALL_CHAMPIONSHIP, &idx::GERMANY, &idx::CZECH_REPUBLIC},
+      {&idx::AFRICAN_CUP_OF_NATIONS, &idx::EGYPT, &idx::SOUTH_AFRICA},
+      {&idx::ASIAN_CUP, &idx::SAUDI_ARABIA, &idx::UNITED_ARAB_EMIRATES},
+      {&idx::COPA_AMERICA, &idx::BRAZIL, &idx::URUGUAY},
+      {&idx::OCEANIA_NATIONS_CUP, &idx::NEW_ZEALAND, &idx::AUSTRALIA},
+      {&idx::CONFEDERATIONS_CUP, &idx::MEXICO, &idx::BRAZIL},
+      {&idx::FOOTBALL_TOURNAMENT_OF_THE_OLYMPIC_GAMES, &idx::NIGERIA, &idx::ARGENTINA},
+  };
+  for (const auto& r : results) {
+    const COMP_RECORD* comp = comp_at(*r.comp);
+    ASSERT_NE(comp, nullptr);
+    SCOPED_TRACE(comp->name);
+    EXPECT_EQ(find_comp_history_club(comp, 0), nation_national_team(nation_at(*r.winner)));
+    EXPECT_EQ(find_comp_history_club(comp, 1), nation_national_team(nation_at(*r.runner_up)));
+  }
 }
