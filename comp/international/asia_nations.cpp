@@ -32,7 +32,7 @@ constexpr int16_t kLast = CUP_RULE_EXTRA_TIME | CUP_RULE_PENALTIES;
 const NC_KNOCKOUT_ROUND kKnockout[4] = {
     {{21, OCT, NC_SAT, 23, OCT, NC_MON, 1, R, ROUND_QUARTER_FINAL, 8, 4, 8, 0, 1, 0, 0, kQuarter, 0, 10, 0, 0, 0},
      kQuarterTies, 4},
-    {{25, OCT, NC_WED, 26, OCT, NC_THU, 2, R, ROUND_SEMI_FINAL, 4, 2, 0, 0, 1, 0, 0, kLast, 0, 10, 0, 0, 0}, kSemiTies, 2},
+    {{25, OCT, NC_WED, 26, OCT, NC_THU, 2, R, ROUND_SEMI_FINAL, 4, 2, 0, 0, 1, 0, 0, kLast | CUP_RULE_SPREAD, 0, 10, 0, 0, 0}, kSemiTies, 2},
     {{27, OCT, NC_FRI, 29, OCT, NC_SUN, 2, N, ROUND_FINAL, 2, 1, 0, 0, 1, 0, 0, kLast, 0, 10, 0, 0, 0}, nullptr, 0},
     {{27, OCT, NC_FRI, 29, OCT, NC_SUN, 1, G1, ROUND_THIRD_PLACE, 2, 1, 0, 0, 1, 0, 0, kLast, 0, 10, 0, 0, 0}, nullptr, 0},
 };

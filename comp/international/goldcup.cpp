@@ -73,7 +73,7 @@ void GOLDCUP::settle_group_outcomes(const std::vector<CLUB*>& knockout) {
     CLUB* third = nc_table_place(group_table(g), 2);
     if (!third) continue;
     if (std::find(knockout.begin(), knockout.end(), third) != knockout.end())
-      result_news(third, ROW_QUALIFIED_FROM_GROUP, g, nullptr, 0);
+      result_news(third, ROW_QUALIFIED_FROM_GROUP, g - 1, nullptr, 0);
     else
       set_team_outcome(third, -1, 3, 3, 3);  // the outcome of group place 3
   }
