@@ -98,6 +98,12 @@ InternationalsLog::Edition& InternationalsLog::edition_of(int32_t record, int16_
     e.edition = edition;
     // The hosts as the venues are chosen: any state of the host table's entry.
     if (host_country) e.hosts = host_country->get_host(record, edition, &e.host, &e.cohost, 1);
+    // A world without the hosts' grounds (one nation's world) plays their tournament where
+    // it can: only a world that holds them is held to them.
+    for (int32_t s = 0; s < db_stadium_count && e.hosts > 0 && !e.host_grounds; ++s) {
+      const int32_t at = it_nation_of_stadium(s);
+      e.host_grounds = at >= 0 && (at == e.host || at == e.cohost);
+    }
   }
   return e;
 }
@@ -106,7 +112,7 @@ void InternationalsLog::note_match(const FIXTURE& f) {
   if (!f.is_played() || f.home_goals > 127 || !is_international_tournament(f.comp_id)) return;
   Edition& e = edition_of(f.comp_id, f.edition_year);
   ++e.matches;
-  if (e.hosts > 0) {
+  if (e.hosts > 0 && e.host_grounds) {
     const int32_t at = it_nation_of_stadium(f.stadium_id);
     if (at < 0 || (at != e.host && at != e.cohost)) {
       ++e.away_from_hosts;

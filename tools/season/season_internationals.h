@@ -32,6 +32,7 @@ class InternationalsLog {
     int32_t matches = 0;
     int hosts = 0;                    // nations the host table names for the edition
     int32_t host = -1, cohost = -1;   // nation ids
+    bool host_grounds = false;        // whether the world holds a ground of a host
     int32_t away_from_hosts = 0;      // matches at a ground outside the hosts' nations
     std::vector<std::string> away_told;
     bool final_played = false;
