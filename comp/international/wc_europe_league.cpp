@@ -9,6 +9,7 @@
 #include "comp/cup_texts.h"
 #include "comp/english_shared.h"
 #include "comp/fix_man.h"
+#include "comp/international/wc_groups.h"
 #include "comp/international/wc_zone_fields.h"
 #include "comp/league_stage.h"
 #include "comp/national_shared.h"
@@ -187,18 +188,10 @@ const EUR_FIXED_MATCH kEurFixedMatches[WC_EUROPE_FIXED_FIXTURES] = {
 };
 
 // The rows of a table in place order.
-std::vector<TABLE_ROW*> eur_rows_in_order(LEAGUE* table) {
-  std::vector<TABLE_ROW*> out;
-  for (int i = 0; table && table->rows && i < table->team_count; ++i) out.push_back(&table->rows[i]);
-  std::stable_sort(out.begin(), out.end(), [](const TABLE_ROW* a, const TABLE_ROW* b) { return a->position < b->position; });
-  return out;
-}
+std::vector<TABLE_ROW*> eur_rows_in_order(LEAGUE* table) { return wc_rows_in_order(table); }
 
 // The national team of a nation index global's nation, or none.
-CLUB* eur_team_of(const int32_t* nation) {
-  const NATION* n = nation ? nation_at(*nation) : nullptr;
-  return n ? nation_national_team(n) : nullptr;
-}
+CLUB* eur_team_of(const int32_t* nation) { return nation ? wc_team_of_nation(*nation) : nullptr; }
 
 // Expected place by reputation rank i (from 0) for each format.
 int eur_expected_place(int format, int i) {
@@ -215,18 +208,7 @@ int eur_expected_place(int format, int i) {
     if (i <= bands[k].last) return bands[k].place;
 }
 
-// The achieved-place band of a group place (1..6) in outcome byte 0, 1 or 2.
-uint8_t eur_group_band(int byte, uint8_t place) {
-  switch (place) {
-    case 1: return 1;
-    case 2: return byte == 1 ? 10 : 16;
-    case 3: return 19;
-    case 4: return 28;
-    case 5: return 37;
-    case 6: return 46;
-    default: return place;
-  }
-}
+uint8_t eur_group_band(int byte, uint8_t place) { return wc_europe_group_band(byte, place); }
 
 double eur_stat(COMP_STATS* stats, const CLUB* team, int stat) {
   if (!stats || !team) {
@@ -379,25 +361,12 @@ LEAGUE_STAGE* WC_EUROPE_LEAGUE::new_group_stage(int32_t g, const std::vector<CLU
 
 std::vector<std::vector<CLUB*>> WC_EUROPE_LEAGUE::draw_groups() {
   const int groups = group_count(format);
-  std::vector<std::vector<CLUB*>> slots(static_cast<std::size_t>(groups));
-  std::vector<int> order(static_cast<std::size_t>(groups));
-  for (int g = 0; g < groups; ++g) order[static_cast<std::size_t>(g)] = g;
+  std::vector<int> sizes(static_cast<std::size_t>(groups));
+  for (int g = 0; g < groups; ++g) sizes[static_cast<std::size_t>(g)] = group_size(format, g - 1);
   const std::size_t needed = std::min<std::size_t>(static_cast<std::size_t>(std::max(0, WC_EUROPE_TEAMS - format)),
                                                    zone_entrants.size());
-  std::size_t next = 0;
-  for (int pass = 0; pass < kEurMaxPots && next < needed; ++pass) {
-    for (int k = 0; k < kEurDrawSwaps; ++k) {
-      const int a = get_random(groups);
-      const int b = get_random(groups);
-      std::swap(order[static_cast<std::size_t>(a)], order[static_cast<std::size_t>(b)]);
-    }
-    for (int g : order) {
-      std::vector<CLUB*>& slot = slots[static_cast<std::size_t>(g)];
-      if (next < needed && static_cast<int>(slot.size()) < group_size(format, g - 1))
-        slot.push_back(zone_entrants[next++]);
-    }
-  }
-  return slots;
+  const std::vector<CLUB*> drawn(zone_entrants.begin(), zone_entrants.begin() + static_cast<std::ptrdiff_t>(needed));
+  return wc_draw_into_groups(drawn, sizes, kEurMaxPots, kEurDrawSwaps);
 }
 
 bool WC_EUROPE_LEAGUE::build_groups(const std::vector<std::vector<CLUB*>>& slots) {
@@ -453,33 +422,9 @@ void WC_EUROPE_LEAGUE::build_runners_up_table() {
 
 void WC_EUROPE_LEAGUE::update_runners_up_table() {
   LEAGUE* table = stages && runners_up_stage() < stage_capacity ? as_league_comp(stages[runners_up_stage()]) : nullptr;
-  if (!table || !table->rows) return;
-  LLIST list;
-  list.init();
-  for (const FIXTURE& f : played) list.append(&f, sizeof f);
-  int next = 0;
-  for (int32_t g = -1; g <= last_group_stage(); ++g) {
-    LEAGUE* group = group_table(g);
-    if (!group || group->team_count < 2 || next >= table->team_count) continue;
-    group->sort_table();
-    const std::vector<TABLE_ROW*> order = eur_rows_in_order(group);
-    int32_t top[4] = {-1, -1, -1, -1};
-    const int16_t k = static_cast<int16_t>(std::min<std::size_t>(4, order.size()));
-    for (int i = 0; i < k; ++i) top[i] = order[static_cast<std::size_t>(i)]->club;
-    // The runner-up's results against the others of the top four only.
-    SUB_LEAGUE sub(k, top, -1, -1, nullptr, nullptr, record_id, win_points, draw_points, tie_breaks,
-                   WC_EUROPE_MAX_PLAYED, &list);
-    const TABLE_ROW* row = sub.find_row(club_at(top[1]));
-    if (!row) continue;
-    TABLE_ROW copy = *row;
-    copy.h2h_slot = 0;
-    copy.history_slot = 0;
-    copy.outcome = ROW_OUTCOME_NONE;
-    table->rows[next++] = copy;
-  }
-  list.clear();
-  table->extras.clear();
-  table->sort_table();
+  std::vector<LEAGUE*> groups;
+  for (int32_t g = -1; g <= last_group_stage(); ++g) groups.push_back(group_table(g));
+  wc_refresh_runners_up(*this, table, groups, played);
 }
 
 // ---- The daily step ----
@@ -592,16 +537,9 @@ CLUB* WC_EUROPE_LEAGUE::interzone_team() {
 
 void WC_EUROPE_LEAGUE::mark_playoff_winners() {
   if (playoff_winners_marked || !stages || playoff_stage() >= stage_capacity || last_stage < playoff_stage()) return;
-  auto* playoff = dynamic_cast<CUP*>(stages[playoff_stage()]);
-  if (!playoff || !playoff->is_complete(0, 1)) return;
-  playoff_winners_marked = 1;
-  for (int i = 0; playoff->cup_teams && i < playoff->team_count; ++i) {
-    if (playoff->cup_teams[i].status != CUP_TEAM_WINNER) continue;
-    const CLUB* team = club_at(playoff->cup_teams[i].club);
-    for (int32_t g = -1; team && g <= last_group_stage(); ++g)
-      if (LEAGUE* group = group_table(g))
-        if (TABLE_ROW* row = group->find_row(team)) row->outcome = ROW_QUALIFIED_FOR_FINALS;
-  }
+  std::vector<LEAGUE*> groups;
+  for (int32_t g = -1; g <= last_group_stage(); ++g) groups.push_back(group_table(g));
+  if (wc_mark_playoff_winners(dynamic_cast<CUP*>(stages[playoff_stage()]), groups)) playoff_winners_marked = 1;
 }
 
 void WC_EUROPE_LEAGUE::set_table_outcomes() {
@@ -848,32 +786,8 @@ int WC_EUROPE_LEAGUE::load_own_fields(std::FILE* f) {
   };
   int8_t new_format = 0;
   if (!wc_read_bounded<int8_t>(f, new_format, 0, WC_EUROPE_TEAMS - 1, kEurSource, "the zone's format")) return refuse();
-  int32_t count = 0;
-  if (!wc_read_count<int32_t>(f, count, WC_EUROPE_MAX_PLAYED, kEurSource)) return refuse();
-  // The records must be in the file, not only promised by the count.
-  const long at = std::ftell(f);
-  if (at < 0 || std::fseek(f, 0, SEEK_END) != 0) return refuse();
-  const long end = std::ftell(f);
-  if (end < at || std::fseek(f, at, SEEK_SET) != 0) return refuse();
-  if (static_cast<long>(count) * static_cast<long>(sizeof(FIXTURE)) > end - at) {
-    report_failure(kEurSource, __LINE__, "more played fixtures than the file holds", FailureKind::load_game);
-    return refuse();
-  }
-  std::vector<FIXTURE> fixtures(static_cast<std::size_t>(count));
-  if (count > 0 && !read_fields(f, fixtures.data(), fixtures.size())) {
-    report_failure(kEurSource, __LINE__, "short played fixtures", FailureKind::load_game);
-    return refuse();
-  }
-  for (FIXTURE& fx : fixtures) {
-    const bool sound = fx.comp_id >= 0 && fx.comp_id < db_comp_count && fx.home_id >= 0 && fx.home_id < db_club_count &&
-                       fx.away_id >= 0 && fx.away_id < db_club_count;
-    if (!sound) {
-      report_failure(kEurSource, __LINE__, "a played fixture without its competition or clubs", FailureKind::load_game);
-      return refuse();
-    }
-    if (fx.stadium_id < -1 || fx.stadium_id >= db_stadium_count) fx.stadium_id = -1;
-    fx.comp_slot = fx.stadium_slot = fx.home_slot = fx.away_slot = 0;
-  }
+  std::vector<FIXTURE> fixtures;
+  if (!wc_read_played_fixtures(f, fixtures, WC_EUROPE_MAX_PLAYED, kEurSource)) return refuse();
   int32_t marked = 0;
   if (!wc_read_bounded<int32_t>(f, marked, 0, 1, kEurSource, "the play-off flag")) return refuse();
   int32_t entrant_total = 0;
@@ -891,20 +805,7 @@ int WC_EUROPE_LEAGUE::load_own_fields(std::FILE* f) {
 void WC_EUROPE_LEAGUE::save_own_fields(std::FILE* f) {
   if (!f) return;
   wc_write(f, format);
-  // The count is written first as a placeholder and again once the records are out.
-  const long count_at = std::ftell(f);
-  int32_t count = 0;
-  wc_write(f, count);
-  for (const FIXTURE& fx : played) {
-    if (count >= WC_EUROPE_MAX_PLAYED) break;
-    wc_write(f, fx);
-    ++count;
-  }
-  const long end = std::ftell(f);
-  if (count_at >= 0 && end >= 0 && std::fseek(f, count_at, SEEK_SET) == 0) {
-    wc_write(f, count);
-    std::fseek(f, end, SEEK_SET);
-  }
+  wc_write_played_fixtures(f, played, WC_EUROPE_MAX_PLAYED);
   wc_write(f, playoff_winners_marked);
   const int32_t n = static_cast<int32_t>(std::min<std::size_t>(zone_entrants.size(), WC_EUROPE_TEAMS));
   wc_write(f, n);

@@ -9,6 +9,7 @@
 #include "comp/cup_stage.h"
 #include "comp/cup_texts.h"
 #include "comp/fixture.h"
+#include "comp/international/wc_groups.h"
 #include "comp/international/wc_zone.h"
 #include "comp/international/wc_zone_fields.h"
 #include "comp/international/wc_zone_league.h"
@@ -38,17 +39,12 @@ constexpr int8_t kWcPlaces[4] = {2, 0, 0, 0};
 constexpr int8_t kWcKnockoutWeight = 20;
 
 // Venues: none at round level, the host's national stadium, the host's grounds V1 .. V9.
-constexpr int32_t kRound = VENUE_FLAG_NONE;
-constexpr int32_t kNat = VENUE_FLAG_NATIONAL;
-constexpr int32_t V(int k) { return 0x40 << (k - 1); }
+constexpr int32_t kRound = WC_VENUE_ROUND;
+constexpr int32_t kNat = WC_VENUE_NATIONAL;
+constexpr int32_t V(int k) { return wc_venue_ground(k); }
+static_assert(kRound == VENUE_FLAG_NONE && kNat == VENUE_FLAG_NATIONAL && V(1) == 0x40);
 
 enum : int8_t { MON = 0, TUE, WED, THU, FRI, SAT, SUN };
-
-// One group match's move: the weekday of its round date, its time slot and its venue.
-struct WC_MATCH_SLOT {
-  int8_t weekday, slot;
-  int32_t venue;
-};
 // Each group's three rounds of two matches, groups A to H.
 const WC_MATCH_SLOT kWcGroupSlots[WC_GROUPS][kWcGroupRounds][2] = {
     {{{WED, 1, kNat}, {WED, 2, V(9)}}, {{TUE, 1, V(7)}, {TUE, 2, V(5)}}, {{TUE, 2, V(1)}, {TUE, 2, V(8)}}},
@@ -98,7 +94,7 @@ const int32_t* const kWcZones[] = {
     &idx::WORLD_CUP_AFRICAN_QUALIFYING_SECTION,        &idx::WORLD_CUP_EUROPEAN_QUALIFYING_SECTION,
 };
 
-CLUB* team_of_nation(int32_t nation) { return nation >= 0 ? nation_national_team(nation_at(nation)) : nullptr; }
+CLUB* team_of_nation(int32_t nation) { return wc_team_of_nation(nation); }
 
 bool by_reputation(const CLUB* a, const CLUB* b) { return compare_reputation_desc(a, b) < 0; }
 
@@ -118,18 +114,7 @@ bool pot_of_continent(int32_t continent, uint8_t& pot) {
   return true;
 }
 
-// A group table's rows in table order.
-std::vector<const TABLE_ROW*> sorted_rows(LEAGUE* table) {
-  std::vector<const TABLE_ROW*> order;
-  for (int i = 0; table && table->rows && i < table->team_count; ++i) order.push_back(&table->rows[i]);
-  std::stable_sort(order.begin(), order.end(),
-                   [](const TABLE_ROW* a, const TABLE_ROW* b) { return a->position < b->position; });
-  return order;
-}
-
-void reset_yellow_cards(uint8_t body) {
-  if (RULING_BODY* b = discipline ? discipline->body(body) : nullptr) b->reset_yellow_cards(nullptr);
-}
+void reset_yellow_cards(uint8_t body) { wc_reset_yellow_cards(body); }
 }  // namespace
 
 // ---- Free rules ----
@@ -339,29 +324,16 @@ std::unique_ptr<STAGE_CALENDAR> WORLD_CUP::get_calendar(int32_t stage) {
     const int g = stage + 1;
     auto table = nat_league_calendar(kWcGroupRoundRows, kWcGroupRounds, year, nullptr, 0,
                                      static_cast<int16_t>(WC_GROUP_A_CODE + g), JAN);
-    for (int r = 0; r < kWcGroupRounds; ++r) {
-      table->league_rounds[static_cast<std::size_t>(r)].venue_rule = kRound;
-      for (int m = 0; m < 2; ++m) {
-        const WC_MATCH_SLOT& s = kWcGroupSlots[g][r][m];
-        set_league_round_rules(table->league_rounds, r, m, s.weekday, s.slot, FEATURED_WITH_LIST, s.venue);
-      }
-      set_league_round_rules(table->league_rounds, r, 2, -1, -1, FEATURED_END, 0);
-    }
+    wc_set_group_match_slots(table->league_rounds, kWcGroupSlots[g], kWcGroupRounds);
     return table;
   }
   if (stage != WC_KNOCKOUT_STAGE) return nullptr;
   auto table = std::make_unique<STAGE_CALENDAR>();
   table->stage_code = 0;
   table->cup_rounds = nat_cup_rounds(kWcKnockoutRows, kWcKnockoutRounds, year, JAN);
-  CUP_ROUND* rounds_table = table->cup_rounds.data();
-  auto moves = [&](int round, const WC_MATCH_SLOT* ties, int count) {
-    for (int t = 0; t < count; ++t)
-      CUP::set_cup_round_rules(rounds_table, round, t, ties[t].weekday, ties[t].slot, 3, ties[t].venue);
-    if (count < CUP_MATCH_MOVES) CUP::set_cup_round_rules(rounds_table, round, count, -1, -1, -1, 0);
-  };
-  moves(0, kWcSecondRoundTies, 8);
-  moves(1, kWcQuarterTies, 4);
-  moves(2, kWcSemiTies, 2);
+  wc_set_cup_match_slots(table->cup_rounds.data(), 0, kWcSecondRoundTies, 8);
+  wc_set_cup_match_slots(table->cup_rounds.data(), 1, kWcQuarterTies, 4);
+  wc_set_cup_match_slots(table->cup_rounds.data(), 2, kWcSemiTies, 2);
   return table;
 }
 
@@ -547,29 +519,12 @@ void WORLD_CUP::advance_stage() {
 void WORLD_CUP::build_knockout_stage() {
   reset_yellow_cards(ruling_body);
   last_stage = WC_KNOCKOUT_STAGE;
-  std::vector<std::vector<const TABLE_ROW*>> tables;
-  for (int g = 0; g < WC_GROUPS; ++g) tables.push_back(sorted_rows(group(g)));
-  CLUB* teams[WC_KNOCKOUT_TEAMS] = {};
-  bool complete = true;
-  for (std::size_t k = 0; k < wc_knockout_order().size(); ++k) {
-    const auto [g, place] = wc_knockout_order()[k];
-    const auto& order = tables[static_cast<std::size_t>(g)];
-    teams[k] = static_cast<std::size_t>(place) < order.size() ? club_at(order[static_cast<std::size_t>(place)]->club)
-                                                              : nullptr;
-    complete = complete && teams[k];
-  }
+  std::vector<LEAGUE*> groups;
+  for (int g = 0; g < WC_GROUPS; ++g) groups.push_back(group(g));
+  const std::vector<CLUB*> teams = wc_knockout_teams(groups, wc_knockout_order().data(), WC_KNOCKOUT_TEAMS);
   std::unique_ptr<STAGE_CALENDAR> table = get_calendar(WC_KNOCKOUT_STAGE);
-  if (!complete || !table || !stages) {
-    // The slot stays empty and counts as played, so the edition still ends.
-    report_failure(kWorldCupSource, __LINE__, "the knock-out could not be built");
-    return;
-  }
-  const int8_t seeds[WC_KNOCKOUT_TEAMS] = {};
-  auto* stage = new CUP_STAGE(this, WC_KNOCKOUT_TEAMS, teams, kWcKnockoutRounds, record(), table->cup_rounds.data(), year,
-                              WC_KNOCKOUT_STAGE, scope, table->stage_code, kWcKnockoutWeight, true, false, 0, seeds);
-  delete stages[WC_KNOCKOUT_STAGE];
-  stages[WC_KNOCKOUT_STAGE] = stage;
-  stage->advance_round(0);
+  wc_build_knockout(*this, teams, WC_KNOCKOUT_STAGE, table ? table->cup_rounds : std::vector<CUP_ROUND>{},
+                    kWcKnockoutWeight, kWorldCupSource);
 }
 
 void WORLD_CUP::record_winners() {

@@ -1,0 +1,193 @@
+#include "comp/international/wc_groups.h"
+
+#include <algorithm>
+
+#include "comp/cup.h"
+#include "comp/cup_stage.h"
+#include "comp/international/wc_zone_fields.h"
+#include "comp/league.h"
+#include "comp/league_stage.h"
+#include "database/database.h"
+#include "match/discipline.h"
+#include "match/ruling_body.h"
+#include "platform/failure.h"
+#include "platform/llist.h"
+
+std::vector<TABLE_ROW*> wc_rows_in_order(LEAGUE* table) {
+  std::vector<TABLE_ROW*> out;
+  for (int i = 0; table && table->rows && i < table->team_count; ++i) out.push_back(&table->rows[i]);
+  std::stable_sort(out.begin(), out.end(), [](const TABLE_ROW* a, const TABLE_ROW* b) { return a->position < b->position; });
+  return out;
+}
+
+CLUB* wc_team_of_nation(int32_t nation) { return nation >= 0 ? nation_national_team(nation_at(nation)) : nullptr; }
+
+uint8_t wc_europe_group_band(int byte, uint8_t place) {
+  switch (place) {
+    case 1: return 1;
+    case 2: return byte == 1 ? 10 : 16;
+    case 3: return 19;
+    case 4: return 28;
+    case 5: return 37;
+    case 6: return 46;
+    default: return place;
+  }
+}
+
+void wc_reset_yellow_cards(uint8_t body) {
+  if (RULING_BODY* b = discipline ? discipline->body(body) : nullptr) b->reset_yellow_cards(nullptr);
+}
+
+std::vector<std::vector<CLUB*>> wc_draw_into_groups(const std::vector<CLUB*>& entrants, const std::vector<int>& sizes,
+                                                    int passes, int swaps) {
+  const int groups = static_cast<int>(sizes.size());
+  std::vector<std::vector<CLUB*>> slots(sizes.size());
+  std::vector<int> order(sizes.size());
+  for (int g = 0; g < groups; ++g) order[static_cast<std::size_t>(g)] = g;
+  std::size_t next = 0;
+  for (int pass = 0; groups > 0 && pass < passes && next < entrants.size(); ++pass) {
+    for (int k = 0; k < swaps; ++k) {
+      const int a = get_random(groups);
+      const int b = get_random(groups);
+      std::swap(order[static_cast<std::size_t>(a)], order[static_cast<std::size_t>(b)]);
+    }
+    for (int g : order) {
+      std::vector<CLUB*>& slot = slots[static_cast<std::size_t>(g)];
+      if (next < entrants.size() && static_cast<int>(slot.size()) < sizes[static_cast<std::size_t>(g)])
+        slot.push_back(entrants[next++]);
+    }
+  }
+  return slots;
+}
+
+void wc_refresh_runners_up(const LEAGUE& comp, LEAGUE* table, const std::vector<LEAGUE*>& groups,
+                           const std::vector<FIXTURE>& played, const DATE* from, const DATE* to) {
+  if (!table || !table->rows) return;
+  LLIST list;
+  list.init();
+  for (const FIXTURE& f : played) {
+    const DATE d = f.date();
+    if ((from && d.is_before(*from)) || (to && d.is_after(*to))) continue;
+    list.append(&f, sizeof f);
+  }
+  int next = 0;
+  for (LEAGUE* group : groups) {
+    if (!group || group->team_count < 2 || next >= table->team_count) continue;
+    group->sort_table();
+    const std::vector<TABLE_ROW*> order = wc_rows_in_order(group);
+    int32_t top[4] = {-1, -1, -1, -1};
+    const int16_t k = static_cast<int16_t>(std::min<std::size_t>(4, order.size()));
+    for (int i = 0; i < k; ++i) top[i] = order[static_cast<std::size_t>(i)]->club;
+    // The runner-up's results against the others of the top four only.
+    SUB_LEAGUE sub(k, top, -1, -1, nullptr, nullptr, comp.record_id, comp.win_points, comp.draw_points, comp.tie_breaks,
+                   static_cast<int32_t>(played.size()) + 1, &list);
+    const TABLE_ROW* row = sub.find_row(club_at(top[1]));
+    if (!row) continue;
+    TABLE_ROW copy = *row;
+    copy.h2h_slot = 0;
+    copy.history_slot = 0;
+    copy.outcome = ROW_OUTCOME_NONE;
+    table->rows[next++] = copy;
+  }
+  list.clear();
+  table->extras.clear();
+  table->sort_table();
+}
+
+bool wc_read_played_fixtures(std::FILE* f, std::vector<FIXTURE>& out, int most, const char* source) {
+  int32_t count = 0;
+  if (!wc_read_count<int32_t>(f, count, most, source)) return false;
+  // The records must be in the file, not only promised by the count.
+  const long at = std::ftell(f);
+  if (at < 0 || std::fseek(f, 0, SEEK_END) != 0) return false;
+  const long end = std::ftell(f);
+  if (end < at || std::fseek(f, at, SEEK_SET) != 0) return false;
+  if (static_cast<long>(count) * static_cast<long>(sizeof(FIXTURE)) > end - at) {
+    report_failure(source, __LINE__, "more played fixtures than the file holds", FailureKind::load_game);
+    return false;
+  }
+  std::vector<FIXTURE> fixtures(static_cast<std::size_t>(count));
+  if (count > 0 && !read_fields(f, fixtures.data(), fixtures.size())) {
+    report_failure(source, __LINE__, "short played fixtures", FailureKind::load_game);
+    return false;
+  }
+  for (FIXTURE& fx : fixtures) {
+    const bool sound = fx.comp_id >= 0 && fx.comp_id < db_comp_count && fx.home_id >= 0 && fx.home_id < db_club_count &&
+                       fx.away_id >= 0 && fx.away_id < db_club_count;
+    if (!sound) {
+      report_failure(source, __LINE__, "a played fixture without its competition or clubs", FailureKind::load_game);
+      return false;
+    }
+    if (fx.stadium_id < -1 || fx.stadium_id >= db_stadium_count) fx.stadium_id = -1;
+    fx.comp_slot = fx.stadium_slot = fx.home_slot = fx.away_slot = 0;
+  }
+  out = std::move(fixtures);
+  return true;
+}
+
+void wc_write_played_fixtures(std::FILE* f, const std::vector<FIXTURE>& played, int most) {
+  if (!f) return;
+  const int32_t count = static_cast<int32_t>(std::min<std::size_t>(played.size(), static_cast<std::size_t>(most)));
+  wc_write(f, count);
+  for (int32_t i = 0; i < count; ++i) wc_write(f, played[static_cast<std::size_t>(i)]);
+}
+
+bool wc_mark_playoff_winners(CUP* playoff, const std::vector<LEAGUE*>& groups) {
+  if (!playoff || !playoff->is_complete(0, 1)) return false;
+  for (int i = 0; playoff->cup_teams && i < playoff->team_count; ++i) {
+    if (playoff->cup_teams[i].status != CUP_TEAM_WINNER) continue;
+    const CLUB* team = club_at(playoff->cup_teams[i].club);
+    for (LEAGUE* group : groups)
+      if (TABLE_ROW* row = team && group ? group->find_row(team) : nullptr) row->outcome = ROW_QUALIFIED_FOR_FINALS;
+  }
+  return true;
+}
+
+void wc_set_group_match_slots(std::vector<ROUND_RECORD>& rounds, const WC_MATCH_SLOT (*slots)[2], int round_count) {
+  for (int r = 0; r < round_count && r < static_cast<int>(rounds.size()); ++r) {
+    rounds[static_cast<std::size_t>(r)].venue_rule = WC_VENUE_ROUND;
+    for (int m = 0; m < 2; ++m) {
+      const WC_MATCH_SLOT& s = slots[r][m];
+      set_league_round_rules(rounds, r, m, s.weekday, s.slot, FEATURED_WITH_LIST, s.venue);
+    }
+    set_league_round_rules(rounds, r, 2, -1, -1, FEATURED_END, 0);
+  }
+}
+
+void wc_set_cup_match_slots(CUP_ROUND* rounds, int round, const WC_MATCH_SLOT* ties, int count) {
+  if (!rounds) return;
+  for (int t = 0; t < count; ++t) CUP::set_cup_round_rules(rounds, round, t, ties[t].weekday, ties[t].slot, 3, ties[t].venue);
+  if (count < CUP_MATCH_MOVES) CUP::set_cup_round_rules(rounds, round, count, -1, -1, -1, 0);
+}
+
+std::vector<CLUB*> wc_knockout_teams(const std::vector<LEAGUE*>& groups, const std::pair<int, int>* order, int count) {
+  std::vector<std::vector<TABLE_ROW*>> tables;
+  for (LEAGUE* g : groups) tables.push_back(wc_rows_in_order(g));
+  std::vector<CLUB*> teams(static_cast<std::size_t>(std::max(count, 0)), nullptr);
+  for (int k = 0; k < count; ++k) {
+    const auto [g, place] = order[k];
+    if (g < 0 || static_cast<std::size_t>(g) >= tables.size()) continue;
+    const auto& rows = tables[static_cast<std::size_t>(g)];
+    if (place >= 0 && static_cast<std::size_t>(place) < rows.size())
+      teams[static_cast<std::size_t>(k)] = club_at(rows[static_cast<std::size_t>(place)]->club);
+  }
+  return teams;
+}
+
+CUP_STAGE* wc_build_knockout(COMP& comp, const std::vector<CLUB*>& teams, int32_t index,
+                             const std::vector<CUP_ROUND>& rounds, int8_t weight, const char* source) {
+  const bool complete = !teams.empty() && std::none_of(teams.begin(), teams.end(), [](CLUB* t) { return !t; });
+  if (!complete || rounds.empty() || !comp.stages || index < 0 || index >= comp.stage_capacity) {
+    // The slot stays empty and counts as played, so the edition still ends.
+    report_failure(source, __LINE__, "the knock-out could not be built");
+    return nullptr;
+  }
+  const std::vector<int8_t> seeds(teams.size(), 0);
+  auto* stage = new CUP_STAGE(&comp, static_cast<int16_t>(teams.size()), teams.data(),
+                              static_cast<int16_t>(rounds.size()), comp.record(), rounds.data(), comp.year,
+                              static_cast<int8_t>(index), comp.scope, 0, weight, true, false, 0, seeds.data());
+  delete comp.stages[index];
+  comp.stages[index] = stage;
+  stage->advance_round(0);
+  return stage;
+}

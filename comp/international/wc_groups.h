@@ -1,0 +1,79 @@
+// The pieces the national-team tournaments played in groups share: group tables in place
+// order, the draw of a reputation list over groups of given sizes, the runners-up table
+// that compares second places on their games against their group's first four, the
+// played-fixture list that feeds it (and its saved form), the marking of play-off winners,
+// the host-stadium match slots of a finals' calendar and the knock-out built from group
+// places.
+#pragma once
+#include <cstdint>
+#include <cstdio>
+#include <utility>
+#include <vector>
+
+#include "comp/comp_records.h"
+#include "comp/fixture.h"
+
+class COMP;
+class CUP;
+class CUP_STAGE;
+class LEAGUE;
+struct CLUB;
+struct TABLE_ROW;
+
+// The rows of a table in place order (none for no table).
+std::vector<TABLE_ROW*> wc_rows_in_order(LEAGUE* table);
+// The first national team of a nation (an index, -1 none), or none.
+CLUB* wc_team_of_nation(int32_t nation);
+// The achieved-place band of a European qualifying group place (1..6) in outcome byte 0,
+// 1 or 2; any other code stays.
+uint8_t wc_europe_group_band(int byte, uint8_t place);
+// The yellow cards of a ruling body cleared for all.
+void wc_reset_yellow_cards(uint8_t body);
+
+// The draw: in at most `passes` passes while entrants remain, the group order is shuffled
+// by `swaps` swaps of two random places, then each group with room (sizes[g]) takes the
+// next entrant in list order. Entrants left when the places run out take no group.
+std::vector<std::vector<CLUB*>> wc_draw_into_groups(const std::vector<CLUB*>& entrants, const std::vector<int>& sizes,
+                                                    int passes = 6, int swaps = 20);
+
+// Each group's runner-up row, from a table of its group's first four built on the played
+// fixtures (only those from `from` to `to` when given), into row g of `table` in group
+// order; then the table sorted. Groups of fewer than two teams give no row.
+void wc_refresh_runners_up(const LEAGUE& comp, LEAGUE* table, const std::vector<LEAGUE*>& groups,
+                           const std::vector<FIXTURE>& played, const DATE* from = nullptr, const DATE* to = nullptr);
+
+// The played group fixtures of a save: an int32 count of at most `most`, then that many
+// records with their competition and clubs as database indexes (a stadium index out of
+// range becomes none). False (reported as a failed load) on a short file, a count out of
+// range or an index that names nothing; `out` is then left as it was.
+bool wc_read_played_fixtures(std::FILE* f, std::vector<FIXTURE>& out, int most, const char* source);
+void wc_write_played_fixtures(std::FILE* f, const std::vector<FIXTURE>& played, int most);
+
+// The play-off's winners (tie won) become qualified (outcome 7) in their group rows once
+// the play-off is complete; false while it is not.
+bool wc_mark_playoff_winners(CUP* playoff, const std::vector<LEAGUE*>& groups);
+
+// One match's move in a finals calendar at the hosts' grounds: the weekday of its round
+// date, its time slot and its venue code.
+struct WC_MATCH_SLOT {
+  int8_t weekday, slot;
+  int32_t venue;
+};
+// The round venue of a host tournament's calendar; its grounds by their rotation slots.
+constexpr int32_t WC_VENUE_ROUND = 1;                  // no venue at round level
+constexpr int32_t WC_VENUE_NATIONAL = 4;               // the host's national stadium
+constexpr int32_t wc_venue_ground(int k) { return 0x40 << (k - 1); }  // grounds 1 .. 9
+// The group rounds' two matches each moved to their slots (kind 3), the round itself
+// at no venue.
+void wc_set_group_match_slots(std::vector<ROUND_RECORD>& rounds, const WC_MATCH_SLOT (*slots)[2], int round_count);
+// A knock-out round's ties moved to their slots (kind 3).
+void wc_set_cup_match_slots(CUP_ROUND* rounds, int round, const WC_MATCH_SLOT* ties, int count);
+
+// The knock-out's teams from the groups' places: order[k] = (group index, place from 0);
+// none where a group is short.
+std::vector<CLUB*> wc_knockout_teams(const std::vector<LEAGUE*>& groups, const std::pair<int, int>* order, int count);
+// The knock-out stage of the teams in list order (ties 0-1, 2-3, ...) into stage slot
+// `index` of the competition and its first round drawn; none (reported) when a team is
+// missing or the slot does not exist, the slot then left empty.
+CUP_STAGE* wc_build_knockout(COMP& comp, const std::vector<CLUB*>& teams, int32_t index,
+                             const std::vector<CUP_ROUND>& rounds, int8_t weight, const char* source);
