@@ -145,6 +145,8 @@
 #include "comp/stadium.h"
 #include "comp/uefa_seeding.h"
 #include "comp/fix_man.h"
+#include "comp/international/euro_champ.h"
+#include "comp/international/euro_champ_qual.h"
 #include "comp/international/wc_asia_league.h"
 #include "comp/international/world_cup.h"
 #include "database/database.h"
@@ -1305,6 +1307,9 @@ void register_comp_classes(CompClasses& classes) {
   join<WC_OCEANIA_LEAGUE>(classes, "WC_OCEANIA_LEAGUE");
   join<WC_SOUTH_AMERICAN_LEAGUE>(classes, "WC_SOUTH_AMERICAN_LEAGUE");
   join<WORLD_CUP>(classes, "WORLD_CUP");
+  // International tournaments
+  join<EURO_CHAMP_QUAL>(classes, "EURO_CHAMP_QUAL");
+  join<EURO_CHAMP>(classes, "EURO_CHAMP");
 }
 
 uint32_t configured_option_flags() { return game_config ? game_config->flags : 0; }

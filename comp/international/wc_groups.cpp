@@ -2,16 +2,21 @@
 
 #include <algorithm>
 
+#include "comp/comp.h"
 #include "comp/cup.h"
 #include "comp/cup_stage.h"
 #include "comp/international/wc_zone_fields.h"
 #include "comp/league.h"
 #include "comp/league_stage.h"
+#include "comp/cup_texts.h"
+#include "comp/national_shared.h"
+#include "platform/comp_text.h"
 #include "database/database.h"
 #include "match/discipline.h"
 #include "match/ruling_body.h"
 #include "platform/failure.h"
 #include "platform/llist.h"
+#include "platform/textutil.h"
 
 std::vector<TABLE_ROW*> wc_rows_in_order(LEAGUE* table) {
   std::vector<TABLE_ROW*> out;
@@ -36,6 +41,19 @@ uint8_t wc_europe_group_band(int byte, uint8_t place) {
 
 void wc_reset_yellow_cards(uint8_t body) {
   if (RULING_BODY* b = discipline ? discipline->body(body) : nullptr) b->reset_yellow_cards(nullptr);
+}
+
+unsigned wc_move_to_front(ENTRANT* entrants, int count, const CLUB* const* wanted, int n) {
+  unsigned placed = 0;
+  for (int p = 0; entrants && p < n && p < count; ++p) {
+    int at = -1;
+    for (int i = 0; wanted[p] && i < count && at < 0; ++i)
+      if (entrants[i].club == wanted[p]->id) at = i;
+    if (at < 0) continue;
+    std::swap(entrants[at], entrants[p]);
+    placed |= 1u << p;
+  }
+  return placed;
 }
 
 std::vector<std::vector<CLUB*>> wc_draw_into_groups(const std::vector<CLUB*>& entrants, const std::vector<int>& sizes,
@@ -190,4 +208,46 @@ CUP_STAGE* wc_build_knockout(COMP& comp, const std::vector<CLUB*>& teams, int32_
   comp.stages[index] = stage;
   stage->advance_round(0);
   return stage;
+}
+
+int wc_finals_fate_text(LEAGUE& finals, int32_t knockout_stage, int32_t club_id, int fate, int stage, int code,
+                        const FIXTURE* fixture, int32_t value, int unused_3, int32_t second_value, int detailed,
+                        COMP_TEXT* text) {
+  if (fixture) stage = fixture->stage;
+  const CLUB* club = club_at(club_id);
+  if (!text || !club || (stage != knockout_stage && stage < -1) || stage > knockout_stage)
+    return finals.LEAGUE::club_fate_text(club_id, fate, stage, code, fixture, value, unused_3, second_value, detailed, text);
+  if (stage != knockout_stage) {
+    if (fate != ROW_QUALIFIED_FROM_GROUP && fate != ROW_OUT_OF_CONTENTION && fate != 254)
+      return finals.LEAGUE::club_fate_text(club_id, fate, stage, code, fixture, value, unused_3, second_value, detailed, text);
+    text->clear();
+    group_qualification_text(club_id, static_cast<int16_t>(code), finals.record(), static_cast<uint8_t>(fate), detailed, text);
+    return 1;
+  }
+  if (fixture)
+    return finals.LEAGUE::club_fate_text(club_id, fate, stage, code, fixture, value, unused_3, second_value, detailed, text);
+  const char* format = nullptr;
+  switch (fate) {
+    case CUP_TEAM_WINNER:
+      format = "{}<%s - Team Name (e.g. Scotland)>{} win {}<%s - European Championships Name>{}";
+      break;
+    case CUP_TEAM_RUNNER_UP:
+      format = "{}<%s - Team Name (e.g. Scotland)>{} finish runners-up in {}<%s - European Championships Name>{}";
+      break;
+    case CUP_TEAM_THIRD:
+      format = "{}<%s - Team Name (e.g. Scotland)>{} finish third place in {}<%s - European Championships Name>{}";
+      break;
+    case CUP_TEAM_FOURTH:
+      format = "{}<%s - Team Name (e.g. Scotland)>{} finish fourth place in {}<%s - European Championships Name>{}";
+      break;
+    case CUP_TEAM_OUT:
+    case -1:
+      format = "{}<%s - Team Name (e.g. Scotland)>{} knocked out of {}<%s - European Championships Name>{}";
+      break;
+    default:
+      format = "{}<%s - Team Name (e.g. Scotland)>{} through to next round in {}<%s - European Championships Name>{}";
+      break;
+  }
+  nat_fate_text(text, format, club, finals.record());
+  return 1;
 }

@@ -14,10 +14,12 @@
 #include "comp/fixture.h"
 
 class COMP;
+class COMP_TEXT;
 class CUP;
 class CUP_STAGE;
 class LEAGUE;
 struct CLUB;
+struct ENTRANT;
 struct TABLE_ROW;
 
 // The rows of a table in place order (none for no table).
@@ -29,6 +31,11 @@ CLUB* wc_team_of_nation(int32_t nation);
 uint8_t wc_europe_group_band(int byte, uint8_t place);
 // The yellow cards of a ruling body cleared for all.
 void wc_reset_yellow_cards(uint8_t body);
+
+// The wanted teams (none: skipped) moved to places 0, 1, ... of the entrant list in
+// order, each found afresh after the swaps before it, so no swap moves an earlier one out
+// of its place; bit p of the answer is set when place p was filled so.
+unsigned wc_move_to_front(ENTRANT* entrants, int count, const CLUB* const* wanted, int n);
 
 // The draw: in at most `passes` passes while entrants remain, the group order is shuffled
 // by `swaps` swaps of two random places, then each group with room (sizes[g]) takes the
@@ -77,3 +84,10 @@ std::vector<CLUB*> wc_knockout_teams(const std::vector<LEAGUE*>& groups, const s
 // missing or the slot does not exist, the slot then left empty.
 CUP_STAGE* wc_build_knockout(COMP& comp, const std::vector<CLUB*>& teams, int32_t index,
                              const std::vector<CUP_ROUND>& rounds, int8_t weight, const char* source);
+
+// The fate texts of a finals tournament: the group qualification text in the groups, the
+// framework's result text of a knock-out fixture, else by the knock-out fate (win,
+// runners-up, third, fourth, knocked out, through) naming the team and the finals.
+int wc_finals_fate_text(LEAGUE& finals, int32_t knockout_stage, int32_t club_id, int fate, int stage, int code,
+                        const FIXTURE* fixture, int32_t value, int unused_3, int32_t second_value, int detailed,
+                        COMP_TEXT* text);

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "comp/comp_stats.h"
+#include "comp/comp_util.h"
 #include "comp/cup_stage.h"
 #include "comp/cup_texts.h"
 #include "comp/international/wc_south_american_league.h"

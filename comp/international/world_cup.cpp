@@ -372,20 +372,12 @@ void WORLD_CUP::make_pots() {
   const WC_HOSTS hosts = wc_finals_hosts(year);
   const CLUB* host = team_of_nation(hosts.host);
   const CLUB* cohost = team_of_nation(hosts.cohost);
-  auto index_of = [&](const CLUB* team) {
-    for (int i = 0; team && i < count; ++i)
-      if (entrants[i].club == team->id) return i;
-    return -1;
-  };
-  int fixed = 0;
   const CLUB* wanted[3] = {winner, host != winner ? host : nullptr,
                            cohost != winner && cohost != host ? cohost : nullptr};
-  for (int p = 0; p < 3 && p < count; ++p) {
-    const int at = index_of(wanted[p]);
-    if (at < 0) continue;
-    std::swap(entrants[at], entrants[p]);
-    fixed = p + 1;
-  }
+  const unsigned placed = wc_move_to_front(entrants, count, wanted, 3);
+  int fixed = 0;
+  for (int p = 0; p < 3; ++p)
+    if (placed & (1u << p)) fixed = p + 1;
   if (cohost == host || cohost == winner) fixed = 2;
   if (host == winner) fixed = 1;
   fixed = std::min(fixed, count);
@@ -609,43 +601,8 @@ int WORLD_CUP::record_staff_honours(const CLUB* club, int outcome, int stage, ui
 
 int WORLD_CUP::club_fate_text(int32_t club_id, int fate, int stage, int code, const FIXTURE* fixture, int32_t value,
                               int unused_3, int32_t second_value, int detailed, COMP_TEXT* text) {
-  if (fixture) stage = fixture->stage;
-  const CLUB* club = club_at(club_id);
-  if (!text || !club || (stage != WC_KNOCKOUT_STAGE && stage < -1) || stage > WC_KNOCKOUT_STAGE)
-    return LEAGUE::club_fate_text(club_id, fate, stage, code, fixture, value, unused_3, second_value, detailed, text);
-  if (stage != WC_KNOCKOUT_STAGE) {
-    if (fate != ROW_QUALIFIED_FROM_GROUP && fate != ROW_OUT_OF_CONTENTION && fate != 254)
-      return LEAGUE::club_fate_text(club_id, fate, stage, code, fixture, value, unused_3, second_value, detailed, text);
-    text->clear();
-    group_qualification_text(club_id, static_cast<int16_t>(code), record(), static_cast<uint8_t>(fate), detailed, text);
-    return 1;
-  }
-  if (fixture)
-    return LEAGUE::club_fate_text(club_id, fate, stage, code, fixture, value, unused_3, second_value, detailed, text);
-  const char* format = nullptr;
-  switch (fate) {
-    case CUP_TEAM_WINNER:
-      format = "{}<%s - Team Name (e.g. Scotland)>{} win {}<%s - European Championships Name>{}";
-      break;
-    case CUP_TEAM_RUNNER_UP:
-      format = "{}<%s - Team Name (e.g. Scotland)>{} finish runners-up in {}<%s - European Championships Name>{}";
-      break;
-    case CUP_TEAM_THIRD:
-      format = "{}<%s - Team Name (e.g. Scotland)>{} finish third place in {}<%s - European Championships Name>{}";
-      break;
-    case CUP_TEAM_FOURTH:
-      format = "{}<%s - Team Name (e.g. Scotland)>{} finish fourth place in {}<%s - European Championships Name>{}";
-      break;
-    case CUP_TEAM_OUT:
-    case -1:
-      format = "{}<%s - Team Name (e.g. Scotland)>{} knocked out of {}<%s - European Championships Name>{}";
-      break;
-    default:
-      format = "{}<%s - Team Name (e.g. Scotland)>{} through to next round in {}<%s - European Championships Name>{}";
-      break;
-  }
-  nat_fate_text(text, format, club, record());
-  return 1;
+  return wc_finals_fate_text(*this, WC_KNOCKOUT_STAGE, club_id, fate, stage, code, fixture, value, unused_3,
+                             second_value, detailed, text);
 }
 
 // ---- The next edition ----
