@@ -171,7 +171,9 @@ EURO_CHAMP_QUAL::EURO_CHAMP_QUAL(int16_t game_year, COMP_RECORD* rec) {
   parent_stage = -1;
   if (setup_edition() != 1) report_failure(kQualSource, __LINE__, "the qualifying could not be set up");
   if (!stats) stats = new COMP_STATS(this);
-  if (year < game_year) rebuild_edition();
+  // Only a world of 1999 starts with an edition under way that it knows; in any other
+  // late start the edition is not played and the finals start the next.
+  if (year < game_year && year == EURO_QUAL_REBUILT_YEAR) rebuild_edition();
 }
 
 EURO_CHAMP_QUAL::~EURO_CHAMP_QUAL() { wc_free_league(*this); }
