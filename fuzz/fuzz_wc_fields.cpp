@@ -3,11 +3,15 @@
 // each a national team or none, with their pot codes), the draw day and its year offset. A
 // value out of range fails the load with a report, which returns here; what a reader
 // accepts must lie within the ranges its class relies on. Each qualifying zone reads its
-// exempt count, entrants and (Europe) its played group fixtures.
+// exempt count, entrants and (Europe) its played group fixtures; the European
+// championship's qualifying its played group fixtures, host count and play-off mark, its
+// finals their seeding list.
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
 
+#include "comp/international/euro_champ.h"
+#include "comp/international/euro_champ_qual.h"
 #include "comp/international/wc_asia_league.h"
 #include "comp/international/wc_europe_league.h"
 #include "comp/international/wc_oceania_league.h"
@@ -68,6 +72,30 @@ void read_asia(std::FILE* f) {
   if (zone.load_own_fields(f) == 1) check_zone(zone, WC_ASIA_ENTRANTS_MOST);
 }
 
+// The European qualifying's played fixtures name a competition and two clubs, its host
+// count is one or two and its play-off mark a flag.
+void read_euro_qualifying(std::FILE* f) {
+  EURO_CHAMP_QUAL qual(2001, comp_at(idx::EUROPEAN_CHAMPIONSHIP_QUALIFYING));
+  if (qual.load_own_fields(f) != 1) return;
+  if (qual.played.size() > static_cast<std::size_t>(EURO_QUAL_MAX_PLAYED)) __builtin_trap();
+  for (const FIXTURE& fx : qual.played)
+    if (fx.comp_id < 0 || fx.comp_id >= db_comp_count || fx.home_id < 0 || fx.home_id >= db_club_count ||
+        fx.away_id < 0 || fx.away_id >= db_club_count)
+      __builtin_trap();
+  if (qual.host_count < 1 || qual.host_count > 2 || qual.playoff_marks_done < 0 || qual.playoff_marks_done > 1)
+    __builtin_trap();
+}
+
+// The European finals' seeding list: national teams (or none) in pots 0 to 3, a day of the
+// year and no year offset.
+void read_euro_finals(std::FILE* f) {
+  EURO_CHAMP finals(2001, comp_at(idx::EUROPEAN_FOOTBALL_CHAMPIONSHIP));
+  if (finals.load_own_fields(f) != 1) return;
+  for (const WC_POT_ENTRY& s : finals.seeding)
+    if ((s.club != -1 && !is_national_team_index(s.club)) || s.pot > EURO_POT_LAST) __builtin_trap();
+  if (finals.seeding_day < 0 || finals.seeding_day > 365 || finals.seeding_year_offset != 0) __builtin_trap();
+}
+
 struct WC_FIELDS_READER {
   const char* name;
   void (*read)(std::FILE* f);
@@ -78,6 +106,8 @@ const WC_FIELDS_READER kReaders[] = {
     {"WC_SOUTH_AMERICAN_LEAGUE", read_south_america},
     {"WC_OCEANIA_LEAGUE", read_oceania},
     {"WC_ASIA_LEAGUE", read_asia},
+    {"EURO_CHAMP_QUAL", read_euro_qualifying},
+    {"EURO_CHAMP", read_euro_finals},
 };
 constexpr std::size_t kReaderCount = sizeof kReaders / sizeof kReaders[0];
 
