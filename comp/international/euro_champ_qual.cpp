@@ -40,20 +40,10 @@ constexpr int8_t kQualTieBreaks[4] = {TIE_BREAK_HEAD_TO_HEAD, TIE_BREAK_GOAL_DIF
                                       TIE_BREAK_AWAY_GOALS};
 constexpr int8_t kQualRunnersUpTieBreaks[4] = {TIE_BREAK_GOAL_DIFFERENCE, TIE_BREAK_GOALS_FOR, TIE_BREAK_AWAY_GOALS, 0};
 constexpr int8_t kQualGroupPlaces[4] = {1, 1, 0, 0};
-constexpr int8_t kQualNoPlaces[4] = {0, 0, 0, 0};
 constexpr int kQualEntrantsBase = 51;
+const WC_GROUP_RULES kQualGroupRules{kQualTieBreaks, kQualGroupPlaces, kQualWeight, kQualFlags};
 // Expected places from 14 on hope for a play-off at best.
 constexpr int kQualQualifyingLine = 14;
-
-// The ten group rounds: day, month, year offset, weekday, time slot.
-struct QUAL_ROUND {
-  int8_t day, month, offset, weekday, slot;
-};
-constexpr QUAL_ROUND kQualRounds[10] = {
-    {2, SEP, 0, ENG_SAT, AFT},  {6, SEP, 0, ENG_WED, EVE},  {7, OCT, 0, ENG_SAT, AFT}, {11, OCT, 0, ENG_WED, EVE},
-    {24, MAR, 1, ENG_SAT, AFT}, {28, MAR, 1, ENG_WED, EVE}, {6, JUN, 1, ENG_WED, EVE}, {2, SEP, 1, ENG_SAT, AFT},
-    {6, SEP, 1, ENG_WED, EVE},  {7, OCT, 1, ENG_SAT, AFT},
-};
 
 // The groups of the edition under way in a world that starts in 1999.
 const int32_t* const kQualFixedGroups[EURO_QUAL_GROUPS][6] = {
@@ -237,29 +227,9 @@ COMP* EURO_CHAMP_QUAL::target_comp() { return comp_object(idx::EUROPEAN_FOOTBALL
 // ---- The calendar ----
 
 std::unique_ptr<STAGE_CALENDAR> EURO_CHAMP_QUAL::get_calendar(int32_t stage) {
-  if (stage >= -1 && stage <= EURO_QUAL_LAST_GROUP_STAGE) {
-    auto table = std::make_unique<STAGE_CALENDAR>();
-    table->league = true;
-    table->stage_code = static_cast<int16_t>(EURO_QUAL_GROUP_CODE + 1 + stage);
-    table->league_rounds.assign(std::size(kQualRounds), empty_round_record());
-    for (std::size_t i = 0; i < std::size(kQualRounds); ++i) {
-      const QUAL_ROUND& r = kQualRounds[i];
-      set_league_round_date(table->league_rounds, static_cast<int>(i), r.day, r.month, r.offset, r.weekday, r.slot, year,
-                            VENUE_FLAG_HOME);
-    }
-    return table;
-  }
-  if (stage == EURO_QUAL_PLAYOFF_STAGE) {
-    const int16_t teams = static_cast<int16_t>(playoff_teams(host_count));
-    // Both dates fall in the year after the edition's: every month is before the 13th.
-    const NAT_CUP_ROW row{11, OCT, ENG_WED, 11, NOV, ENG_SAT, AFT, VENUE_FLAG_HOME, EURO_QUAL_PLAYOFF_ROUND, teams,
-                          static_cast<int16_t>(teams / 2), teams, 0, 2, 4, 0, 0,
-                          static_cast<int16_t>(CUP_RULE_EXTRA_TIME | CUP_RULE_PENALTIES), 10, 0, 0, 0};
-    auto table = std::make_unique<STAGE_CALENDAR>();
-    table->stage_code = 0;
-    table->cup_rounds = nat_cup_rounds(&row, 1, year, 12);
-    return table;
-  }
+  if (stage >= -1 && stage <= EURO_QUAL_LAST_GROUP_STAGE)
+    return wc_europe_group_calendar(year, static_cast<int16_t>(EURO_QUAL_GROUP_CODE + 1 + stage));
+  if (stage == EURO_QUAL_PLAYOFF_STAGE) return wc_europe_playoff_calendar(year, static_cast<int16_t>(playoff_teams(host_count)));
   if (stage != EURO_QUAL_RUNNERS_UP_STAGE) report_failure(kQualSource, __LINE__, "no calendar for the stage");
   return nullptr;
 }
@@ -300,66 +270,14 @@ void EURO_CHAMP_QUAL::choose_entrants() {
   if (qual_entrants.size() > places) qual_entrants.resize(places);
 }
 
-LEAGUE_STAGE* EURO_CHAMP_QUAL::new_group_stage(int32_t g, const std::vector<CLUB*>& clubs, bool with_schedule) {
-  std::unique_ptr<STAGE_CALENDAR> table = get_calendar(g);
-  if (!table) return nullptr;
-  const int16_t n = static_cast<int16_t>(clubs.size());
-  const int16_t matches = static_cast<int16_t>(2 * (n - 1));
-  auto* group = new LEAGUE_STAGE(this, n, clubs.data(), 2, record(), with_schedule ? table->league_rounds.data() : nullptr,
-                                 with_schedule ? static_cast<int16_t>(table->league_rounds.size()) : int16_t{0},
-                                 win_points, draw_points, fixture_kind, kQualTieBreaks, kQualGroupPlaces, year,
-                                 static_cast<int8_t>(g), table->stage_code, kQualWeight, scope, 0, kQualFlags, matches, 0,
-                                 PRIZE_NONE);
-  if (!with_schedule) {
-    // The results come from outside; the group keeps the edition's dates.
-    group->calendar = table->league_rounds;
-    group->calendar_count = static_cast<int16_t>(group->calendar.size());
-  }
-  return group;
-}
-
 bool EURO_CHAMP_QUAL::build_groups(const std::vector<std::vector<CLUB*>>& table, bool with_schedules) {
-  if (table.empty() || table[0].size() < 2) {
-    report_failure(kQualSource, __LINE__, "the first group is empty");
-    return false;
-  }
-  free_table();
-  team_count = static_cast<int16_t>(table[0].size());
-  match_rounds = -1;
-  for (int i = 0; i < team_count; ++i) set_table_row(i, table[0][static_cast<std::size_t>(i)], 0);
-  season_complete = 0;
-  if (with_schedules) {
-    announce_groups();
-    if (!build_schedule()) {
-      report_failure(kQualSource, __LINE__, "the first group has no schedule");
-      return false;
-    }
-  }
-  sort_table();
-  for (int32_t g = 0; g <= EURO_QUAL_LAST_GROUP_STAGE && static_cast<std::size_t>(g + 1) < table.size(); ++g) {
-    delete stages[g];
-    stages[g] = nullptr;
-    last_stage = g;
-    // A group short of teams stays an empty slot, which counts as complete.
-    if (table[static_cast<std::size_t>(g + 1)].size() < 2) {
-      report_failure(kQualSource, __LINE__, "a group is short of teams");
-      continue;
-    }
-    stages[g] = new_group_stage(g, table[static_cast<std::size_t>(g + 1)], with_schedules);
-    if (LEAGUE* group = with_schedules ? as_league_comp(stages[g]) : nullptr) group->announce_groups();
-  }
-  return true;
+  return wc_build_home_away_groups(*this, table, EURO_QUAL_LAST_GROUP_STAGE, with_schedules, kQualGroupRules,
+                                   kQualSource);
 }
 
 void EURO_CHAMP_QUAL::build_runners_up_table() {
-  delete stages[EURO_QUAL_RUNNERS_UP_STAGE];
-  // One row a group; every row counts as played out, so the table never holds the stage
-  // change back.
-  stages[EURO_QUAL_RUNNERS_UP_STAGE] =
-      new LEAGUE_STAGE(this, EURO_QUAL_GROUPS, nullptr, 2, record(), nullptr, 0, win_points, draw_points, fixture_kind,
-                       kQualRunnersUpTieBreaks, kQualNoPlaces, year, EURO_QUAL_RUNNERS_UP_STAGE,
-                       EURO_QUAL_RUNNERS_UP_CODE, 0, scope, 0, LEAGUE_PROMOTION, 0, 0, PRIZE_NONE);
-  last_stage = EURO_QUAL_RUNNERS_UP_STAGE;
+  wc_build_runners_up_stage(*this, EURO_QUAL_RUNNERS_UP_STAGE, EURO_QUAL_GROUPS, EURO_QUAL_RUNNERS_UP_CODE,
+                            kQualRunnersUpTieBreaks);
   update_runners_up_table();
 }
 
@@ -522,20 +440,10 @@ void EURO_CHAMP_QUAL::set_table_outcomes() {
 void EURO_CHAMP_QUAL::rebuild_edition() {
   host_count = 2;
   qual_entrants.clear();
-  std::vector<std::vector<CLUB*>> table(EURO_QUAL_GROUPS);
-  for (int g = 0; g < EURO_QUAL_GROUPS; ++g)
-    for (const int32_t* nation : kQualFixedGroups[g]) {
-      if (!nation) continue;
-      CLUB* team = wc_team_of_nation(*nation);
-      if (!team) {
-        // The edition is then not played; the finals start the next.
-        report_failure(kQualSource, __LINE__, "a nation of the fixed groups has no national team");
-        qual_entrants.clear();
-        return;
-      }
-      table[static_cast<std::size_t>(g)].push_back(team);
-      qual_entrants.push_back(team);
-    }
+  std::vector<std::vector<CLUB*>> table;
+  // A nation without its team: the edition is not played, and the finals start the next.
+  if (!wc_fixed_groups(kQualFixedGroups, EURO_QUAL_GROUPS, table, kQualSource)) return;
+  for (const std::vector<CLUB*>& row : table) qual_entrants.insert(qual_entrants.end(), row.begin(), row.end());
   if (!build_groups(table, false)) return;
   build_runners_up_table();
   rank_teams();
@@ -561,23 +469,8 @@ bool EURO_CHAMP_QUAL::add_pre_played(int32_t g, int day, int month, int match_ye
     return false;
   }
   FIXTURE f = fixture_template();
-  f.stage = static_cast<int8_t>(g);
-  f.stage_code = static_cast<int16_t>(EURO_QUAL_GROUP_CODE + 1 + g);
   const DATE date(day, month, match_year, -1);
-  f.year = static_cast<int16_t>(date.get_year());
-  f.day = static_cast<int16_t>(date.get_day_of_year());
-  const int weekday = date.get_weekday();
-  f.time_slot = static_cast<int8_t>(weekday == ENG_SAT || weekday == ENG_SUN ? AFT : EVE);
-  f.round_index = 0;
-  for (int r = 0; r < calendar_count; ++r)
-    if (!round_date(r).is_after(date)) f.round_index = static_cast<int16_t>(r);
-  f.home_id = home->id;
-  f.away_id = away->id;
-  f.rules = static_cast<int16_t>(f.rules | FIXTURE_RULE_PREFERRED_DAY_TRIED);
-  if (stadium_manager)
-    stadium_manager->choose_venue(VENUE_FLAG_HOME, &f, -1);
-  else
-    f.stadium_id = home->stadium;
+  wc_fill_group_match(*this, f, g, static_cast<int16_t>(EURO_QUAL_GROUP_CODE + 1 + g), date, home, away);
   // A result after the game's start is played in the game.
   const bool to_play = date.is_after(game_start_date);
   f.home_goals = to_play ? FIXTURE_NO_RESULT : home_goals;

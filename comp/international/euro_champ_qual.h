@@ -101,7 +101,6 @@ class EURO_CHAMP_QUAL final : public LEAGUE {
 
  private:
   bool build_groups(const std::vector<std::vector<CLUB*>>& rows, bool with_schedules);
-  LEAGUE_STAGE* new_group_stage(int32_t g, const std::vector<CLUB*>& clubs, bool with_schedule);
   void build_runners_up_table();
   void reset_edition();
   // A qualifier to the finals (points factor, the finals' national-team entry or not).

@@ -36,21 +36,11 @@ constexpr int8_t kEurTieBreaks[4] = {TIE_BREAK_HEAD_TO_HEAD, TIE_BREAK_GOAL_DIFF
                                      TIE_BREAK_AWAY_GOALS};
 constexpr int8_t kEurRunnersUpTieBreaks[4] = {TIE_BREAK_GOAL_DIFFERENCE, TIE_BREAK_GOALS_FOR, TIE_BREAK_AWAY_GOALS, 0};
 constexpr int8_t kEurGroupPlaces[4] = {1, 0, 0, 0};
-constexpr int8_t kEurNoPlaces[4] = {0, 0, 0, 0};
+const WC_GROUP_RULES kEurGroupRules{kEurTieBreaks, kEurGroupPlaces, kEurWeight, kEurFlags};
 constexpr int kEurDrawSwaps = 20;
 constexpr int kEurMaxPots = 6;
 // Expected places from 12 on hope for a play-off at best.
 constexpr int kEurQualifyingLine = 12;
-
-// The ten group rounds: day, month, year offset, weekday, time slot.
-struct EUR_ROUND {
-  int8_t day, month, offset, weekday, slot;
-};
-constexpr EUR_ROUND kEurRounds[10] = {
-    {2, SEP, 0, ENG_SAT, AFT},  {6, SEP, 0, ENG_WED, EVE},  {7, OCT, 0, ENG_SAT, AFT}, {11, OCT, 0, ENG_WED, EVE},
-    {24, MAR, 1, ENG_SAT, AFT}, {28, MAR, 1, ENG_WED, EVE}, {6, JUN, 1, ENG_WED, EVE}, {2, SEP, 1, ENG_SAT, AFT},
-    {6, SEP, 1, ENG_WED, EVE},  {7, OCT, 1, ENG_SAT, AFT},
-};
 
 // The 2000 edition's nine groups, each nation by its key, and their 230 fixtures, the
 // home side first, each side by its place in its group.
@@ -190,8 +180,6 @@ const EUR_FIXED_MATCH kEurFixedMatches[WC_EUROPE_FIXED_FIXTURES] = {
 // The rows of a table in place order.
 std::vector<TABLE_ROW*> eur_rows_in_order(LEAGUE* table) { return wc_rows_in_order(table); }
 
-// The national team of a nation index global's nation, or none.
-CLUB* eur_team_of(const int32_t* nation) { return nation ? wc_team_of_nation(*nation) : nullptr; }
 
 // Expected place by reputation rank i (from 0) for each format.
 int eur_expected_place(int format, int i) {
@@ -314,50 +302,13 @@ void WC_EUROPE_LEAGUE::next_edition() {
 }
 
 std::unique_ptr<STAGE_CALENDAR> WC_EUROPE_LEAGUE::get_calendar(int32_t stage) {
-  if (stage >= -1 && stage <= last_group_stage()) {
-    auto table = std::make_unique<STAGE_CALENDAR>();
-    table->league = true;
-    table->stage_code = static_cast<int16_t>(WC_EUROPE_GROUP_CODE + 1 + stage);
-    table->league_rounds.assign(std::size(kEurRounds), empty_round_record());
-    for (std::size_t i = 0; i < std::size(kEurRounds); ++i) {
-      const EUR_ROUND& r = kEurRounds[i];
-      set_league_round_date(table->league_rounds, static_cast<int>(i), r.day, r.month, r.offset, r.weekday, r.slot, year, 0);
-    }
-    return table;
-  }
-  if (stage == playoff_stage()) {
-    const int16_t teams = static_cast<int16_t>(playoff_team_count(format));
-    // Both dates fall in the year after the edition's: every month is before the 13th.
-    const NAT_CUP_ROW row{11, OCT, ENG_WED, 11, NOV, ENG_SAT, AFT, 0, WC_EUROPE_PLAYOFF_ROUND, teams,
-                          static_cast<int16_t>(teams / 2), teams, 0, 2, 4, 0, 0,
-                          static_cast<int16_t>(CUP_RULE_EXTRA_TIME | CUP_RULE_PENALTIES), 10, 0, 0, 0};
-    auto table = std::make_unique<STAGE_CALENDAR>();
-    table->stage_code = 0;
-    table->cup_rounds = nat_cup_rounds(&row, 1, year, 12);
-    return table;
-  }
+  if (stage >= -1 && stage <= last_group_stage())
+    return wc_europe_group_calendar(year, static_cast<int16_t>(WC_EUROPE_GROUP_CODE + 1 + stage));
+  if (stage == playoff_stage()) return wc_europe_playoff_calendar(year, static_cast<int16_t>(playoff_team_count(format)));
   return nullptr;
 }
 
 // ---- The groups ----
-
-LEAGUE_STAGE* WC_EUROPE_LEAGUE::new_group_stage(int32_t g, const std::vector<CLUB*>& clubs, bool with_schedule) {
-  std::unique_ptr<STAGE_CALENDAR> table = get_calendar(g);
-  if (!table) return nullptr;
-  const int16_t n = static_cast<int16_t>(clubs.size());
-  const int16_t matches = static_cast<int16_t>(2 * (n - 1));
-  auto* group = new LEAGUE_STAGE(this, n, clubs.data(), 2, record(), with_schedule ? table->league_rounds.data() : nullptr,
-                                 with_schedule ? static_cast<int16_t>(table->league_rounds.size()) : int16_t{0},
-                                 win_points, draw_points, fixture_kind, kEurTieBreaks, kEurGroupPlaces, year,
-                                 static_cast<int8_t>(g), table->stage_code, kEurWeight, scope, 0, kEurFlags, matches, 0,
-                                 PRIZE_NONE);
-  if (!with_schedule) {
-    // The fixed fixtures come from outside; the group keeps the edition's dates.
-    group->calendar = table->league_rounds;
-    group->calendar_count = static_cast<int16_t>(group->calendar.size());
-  }
-  return group;
-}
 
 std::vector<std::vector<CLUB*>> WC_EUROPE_LEAGUE::draw_groups() {
   const int groups = group_count(format);
@@ -370,53 +321,12 @@ std::vector<std::vector<CLUB*>> WC_EUROPE_LEAGUE::draw_groups() {
 }
 
 bool WC_EUROPE_LEAGUE::build_groups(const std::vector<std::vector<CLUB*>>& slots) {
-  if (slots.empty() || slots[0].size() < 2) {
-    report_failure(kEurSource, __LINE__, "the zone's first group is empty");
-    return false;
-  }
-  free_table();
-  team_count = static_cast<int16_t>(slots[0].size());
-  match_rounds = -1;
-  for (int i = 0; i < team_count; ++i) set_table_row(i, slots[0][static_cast<std::size_t>(i)], 0);
-  announce_groups();
-  if (!build_schedule()) {
-    report_failure(kEurSource, __LINE__, "the zone's first group has no schedule");
-    return false;
-  }
-  if (!sort_table()) {
-    report_failure(kEurSource, __LINE__, "the zone's first group could not be sorted");
-    return false;
-  }
-  for (int32_t g = 0; g <= last_group_stage() && static_cast<std::size_t>(g + 1) < slots.size(); ++g) {
-    if (!stages || g >= stage_capacity) break;
-    delete stages[g];
-    stages[g] = nullptr;
-    last_stage = g;
-    // A group short of teams stays an empty slot, which counts as complete.
-    if (slots[static_cast<std::size_t>(g + 1)].size() < 2) {
-      report_failure(kEurSource, __LINE__, "a group of the zone is short of teams");
-      continue;
-    }
-    stages[g] = new_group_stage(g, slots[static_cast<std::size_t>(g + 1)], true);
-    if (LEAGUE* group = as_league_comp(stages[g])) group->announce_groups();
-  }
-  return true;
+  return wc_build_home_away_groups(*this, slots, last_group_stage(), true, kEurGroupRules, kEurSource);
 }
 
 void WC_EUROPE_LEAGUE::build_runners_up_table() {
-  const int32_t r = runners_up_stage();
-  if (!stages || r >= stage_capacity) {
-    report_failure(kEurSource, __LINE__);
-    return;
-  }
-  delete stages[r];
-  // One row a group; every row counts as played out, so the table never holds the stage
-  // change back.
-  stages[r] = new LEAGUE_STAGE(this, static_cast<int16_t>(group_count(format)), nullptr, 2, record(), nullptr, 0,
-                               win_points, draw_points, fixture_kind, kEurRunnersUpTieBreaks, kEurNoPlaces, year,
-                               static_cast<int8_t>(r), WC_EUROPE_RUNNERS_UP_CODE, 0, scope, 0, LEAGUE_PROMOTION, 0, 0,
-                               PRIZE_NONE);
-  last_stage = r;
+  wc_build_runners_up_stage(*this, runners_up_stage(), static_cast<int16_t>(group_count(format)),
+                            WC_EUROPE_RUNNERS_UP_CODE, kEurRunnersUpTieBreaks);
   update_runners_up_table();
 }
 
@@ -553,32 +463,12 @@ void WC_EUROPE_LEAGUE::setup_first_edition() {
   // The 2000 groups stand whatever the hosts are: nine groups, as for one exempt team.
   format = 1;
   size_stages();
-  std::vector<std::vector<CLUB*>> groups(WC_EUROPE_FIXED_GROUPS);
   zone_entrants.clear();
-  for (int g = 0; g < WC_EUROPE_FIXED_GROUPS; ++g)
-    for (const int32_t* nation : kEurFixedGroups[g]) {
-      if (!nation) continue;
-      CLUB* team = eur_team_of(nation);
-      if (!team) {
-        // The zone then plays no edition until its next.
-        report_failure(kEurSource, __LINE__, "a nation of the fixed groups has no national team");
-        zone_entrants.clear();
-        return;
-      }
-      groups[static_cast<std::size_t>(g)].push_back(team);
-      zone_entrants.push_back(team);
-    }
-  free_table();
-  team_count = static_cast<int16_t>(groups[0].size());
-  match_rounds = -1;
-  for (int i = 0; i < team_count; ++i) set_table_row(i, groups[0][static_cast<std::size_t>(i)], 0);
-  season_complete = 0;
-  sort_table();
-  for (int32_t g = 0; g <= last_group_stage(); ++g) {
-    delete stages[g];
-    stages[g] = new_group_stage(g, groups[static_cast<std::size_t>(g + 1)], false);
-    last_stage = g;
-  }
+  std::vector<std::vector<CLUB*>> groups;
+  // A nation without its team: the zone then plays no edition until its next.
+  if (!wc_fixed_groups(kEurFixedGroups, WC_EUROPE_FIXED_GROUPS, groups, kEurSource)) return;
+  for (const std::vector<CLUB*>& row : groups) zone_entrants.insert(zone_entrants.end(), row.begin(), row.end());
+  if (!wc_build_home_away_groups(*this, groups, last_group_stage(), false, kEurGroupRules, kEurSource)) return;
   build_runners_up_table();
   rank_teams();
   zone_entrants.clear();
@@ -612,25 +502,8 @@ bool WC_EUROPE_LEAGUE::add_fixed_fixture(int32_t g, int day, int month, int matc
     return false;
   }
   FIXTURE f = fixture_template();
-  f.stage = static_cast<int8_t>(g);
-  f.stage_code = static_cast<int16_t>(WC_EUROPE_GROUP_CODE + 1 + g);
-  const DATE date(day, month, match_year, -1);
-  f.year = static_cast<int16_t>(date.get_year());
-  f.day = static_cast<int16_t>(date.get_day_of_year());
-  const int weekday = date.get_weekday();
-  f.time_slot = static_cast<int8_t>(weekday == ENG_SAT || weekday == ENG_SUN ? AFT : EVE);
-  // The calendar round the match falls in or after.
-  f.round_index = 0;
-  for (int r = 0; r < static_cast<int>(calendar.size()); ++r)
-    if (!round_date(r).is_after(date)) f.round_index = static_cast<int16_t>(r);
-  f.home_id = home->id;
-  f.away_id = away->id;
-  // A fixed match stays on its day.
-  f.rules = static_cast<int16_t>(f.rules | FIXTURE_RULE_PREFERRED_DAY_TRIED);
-  if (stadium_manager)
-    stadium_manager->choose_venue(0, &f, -1);
-  else
-    f.stadium_id = home->stadium;
+  wc_fill_group_match(*this, f, g, static_cast<int16_t>(WC_EUROPE_GROUP_CODE + 1 + g), DATE(day, month, match_year, -1),
+                      home, away);
   if (fixture_manager) fixture_manager->add_fixture(&f, 1);
   return true;
 }

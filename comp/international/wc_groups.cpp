@@ -8,6 +8,9 @@
 #include "comp/international/wc_zone_fields.h"
 #include "comp/league.h"
 #include "comp/league_stage.h"
+#include "comp/english_shared.h"
+#include "comp/stadium.h"
+#include "state/game_globals.h"
 #include "comp/cup_texts.h"
 #include "comp/national_shared.h"
 #include "platform/comp_text.h"
@@ -250,4 +253,154 @@ int wc_finals_fate_text(LEAGUE& finals, int32_t knockout_stage, int32_t club_id,
   }
   nat_fate_text(text, format, club, finals.record());
   return 1;
+}
+
+// ---- Home-and-away qualifying groups ----
+
+namespace {
+using namespace eng_cal;
+// The ten group rounds: day, month, year offset, weekday, time slot.
+struct WC_EUROPE_ROUND {
+  int8_t day, month, offset, weekday, slot;
+};
+constexpr WC_EUROPE_ROUND kWcEuropeRounds[10] = {
+    {2, SEP, 0, ENG_SAT, AFT},  {6, SEP, 0, ENG_WED, EVE},  {7, OCT, 0, ENG_SAT, AFT}, {11, OCT, 0, ENG_WED, EVE},
+    {24, MAR, 1, ENG_SAT, AFT}, {28, MAR, 1, ENG_WED, EVE}, {6, JUN, 1, ENG_WED, EVE}, {2, SEP, 1, ENG_SAT, AFT},
+    {6, SEP, 1, ENG_WED, EVE},  {7, OCT, 1, ENG_SAT, AFT},
+};
+}  // namespace
+
+std::unique_ptr<STAGE_CALENDAR> wc_europe_group_calendar(int year, int16_t stage_code) {
+  auto table = std::make_unique<STAGE_CALENDAR>();
+  table->league = true;
+  table->stage_code = stage_code;
+  table->league_rounds.assign(std::size(kWcEuropeRounds), empty_round_record());
+  for (std::size_t i = 0; i < std::size(kWcEuropeRounds); ++i) {
+    const WC_EUROPE_ROUND& r = kWcEuropeRounds[i];
+    set_league_round_date(table->league_rounds, static_cast<int>(i), r.day, r.month, r.offset, r.weekday, r.slot, year,
+                          VENUE_FLAG_HOME);
+  }
+  return table;
+}
+
+std::unique_ptr<STAGE_CALENDAR> wc_europe_playoff_calendar(int year, int16_t teams) {
+  // Both dates fall in the year after the edition's: every month is before the 13th.
+  const NAT_CUP_ROW row{11, OCT, ENG_WED, 11, NOV, ENG_SAT, AFT, VENUE_FLAG_HOME, 160, teams,
+                        static_cast<int16_t>(teams / 2), teams, 0, 2, 4, 0, 0,
+                        static_cast<int16_t>(CUP_RULE_EXTRA_TIME | CUP_RULE_PENALTIES), 10, 0, 0, 0};
+  auto table = std::make_unique<STAGE_CALENDAR>();
+  table->stage_code = 0;
+  table->cup_rounds = nat_cup_rounds(&row, 1, year, 12);
+  return table;
+}
+
+LEAGUE_STAGE* wc_home_away_group(LEAGUE& parent, int32_t g, const std::vector<CLUB*>& clubs,
+                                 const STAGE_CALENDAR& table, bool with_schedule, const WC_GROUP_RULES& rules) {
+  const int16_t n = static_cast<int16_t>(clubs.size());
+  const int16_t matches = static_cast<int16_t>(2 * (n - 1));
+  auto* group = new LEAGUE_STAGE(&parent, n, clubs.data(), 2, parent.record(),
+                                 with_schedule ? table.league_rounds.data() : nullptr,
+                                 with_schedule ? static_cast<int16_t>(table.league_rounds.size()) : int16_t{0},
+                                 parent.win_points, parent.draw_points, parent.fixture_kind, rules.tie_breaks,
+                                 rules.places, parent.year, static_cast<int8_t>(g), table.stage_code, rules.weight,
+                                 parent.scope, 0, rules.flags, matches, 0, PRIZE_NONE);
+  if (!with_schedule) {
+    group->calendar = table.league_rounds;
+    group->calendar_count = static_cast<int16_t>(group->calendar.size());
+  }
+  return group;
+}
+
+bool wc_build_home_away_groups(LEAGUE& comp, const std::vector<std::vector<CLUB*>>& slots, int32_t last_group,
+                               bool with_schedules, const WC_GROUP_RULES& rules, const char* source) {
+  if (slots.empty() || slots[0].size() < 2) {
+    report_failure(source, __LINE__, "the first group is empty");
+    return false;
+  }
+  comp.free_table();
+  comp.team_count = static_cast<int16_t>(slots[0].size());
+  comp.match_rounds = -1;
+  for (int i = 0; i < comp.team_count; ++i) comp.set_table_row(i, slots[0][static_cast<std::size_t>(i)], 0);
+  comp.season_complete = 0;
+  if (with_schedules) {
+    comp.announce_groups();
+    if (!comp.build_schedule()) {
+      report_failure(source, __LINE__, "the first group has no schedule");
+      return false;
+    }
+  }
+  if (!comp.sort_table()) {
+    report_failure(source, __LINE__, "the first group could not be sorted");
+    return false;
+  }
+  for (int32_t g = 0; g <= last_group && static_cast<std::size_t>(g + 1) < slots.size(); ++g) {
+    if (!comp.stages || g >= comp.stage_capacity) break;
+    delete comp.stages[g];
+    comp.stages[g] = nullptr;
+    comp.last_stage = g;
+    const std::vector<CLUB*>& clubs = slots[static_cast<std::size_t>(g + 1)];
+    std::unique_ptr<STAGE_CALENDAR> table = comp.get_calendar(g);
+    if (clubs.size() < 2 || !table) {
+      report_failure(source, __LINE__, "a group is short of teams");
+      continue;
+    }
+    LEAGUE_STAGE* group = wc_home_away_group(comp, g, clubs, *table, with_schedules, rules);
+    comp.stages[g] = group;
+    if (with_schedules) group->announce_groups();
+  }
+  return true;
+}
+
+void wc_build_runners_up_stage(LEAGUE& comp, int32_t index, int16_t groups, int16_t stage_code,
+                               const int8_t tie_breaks[4]) {
+  if (!comp.stages || index < 0 || index >= comp.stage_capacity) {
+    report_failure("wc_groups", __LINE__, "no slot for the runners-up table");
+    return;
+  }
+  static constexpr int8_t kNoPlaces[4] = {0, 0, 0, 0};
+  delete comp.stages[index];
+  comp.stages[index] = new LEAGUE_STAGE(&comp, groups, nullptr, 2, comp.record(), nullptr, 0, comp.win_points,
+                                        comp.draw_points, comp.fixture_kind, tie_breaks, kNoPlaces, comp.year,
+                                        static_cast<int8_t>(index), stage_code, 0, comp.scope, 0, LEAGUE_PROMOTION, 0,
+                                        0, PRIZE_NONE);
+  comp.last_stage = index;
+}
+
+bool wc_fixed_groups(const int32_t* const (*rows)[6], int count, std::vector<std::vector<CLUB*>>& groups,
+                     const char* source) {
+  std::vector<std::vector<CLUB*>> out(static_cast<std::size_t>(std::max(count, 0)));
+  for (int g = 0; g < count; ++g)
+    for (const int32_t* nation : rows[g]) {
+      if (!nation) continue;
+      CLUB* team = wc_team_of_nation(*nation);
+      if (!team) {
+        report_failure(source, __LINE__, "a nation of the fixed groups has no national team");
+        return false;
+      }
+      out[static_cast<std::size_t>(g)].push_back(team);
+    }
+  groups = std::move(out);
+  return true;
+}
+
+void wc_fill_group_match(const LEAGUE& comp, FIXTURE& f, int32_t g, int16_t stage_code, const DATE& date,
+                         const CLUB* home, const CLUB* away) {
+  f.stage = static_cast<int8_t>(g);
+  f.stage_code = stage_code;
+  f.year = static_cast<int16_t>(date.get_year());
+  f.day = static_cast<int16_t>(date.get_day_of_year());
+  const int weekday = date.get_weekday();
+  f.time_slot = static_cast<int8_t>(weekday == ENG_SAT || weekday == ENG_SUN ? AFT : EVE);
+  // The calendar round the match falls in or after.
+  f.round_index = 0;
+  for (int r = 0; r < static_cast<int>(comp.calendar.size()); ++r)
+    if (!comp.round_date(r).is_after(date)) f.round_index = static_cast<int16_t>(r);
+  f.home_id = home->id;
+  f.away_id = away->id;
+  // A known match stays on its day.
+  f.rules = static_cast<int16_t>(f.rules | FIXTURE_RULE_PREFERRED_DAY_TRIED);
+  if (stadium_manager)
+    stadium_manager->choose_venue(VENUE_FLAG_HOME, &f, -1);
+  else
+    f.stadium_id = home->stadium;
 }

@@ -7,9 +7,11 @@
 #pragma once
 #include <cstdint>
 #include <cstdio>
+#include <memory>
 #include <utility>
 #include <vector>
 
+#include "comp/comp.h"
 #include "comp/comp_records.h"
 #include "comp/fixture.h"
 
@@ -18,6 +20,7 @@ class COMP_TEXT;
 class CUP;
 class CUP_STAGE;
 class LEAGUE;
+class LEAGUE_STAGE;
 struct CLUB;
 struct ENTRANT;
 struct TABLE_ROW;
@@ -91,3 +94,43 @@ CUP_STAGE* wc_build_knockout(COMP& comp, const std::vector<CLUB*>& teams, int32_
 int wc_finals_fate_text(LEAGUE& finals, int32_t knockout_stage, int32_t club_id, int fate, int stage, int code,
                         const FIXTURE* fixture, int32_t value, int unused_3, int32_t second_value, int detailed,
                         COMP_TEXT* text);
+
+// ---- Home-and-away qualifying groups (the European competitions) ----
+
+// The ten group rounds from September of the edition year to October of the next, each
+// at the home side's ground, under the stage code.
+std::unique_ptr<STAGE_CALENDAR> wc_europe_group_calendar(int year, int16_t stage_code);
+// The two-legged play-off of `teams` teams (round code 160): drawn on the Wednesday
+// nearest 11 October and first legs on the Saturday nearest 11 November of the year after
+// the edition's, four days to the second leg.
+std::unique_ptr<STAGE_CALENDAR> wc_europe_playoff_calendar(int year, int16_t teams);
+// The rules a group stage takes from its competition.
+struct WC_GROUP_RULES {
+  const int8_t* tie_breaks;  // 4
+  const int8_t* places;      // 4
+  int8_t weight;
+  int16_t flags;
+};
+// Group g (stage index) of the parent, home and away, on the calendar; without a schedule
+// it keeps the edition's dates and issues no fixtures (its results come from outside).
+LEAGUE_STAGE* wc_home_away_group(LEAGUE& parent, int32_t g, const std::vector<CLUB*>& clubs,
+                                 const STAGE_CALENDAR& table, bool with_schedule, const WC_GROUP_RULES& rules);
+// The groups into the competition: its own table from slots[0] (with schedules announced
+// and scheduled), stages 0 .. last_group from the next, each through `calendar` (stage ->
+// its calendar). A group short of teams stays an empty slot, which counts as complete.
+// False (reported) when the own table cannot be built.
+bool wc_build_home_away_groups(LEAGUE& comp, const std::vector<std::vector<CLUB*>>& slots, int32_t last_group,
+                               bool with_schedules, const WC_GROUP_RULES& rules, const char* source);
+// The runners-up table: one row a group at stage slot `index`, no calendar, every row
+// counting as played out so that it never holds the stage change back.
+void wc_build_runners_up_stage(LEAGUE& comp, int32_t index, int16_t groups, int16_t stage_code,
+                               const int8_t tie_breaks[4]);
+// The groups of the fixed table (a row of nation index globals per group, none ending a
+// row) as national teams; false (reported) when a nation has none.
+bool wc_fixed_groups(const int32_t* const (*rows)[6], int count, std::vector<std::vector<CLUB*>>& groups,
+                     const char* source);
+// A known match of group g (stage index, -1 the own table) on the template: its date as
+// given (slot 1 at weekends, 2 otherwise), the calendar round it falls in or after, the two
+// sides, kept on its day, at the home side's ground.
+void wc_fill_group_match(const LEAGUE& comp, FIXTURE& f, int32_t g, int16_t stage_code, const DATE& date,
+                         const CLUB* home, const CLUB* away);
