@@ -141,16 +141,11 @@ void EURO_CHAMP::clear_seeding() {
   seeding_year_offset = 0;
 }
 
-bool EURO_CHAMP::is_participant(const CLUB* team) const {
-  for (int i = 0; team && entrants && i < entrant_count && i < entrant_capacity; ++i)
-    if (entrants[i].club == team->id) return true;
-  return false;
-}
+bool EURO_CHAMP::is_participant(const CLUB* team) const { return wc_is_entrant(*this, team); }
 
 std::vector<CLUB*> EURO_CHAMP::participant_teams() const {
-  std::vector<CLUB*> out;
-  for (int i = 0; entrants && i < entrant_count && i < entrant_capacity; ++i)
-    if (CLUB* team = club_at(entrants[i].club)) out.push_back(team);
+  std::vector<CLUB*> out = wc_entrant_teams(*this);
+  std::erase(out, nullptr);
   return out;
 }
 
@@ -294,34 +289,13 @@ void EURO_CHAMP::draw() {
       while (static_cast<int>(groups[g].size()) >= i / EURO_GROUPS + 1);
     groups[g].push_back(team);
   }
-  team_count = EURO_GROUP_TEAMS;
-  make_rows();
-  for (int i = 0; i < EURO_GROUP_TEAMS; ++i) set_table_row(i, groups[0][static_cast<std::size_t>(i)], 0);
-  match_rounds = -1;
-  announce_groups();
-  if (!build_schedule()) {
-    report_failure(kEuroSource, __LINE__, "group A could not be scheduled");
-    return;
-  }
-  sort_table();
   if (!stages || stage_capacity < EURO_STAGES) {
     free_stages();
     stages = new COMP*[EURO_STAGES]();
     stage_capacity = EURO_STAGES;
   }
-  for (int i = 0; i < EURO_GROUPS - 1; ++i) {
-    std::unique_ptr<STAGE_CALENDAR> table = get_calendar(i);
-    last_stage = i;
-    if (!table) continue;
-    auto* built = new LEAGUE_STAGE(this, EURO_GROUP_TEAMS, groups[i + 1].data(), round_count, record(),
-                                   table->league_rounds.data(), static_cast<int16_t>(table->league_rounds.size()),
-                                   win_points, draw_points, fixture_kind, tie_breaks, kEuroPlaces, year,
-                                   static_cast<int8_t>(i), table->stage_code, kEuroWeight, scope, fixture_rules,
-                                   league_flags, kEuroGroupRounds, 0, PRIZE_NONE);
-    delete stages[i];
-    stages[i] = built;
-    built->announce_groups();
-  }
+  const std::vector<std::vector<CLUB*>> drawn(std::begin(groups), std::end(groups));
+  if (!wc_build_finals_groups(*this, drawn, EURO_GROUP_TEAMS, kEuroPlaces, kEuroGroupRounds, kEuroSource)) return;
   rank_teams();
   if (setup_edition() != 1) report_failure(kEuroSource, __LINE__, "the finals' calendar could not be rebuilt");
 }
@@ -409,31 +383,8 @@ int EURO_CHAMP::record_staff_honours(const CLUB* club, int outcome, int stage, u
     }
     return 0;
   }
-  auto* knockout = dynamic_cast<CUP*>(get_stage(EURO_KNOCKOUT_STAGE));
-  const MATCH_RECORD* match = knockout ? knockout->deciding_match() : nullptr;
-  int r = -1;
-  for (int k = 0; knockout && fixture && k < knockout->round_count; ++k)
-    if (knockout->rounds[k].round_index == fixture->round_index) r = k;
-  switch (outcome) {
-    case CUP_TEAM_IN:
-      if (staff_records && r >= 0 && r + 1 < knockout->round_count)
-        staff_records->add_final_position(club, rec, year, knockout->rounds[r + 1].round_code,
-                                          scale_progress(40, 100, static_cast<int16_t>(r), 3));
-      return 0;
-    case CUP_TEAM_WINNER:
-      if (staff_records && fixture) staff_records->add_cup_win(club, fixture, match);
-      if (audience) *audience = 3;
-      break;
-    case CUP_TEAM_RUNNER_UP:
-      if (staff_records && fixture) staff_records->add_runner_up(club, fixture, match);
-      break;
-    case CUP_TEAM_OUT:
-      if (staff_records && fixture) staff_records->add_round_reached(club, rec, year, fixture->round_code);
-      break;
-    default:
-      return 0;
-  }
-  wc_zone_release(club);
+  wc_finals_knockout_honours(*this, dynamic_cast<CUP*>(get_stage(EURO_KNOCKOUT_STAGE)), club, outcome, fixture,
+                             audience, 40, 3, 3);
   return 0;
 }
 
@@ -467,30 +418,15 @@ void EURO_CHAMP::next_edition() {
 int EURO_CHAMP::load_from_disk(int flag) {
   const int loaded = wc_load_league(*this, flag, own_fields_bad_);
   if (loaded != 1) return loaded;
-  if (entrant_capacity != EURO_TEAMS || entrant_count > EURO_TEAMS || entrant_count < 0 ||
-      (entrants == nullptr && entrant_count > 0) || stage_capacity != EURO_STAGES) {
-    report_failure(kEuroSource, __LINE__, "the finals' participants or stages do not fit", FailureKind::load_game);
-    return 0;
-  }
-  if (!entrants) {
-    entrants = new ENTRANT[EURO_TEAMS];
-    for (int i = 0; i < EURO_TEAMS; ++i) entrants[i] = {-1, 0, 0};
-  }
+  bool made = false;
+  if (!wc_check_finals_lists(*this, EURO_TEAMS, EURO_STAGES, made, kEuroSource)) return 0;
   return 1;
 }
 
 int EURO_CHAMP::load_own_fields(std::FILE* f) {
   std::array<WC_POT_ENTRY, EURO_TEAMS> read{};
   int16_t day = 0, offset = 0;
-  bool ok = true;
-  for (WC_POT_ENTRY& s : read) {
-    int32_t club = -1;
-    uint8_t pot = 0;
-    ok = ok && wc_read_club_indexes(f, &club, 1, true, kEuroSource);
-    ok = ok && wc_read_bounded<uint8_t>(f, pot, 0, EURO_POT_LAST, kEuroSource, "a seeding pot out of range");
-    if (!ok) break;
-    s = {club, pot};
-  }
+  bool ok = wc_read_pot_table(f, read.data(), EURO_TEAMS, EURO_POT_LAST, false, kEuroSource);
   ok = ok && wc_read_day(f, day, kEuroSource);
   ok = ok && wc_read_bounded<int16_t>(f, offset, 0, 0, kEuroSource, "a seeding year offset out of range");
   if (!ok) {

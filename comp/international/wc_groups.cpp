@@ -5,7 +5,11 @@
 #include "comp/comp.h"
 #include "comp/cup.h"
 #include "comp/cup_stage.h"
+#include "comp/comp_util.h"
+#include "comp/international/wc_zone.h"
 #include "comp/international/wc_zone_fields.h"
+#include "comp/international/world_cup.h"
+#include "people/staff_records.h"
 #include "comp/league.h"
 #include "comp/league_stage.h"
 #include "comp/english_shared.h"
@@ -403,4 +407,136 @@ void wc_fill_group_match(const LEAGUE& comp, FIXTURE& f, int32_t g, int16_t stag
     stadium_manager->choose_venue(VENUE_FLAG_HOME, &f, -1);
   else
     f.stadium_id = home->stadium;
+}
+
+// ---- Finals tournaments ----
+
+bool wc_is_entrant(const COMP& comp, const CLUB* team) {
+  for (int i = 0; team && comp.entrants && i < comp.entrant_count && i < comp.entrant_capacity; ++i)
+    if (comp.entrants[i].club == team->id) return true;
+  return false;
+}
+
+std::vector<CLUB*> wc_entrant_teams(const COMP& comp) {
+  std::vector<CLUB*> out;
+  for (int i = 0; comp.entrants && i < comp.entrant_count && i < comp.entrant_capacity; ++i)
+    out.push_back(club_at(comp.entrants[i].club));
+  return out;
+}
+
+bool wc_check_finals_lists(COMP& comp, int capacity, int stages, bool& made, const char* source) {
+  made = false;
+  if (comp.entrant_capacity != capacity || comp.entrant_count > capacity || comp.entrant_count < 0 ||
+      (comp.entrants == nullptr && comp.entrant_count > 0) || comp.stage_capacity != stages) {
+    report_failure(source, __LINE__, "the finals' entrants or stages do not fit", FailureKind::load_game);
+    return false;
+  }
+  if (!comp.entrants) {
+    comp.entrants = new ENTRANT[static_cast<std::size_t>(capacity)];
+    for (int i = 0; i < capacity; ++i) comp.entrants[i] = {-1, 0, 0};
+    made = true;
+  }
+  return true;
+}
+
+bool wc_build_finals_groups(LEAGUE& comp, const std::vector<std::vector<CLUB*>>& groups, int group_teams,
+                            const int8_t places[4], int16_t group_rounds, const char* source) {
+  if (groups.empty() || groups[0].size() != static_cast<std::size_t>(group_teams) || comp.calendar.empty()) {
+    report_failure(source, __LINE__, "group A could not be built");
+    return false;
+  }
+  comp.free_table();
+  comp.team_count = static_cast<int16_t>(group_teams);
+  for (int i = 0; i < group_teams; ++i) comp.set_table_row(i, groups[0][static_cast<std::size_t>(i)], 0);
+  comp.match_rounds = -1;
+  comp.announce_groups();
+  if (!comp.build_schedule()) {
+    report_failure(source, __LINE__, "group A could not be scheduled");
+    return false;
+  }
+  comp.sort_table();
+  const int32_t slots = static_cast<int32_t>(groups.size());
+  if (!comp.stages || comp.stage_capacity < slots) {
+    report_failure(source, __LINE__, "no stage slots for the groups");
+    return false;
+  }
+  for (int32_t i = 0; i + 1 < slots; ++i) {
+    const std::vector<CLUB*>& teams = groups[static_cast<std::size_t>(i + 1)];
+    std::unique_ptr<STAGE_CALENDAR> table = comp.get_calendar(i);
+    comp.last_stage = i;
+    if (teams.size() != static_cast<std::size_t>(group_teams) || !table) {
+      // The slot stays empty and counts as played, so the edition still ends.
+      report_failure(source, __LINE__, "a group could not be built");
+      continue;
+    }
+    auto* built = new LEAGUE_STAGE(&comp, static_cast<int16_t>(group_teams), teams.data(), comp.round_count,
+                                   comp.record(), table->league_rounds.data(),
+                                   static_cast<int16_t>(table->league_rounds.size()), comp.win_points, comp.draw_points,
+                                   comp.fixture_kind, comp.tie_breaks, places, comp.year, static_cast<int8_t>(i),
+                                   table->stage_code, comp.weight, comp.scope, comp.fixture_rules, comp.league_flags,
+                                   group_rounds, 0, PRIZE_NONE);
+    delete comp.stages[i];
+    comp.stages[i] = built;
+    built->announce_groups();
+  }
+  return true;
+}
+
+bool wc_read_pot_table(std::FILE* f, WC_POT_ENTRY* out, int count, uint8_t last_pot, bool taken, const char* source) {
+  std::vector<WC_POT_ENTRY> read(static_cast<std::size_t>(std::max(count, 0)));
+  for (WC_POT_ENTRY& p : read) {
+    int32_t club = -1;
+    uint8_t pot = 0;
+    if (!wc_read_club_indexes(f, &club, 1, true, source)) return false;
+    if (!wc_read_bounded<uint8_t>(f, pot, 0, 255, source, "short pot table")) return false;
+    if (pot > last_pot && !(taken && pot == WC_POT_TAKEN)) {
+      report_failure(source, __LINE__, "a pot code out of range", FailureKind::load_game);
+      return false;
+    }
+    p = {club, pot};
+  }
+  std::copy(read.begin(), read.end(), out);
+  return true;
+}
+
+void wc_finals_knockout_honours(COMP& comp, CUP* knockout, const CLUB* club, int outcome, const FIXTURE* fixture,
+                                uint8_t* audience, int8_t low, int16_t steps, uint8_t winner_audience) {
+  const COMP_RECORD* rec = comp.record();
+  const MATCH_RECORD* match = knockout ? knockout->deciding_match() : nullptr;
+  switch (outcome) {
+    case CUP_TEAM_IN: {
+      int r = -1;
+      for (int k = 0; knockout && fixture && k < knockout->round_count; ++k)
+        if (knockout->rounds[k].round_index == fixture->round_index) r = k;
+      const bool next = r >= 0 && r + 1 < knockout->round_count &&
+                        knockout->rounds[r + 1].round_code != ROUND_THIRD_PLACE;
+      if (staff_records && next)
+        staff_records->add_final_position(club, rec, comp.year, knockout->rounds[r + 1].round_code,
+                                          scale_progress(low, 100, static_cast<int16_t>(r), steps));
+      return;
+    }
+    case CUP_TEAM_WINNER:
+      if (staff_records && fixture) staff_records->add_cup_win(club, fixture, match);
+      if (audience) *audience = winner_audience;
+      break;
+    case CUP_TEAM_RUNNER_UP:
+      if (staff_records && fixture) staff_records->add_runner_up(club, fixture, match);
+      break;
+    case CUP_TEAM_THIRD:
+      if (staff_records && fixture) staff_records->add_third_place(club, fixture, match);
+      break;
+    case CUP_TEAM_FOURTH:
+      break;
+    case CUP_TEAM_OUT:
+    case -1: {
+      // A beaten semi-finalist plays on in a third-place match.
+      const CUP_TEAM* entry = knockout ? knockout->find_cup_team(club) : nullptr;
+      if (entry && entry->status != CUP_TEAM_OUT) return;
+      if (staff_records && fixture) staff_records->add_round_reached(club, rec, comp.year, fixture->round_code);
+      break;
+    }
+    default:
+      return;
+  }
+  wc_zone_release(club);
 }

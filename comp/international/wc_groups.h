@@ -21,6 +21,7 @@ class CUP;
 class CUP_STAGE;
 class LEAGUE;
 class LEAGUE_STAGE;
+struct WC_POT_ENTRY;
 struct CLUB;
 struct ENTRANT;
 struct TABLE_ROW;
@@ -134,3 +135,29 @@ bool wc_fixed_groups(const int32_t* const (*rows)[6], int count, std::vector<std
 // sides, kept on its day, at the home side's ground.
 void wc_fill_group_match(const LEAGUE& comp, FIXTURE& f, int32_t g, int16_t stage_code, const DATE& date,
                          const CLUB* home, const CLUB* away);
+
+// ---- Finals tournaments (the World Cup and the European championship) ----
+
+// Whether the entrant list counts the team, and its counted teams.
+bool wc_is_entrant(const COMP& comp, const CLUB* team);
+std::vector<CLUB*> wc_entrant_teams(const COMP& comp);
+// After the framework's file: the entrant list holds `capacity` places (a missing list
+// comes back empty) and the stage array `stages` slots; false (reported as a failed load)
+// otherwise. Whether the list had to be made is told through `made`.
+bool wc_check_finals_lists(COMP& comp, int capacity, int stages, bool& made, const char* source);
+// The drawn groups of a finals into the competition: groups[0] its own table, announced,
+// scheduled and sorted; groups[g] its stage g - 1 (a single round robin on the stage's
+// calendar). A group short of teams stays an empty slot, which counts as played. False
+// (reported) when the own table cannot be built.
+bool wc_build_finals_groups(LEAGUE& comp, const std::vector<std::vector<CLUB*>>& groups, int group_teams,
+                            const int8_t places[4], int16_t group_rounds, const char* source);
+// `count` entries of a pot table: a national team or none, and a pot up to `last_pot`
+// (or 255 taken when `taken` is allowed); false (reported as a failed load) otherwise,
+// `out` left as it was.
+bool wc_read_pot_table(std::FILE* f, WC_POT_ENTRY* out, int count, uint8_t last_pot, bool taken, const char* source);
+// The staff records of a knock-out fate (through, winner, runner-up, third, out) and the
+// nation's next competition once the team is out; a through team is credited with the
+// next round at scale_progress(low, 100, round, steps); the winner's audience becomes
+// `winner_audience`.
+void wc_finals_knockout_honours(COMP& comp, CUP* knockout, const CLUB* club, int outcome, const FIXTURE* fixture,
+                                uint8_t* audience, int8_t low, int16_t steps, uint8_t winner_audience);

@@ -226,17 +226,9 @@ void WORLD_CUP::clear_pots() {
   draw_year_offset = -1;
 }
 
-bool WORLD_CUP::is_entrant(const CLUB* team) const {
-  for (int i = 0; team && entrants && i < entrant_count && i < entrant_capacity; ++i)
-    if (entrants[i].club == team->id) return true;
-  return false;
-}
+bool WORLD_CUP::is_entrant(const CLUB* team) const { return wc_is_entrant(*this, team); }
 
-std::vector<CLUB*> WORLD_CUP::entrant_teams() const {
-  std::vector<CLUB*> out;
-  for (int i = 0; entrants && i < entrant_count && i < entrant_capacity; ++i) out.push_back(club_at(entrants[i].club));
-  return out;
-}
+std::vector<CLUB*> WORLD_CUP::entrant_teams() const { return wc_entrant_teams(*this); }
 
 bool WORLD_CUP::add_qualifier(CLUB* team) {
   if (!team || !entrants || entrant_count >= entrant_capacity) {
@@ -435,44 +427,14 @@ void WORLD_CUP::start_group_phase() {
       if (d.group == g && teams.size() < static_cast<std::size_t>(WC_GROUP_TEAMS)) teams.push_back(club_at(d.club));
     return teams;
   };
-  const std::vector<CLUB*> first = teams_of(1);
-  if (first.size() != static_cast<std::size_t>(WC_GROUP_TEAMS) || calendar.empty()) {
-    report_failure(kWorldCupSource, __LINE__, "group A could not be built");
-    return;
-  }
-  team_count = WC_GROUP_TEAMS;
-  make_rows();
-  for (int i = 0; i < WC_GROUP_TEAMS; ++i) set_table_row(i, first[static_cast<std::size_t>(i)], 0);
-  match_rounds = -1;
-  announce_groups();
-  if (!build_schedule()) {
-    report_failure(kWorldCupSource, __LINE__, "group A could not be scheduled");
-    return;
-  }
-  sort_table();
+  std::vector<std::vector<CLUB*>> groups;
+  for (int g = 1; g <= WC_GROUPS; ++g) groups.push_back(teams_of(g));
   if (!stages || stage_capacity < WC_STAGES) {
     free_stages();
     stages = new COMP*[WC_STAGES]();
     stage_capacity = WC_STAGES;
   }
-  for (int i = 0; i < WC_GROUPS - 1; ++i) {
-    const std::vector<CLUB*> teams = teams_of(i + 2);
-    std::unique_ptr<STAGE_CALENDAR> table = get_calendar(i);
-    last_stage = i;
-    if (teams.size() != static_cast<std::size_t>(WC_GROUP_TEAMS) || !table) {
-      // The slot stays empty and counts as played, so the edition still ends.
-      report_failure(kWorldCupSource, __LINE__, "a group could not be built");
-      continue;
-    }
-    auto* built = new LEAGUE_STAGE(this, WC_GROUP_TEAMS, teams.data(), round_count, record(),
-                                   table->league_rounds.data(), static_cast<int16_t>(table->league_rounds.size()),
-                                   win_points, draw_points, fixture_kind, tie_breaks, kWcPlaces, year,
-                                   static_cast<int8_t>(i), table->stage_code, WC_WEIGHT, scope, fixture_rules,
-                                   league_flags, kWcGroupRounds, 0, PRIZE_NONE);
-    delete stages[i];
-    stages[i] = built;
-    built->announce_groups();
-  }
+  if (!wc_build_finals_groups(*this, groups, WC_GROUP_TEAMS, kWcPlaces, kWcGroupRounds, kWorldCupSource)) return;
   rank_teams();
   reset_yellow_cards(ruling_body);
 }
@@ -553,49 +515,12 @@ int WORLD_CUP::record_staff_honours(const CLUB* club, int outcome, int stage, ui
     if (outcome == ROW_QUALIFIED_FROM_GROUP) {
       if (staff_records) staff_records->add_final_position(club, rec, year, 20, 30);
     } else if (outcome == ROW_OUT_OF_CONTENTION) {
-      if (staff_records) staff_records->add_competition_result(club, rec, year);
-      wc_zone_release(club);
+      wc_zone_team_out(*this, club);
     }
     return 0;
   }
-  auto* knockout = dynamic_cast<CUP*>(get_stage(WC_KNOCKOUT_STAGE));
-  const MATCH_RECORD* match = knockout ? knockout->deciding_match() : nullptr;
-  switch (outcome) {
-    case CUP_TEAM_IN: {
-      int r = -1;
-      for (int k = 0; knockout && fixture && k < knockout->round_count; ++k)
-        if (knockout->rounds[k].round_index == fixture->round_index) r = k;
-      const bool next = r >= 0 && r + 1 < knockout->round_count &&
-                        knockout->rounds[r + 1].round_code != ROUND_THIRD_PLACE;
-      if (staff_records && next)
-        staff_records->add_final_position(club, rec, year, knockout->rounds[r + 1].round_code,
-                                          scale_progress(50, 100, static_cast<int16_t>(r), 5));
-      return 0;
-    }
-    case CUP_TEAM_WINNER:
-      if (staff_records && fixture) staff_records->add_cup_win(club, fixture, match);
-      if (result_kind) *result_kind = 4;
-      break;
-    case CUP_TEAM_RUNNER_UP:
-      if (staff_records && fixture) staff_records->add_runner_up(club, fixture, match);
-      break;
-    case CUP_TEAM_THIRD:
-      if (staff_records && fixture) staff_records->add_third_place(club, fixture, match);
-      break;
-    case CUP_TEAM_FOURTH:
-      break;
-    case CUP_TEAM_OUT:
-    case -1: {
-      // A beaten semi-finalist plays on in the third-place match.
-      const CUP_TEAM* entry = knockout ? knockout->find_cup_team(club) : nullptr;
-      if (entry && entry->status != CUP_TEAM_OUT) return 0;
-      if (staff_records && fixture) staff_records->add_round_reached(club, rec, year, fixture->round_code);
-      break;
-    }
-    default:
-      return 0;
-  }
-  wc_zone_release(club);
+  wc_finals_knockout_honours(*this, dynamic_cast<CUP*>(get_stage(WC_KNOCKOUT_STAGE)), club, outcome, fixture,
+                             result_kind, 50, 5, 4);
   return 0;
 }
 
@@ -629,36 +554,17 @@ void WORLD_CUP::next_edition() {
 int WORLD_CUP::load_from_disk(int flag) {
   const int loaded = wc_load_league(*this, flag, own_fields_bad_);
   if (loaded != 1) return loaded;
-  if (entrant_capacity != WC_FINALS_TEAMS || entrant_count > WC_FINALS_TEAMS ||
-      (entrants == nullptr && entrant_count > 0) || (stage_capacity != WC_STAGES)) {
-    report_failure(kWorldCupSource, __LINE__, "the finals' entrants or stages do not fit", FailureKind::load_game);
-    return 0;
-  }
+  bool made = false;
+  if (!wc_check_finals_lists(*this, WC_FINALS_TEAMS, WC_STAGES, made, kWorldCupSource)) return 0;
   // A list saved without a count comes back empty: its pre-filled places are made again.
-  if (!entrants) {
-    entrants = new ENTRANT[WC_FINALS_TEAMS];
-    for (int i = 0; i < WC_FINALS_TEAMS; ++i) entrants[i] = {-1, 0, 0};
-    prefill_entrants(false);
-  }
+  if (made) prefill_entrants(false);
   return 1;
 }
 
 int WORLD_CUP::load_own_fields(std::FILE* f) {
   std::array<WC_POT_ENTRY, WC_FINALS_TEAMS> read{};
   int16_t day = 0, offset = 0;
-  bool ok = true;
-  for (WC_POT_ENTRY& p : read) {
-    int32_t club = -1;
-    uint8_t pot = 0;
-    ok = ok && wc_read_club_indexes(f, &club, 1, true, kWorldCupSource);
-    ok = ok && wc_read_bounded<uint8_t>(f, pot, 0, 255, kWorldCupSource, "short pot table");
-    if (ok && pot > WC_POT_LAST && pot != WC_POT_TAKEN) {
-      report_failure(kWorldCupSource, __LINE__, "a pot code out of range", FailureKind::load_game);
-      ok = false;
-    }
-    if (!ok) break;
-    p = {club, pot};
-  }
+  bool ok = wc_read_pot_table(f, read.data(), WC_FINALS_TEAMS, WC_POT_LAST, true, kWorldCupSource);
   ok = ok && wc_read_day(f, day, kWorldCupSource);
   ok = ok && wc_read_bounded<int16_t>(f, offset, -1, -1, kWorldCupSource, "a draw year offset out of range");
   if (!ok) {
