@@ -274,7 +274,8 @@ void EURO_CHAMP::seed() {
 }
 
 void EURO_CHAMP::draw() {
-  if (rows) return;
+  if (rows || draw_tried_) return;
+  draw_tried_ = true;
   std::vector<CLUB*> groups[EURO_GROUPS];
   for (int i = 0; i < EURO_TEAMS; ++i) {
     CLUB* team = club_at(seeding[static_cast<std::size_t>(i)].club);
@@ -408,6 +409,7 @@ void EURO_CHAMP::next_edition() {
   }
   year = static_cast<int16_t>(year + 4);
   last_stage = -1;
+  draw_tried_ = false;
   clear_seeding();
   build_participants();
   if (setup_edition() != 1) report_failure(kEuroSource, __LINE__, "the next finals could not be set up");

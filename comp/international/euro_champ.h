@@ -76,4 +76,6 @@ class EURO_CHAMP final : public LEAGUE {
  private:
   void clear_seeding();
   bool own_fields_bad_ = false;
+  // The draw is tried once an edition (a failure is reported once).
+  bool draw_tried_ = false;
 };

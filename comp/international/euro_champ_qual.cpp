@@ -204,6 +204,7 @@ void EURO_CHAMP_QUAL::reset_edition() {
   class_value_2 = 0;
   finished = 0;
   playoff_marks_done = 0;
+  draw_tried_ = false;
   idle = 1;
 }
 
@@ -282,6 +283,8 @@ void EURO_CHAMP_QUAL::build_runners_up_table() {
 }
 
 bool EURO_CHAMP_QUAL::draw() {
+  if (draw_tried_) return false;
+  draw_tried_ = true;
   choose_entrants();
   std::vector<int> sizes;
   for (int g = 0; g < EURO_QUAL_GROUPS; ++g) sizes.push_back(group_size(host_count, g));

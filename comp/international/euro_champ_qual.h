@@ -106,4 +106,6 @@ class EURO_CHAMP_QUAL final : public LEAGUE {
   // A qualifier to the finals (points factor, the finals' national-team entry or not).
   int hand_over(const CLUB* team, int16_t factor, uint8_t* audience, bool enter);
   bool own_fields_bad_ = false;
+  // The draw is tried once an edition (a failure is reported once).
+  bool draw_tried_ = false;
 };
