@@ -157,8 +157,8 @@ void EURO_CHAMP::build_participants() {
   }
   for (int i = 0; i < EURO_TEAMS; ++i) entrants[i] = {-1, 0, 0};
   entrant_count = 0;
+  // A world without the finals' hosts starts the list empty: no fault of the game.
   const EURO_HOST_TEAMS hosts = euro_finals_hosts(year);
-  if (!hosts.host) report_failure(kEuroSource, __LINE__, "no hosts for the finals");
   for (CLUB* host : {hosts.host, hosts.cohost})
     if (host) entrants[entrant_count++] = {host->id, kEuroHost, 0};
   for (int i = 0; i < EURO_TEAMS - 2; ++i)
@@ -243,7 +243,9 @@ void EURO_CHAMP::seed() {
   if (entrant_count < EURO_TEAMS) {
     // A world whose qualifying did not run fills the places from the preset teams, then
     // from the European nations.
-    if (comp_object(idx::EUROPEAN_CHAMPIONSHIP_QUALIFYING))
+    // Only a qualifying played out for these finals should have filled them.
+    const auto* qualifying = dynamic_cast<EURO_CHAMP_QUAL*>(comp_object(idx::EUROPEAN_CHAMPIONSHIP_QUALIFYING));
+    if (qualifying && qualifying->year + 2 == year && qualifying->playoff_marks_done)
       report_failure(kEuroSource, __LINE__, "fewer than 16 teams at the seeding");
     auto fill = [&](CLUB* team) {
       if (team && entrant_count < EURO_TEAMS && !is_participant(team)) entrants[entrant_count++] = {team->id, 0, 0};

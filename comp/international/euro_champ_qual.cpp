@@ -253,10 +253,8 @@ void EURO_CHAMP_QUAL::choose_entrants() {
         *h = -1;
     }
   }
-  if (hosts < 1 || hosts > 2) {
-    report_failure(kQualSource, __LINE__, "the finals' host count is out of range");
-    hosts = 1;
-  }
+  // Finals without a European host in this world (or none known) are drawn as for one.
+  if (hosts < 1) hosts = 1;
   host_count = static_cast<int8_t>(hosts);
   // Only as many entrants as the groups have places: the weakest of the rest stay out.
   const int wanted = kQualEntrantsBase - hosts;
@@ -266,7 +264,11 @@ void EURO_CHAMP_QUAL::choose_entrants() {
     if (CLUB* team = nation_national_team(&nation)) qual_entrants.push_back(team);
   }
   const std::size_t places = static_cast<std::size_t>(group_places(host_count));
-  if (qual_entrants.size() < places) report_failure(kQualSource, __LINE__, "too few European nations to qualify");
+  if (qual_entrants.size() < places) {
+    // A world short of European nations plays no edition, which is no fault of the game.
+    qual_entrants.clear();
+    return;
+  }
   std::stable_sort(qual_entrants.begin(), qual_entrants.end(), qual_by_reputation);
   if (qual_entrants.size() > places) qual_entrants.resize(places);
 }
@@ -288,6 +290,7 @@ bool EURO_CHAMP_QUAL::draw() {
   choose_entrants();
   std::vector<int> sizes;
   for (int g = 0; g < EURO_QUAL_GROUPS; ++g) sizes.push_back(group_size(host_count, g));
+  if (qual_entrants.empty()) return false;
   const std::vector<std::vector<CLUB*>> table = wc_draw_into_groups(qual_entrants, sizes);
   if (!build_groups(table, true)) {
     qual_entrants.clear();
