@@ -191,7 +191,7 @@ void EuroChamp::check_draw(const std::vector<int32_t*>& hosts, int places) {
   for (int32_t n = 0; n < db_nation_count; ++n) {
     if (db_nations[n].continent != idx::EUROPE || !nation_national_team(&db_nations[n])) continue;
     const CLUB* t = nation_national_team(&db_nations[n]);
-    const bool in = drawn.count(t->id) == 1;
+    const bool in = drawn.count(+t->id) == 1;
     ++europeans;
     EXPECT_EQ(qual->stats->find_team(t) != nullptr && qual->stats->team_stat_value(t, 18) > 0, in) << t->long_name;
   }
@@ -297,10 +297,10 @@ TEST_F(EuroChamp, TheFinalsSeedHostsAndHolderFirstAndCrossTheGroups) {
   }
   finals->seed();
   db_comp_history[0] = kept;
-  EXPECT_EQ(finals->seeding[0].club, team(idx::PORTUGAL));
+  EXPECT_EQ(+finals->seeding[0].club, team(idx::PORTUGAL));
   // With one host the holder is sorted again with the rest, from place 2 on.
   std::vector<int32_t> rest;
-  for (int i = 2; i < EURO_TEAMS; ++i) rest.push_back(finals->seeding[static_cast<std::size_t>(i)].club);
+  for (int i = 2; i < EURO_TEAMS; ++i) rest.push_back(+finals->seeding[static_cast<std::size_t>(i)].club);
   EXPECT_TRUE(std::is_sorted(rest.begin(), rest.end(), [](int32_t a, int32_t b) {
     return club_at(a)->reputation > club_at(b)->reputation;
   }));
@@ -335,10 +335,10 @@ TEST_F(EuroChamp, TheFinalsSeedHostsAndHolderFirstAndCrossTheGroups) {
   // The final on the Sunday nearest 30 June at the national stadium, after a fixed tree.
   ASSERT_EQ(ko->round_count, 3);
   const CUP_ROUND& final_round = ko->rounds[2];
-  EXPECT_EQ(final_round.round_code, ROUND_FINAL);
-  EXPECT_EQ(final_round.venue_kind, 4);
+  EXPECT_EQ(+final_round.round_code, ROUND_FINAL);
+  EXPECT_EQ(+final_round.venue_kind, 4);
   const DATE final_day(30, 5, 2004, 6);
-  EXPECT_EQ(final_round.match_day, final_day.get_day_of_year());
+  EXPECT_EQ(+final_round.match_day, final_day.get_day_of_year());
   for (int r = 0; r < 3; ++r) EXPECT_NE(ko->rounds[r].match_rules & CUP_RULE_FIXED, 0) << r;
 }
 
@@ -422,8 +422,8 @@ TEST_F(EuroChamp, OwnFieldsComeBackThroughTheTempFileAndBadOnesAreRefused) {
   ASSERT_EQ(qual->played.size(), 4u);
   for (std::size_t i = 0; i < played.size(); ++i) EXPECT_TRUE(same_fixture(qual->played[i], played[i])) << i;
   for (int i = 0; i < EURO_TEAMS; ++i) {
-    EXPECT_EQ(finals->seeding[static_cast<std::size_t>(i)].club, seeding[static_cast<std::size_t>(i)].club);
-    EXPECT_EQ(finals->seeding[static_cast<std::size_t>(i)].pot, seeding[static_cast<std::size_t>(i)].pot);
+    EXPECT_EQ(+finals->seeding[static_cast<std::size_t>(i)].club, +seeding[static_cast<std::size_t>(i)].club);
+    EXPECT_EQ(+finals->seeding[static_cast<std::size_t>(i)].pot, +seeding[static_cast<std::size_t>(i)].pot);
   }
 
   auto bytes_of = [](COMP& c) {
@@ -479,7 +479,7 @@ TEST_F(EuroChamp, OwnFieldsComeBackThroughTheTempFileAndBadOnesAreRefused) {
     EXPECT_EQ(boxes.count(), 1u);
   }
   EXPECT_EQ(qual->played.size(), 4u);
-  EXPECT_EQ(finals->seeding[0].club, seeding[0].club);
+  EXPECT_EQ(+finals->seeding[0].club, +seeding[0].club);
 }
 
 }  // namespace
