@@ -112,6 +112,8 @@ class FIXTURE_MANAGER {
                       int highest_round, int32_t club, int32_t second_club, int n, LLIST* out, int played,
                       int stage, int first_team, int odd_results);
   bool comp_plays_on(const DATE* date, int32_t comp);
+  // Whether the competition has a fixture on the date in any time slot.
+  bool has_fixture_on(const DATE& date, const COMP_RECORD* comp);
   bool stadium_booked(const STADIUM* stadium, int day, int year, int slot);
 
   int year() const { return year_; }

@@ -411,6 +411,10 @@ bool FIXTURE_MANAGER::comp_plays_on(const DATE* date, int32_t comp) {
   return false;
 }
 
+bool FIXTURE_MANAGER::has_fixture_on(const DATE& date, const COMP_RECORD* comp) {
+  return comp && comp_plays_on(&date, comp->id);
+}
+
 bool FIXTURE_MANAGER::stadium_booked(const STADIUM* stadium, int day, int year, int slot) {
   if (!stadium) return false;
   GROUP_SET groups;

@@ -5,7 +5,8 @@
 // accepts must lie within the ranges its class relies on. Each qualifying zone reads its
 // exempt count, entrants and (Europe) its played group fixtures; the North and Central
 // American zone its three exempt counts and 35 entries. A cup zone's refusal takes the cup
-// files' road.
+// files' road. The European championship's qualifying reads its played group fixtures,
+// host count and play-off mark, its finals their seeding list.
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
@@ -13,6 +14,8 @@
 
 #include "comp/cup_file.h"
 #include "comp/international/wc_african_cup.h"
+#include "comp/international/euro_champ.h"
+#include "comp/international/euro_champ_qual.h"
 #include "comp/international/wc_asia_league.h"
 #include "comp/international/wc_concacaf_cup.h"
 #include "comp/international/wc_europe_league.h"
@@ -107,6 +110,28 @@ void read_concacaf(std::FILE* f) {
       zone.zone_entrants.size() != static_cast<std::size_t>(WC_CONCACAF_ENTRANTS))
     __builtin_trap();
   check_entrants(zone.zone_entrants);
+// The European qualifying's played fixtures name a competition and two clubs, its host
+// count is one or two and its play-off mark a flag.
+void read_euro_qualifying(std::FILE* f) {
+  EURO_CHAMP_QUAL qual(2001, comp_at(idx::EUROPEAN_CHAMPIONSHIP_QUALIFYING));
+  if (qual.load_own_fields(f) != 1) return;
+  if (qual.played.size() > static_cast<std::size_t>(EURO_QUAL_MAX_PLAYED)) __builtin_trap();
+  for (const FIXTURE& fx : qual.played)
+    if (fx.comp_id < 0 || fx.comp_id >= db_comp_count || fx.home_id < 0 || fx.home_id >= db_club_count ||
+        fx.away_id < 0 || fx.away_id >= db_club_count)
+      __builtin_trap();
+  if (qual.host_count < 1 || qual.host_count > 2 || qual.playoff_marks_done < 0 || qual.playoff_marks_done > 1)
+    __builtin_trap();
+}
+
+// The European finals' seeding list: national teams (or none) in pots 0 to 3, a day of the
+// year and no year offset.
+void read_euro_finals(std::FILE* f) {
+  EURO_CHAMP finals(2001, comp_at(idx::EUROPEAN_FOOTBALL_CHAMPIONSHIP));
+  if (finals.load_own_fields(f) != 1) return;
+  for (const WC_POT_ENTRY& s : finals.seeding)
+    if ((s.club != -1 && !is_national_team_index(s.club)) || s.pot > EURO_POT_LAST) __builtin_trap();
+  if (finals.seeding_day < 0 || finals.seeding_day > 365 || finals.seeding_year_offset != 0) __builtin_trap();
 }
 
 struct WC_FIELDS_READER {
@@ -121,6 +146,8 @@ const WC_FIELDS_READER kReaders[] = {
     {"WC_ASIA_LEAGUE", read_asia},
     {"WC_AFRICAN_CUP", read_africa},
     {"WC_CONCACAF_CUP", read_concacaf},
+    {"EURO_CHAMP_QUAL", read_euro_qualifying},
+    {"EURO_CHAMP", read_euro_finals},
 };
 constexpr std::size_t kReaderCount = sizeof kReaders / sizeof kReaders[0];
 

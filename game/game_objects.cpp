@@ -146,6 +146,8 @@
 #include "comp/stadium.h"
 #include "comp/uefa_seeding.h"
 #include "comp/fix_man.h"
+#include "comp/international/euro_champ.h"
+#include "comp/international/euro_champ_qual.h"
 #include "comp/international/wc_asia_league.h"
 #include "comp/international/wc_african_cup.h"
 #include "comp/international/world_cup.h"
@@ -1322,6 +1324,8 @@ void register_comp_classes(CompClasses& classes) {
   join<FIFA_CONFED>(classes, "FIFA_CONFED");
   join<OCEANIA_NATIONS>(classes, "OCEANIA_NATIONS");
   join<OLYMPICS>(classes, "OLYMPICS");
+  join<EURO_CHAMP_QUAL>(classes, "EURO_CHAMP_QUAL");
+  join<EURO_CHAMP>(classes, "EURO_CHAMP");
 }
 
 uint32_t configured_option_flags() { return game_config ? game_config->flags : 0; }

@@ -9,6 +9,7 @@
 #include "comp/cup_texts.h"
 #include "comp/english_shared.h"
 #include "comp/fix_man.h"
+#include "comp/international/wc_groups.h"
 #include "comp/international/wc_zone_fields.h"
 #include "comp/league_stage.h"
 #include "comp/national_shared.h"
@@ -35,18 +36,11 @@ constexpr int8_t kEurTieBreaks[4] = {TIE_BREAK_HEAD_TO_HEAD, TIE_BREAK_GOAL_DIFF
                                      TIE_BREAK_AWAY_GOALS};
 constexpr int8_t kEurRunnersUpTieBreaks[4] = {TIE_BREAK_GOAL_DIFFERENCE, TIE_BREAK_GOALS_FOR, TIE_BREAK_AWAY_GOALS, 0};
 constexpr int8_t kEurGroupPlaces[4] = {1, 0, 0, 0};
-constexpr int8_t kEurNoPlaces[4] = {0, 0, 0, 0};
+const WC_GROUP_RULES kEurGroupRules{kEurTieBreaks, kEurGroupPlaces, kEurWeight, kEurFlags};
 constexpr int kEurDrawSwaps = 20;
 constexpr int kEurMaxPots = 6;
 // Expected places from 12 on hope for a play-off at best.
 constexpr int kEurQualifyingLine = 12;
-
-// The ten group rounds.
-constexpr WC_ROUND_DATE kEurRounds[10] = {
-    {2, SEP, 0, ENG_SAT, AFT},  {6, SEP, 0, ENG_WED, EVE},  {7, OCT, 0, ENG_SAT, AFT}, {11, OCT, 0, ENG_WED, EVE},
-    {24, MAR, 1, ENG_SAT, AFT}, {28, MAR, 1, ENG_WED, EVE}, {6, JUN, 1, ENG_WED, EVE}, {2, SEP, 1, ENG_SAT, AFT},
-    {6, SEP, 1, ENG_WED, EVE},  {7, OCT, 1, ENG_SAT, AFT},
-};
 
 // The 2000 edition's nine groups, each nation by its key, and their 230 fixtures, the
 // home side first, each side by its place in its group.
@@ -184,18 +178,8 @@ const EUR_FIXED_MATCH kEurFixedMatches[WC_EUROPE_FIXED_FIXTURES] = {
 };
 
 // The rows of a table in place order.
-std::vector<TABLE_ROW*> eur_rows_in_order(LEAGUE* table) {
-  std::vector<TABLE_ROW*> out;
-  for (int i = 0; table && table->rows && i < table->team_count; ++i) out.push_back(&table->rows[i]);
-  std::stable_sort(out.begin(), out.end(), [](const TABLE_ROW* a, const TABLE_ROW* b) { return a->position < b->position; });
-  return out;
-}
+std::vector<TABLE_ROW*> eur_rows_in_order(LEAGUE* table) { return wc_rows_in_order(table); }
 
-// The national team of a nation index global's nation, or none.
-CLUB* eur_team_of(const int32_t* nation) {
-  const NATION* n = nation ? nation_at(*nation) : nullptr;
-  return n ? nation_national_team(n) : nullptr;
-}
 
 // Expected place by reputation rank i (from 0) for each format.
 int eur_expected_place(int format, int i) {
@@ -212,18 +196,7 @@ int eur_expected_place(int format, int i) {
     if (i <= bands[k].last) return bands[k].place;
 }
 
-// The achieved-place band of a group place (1..6) in outcome byte 0, 1 or 2.
-uint8_t eur_group_band(int byte, uint8_t place) {
-  switch (place) {
-    case 1: return 1;
-    case 2: return byte == 1 ? 10 : 16;
-    case 3: return 19;
-    case 4: return 28;
-    case 5: return 37;
-    case 6: return 46;
-    default: return place;
-  }
-}
+uint8_t eur_group_band(int byte, uint8_t place) { return wc_europe_group_band(byte, place); }
 
 double eur_stat(COMP_STATS* stats, const CLUB* team, int stat) {
   if (!stats || !team) {
@@ -329,147 +302,39 @@ void WC_EUROPE_LEAGUE::next_edition() {
 }
 
 std::unique_ptr<STAGE_CALENDAR> WC_EUROPE_LEAGUE::get_calendar(int32_t stage) {
-  if (stage >= -1 && stage <= last_group_stage()) {
-    return wc_group_calendar(kEurRounds, static_cast<int>(std::size(kEurRounds)), year,
-                             static_cast<int16_t>(WC_EUROPE_GROUP_CODE + 1 + stage));
-  }
-  if (stage == playoff_stage()) {
-    const int16_t teams = static_cast<int16_t>(playoff_team_count(format));
-    // Both dates fall in the year after the edition's: every month is before the 13th.
-    const NAT_CUP_ROW row{11, OCT, ENG_WED, 11, NOV, ENG_SAT, AFT, 0, WC_EUROPE_PLAYOFF_ROUND, teams,
-                          static_cast<int16_t>(teams / 2), teams, 0, 2, 4, 0, 0,
-                          static_cast<int16_t>(CUP_RULE_EXTRA_TIME | CUP_RULE_PENALTIES), 10, 0, 0, 0};
-    auto table = std::make_unique<STAGE_CALENDAR>();
-    table->stage_code = 0;
-    table->cup_rounds = nat_cup_rounds(&row, 1, year, 12);
-    return table;
-  }
+  if (stage >= -1 && stage <= last_group_stage())
+    return wc_europe_group_calendar(year, static_cast<int16_t>(WC_EUROPE_GROUP_CODE + 1 + stage));
+  if (stage == playoff_stage()) return wc_europe_playoff_calendar(year, static_cast<int16_t>(playoff_team_count(format)));
   return nullptr;
 }
 
 // ---- The groups ----
 
-LEAGUE_STAGE* WC_EUROPE_LEAGUE::new_group_stage(int32_t g, const std::vector<CLUB*>& clubs, bool with_schedule) {
-  std::unique_ptr<STAGE_CALENDAR> table = get_calendar(g);
-  if (!table) return nullptr;
-  const int16_t n = static_cast<int16_t>(clubs.size());
-  const int16_t matches = static_cast<int16_t>(2 * (n - 1));
-  auto* group = new LEAGUE_STAGE(this, n, clubs.data(), 2, record(), with_schedule ? table->league_rounds.data() : nullptr,
-                                 with_schedule ? static_cast<int16_t>(table->league_rounds.size()) : int16_t{0},
-                                 win_points, draw_points, fixture_kind, kEurTieBreaks, kEurGroupPlaces, year,
-                                 static_cast<int8_t>(g), table->stage_code, kEurWeight, scope, 0, kEurFlags, matches, 0,
-                                 PRIZE_NONE);
-  if (!with_schedule) {
-    // The fixed fixtures come from outside; the group keeps the edition's dates.
-    group->calendar = table->league_rounds;
-    group->calendar_count = static_cast<int16_t>(group->calendar.size());
-  }
-  return group;
-}
-
 std::vector<std::vector<CLUB*>> WC_EUROPE_LEAGUE::draw_groups() {
   const int groups = group_count(format);
-  std::vector<std::vector<CLUB*>> slots(static_cast<std::size_t>(groups));
-  std::vector<int> order(static_cast<std::size_t>(groups));
-  for (int g = 0; g < groups; ++g) order[static_cast<std::size_t>(g)] = g;
+  std::vector<int> sizes(static_cast<std::size_t>(groups));
+  for (int g = 0; g < groups; ++g) sizes[static_cast<std::size_t>(g)] = group_size(format, g - 1);
   const std::size_t needed = std::min<std::size_t>(static_cast<std::size_t>(std::max(0, WC_EUROPE_TEAMS - format)),
                                                    zone_entrants.size());
-  std::size_t next = 0;
-  for (int pass = 0; pass < kEurMaxPots && next < needed; ++pass) {
-    for (int k = 0; k < kEurDrawSwaps; ++k) {
-      const int a = get_random(groups);
-      const int b = get_random(groups);
-      std::swap(order[static_cast<std::size_t>(a)], order[static_cast<std::size_t>(b)]);
-    }
-    for (int g : order) {
-      std::vector<CLUB*>& slot = slots[static_cast<std::size_t>(g)];
-      if (next < needed && static_cast<int>(slot.size()) < group_size(format, g - 1))
-        slot.push_back(zone_entrants[next++]);
-    }
-  }
-  return slots;
+  const std::vector<CLUB*> drawn(zone_entrants.begin(), zone_entrants.begin() + static_cast<std::ptrdiff_t>(needed));
+  return wc_draw_into_groups(drawn, sizes, kEurMaxPots, kEurDrawSwaps);
 }
 
 bool WC_EUROPE_LEAGUE::build_groups(const std::vector<std::vector<CLUB*>>& slots) {
-  if (slots.empty() || slots[0].size() < 2) {
-    report_failure(kEurSource, __LINE__, "the zone's first group is empty");
-    return false;
-  }
-  free_table();
-  team_count = static_cast<int16_t>(slots[0].size());
-  match_rounds = -1;
-  for (int i = 0; i < team_count; ++i) set_table_row(i, slots[0][static_cast<std::size_t>(i)], 0);
-  announce_groups();
-  if (!build_schedule()) {
-    report_failure(kEurSource, __LINE__, "the zone's first group has no schedule");
-    return false;
-  }
-  if (!sort_table()) {
-    report_failure(kEurSource, __LINE__, "the zone's first group could not be sorted");
-    return false;
-  }
-  for (int32_t g = 0; g <= last_group_stage() && static_cast<std::size_t>(g + 1) < slots.size(); ++g) {
-    if (!stages || g >= stage_capacity) break;
-    delete stages[g];
-    stages[g] = nullptr;
-    last_stage = g;
-    // A group short of teams stays an empty slot, which counts as complete.
-    if (slots[static_cast<std::size_t>(g + 1)].size() < 2) {
-      report_failure(kEurSource, __LINE__, "a group of the zone is short of teams");
-      continue;
-    }
-    stages[g] = new_group_stage(g, slots[static_cast<std::size_t>(g + 1)], true);
-    if (LEAGUE* group = as_league_comp(stages[g])) group->announce_groups();
-  }
-  return true;
+  return wc_build_home_away_groups(*this, slots, last_group_stage(), true, kEurGroupRules, kEurSource);
 }
 
 void WC_EUROPE_LEAGUE::build_runners_up_table() {
-  const int32_t r = runners_up_stage();
-  if (!stages || r >= stage_capacity) {
-    report_failure(kEurSource, __LINE__);
-    return;
-  }
-  delete stages[r];
-  // One row a group; every row counts as played out, so the table never holds the stage
-  // change back.
-  stages[r] = new LEAGUE_STAGE(this, static_cast<int16_t>(group_count(format)), nullptr, 2, record(), nullptr, 0,
-                               win_points, draw_points, fixture_kind, kEurRunnersUpTieBreaks, kEurNoPlaces, year,
-                               static_cast<int8_t>(r), WC_EUROPE_RUNNERS_UP_CODE, 0, scope, 0, LEAGUE_PROMOTION, 0, 0,
-                               PRIZE_NONE);
-  last_stage = r;
+  wc_build_runners_up_stage(*this, runners_up_stage(), static_cast<int16_t>(group_count(format)),
+                            WC_EUROPE_RUNNERS_UP_CODE, kEurRunnersUpTieBreaks);
   update_runners_up_table();
 }
 
 void WC_EUROPE_LEAGUE::update_runners_up_table() {
   LEAGUE* table = stages && runners_up_stage() < stage_capacity ? as_league_comp(stages[runners_up_stage()]) : nullptr;
-  if (!table || !table->rows) return;
-  LLIST list;
-  list.init();
-  for (const FIXTURE& f : played) list.append(&f, sizeof f);
-  int next = 0;
-  for (int32_t g = -1; g <= last_group_stage(); ++g) {
-    LEAGUE* group = group_table(g);
-    if (!group || group->team_count < 2 || next >= table->team_count) continue;
-    group->sort_table();
-    const std::vector<TABLE_ROW*> order = eur_rows_in_order(group);
-    int32_t top[4] = {-1, -1, -1, -1};
-    const int16_t k = static_cast<int16_t>(std::min<std::size_t>(4, order.size()));
-    for (int i = 0; i < k; ++i) top[i] = order[static_cast<std::size_t>(i)]->club;
-    // The runner-up's results against the others of the top four only.
-    SUB_LEAGUE sub(k, top, -1, -1, nullptr, nullptr, record_id, win_points, draw_points, tie_breaks,
-                   WC_EUROPE_MAX_PLAYED, &list);
-    const TABLE_ROW* row = sub.find_row(club_at(top[1]));
-    if (!row) continue;
-    TABLE_ROW copy = *row;
-    copy.h2h_slot = 0;
-    copy.history_slot = 0;
-    copy.outcome = ROW_OUTCOME_NONE;
-    table->rows[next++] = copy;
-  }
-  list.clear();
-  table->extras.clear();
-  table->sort_table();
+  std::vector<LEAGUE*> groups;
+  for (int32_t g = -1; g <= last_group_stage(); ++g) groups.push_back(group_table(g));
+  wc_refresh_runners_up(*this, table, groups, played);
 }
 
 // ---- The daily step ----
@@ -582,16 +447,9 @@ CLUB* WC_EUROPE_LEAGUE::interzone_team() {
 
 void WC_EUROPE_LEAGUE::mark_playoff_winners() {
   if (playoff_winners_marked || !stages || playoff_stage() >= stage_capacity || last_stage < playoff_stage()) return;
-  auto* playoff = dynamic_cast<CUP*>(stages[playoff_stage()]);
-  if (!playoff || !playoff->is_complete(0, 1)) return;
-  playoff_winners_marked = 1;
-  for (int i = 0; playoff->cup_teams && i < playoff->team_count; ++i) {
-    if (playoff->cup_teams[i].status != CUP_TEAM_WINNER) continue;
-    const CLUB* team = club_at(playoff->cup_teams[i].club);
-    for (int32_t g = -1; team && g <= last_group_stage(); ++g)
-      if (LEAGUE* group = group_table(g))
-        if (TABLE_ROW* row = group->find_row(team)) row->outcome = ROW_QUALIFIED_FOR_FINALS;
-  }
+  std::vector<LEAGUE*> groups;
+  for (int32_t g = -1; g <= last_group_stage(); ++g) groups.push_back(group_table(g));
+  if (wc_mark_playoff_winners(dynamic_cast<CUP*>(stages[playoff_stage()]), groups)) playoff_winners_marked = 1;
 }
 
 void WC_EUROPE_LEAGUE::set_table_outcomes() {
@@ -605,32 +463,12 @@ void WC_EUROPE_LEAGUE::setup_first_edition() {
   // The 2000 groups stand whatever the hosts are: nine groups, as for one exempt team.
   format = 1;
   size_stages();
-  std::vector<std::vector<CLUB*>> groups(WC_EUROPE_FIXED_GROUPS);
   zone_entrants.clear();
-  for (int g = 0; g < WC_EUROPE_FIXED_GROUPS; ++g)
-    for (const int32_t* nation : kEurFixedGroups[g]) {
-      if (!nation) continue;
-      CLUB* team = eur_team_of(nation);
-      if (!team) {
-        // The zone then plays no edition until its next.
-        report_failure(kEurSource, __LINE__, "a nation of the fixed groups has no national team");
-        zone_entrants.clear();
-        return;
-      }
-      groups[static_cast<std::size_t>(g)].push_back(team);
-      zone_entrants.push_back(team);
-    }
-  free_table();
-  team_count = static_cast<int16_t>(groups[0].size());
-  match_rounds = -1;
-  for (int i = 0; i < team_count; ++i) set_table_row(i, groups[0][static_cast<std::size_t>(i)], 0);
-  season_complete = 0;
-  sort_table();
-  for (int32_t g = 0; g <= last_group_stage(); ++g) {
-    delete stages[g];
-    stages[g] = new_group_stage(g, groups[static_cast<std::size_t>(g + 1)], false);
-    last_stage = g;
-  }
+  std::vector<std::vector<CLUB*>> groups;
+  // A nation without its team: the zone then plays no edition until its next.
+  if (!wc_fixed_groups(kEurFixedGroups, WC_EUROPE_FIXED_GROUPS, groups, kEurSource)) return;
+  for (const std::vector<CLUB*>& row : groups) zone_entrants.insert(zone_entrants.end(), row.begin(), row.end());
+  if (!wc_build_home_away_groups(*this, groups, last_group_stage(), false, kEurGroupRules, kEurSource)) return;
   build_runners_up_table();
   rank_teams();
   zone_entrants.clear();
@@ -664,25 +502,8 @@ bool WC_EUROPE_LEAGUE::add_fixed_fixture(int32_t g, int day, int month, int matc
     return false;
   }
   FIXTURE f = fixture_template();
-  f.stage = static_cast<int8_t>(g);
-  f.stage_code = static_cast<int16_t>(WC_EUROPE_GROUP_CODE + 1 + g);
-  const DATE date(day, month, match_year, -1);
-  f.year = static_cast<int16_t>(date.get_year());
-  f.day = static_cast<int16_t>(date.get_day_of_year());
-  const int weekday = date.get_weekday();
-  f.time_slot = static_cast<int8_t>(weekday == ENG_SAT || weekday == ENG_SUN ? AFT : EVE);
-  // The calendar round the match falls in or after.
-  f.round_index = 0;
-  for (int r = 0; r < static_cast<int>(calendar.size()); ++r)
-    if (!round_date(r).is_after(date)) f.round_index = static_cast<int16_t>(r);
-  f.home_id = home->id;
-  f.away_id = away->id;
-  // A fixed match stays on its day.
-  f.rules = static_cast<int16_t>(f.rules | FIXTURE_RULE_PREFERRED_DAY_TRIED);
-  if (stadium_manager)
-    stadium_manager->choose_venue(0, &f, -1);
-  else
-    f.stadium_id = home->stadium;
+  wc_fill_group_match(*this, f, g, static_cast<int16_t>(WC_EUROPE_GROUP_CODE + 1 + g), DATE(day, month, match_year, -1),
+                      home, away);
   if (fixture_manager) fixture_manager->add_fixture(&f, 1);
   return true;
 }
@@ -838,32 +659,8 @@ int WC_EUROPE_LEAGUE::load_own_fields(std::FILE* f) {
   };
   int8_t new_format = 0;
   if (!wc_read_bounded<int8_t>(f, new_format, 0, WC_EUROPE_TEAMS - 1, kEurSource, "the zone's format")) return refuse();
-  int32_t count = 0;
-  if (!wc_read_count<int32_t>(f, count, WC_EUROPE_MAX_PLAYED, kEurSource)) return refuse();
-  // The records must be in the file, not only promised by the count.
-  const long at = std::ftell(f);
-  if (at < 0 || std::fseek(f, 0, SEEK_END) != 0) return refuse();
-  const long end = std::ftell(f);
-  if (end < at || std::fseek(f, at, SEEK_SET) != 0) return refuse();
-  if (static_cast<long>(count) * static_cast<long>(sizeof(FIXTURE)) > end - at) {
-    report_failure(kEurSource, __LINE__, "more played fixtures than the file holds", FailureKind::load_game);
-    return refuse();
-  }
-  std::vector<FIXTURE> fixtures(static_cast<std::size_t>(count));
-  if (count > 0 && !read_fields(f, fixtures.data(), fixtures.size())) {
-    report_failure(kEurSource, __LINE__, "short played fixtures", FailureKind::load_game);
-    return refuse();
-  }
-  for (FIXTURE& fx : fixtures) {
-    const bool sound = fx.comp_id >= 0 && fx.comp_id < db_comp_count && fx.home_id >= 0 && fx.home_id < db_club_count &&
-                       fx.away_id >= 0 && fx.away_id < db_club_count;
-    if (!sound) {
-      report_failure(kEurSource, __LINE__, "a played fixture without its competition or clubs", FailureKind::load_game);
-      return refuse();
-    }
-    if (fx.stadium_id < -1 || fx.stadium_id >= db_stadium_count) fx.stadium_id = -1;
-    fx.comp_slot = fx.stadium_slot = fx.home_slot = fx.away_slot = 0;
-  }
+  std::vector<FIXTURE> fixtures;
+  if (!wc_read_played_fixtures(f, fixtures, WC_EUROPE_MAX_PLAYED, kEurSource)) return refuse();
   int32_t marked = 0;
   if (!wc_read_bounded<int32_t>(f, marked, 0, 1, kEurSource, "the play-off flag")) return refuse();
   int32_t entrant_total = 0;
@@ -881,20 +678,7 @@ int WC_EUROPE_LEAGUE::load_own_fields(std::FILE* f) {
 void WC_EUROPE_LEAGUE::save_own_fields(std::FILE* f) {
   if (!f) return;
   wc_write(f, format);
-  // The count is written first as a placeholder and again once the records are out.
-  const long count_at = std::ftell(f);
-  int32_t count = 0;
-  wc_write(f, count);
-  for (const FIXTURE& fx : played) {
-    if (count >= WC_EUROPE_MAX_PLAYED) break;
-    wc_write(f, fx);
-    ++count;
-  }
-  const long end = std::ftell(f);
-  if (count_at >= 0 && end >= 0 && std::fseek(f, count_at, SEEK_SET) == 0) {
-    wc_write(f, count);
-    std::fseek(f, end, SEEK_SET);
-  }
+  wc_write_played_fixtures(f, played, WC_EUROPE_MAX_PLAYED);
   wc_write(f, playoff_winners_marked);
   const int32_t n = static_cast<int32_t>(std::min<std::size_t>(zone_entrants.size(), WC_EUROPE_TEAMS));
   wc_write(f, n);

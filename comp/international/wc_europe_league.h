@@ -96,5 +96,4 @@ class WC_EUROPE_LEAGUE final : public WC_ZONE_LEAGUE {
  private:
   // The stage array for the format's stage count (a format above 3 keeps the old one).
   void size_stages();
-  LEAGUE_STAGE* new_group_stage(int32_t g, const std::vector<CLUB*>& clubs, bool with_schedule);
 };

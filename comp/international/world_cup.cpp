@@ -10,6 +10,7 @@
 #include "comp/cup_texts.h"
 #include "comp/fixture.h"
 #include "comp/international/nations_cup.h"
+#include "comp/international/wc_groups.h"
 #include "comp/international/wc_zone.h"
 #include "comp/international/wc_zone_fields.h"
 #include "comp/international/wc_zone_league.h"
@@ -92,7 +93,7 @@ const int32_t* const kWcZones[] = {
     &idx::WORLD_CUP_AFRICAN_QUALIFYING_SECTION,        &idx::WORLD_CUP_EUROPEAN_QUALIFYING_SECTION,
 };
 
-CLUB* team_of_nation(int32_t nation) { return nation >= 0 ? nation_national_team(nation_at(nation)) : nullptr; }
+CLUB* team_of_nation(int32_t nation) { return wc_team_of_nation(nation); }
 
 bool by_reputation(const CLUB* a, const CLUB* b) { return compare_reputation_desc(a, b) < 0; }
 
@@ -223,17 +224,9 @@ void WORLD_CUP::clear_pots() {
   draw_year_offset = -1;
 }
 
-bool WORLD_CUP::is_entrant(const CLUB* team) const {
-  for (int i = 0; team && entrants && i < entrant_count && i < entrant_capacity; ++i)
-    if (entrants[i].club == team->id) return true;
-  return false;
-}
+bool WORLD_CUP::is_entrant(const CLUB* team) const { return wc_is_entrant(*this, team); }
 
-std::vector<CLUB*> WORLD_CUP::entrant_teams() const {
-  std::vector<CLUB*> out;
-  for (int i = 0; entrants && i < entrant_count && i < entrant_capacity; ++i) out.push_back(club_at(entrants[i].club));
-  return out;
-}
+std::vector<CLUB*> WORLD_CUP::entrant_teams() const { return wc_entrant_teams(*this); }
 
 bool WORLD_CUP::add_qualifier(CLUB* team) {
   if (!team || !entrants || entrant_count >= entrant_capacity) {
@@ -368,20 +361,12 @@ void WORLD_CUP::make_pots() {
   const WC_HOSTS hosts = wc_finals_hosts(year);
   const CLUB* host = team_of_nation(hosts.host);
   const CLUB* cohost = team_of_nation(hosts.cohost);
-  auto index_of = [&](const CLUB* team) {
-    for (int i = 0; team && i < count; ++i)
-      if (entrants[i].club == team->id) return i;
-    return -1;
-  };
-  int fixed = 0;
   const CLUB* wanted[3] = {winner, host != winner ? host : nullptr,
                            cohost != winner && cohost != host ? cohost : nullptr};
-  for (int p = 0; p < 3 && p < count; ++p) {
-    const int at = index_of(wanted[p]);
-    if (at < 0) continue;
-    std::swap(entrants[at], entrants[p]);
-    fixed = p + 1;
-  }
+  const unsigned placed = wc_move_to_front(entrants, count, wanted, 3);
+  int fixed = 0;
+  for (int p = 0; p < 3; ++p)
+    if (placed & (1u << p)) fixed = p + 1;
   if (cohost == host || cohost == winner) fixed = 2;
   if (host == winner) fixed = 1;
   fixed = std::min(fixed, count);
@@ -571,36 +556,17 @@ void WORLD_CUP::next_edition() {
 int WORLD_CUP::load_from_disk(int flag) {
   const int loaded = wc_load_league(*this, flag, own_fields_bad_);
   if (loaded != 1) return loaded;
-  if (entrant_capacity != WC_FINALS_TEAMS || entrant_count > WC_FINALS_TEAMS ||
-      (entrants == nullptr && entrant_count > 0) || (stage_capacity != WC_STAGES)) {
-    report_failure(kWorldCupSource, __LINE__, "the finals' entrants or stages do not fit", FailureKind::load_game);
-    return 0;
-  }
+  bool made = false;
+  if (!wc_check_finals_lists(*this, WC_FINALS_TEAMS, WC_STAGES, made, kWorldCupSource)) return 0;
   // A list saved without a count comes back empty: its pre-filled places are made again.
-  if (!entrants) {
-    entrants = new ENTRANT[WC_FINALS_TEAMS];
-    for (int i = 0; i < WC_FINALS_TEAMS; ++i) entrants[i] = {-1, 0, 0};
-    prefill_entrants(false);
-  }
+  if (made) prefill_entrants(false);
   return 1;
 }
 
 int WORLD_CUP::load_own_fields(std::FILE* f) {
   std::array<WC_POT_ENTRY, WC_FINALS_TEAMS> read{};
   int16_t day = 0, offset = 0;
-  bool ok = true;
-  for (WC_POT_ENTRY& p : read) {
-    int32_t club = -1;
-    uint8_t pot = 0;
-    ok = ok && wc_read_club_indexes(f, &club, 1, true, kWorldCupSource);
-    ok = ok && wc_read_bounded<uint8_t>(f, pot, 0, 255, kWorldCupSource, "short pot table");
-    if (ok && pot > WC_POT_LAST && pot != WC_POT_TAKEN) {
-      report_failure(kWorldCupSource, __LINE__, "a pot code out of range", FailureKind::load_game);
-      ok = false;
-    }
-    if (!ok) break;
-    p = {club, pot};
-  }
+  bool ok = wc_read_pot_table(f, read.data(), WC_FINALS_TEAMS, WC_POT_LAST, true, kWorldCupSource);
   ok = ok && wc_read_day(f, day, kWorldCupSource);
   ok = ok && wc_read_bounded<int16_t>(f, offset, -1, -1, kWorldCupSource, "a draw year offset out of range");
   if (!ok) {
