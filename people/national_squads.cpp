@@ -936,9 +936,11 @@ void NATIONAL_TEAMS::end_continental_competition(int32_t continent, int europe) 
   for (std::size_t n = 0; n < records_.size(); ++n) {
     if (continent_of_nation(static_cast<int32_t>(n)) != continent) continue;
     const int32_t wanted = europe && idx::EUROPE >= 0 ? idx::EUROPE : NO_LINK;
+    // A tournament the team is in stays: a qualifying drawn before the finals it qualified
+    // for waits behind them.
     auto clears = [&](int32_t comp) {
       const COMP_RECORD* record = comp_at(comp);
-      return record && record->continent == wanted;
+      return record && record->continent == wanted && !is_international_tournament(record);
     };
     if (clears(records_[n].current_competition)) records_[n].current_competition = -1;
     if (clears(next_competitions_[n])) next_competitions_[n] = -1;
