@@ -13,6 +13,7 @@
 #include "comp/international/wc_groups.h"
 #include "comp/international/wc_zone.h"
 #include "comp/international/wc_zone_fields.h"
+#include "comp/international/wc_zone_cup.h"
 #include "comp/international/wc_zone_league.h"
 #include "comp/national_shared.h"
 #include "comp/stadium.h"
@@ -116,6 +117,18 @@ bool pot_of_continent(int32_t continent, uint8_t& pot) {
 }  // namespace
 
 // ---- Free rules ----
+
+bool wc_every_zone_plays() {
+  for (const int32_t* key : kWcZones) {
+    const COMP* zone = comp_object(*key);
+    const auto* league = dynamic_cast<const WC_ZONE_LEAGUE*>(zone);
+    const auto* cup = dynamic_cast<const WC_ZONE_CUP*>(zone);
+    // A zone that plays keeps its entrants, or (a league whose groups are drawn) its tables.
+    const bool plays = (league && (!league->zone_entrants.empty() || league->rows)) || (cup && !cup->zone_entrants.empty());
+    if (!plays) return false;
+  }
+  return true;
+}
 
 int16_t wc_finals_year(int game_year) {
   int y = game_year + 1;
@@ -344,9 +357,7 @@ void WORLD_CUP::make_pots() {
   if (entrant_count < WC_FINALS_TEAMS) {
     // Expected while a continent's zone does not run in this world; a shortfall with every
     // zone running is a fault.
-    bool every_zone = true;
-    for (const int32_t* zone : kWcZones) every_zone = every_zone && comp_object(*zone);
-    if (every_zone) report_failure(kWorldCupSource, __LINE__, "fewer than 32 teams at the draw");
+    if (wc_every_zone_plays()) report_failure(kWorldCupSource, __LINE__, "fewer than 32 teams at the draw");
     for (int32_t n = 0; n < db_nation_count && entrant_count < WC_FINALS_TEAMS; ++n) {
       CLUB* team = team_of_nation(n);
       if (team && !is_entrant(team)) entrants[entrant_count++] = {team->id, 0, 0};

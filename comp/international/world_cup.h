@@ -50,6 +50,9 @@ struct WC_DRAWN {
   int group;
 };
 
+// Whether every qualifying zone runs and plays an edition: a world without a continent's
+// nations leaves its zone idle, and the finals fill up from the nations' table.
+bool wc_every_zone_plays();
 // The finals year of a game year: the year after it, raised to the next (year - 1994) % 4 == 0.
 int16_t wc_finals_year(int game_year);
 // The association's expectation of a team expected in the place, and the grade of the

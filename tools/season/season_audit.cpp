@@ -18,6 +18,7 @@
 #include "comp/cup.h"
 #include "comp/english_shared.h"
 #include "comp/fix_man.h"
+#include "comp/international/euro_champ_qual.h"
 #include "comp/international/wc_europe_league.h"
 #include "comp/key_nation.h"
 #include "comp/league.h"
@@ -106,10 +107,11 @@ void check_league(AuditFaults& out, LEAGUE& league) {
   // the balance of its results.
   const auto* division = dynamic_cast<const ENG_LEAGUE*>(scorer);
   bool carried = league.parent_stage >= 0 && division && division->stage_carries_records(league.parent_stage);
-  // The European zone's runners-up table holds one row of each group, counted against
+  // The European runners-up tables hold one row of each group, counted against
   // that group's first four only: its results do not balance.
   if (const auto* europe = dynamic_cast<const WC_EUROPE_LEAGUE*>(scorer))
     carried = carried || league.parent_stage == europe->runners_up_stage();
+  if (dynamic_cast<const EURO_CHAMP_QUAL*>(scorer)) carried = carried || league.parent_stage == EURO_QUAL_RUNNERS_UP_STAGE;
   int won = 0, lost = 0, drawn = 0, goals_for = 0, goals_against = 0;
   std::map<std::pair<int32_t, int>, int> seen;  // a club and its reserve sides have rows of their own
   for (int i = 0; i < league.team_count; ++i) {

@@ -6,6 +6,7 @@
 #include "comp/comp.h"
 #include "comp/fix_man.h"
 #include "comp/international/wc_zone.h"
+#include "comp/international/world_cup.h"
 #include "comp/league.h"
 #include "database/club.h"
 #include "database/comp_history.h"
@@ -135,7 +136,7 @@ void WorldCupLog::after_day() {
       draw_date = day;
       for (int i = 0; i < wc->entrant_count && i < wc->entrant_capacity; ++i)
         finalists.push_back({wc->entrants[i].club, wc->entrants[i].status});
-      all_zones = std::all_of(std::begin(kZones), std::end(kZones), [](const int32_t* z) { return *z >= 0 && comp_object(*z); });
+      all_zones = wc_every_zone_plays();
       const WC_HOSTS hosts = wc_finals_hosts(edition);
       const CLUB* holder = wc_previous_winner();
       for (const auto& [team, kind] : finalists) {
