@@ -217,7 +217,7 @@ TEST(Season, TheReportAuditAndProfileOfASeasonChangeNoResultAndAddUp) {
                                               "== Club finances ==", "== Club records ==", "== Club histories ==",
                                               "== Contracts ==", "== Transfers and contracts ==", "== Shortlists ==",
                                               "== Awards ==", "== Club and staff logs ==", "== Job market ==", "== Boards ==",
-                                              "== Retirements and youth ==", "== National teams ==", "== World Cup ==",
+                                              "== Retirements and youth ==", "== National teams ==", "== World Cup ==", "== International tournaments ==",
                                               "== Human seats ==", "== Profile =="}));
   // Every club opens with its money: the richest of them already count as healthy.
   EXPECT_EQ(start[0] + start[1] + start[2] + start[3] + start[4], end[0] + end[1] + end[2] + end[3] + end[4]);
