@@ -110,6 +110,8 @@ void read_concacaf(std::FILE* f) {
       zone.zone_entrants.size() != static_cast<std::size_t>(WC_CONCACAF_ENTRANTS))
     __builtin_trap();
   check_entrants(zone.zone_entrants);
+}
+
 // The European qualifying's played fixtures name a competition and two clubs, its host
 // count is one or two and its play-off mark a flag.
 void read_euro_qualifying(std::FILE* f) {
