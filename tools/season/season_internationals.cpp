@@ -59,7 +59,7 @@ std::set<int32_t> it_teams_of(const COMP* part) {
   const LEAGUE* group = dynamic_cast<const LEAGUE*>(part);
   if (!group || !group->rows || group->match_rounds == 0) return out;
   for (int i = 0; i < group->team_count; ++i)
-    if (group->rows[i].club >= 0) out.insert(group->rows[i].club);
+    if (const int32_t club = group->rows[i].club; club >= 0) out.insert(club);  // packed: copied
   return out;
 }
 
