@@ -5,7 +5,7 @@
 
 #include "comp/comp_stats.h"
 #include "comp/comp_util.h"
-#include "comp/cup_stage.h"
+#include "comp/cup.h"
 #include "comp/english_shared.h"
 #include "comp/host_country.h"
 #include "comp/international/euro_champ_qual.h"
@@ -13,13 +13,11 @@
 #include "comp/international/wc_zone.h"
 #include "comp/international/wc_zone_fields.h"
 #include "comp/international/wc_zone_league.h"
-#include "comp/league_stage.h"
 #include "comp/national_shared.h"
 #include "database/database.h"
 #include "database/index_globals.h"
 #include "match/ruling_body.h"
 #include "people/national_teams.h"
-#include "people/staff_records.h"
 #include "platform/failure.h"
 #include "state/game_globals.h"
 
