@@ -220,7 +220,7 @@ void CONTINENTAL_CUP::rank_teams() {
 std::vector<CLUB*> CONTINENTAL_CUP::best_thirds() {
   std::vector<const TABLE_ROW*> thirds;
   for (int g = 0; g < table_.groups; ++g) {
-    const std::vector<const TABLE_ROW*> order = nc_sorted_rows(group_table(g));
+    const std::vector<TABLE_ROW*> order = nc_sorted_rows(group_table(g));
     if (order.size() > 2) thirds.push_back(order[2]);
   }
   // By points, then the first tie-break (goal difference), as a table of the three would.

@@ -5,7 +5,7 @@
 
 #include "comp/comp_stats.h"
 #include "comp/comp_util.h"
-#include "comp/cup_stage.h"
+#include "comp/cup.h"
 #include "comp/english_shared.h"
 #include "comp/host_country.h"
 #include "comp/international/euro_champ_qual.h"
@@ -13,13 +13,11 @@
 #include "comp/international/wc_zone.h"
 #include "comp/international/wc_zone_fields.h"
 #include "comp/international/wc_zone_league.h"
-#include "comp/league_stage.h"
 #include "comp/national_shared.h"
 #include "database/database.h"
 #include "database/index_globals.h"
 #include "match/ruling_body.h"
 #include "people/national_teams.h"
-#include "people/staff_records.h"
 #include "platform/failure.h"
 #include "state/game_globals.h"
 
@@ -37,14 +35,14 @@ constexpr int8_t kEuroKnockoutWeight = 20;
 constexpr uint8_t kEuroHost = 1;
 constexpr uint8_t kEuroQualifier = 6;
 
-constexpr int32_t kEuroRound = WC_VENUE_ROUND;
-constexpr int32_t kEuroNat = WC_VENUE_NATIONAL;
-constexpr int32_t EV(int k) { return wc_venue_ground(k); }
+constexpr int32_t kEuroRound = NC_ROUND_VENUE;
+constexpr int32_t kEuroNat = NC_NATIONAL;
+constexpr int32_t EV(int k) { return nc_ground(k); }
 constexpr int8_t EMON = ENG_MON, ETUE = ENG_TUE, EWED = ENG_WED, ETHU = ENG_THU, EFRI = ENG_FRI, ESAT = ENG_SAT,
                  ESUN = ENG_SUN;
 
 // Each group's three rounds of two matches at the host's grounds, groups A to D.
-const WC_MATCH_SLOT kEuroGroupSlots[EURO_GROUPS][kEuroGroupRounds][2] = {
+const NC_MATCH_SLOT kEuroGroupSlots[EURO_GROUPS][kEuroGroupRounds][2] = {
     {{{ESAT, 2, kEuroNat}, {EMON, 2, EV(2)}}, {{ETHU, 2, kEuroNat}, {ESAT, 1, EV(2)}}, {{ETUE, 1, kEuroNat}, {ETUE, 1, EV(2)}}},
     {{{ESUN, 1, EV(1)}, {EMON, 1, EV(7)}}, {{ETHU, 1, EV(1)}, {ESAT, 2, EV(7)}}, {{ETUE, 2, EV(7)}, {ETUE, 2, EV(1)}}},
     {{{ESUN, 2, EV(3)}, {ETUE, 1, EV(5)}}, {{EFRI, 1, EV(3)}, {ESUN, 1, EV(5)}}, {{EWED, 2, EV(5)}, {EWED, 2, EV(3)}}},
@@ -65,8 +63,8 @@ const NAT_CUP_ROW kEuroKnockoutRows[kEuroKnockoutRounds] = {
     {24, JUN, EMON, 26, JUN, EWED, 1, kEuroRound, ROUND_SEMI_FINAL, 4, 2, 0, 0, 1, 0, 0, kEuroTieRules, 0, kEuroPriority, 0, 0, 0},
     {27, JUN, ETHU, 30, JUN, ESUN, 1, kEuroNat, ROUND_FINAL, 2, 1, 0, 0, 1, 0, 0, kEuroFinalRules, 0, kEuroPriority, 0, 0, 0},
 };
-const WC_MATCH_SLOT kEuroQuarterTies[4] = {{ESAT, 1, EV(1)}, {ESAT, 2, kEuroNat}, {ESUN, 2, EV(2)}, {ESUN, 1, EV(3)}};
-const WC_MATCH_SLOT kEuroSemiTies[2] = {{EWED, 2, EV(1)}, {EWED, 1, EV(2)}};
+const NC_MATCH_SLOT kEuroQuarterTies[4] = {{ESAT, 1, EV(1)}, {ESAT, 2, kEuroNat}, {ESUN, 2, EV(2)}, {ESUN, 1, EV(3)}};
+const NC_MATCH_SLOT kEuroSemiTies[2] = {{EWED, 2, EV(1)}, {EWED, 1, EV(2)}};
 
 // The quarter finals from the groups: B1-A2, C1-D2, A1-B2, D1-C2.
 const std::pair<int, int> kEuroKnockoutOrder[8] = {{1, 0}, {0, 1}, {2, 0}, {3, 1}, {0, 0}, {1, 1}, {3, 0}, {2, 1}};
@@ -199,21 +197,15 @@ DATE EURO_CHAMP::seeding_date() const {
 
 DATE EURO_CHAMP::draw_date() const { return DATE(10, FEB, year, ESAT); }
 
-LEAGUE* EURO_CHAMP::group(int index) {
-  if (index == 0) return rows ? this : nullptr;
-  if (index < 1 || index >= EURO_GROUPS || index - 1 > last_stage) return nullptr;
-  return as_league_comp(get_stage(index - 1));
-}
+LEAGUE* EURO_CHAMP::group(int index) { return index < EURO_GROUPS ? group_table(index) : nullptr; }
 
 // ---- The calendar ----
 
 std::unique_ptr<STAGE_CALENDAR> EURO_CHAMP::get_calendar(int32_t stage) {
   if (stage >= -1 && stage <= EURO_GROUPS - 2) {
     const int g = stage + 1;
-    auto table = nat_league_calendar(kEuroGroupRoundRows, kEuroGroupRounds, year, nullptr, 0,
-                                     static_cast<int16_t>(EURO_GROUP_A_CODE + g), JAN);
-    wc_set_group_match_slots(table->league_rounds, kEuroGroupSlots[g], kEuroGroupRounds);
-    return table;
+    return nc_group_calendar(kEuroGroupRoundRows, kEuroGroupRounds, year, static_cast<int16_t>(EURO_GROUP_A_CODE + g),
+                             &kEuroGroupSlots[g][0][0], 2);
   }
   if (stage != EURO_KNOCKOUT_STAGE) {
     report_failure(kEuroSource, __LINE__, "no calendar for the stage");
@@ -222,8 +214,8 @@ std::unique_ptr<STAGE_CALENDAR> EURO_CHAMP::get_calendar(int32_t stage) {
   auto table = std::make_unique<STAGE_CALENDAR>();
   table->stage_code = 0;
   table->cup_rounds = nat_cup_rounds(kEuroKnockoutRows, kEuroKnockoutRounds, year, JAN);
-  wc_set_cup_match_slots(table->cup_rounds.data(), 0, kEuroQuarterTies, 4);
-  wc_set_cup_match_slots(table->cup_rounds.data(), 1, kEuroSemiTies, 2);
+  nc_set_tie_slots(table->cup_rounds.data(), 0, kEuroQuarterTies, 4);
+  nc_set_tie_slots(table->cup_rounds.data(), 1, kEuroSemiTies, 2);
   return table;
 }
 
@@ -298,7 +290,7 @@ void EURO_CHAMP::draw() {
     stage_capacity = EURO_STAGES;
   }
   const std::vector<std::vector<CLUB*>> drawn(std::begin(groups), std::end(groups));
-  if (!wc_build_finals_groups(*this, drawn, EURO_GROUP_TEAMS, kEuroPlaces, kEuroGroupRounds, kEuroSource)) return;
+  if (!build_groups(drawn, kEuroPlaces, weight, kEuroGroupRounds, kEuroSource)) return;
   rank_teams();
   if (setup_edition() != 1) report_failure(kEuroSource, __LINE__, "the finals' calendar could not be rebuilt");
 }
@@ -331,14 +323,10 @@ void EURO_CHAMP::advance_stage() {
 }
 
 void EURO_CHAMP::build_knockout_stage() {
-  wc_reset_yellow_cards(ruling_body);
-  last_stage = EURO_KNOCKOUT_STAGE;
-  std::vector<LEAGUE*> groups;
-  for (int g = 0; g < EURO_GROUPS; ++g) groups.push_back(group(g));
-  const std::vector<CLUB*> teams = wc_knockout_teams(groups, kEuroKnockoutOrder, 8);
-  std::unique_ptr<STAGE_CALENDAR> table = get_calendar(EURO_KNOCKOUT_STAGE);
-  wc_build_knockout(*this, teams, EURO_KNOCKOUT_STAGE, table ? table->cup_rounds : std::vector<CUP_ROUND>{},
-                    kEuroKnockoutWeight, kEuroSource);
+  nc_reset_yellow_cards(ruling_body);
+  std::vector<CLUB*> teams;
+  for (const auto& [g, place] : kEuroKnockoutOrder) teams.push_back(nc_table_place(group(g), place));
+  build_knockout(EURO_KNOCKOUT_STAGE, teams, kEuroKnockoutRounds, kEuroKnockoutWeight, kEuroSource);
 }
 
 void EURO_CHAMP::record_winners() {
@@ -374,27 +362,22 @@ int8_t EURO_CHAMP::team_qualifies(const CLUB* team) {
                          static_cast<int>(stats->team_stat_value(team, 19)));
 }
 
-int EURO_CHAMP::record_staff_honours(const CLUB* club, int outcome, int stage, uint8_t* audience,
+int EURO_CHAMP::record_staff_honours(const CLUB* club, int outcome, int stage, uint8_t* result_kind,
                                      const FIXTURE* fixture, int) {
   if (!club) return 0;
-  const COMP_RECORD* rec = record();
   if (stage != EURO_KNOCKOUT_STAGE) {
-    if (outcome == ROW_QUALIFIED_FROM_GROUP) {
-      if (staff_records) staff_records->add_final_position(club, rec, year, ROUND_QUARTER_FINAL, 25);
-    } else if (outcome == ROW_OUT_OF_CONTENTION) {
-      wc_zone_team_out(*this, club);
-    }
+    nc_group_honours(*this, club, outcome, ROUND_QUARTER_FINAL, 25, true);
     return 0;
   }
-  wc_finals_knockout_honours(*this, dynamic_cast<CUP*>(get_stage(EURO_KNOCKOUT_STAGE)), club, outcome, fixture,
-                             audience, 40, 3, 3);
+  nc_knockout_honours(*this, dynamic_cast<CUP*>(get_stage(EURO_KNOCKOUT_STAGE)), club, outcome, result_kind, fixture,
+                      {40, 3, true, 3, true});
   return 0;
 }
 
 int EURO_CHAMP::club_fate_text(int32_t club_id, int fate, int stage, int code, const FIXTURE* fixture, int32_t value,
                                int unused_3, int32_t second_value, int detailed, COMP_TEXT* text) {
-  return wc_finals_fate_text(*this, EURO_KNOCKOUT_STAGE, club_id, fate, stage, code, fixture, value, unused_3,
-                             second_value, detailed, text);
+  return finals_fate_text(EURO_KNOCKOUT_STAGE, club_id, fate, stage, code, fixture, value, unused_3, second_value,
+                          detailed, text);
 }
 
 // ---- The next edition ----

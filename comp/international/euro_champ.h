@@ -11,8 +11,8 @@
 #include <memory>
 #include <vector>
 
+#include "comp/international/nations_cup.h"
 #include "comp/international/world_cup.h"
-#include "comp/league.h"
 
 constexpr int EURO_TEAMS = 16;
 constexpr int EURO_GROUPS = 4;
@@ -22,7 +22,7 @@ constexpr int32_t EURO_KNOCKOUT_STAGE = 3;
 constexpr int16_t EURO_GROUP_A_CODE = 1000;  // groups B to D: 1001 .. 1003
 constexpr uint8_t EURO_POT_LAST = 3;
 
-class EURO_CHAMP final : public LEAGUE {
+class EURO_CHAMP final : public NATIONS_CUP_LEAGUE {
  public:
   // year: the current game year; the finals year is the first year from year + 1 that
   // four divides.
@@ -42,7 +42,7 @@ class EURO_CHAMP final : public LEAGUE {
   void advance_stage() override;
   void record_winners() override;
   std::unique_ptr<STAGE_CALENDAR> get_calendar(int32_t stage) override;
-  int record_staff_honours(const CLUB* club, int outcome, int stage, uint8_t* audience, const FIXTURE* fixture,
+  int record_staff_honours(const CLUB* club, int outcome, int stage, uint8_t* result_kind, const FIXTURE* fixture,
                            int flag) override;
   int club_fate_text(int32_t club, int fate, int stage, int code, const FIXTURE* fixture, int32_t value, int unused_3,
                      int32_t second_value, int detailed, COMP_TEXT* text) override;

@@ -12,6 +12,7 @@
 #include "comp/fix_man.h"
 #include "comp/host_country.h"
 #include "comp/international/euro_champ.h"
+#include "comp/international/nations_cup.h"
 #include "comp/international/wc_groups.h"
 #include "comp/international/wc_zone.h"
 #include "comp/international/wc_zone_fields.h"
@@ -372,7 +373,7 @@ void EURO_CHAMP_QUAL::advance_stage() {
 
 void EURO_CHAMP_QUAL::build_playoffs() {
   update_runners_up_table();
-  std::vector<TABLE_ROW*> order = wc_rows_in_order(as_league_comp(get_stage(EURO_QUAL_RUNNERS_UP_STAGE)));
+  std::vector<TABLE_ROW*> order = nc_sorted_rows(as_league_comp(get_stage(EURO_QUAL_RUNNERS_UP_STAGE)));
   std::erase_if(order, [](const TABLE_ROW* r) { return !club_at(r->club); });
   const std::size_t best = static_cast<std::size_t>(best_runners_up(host_count));
   const std::size_t n = static_cast<std::size_t>(playoff_teams(host_count));
@@ -396,7 +397,7 @@ void EURO_CHAMP_QUAL::build_playoffs() {
   std::vector<CLUB*> teams;
   for (std::size_t k = order.size() - n; k < order.size(); ++k) teams.push_back(club_at(order[k]->club));
   for (LEAGUE* group : groups)
-    for (TABLE_ROW* row : wc_rows_in_order(group)) {
+    for (TABLE_ROW* row : nc_sorted_rows(group)) {
       CLUB* team = club_at(row->club);
       if (!team) continue;
       if (std::find(teams.begin(), teams.end(), team) != teams.end()) {

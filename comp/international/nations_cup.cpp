@@ -4,12 +4,14 @@
 
 #include "comp/cup.h"
 #include "comp/cup_stage.h"
+#include "comp/cup_texts.h"
 #include "comp/fixture.h"
 #include "comp/international/wc_zone.h"
 #include "comp/league_stage.h"
 #include "database/database.h"
 #include "match/discipline.h"
 #include "match/ruling_body.h"
+#include "platform/comp_text.h"
 #include "people/staff_records.h"
 #include "platform/failure.h"
 #include "state/game_globals.h"
@@ -34,8 +36,8 @@ void nc_set_tie_slots(CUP_ROUND* rounds, int round, const NC_MATCH_SLOT* slots, 
   if (count < CUP_MATCH_MOVES) CUP::set_cup_round_rules(rounds, round, count, -1, -1, -1, 0);
 }
 
-std::vector<const TABLE_ROW*> nc_sorted_rows(LEAGUE* table) {
-  std::vector<const TABLE_ROW*> order;
+std::vector<TABLE_ROW*> nc_sorted_rows(LEAGUE* table) {
+  std::vector<TABLE_ROW*> order;
   for (int i = 0; table && table->rows && i < table->team_count; ++i) order.push_back(&table->rows[i]);
   std::stable_sort(order.begin(), order.end(),
                    [](const TABLE_ROW* a, const TABLE_ROW* b) { return a->position < b->position; });
@@ -43,7 +45,7 @@ std::vector<const TABLE_ROW*> nc_sorted_rows(LEAGUE* table) {
 }
 
 CLUB* nc_table_place(LEAGUE* table, int place) {
-  const std::vector<const TABLE_ROW*> order = nc_sorted_rows(table);
+  const std::vector<TABLE_ROW*> order = nc_sorted_rows(table);
   return place >= 0 && static_cast<std::size_t>(place) < order.size()
              ? club_at(order[static_cast<std::size_t>(place)]->club)
              : nullptr;
@@ -133,11 +135,31 @@ int NATIONS_CUP_LEAGUE::group_place(const CLUB* team) {
       if (g == 0 || g - 1 > last_stage) return -1;
       continue;
     }
-    const std::vector<const TABLE_ROW*> order = nc_sorted_rows(table);
+    const std::vector<TABLE_ROW*> order = nc_sorted_rows(table);
     for (std::size_t i = 0; i < order.size(); ++i)
       if (order[i]->club == team->id) return static_cast<int>(i);
   }
   return -1;
+}
+
+int NATIONS_CUP_LEAGUE::finals_fate_text(int32_t knockout_stage, int32_t club_id, int fate, int stage, int code,
+                                         const FIXTURE* fixture, int32_t value, int unused_3, int32_t second_value,
+                                         int detailed, COMP_TEXT* text) {
+  if (fixture) stage = fixture->stage;
+  const CLUB* club = club_at(club_id);
+  if (!text || !club || (stage != knockout_stage && stage < -1) || stage > knockout_stage)
+    return LEAGUE::club_fate_text(club_id, fate, stage, code, fixture, value, unused_3, second_value, detailed, text);
+  if (stage != knockout_stage) {
+    if (fate != ROW_QUALIFIED_FROM_GROUP && fate != ROW_OUT_OF_CONTENTION && fate != 254)
+      return LEAGUE::club_fate_text(club_id, fate, stage, code, fixture, value, unused_3, second_value, detailed, text);
+    text->clear();
+    group_qualification_text(club_id, static_cast<int16_t>(code), record(), static_cast<uint8_t>(fate), detailed, text);
+    return 1;
+  }
+  if (fixture)
+    return LEAGUE::club_fate_text(club_id, fate, stage, code, fixture, value, unused_3, second_value, detailed, text);
+  nat_fate_text(text, nc_knockout_fate_format(fate), club, record());
+  return 1;
 }
 
 LEAGUE* NATIONS_CUP_LEAGUE::group_table(int index) {

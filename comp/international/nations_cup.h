@@ -45,7 +45,7 @@ std::unique_ptr<STAGE_CALENDAR> nc_group_calendar(const NAT_ROUND_ROW* rows, int
 void nc_set_tie_slots(CUP_ROUND* rounds, int round, const NC_MATCH_SLOT* slots, int count);
 
 // A group table's rows in table order; the team in a place (from 0), or none.
-std::vector<const TABLE_ROW*> nc_sorted_rows(LEAGUE* table);
+std::vector<TABLE_ROW*> nc_sorted_rows(LEAGUE* table);
 CLUB* nc_table_place(LEAGUE* table, int place);
 
 // The ruling body's yellow cards wiped, as at the start of a tournament and of its knock-out.
@@ -82,6 +82,11 @@ class NATIONS_CUP_LEAGUE : public LEAGUE {
   LEAGUE* group_table(int index);
   // The team's place (from 0) in its group, -1 when it is in none.
   int group_place(const CLUB* team);
+  // The fate texts of finals whose knock-out is stage `knockout_stage`: the group
+  // qualification text in the groups, the framework's result text of a knock-out fixture,
+  // else the knock-out fate naming the team and the finals.
+  int finals_fate_text(int32_t knockout_stage, int32_t club, int fate, int stage, int code, const FIXTURE* fixture,
+                       int32_t value, int unused_3, int32_t second_value, int detailed, COMP_TEXT* text);
 
  protected:
   // Group A in the own table, scheduled and sorted, then each further group a league stage

@@ -9,6 +9,7 @@
 #include "comp/cup_texts.h"
 #include "comp/english_shared.h"
 #include "comp/fix_man.h"
+#include "comp/international/nations_cup.h"
 #include "comp/international/wc_groups.h"
 #include "comp/international/wc_zone_fields.h"
 #include "comp/league_stage.h"
@@ -176,10 +177,6 @@ const EUR_FIXED_MATCH kEurFixedMatches[WC_EUROPE_FIXED_FIXTURES] = {
     {8, 5, SEP, 2001, 4, 1}, {8, 5, SEP, 2001, 0, 3},
     {8, 6, OCT, 2001, 2, 0}, {8, 6, OCT, 2001, 4, 3},
 };
-
-// The rows of a table in place order.
-std::vector<TABLE_ROW*> eur_rows_in_order(LEAGUE* table) { return wc_rows_in_order(table); }
-
 
 // Expected place by reputation rank i (from 0) for each format.
 int eur_expected_place(int format, int i) {
@@ -395,7 +392,7 @@ void WC_EUROPE_LEAGUE::build_playoffs() {
   LEAGUE* table = as_league_comp(get_stage(runners_up_stage()));
   const int n = playoff_team_count(format);
   std::vector<CLUB*> best;
-  for (TABLE_ROW* row : eur_rows_in_order(table))
+  for (TABLE_ROW* row : nc_sorted_rows(table))
     if (static_cast<int>(best.size()) < n + 1 && club_at(row->club)) best.push_back(club_at(row->club));
   if (static_cast<int>(best.size()) < n + 1) {
     report_failure(kEurSource, __LINE__, "too few runners-up for the play-offs");
@@ -408,7 +405,7 @@ void WC_EUROPE_LEAGUE::build_playoffs() {
   COMP_RECORD* asian = comp_at(idx::WORLD_CUP_ASIAN_QUALIFYING_SECTION);
   for (int32_t g = -1; g <= last_group_stage(); ++g) {
     LEAGUE* group = group_table(g);
-    for (TABLE_ROW* row : eur_rows_in_order(group)) {
+    for (TABLE_ROW* row : nc_sorted_rows(group)) {
       CLUB* team = club_at(row->club);
       if (!team) continue;
       const bool playoff = std::find(best.begin(), best.end(), team) != best.end();
@@ -438,7 +435,7 @@ CLUB* WC_EUROPE_LEAGUE::interzone_team() {
   if (!stages || playoff_stage() >= stage_capacity || last_stage < playoff_stage()) return nullptr;
   auto* playoff = dynamic_cast<CUP*>(stages[playoff_stage()]);
   if (!playoff) return nullptr;
-  for (TABLE_ROW* row : eur_rows_in_order(as_league_comp(get_stage(runners_up_stage())))) {
+  for (TABLE_ROW* row : nc_sorted_rows(as_league_comp(get_stage(runners_up_stage())))) {
     CLUB* team = club_at(row->club);
     if (team && playoff->cup_team_index(team->id) < 0) return team;
   }

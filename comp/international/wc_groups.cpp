@@ -4,33 +4,19 @@
 
 #include "comp/comp.h"
 #include "comp/cup.h"
-#include "comp/cup_stage.h"
-#include "comp/comp_util.h"
+#include "comp/international/nations_cup.h"
 #include "comp/international/wc_zone.h"
 #include "comp/international/wc_zone_fields.h"
 #include "comp/international/world_cup.h"
-#include "people/staff_records.h"
 #include "comp/league.h"
 #include "comp/league_stage.h"
 #include "comp/english_shared.h"
 #include "comp/stadium.h"
 #include "state/game_globals.h"
-#include "comp/cup_texts.h"
 #include "comp/national_shared.h"
-#include "platform/comp_text.h"
 #include "database/database.h"
-#include "match/discipline.h"
-#include "match/ruling_body.h"
 #include "platform/failure.h"
 #include "platform/llist.h"
-#include "platform/textutil.h"
-
-std::vector<TABLE_ROW*> wc_rows_in_order(LEAGUE* table) {
-  std::vector<TABLE_ROW*> out;
-  for (int i = 0; table && table->rows && i < table->team_count; ++i) out.push_back(&table->rows[i]);
-  std::stable_sort(out.begin(), out.end(), [](const TABLE_ROW* a, const TABLE_ROW* b) { return a->position < b->position; });
-  return out;
-}
 
 CLUB* wc_team_of_nation(int32_t nation) { return nation >= 0 ? nation_national_team(nation_at(nation)) : nullptr; }
 
@@ -44,10 +30,6 @@ uint8_t wc_europe_group_band(int byte, uint8_t place) {
     case 6: return 46;
     default: return place;
   }
-}
-
-void wc_reset_yellow_cards(uint8_t body) {
-  if (RULING_BODY* b = discipline ? discipline->body(body) : nullptr) b->reset_yellow_cards(nullptr);
 }
 
 unsigned wc_move_to_front(ENTRANT* entrants, int count, const CLUB* const* wanted, int n) {
@@ -99,7 +81,7 @@ void wc_refresh_runners_up(const LEAGUE& comp, LEAGUE* table, const std::vector<
   for (LEAGUE* group : groups) {
     if (!group || group->team_count < 2 || next >= table->team_count) continue;
     group->sort_table();
-    const std::vector<TABLE_ROW*> order = wc_rows_in_order(group);
+    const std::vector<TABLE_ROW*> order = nc_sorted_rows(group);
     int32_t top[4] = {-1, -1, -1, -1};
     const int16_t k = static_cast<int16_t>(std::min<std::size_t>(4, order.size()));
     for (int i = 0; i < k; ++i) top[i] = order[static_cast<std::size_t>(i)]->club;
@@ -166,97 +148,6 @@ bool wc_mark_playoff_winners(CUP* playoff, const std::vector<LEAGUE*>& groups) {
       if (TABLE_ROW* row = team && group ? group->find_row(team) : nullptr) row->outcome = ROW_QUALIFIED_FOR_FINALS;
   }
   return true;
-}
-
-void wc_set_group_match_slots(std::vector<ROUND_RECORD>& rounds, const WC_MATCH_SLOT (*slots)[2], int round_count) {
-  for (int r = 0; r < round_count && r < static_cast<int>(rounds.size()); ++r) {
-    rounds[static_cast<std::size_t>(r)].venue_rule = WC_VENUE_ROUND;
-    for (int m = 0; m < 2; ++m) {
-      const WC_MATCH_SLOT& s = slots[r][m];
-      set_league_round_rules(rounds, r, m, s.weekday, s.slot, FEATURED_WITH_LIST, s.venue);
-    }
-    set_league_round_rules(rounds, r, 2, -1, -1, FEATURED_END, 0);
-  }
-}
-
-void wc_set_cup_match_slots(CUP_ROUND* rounds, int round, const WC_MATCH_SLOT* ties, int count) {
-  if (!rounds) return;
-  for (int t = 0; t < count; ++t) CUP::set_cup_round_rules(rounds, round, t, ties[t].weekday, ties[t].slot, 3, ties[t].venue);
-  if (count < CUP_MATCH_MOVES) CUP::set_cup_round_rules(rounds, round, count, -1, -1, -1, 0);
-}
-
-std::vector<CLUB*> wc_knockout_teams(const std::vector<LEAGUE*>& groups, const std::pair<int, int>* order, int count) {
-  std::vector<std::vector<TABLE_ROW*>> tables;
-  for (LEAGUE* g : groups) tables.push_back(wc_rows_in_order(g));
-  std::vector<CLUB*> teams(static_cast<std::size_t>(std::max(count, 0)), nullptr);
-  for (int k = 0; k < count; ++k) {
-    const auto [g, place] = order[k];
-    if (g < 0 || static_cast<std::size_t>(g) >= tables.size()) continue;
-    const auto& rows = tables[static_cast<std::size_t>(g)];
-    if (place >= 0 && static_cast<std::size_t>(place) < rows.size())
-      teams[static_cast<std::size_t>(k)] = club_at(rows[static_cast<std::size_t>(place)]->club);
-  }
-  return teams;
-}
-
-CUP_STAGE* wc_build_knockout(COMP& comp, const std::vector<CLUB*>& teams, int32_t index,
-                             const std::vector<CUP_ROUND>& rounds, int8_t weight, const char* source) {
-  const bool complete = !teams.empty() && std::none_of(teams.begin(), teams.end(), [](CLUB* t) { return !t; });
-  if (!complete || rounds.empty() || !comp.stages || index < 0 || index >= comp.stage_capacity) {
-    // The slot stays empty and counts as played, so the edition still ends.
-    report_failure(source, __LINE__, "the knock-out could not be built");
-    return nullptr;
-  }
-  const std::vector<int8_t> seeds(teams.size(), 0);
-  auto* stage = new CUP_STAGE(&comp, static_cast<int16_t>(teams.size()), teams.data(),
-                              static_cast<int16_t>(rounds.size()), comp.record(), rounds.data(), comp.year,
-                              static_cast<int8_t>(index), comp.scope, 0, weight, true, false, 0, seeds.data());
-  delete comp.stages[index];
-  comp.stages[index] = stage;
-  stage->advance_round(0);
-  return stage;
-}
-
-int wc_finals_fate_text(LEAGUE& finals, int32_t knockout_stage, int32_t club_id, int fate, int stage, int code,
-                        const FIXTURE* fixture, int32_t value, int unused_3, int32_t second_value, int detailed,
-                        COMP_TEXT* text) {
-  if (fixture) stage = fixture->stage;
-  const CLUB* club = club_at(club_id);
-  if (!text || !club || (stage != knockout_stage && stage < -1) || stage > knockout_stage)
-    return finals.LEAGUE::club_fate_text(club_id, fate, stage, code, fixture, value, unused_3, second_value, detailed, text);
-  if (stage != knockout_stage) {
-    if (fate != ROW_QUALIFIED_FROM_GROUP && fate != ROW_OUT_OF_CONTENTION && fate != 254)
-      return finals.LEAGUE::club_fate_text(club_id, fate, stage, code, fixture, value, unused_3, second_value, detailed, text);
-    text->clear();
-    group_qualification_text(club_id, static_cast<int16_t>(code), finals.record(), static_cast<uint8_t>(fate), detailed, text);
-    return 1;
-  }
-  if (fixture)
-    return finals.LEAGUE::club_fate_text(club_id, fate, stage, code, fixture, value, unused_3, second_value, detailed, text);
-  const char* format = nullptr;
-  switch (fate) {
-    case CUP_TEAM_WINNER:
-      format = "{}<%s - Team Name (e.g. Scotland)>{} win {}<%s - European Championships Name>{}";
-      break;
-    case CUP_TEAM_RUNNER_UP:
-      format = "{}<%s - Team Name (e.g. Scotland)>{} finish runners-up in {}<%s - European Championships Name>{}";
-      break;
-    case CUP_TEAM_THIRD:
-      format = "{}<%s - Team Name (e.g. Scotland)>{} finish third place in {}<%s - European Championships Name>{}";
-      break;
-    case CUP_TEAM_FOURTH:
-      format = "{}<%s - Team Name (e.g. Scotland)>{} finish fourth place in {}<%s - European Championships Name>{}";
-      break;
-    case CUP_TEAM_OUT:
-    case -1:
-      format = "{}<%s - Team Name (e.g. Scotland)>{} knocked out of {}<%s - European Championships Name>{}";
-      break;
-    default:
-      format = "{}<%s - Team Name (e.g. Scotland)>{} through to next round in {}<%s - European Championships Name>{}";
-      break;
-  }
-  nat_fate_text(text, format, club, finals.record());
-  return 1;
 }
 
 // ---- Home-and-away qualifying groups ----
@@ -427,49 +318,6 @@ bool wc_check_finals_lists(COMP& comp, int capacity, int stages, bool& made, con
   return true;
 }
 
-bool wc_build_finals_groups(LEAGUE& comp, const std::vector<std::vector<CLUB*>>& groups, int group_teams,
-                            const int8_t places[4], int16_t group_rounds, const char* source) {
-  if (groups.empty() || groups[0].size() != static_cast<std::size_t>(group_teams) || comp.calendar.empty()) {
-    report_failure(source, __LINE__, "group A could not be built");
-    return false;
-  }
-  comp.free_table();
-  comp.team_count = static_cast<int16_t>(group_teams);
-  for (int i = 0; i < group_teams; ++i) comp.set_table_row(i, groups[0][static_cast<std::size_t>(i)], 0);
-  comp.match_rounds = -1;
-  comp.announce_groups();
-  if (!comp.build_schedule()) {
-    report_failure(source, __LINE__, "group A could not be scheduled");
-    return false;
-  }
-  comp.sort_table();
-  const int32_t slots = static_cast<int32_t>(groups.size());
-  if (!comp.stages || comp.stage_capacity < slots) {
-    report_failure(source, __LINE__, "no stage slots for the groups");
-    return false;
-  }
-  for (int32_t i = 0; i + 1 < slots; ++i) {
-    const std::vector<CLUB*>& teams = groups[static_cast<std::size_t>(i + 1)];
-    std::unique_ptr<STAGE_CALENDAR> table = comp.get_calendar(i);
-    comp.last_stage = i;
-    if (teams.size() != static_cast<std::size_t>(group_teams) || !table) {
-      // The slot stays empty and counts as played, so the edition still ends.
-      report_failure(source, __LINE__, "a group could not be built");
-      continue;
-    }
-    auto* built = new LEAGUE_STAGE(&comp, static_cast<int16_t>(group_teams), teams.data(), comp.round_count,
-                                   comp.record(), table->league_rounds.data(),
-                                   static_cast<int16_t>(table->league_rounds.size()), comp.win_points, comp.draw_points,
-                                   comp.fixture_kind, comp.tie_breaks, places, comp.year, static_cast<int8_t>(i),
-                                   table->stage_code, comp.weight, comp.scope, comp.fixture_rules, comp.league_flags,
-                                   group_rounds, 0, PRIZE_NONE);
-    delete comp.stages[i];
-    comp.stages[i] = built;
-    built->announce_groups();
-  }
-  return true;
-}
-
 bool wc_read_pot_table(std::FILE* f, WC_POT_ENTRY* out, int count, uint8_t last_pot, bool taken, const char* source) {
   std::vector<WC_POT_ENTRY> read(static_cast<std::size_t>(std::max(count, 0)));
   for (WC_POT_ENTRY& p : read) {
@@ -485,46 +333,4 @@ bool wc_read_pot_table(std::FILE* f, WC_POT_ENTRY* out, int count, uint8_t last_
   }
   std::copy(read.begin(), read.end(), out);
   return true;
-}
-
-void wc_finals_knockout_honours(COMP& comp, CUP* knockout, const CLUB* club, int outcome, const FIXTURE* fixture,
-                                uint8_t* audience, int8_t low, int16_t steps, uint8_t winner_audience) {
-  const COMP_RECORD* rec = comp.record();
-  const MATCH_RECORD* match = knockout ? knockout->deciding_match() : nullptr;
-  switch (outcome) {
-    case CUP_TEAM_IN: {
-      int r = -1;
-      for (int k = 0; knockout && fixture && k < knockout->round_count; ++k)
-        if (knockout->rounds[k].round_index == fixture->round_index) r = k;
-      const bool next = r >= 0 && r + 1 < knockout->round_count &&
-                        knockout->rounds[r + 1].round_code != ROUND_THIRD_PLACE;
-      if (staff_records && next)
-        staff_records->add_final_position(club, rec, comp.year, knockout->rounds[r + 1].round_code,
-                                          scale_progress(low, 100, static_cast<int16_t>(r), steps));
-      return;
-    }
-    case CUP_TEAM_WINNER:
-      if (staff_records && fixture) staff_records->add_cup_win(club, fixture, match);
-      if (audience) *audience = winner_audience;
-      break;
-    case CUP_TEAM_RUNNER_UP:
-      if (staff_records && fixture) staff_records->add_runner_up(club, fixture, match);
-      break;
-    case CUP_TEAM_THIRD:
-      if (staff_records && fixture) staff_records->add_third_place(club, fixture, match);
-      break;
-    case CUP_TEAM_FOURTH:
-      break;
-    case CUP_TEAM_OUT:
-    case -1: {
-      // A beaten semi-finalist plays on in a third-place match.
-      const CUP_TEAM* entry = knockout ? knockout->find_cup_team(club) : nullptr;
-      if (entry && entry->status != CUP_TEAM_OUT) return;
-      if (staff_records && fixture) staff_records->add_round_reached(club, rec, comp.year, fixture->round_code);
-      break;
-    }
-    default:
-      return;
-  }
-  wc_zone_release(club);
 }

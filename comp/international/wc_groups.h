@@ -1,14 +1,12 @@
-// The pieces the national-team tournaments played in groups share: group tables in place
-// order, the draw of a reputation list over groups of given sizes, the runners-up table
-// that compares second places on their games against their group's first four, the
-// played-fixture list that feeds it (and its saved form), the marking of play-off winners,
-// the host-stadium match slots of a finals' calendar and the knock-out built from group
-// places.
+// The pieces the national-team tournaments played in groups share: the draw of a
+// reputation list over groups of given sizes, the runners-up table that compares second
+// places on their games against their group's first four, the played-fixture list that
+// feeds it (and its saved form), the marking of play-off winners, the home-and-away
+// qualifying groups and the finals' entrant and pot lists.
 #pragma once
 #include <cstdint>
 #include <cstdio>
 #include <memory>
-#include <utility>
 #include <vector>
 
 #include "comp/comp.h"
@@ -16,25 +14,18 @@
 #include "comp/fixture.h"
 
 class COMP;
-class COMP_TEXT;
 class CUP;
-class CUP_STAGE;
 class LEAGUE;
 class LEAGUE_STAGE;
 struct WC_POT_ENTRY;
 struct CLUB;
 struct ENTRANT;
-struct TABLE_ROW;
 
-// The rows of a table in place order (none for no table).
-std::vector<TABLE_ROW*> wc_rows_in_order(LEAGUE* table);
 // The first national team of a nation (an index, -1 none), or none.
 CLUB* wc_team_of_nation(int32_t nation);
 // The achieved-place band of a European qualifying group place (1..6) in outcome byte 0,
 // 1 or 2; any other code stays.
 uint8_t wc_europe_group_band(int byte, uint8_t place);
-// The yellow cards of a ruling body cleared for all.
-void wc_reset_yellow_cards(uint8_t body);
 
 // The wanted teams (none: skipped) moved to places 0, 1, ... of the entrant list in
 // order, each found afresh after the swaps before it, so no swap moves an earlier one out
@@ -63,38 +54,6 @@ void wc_write_played_fixtures(std::FILE* f, const std::vector<FIXTURE>& played, 
 // The play-off's winners (tie won) become qualified (outcome 7) in their group rows once
 // the play-off is complete; false while it is not.
 bool wc_mark_playoff_winners(CUP* playoff, const std::vector<LEAGUE*>& groups);
-
-// One match's move in a finals calendar at the hosts' grounds: the weekday of its round
-// date, its time slot and its venue code.
-struct WC_MATCH_SLOT {
-  int8_t weekday, slot;
-  int32_t venue;
-};
-// The round venue of a host tournament's calendar; its grounds by their rotation slots.
-constexpr int32_t WC_VENUE_ROUND = 1;                  // no venue at round level
-constexpr int32_t WC_VENUE_NATIONAL = 4;               // the host's national stadium
-constexpr int32_t wc_venue_ground(int k) { return 0x40 << (k - 1); }  // grounds 1 .. 9
-// The group rounds' two matches each moved to their slots (kind 3), the round itself
-// at no venue.
-void wc_set_group_match_slots(std::vector<ROUND_RECORD>& rounds, const WC_MATCH_SLOT (*slots)[2], int round_count);
-// A knock-out round's ties moved to their slots (kind 3).
-void wc_set_cup_match_slots(CUP_ROUND* rounds, int round, const WC_MATCH_SLOT* ties, int count);
-
-// The knock-out's teams from the groups' places: order[k] = (group index, place from 0);
-// none where a group is short.
-std::vector<CLUB*> wc_knockout_teams(const std::vector<LEAGUE*>& groups, const std::pair<int, int>* order, int count);
-// The knock-out stage of the teams in list order (ties 0-1, 2-3, ...) into stage slot
-// `index` of the competition and its first round drawn; none (reported) when a team is
-// missing or the slot does not exist, the slot then left empty.
-CUP_STAGE* wc_build_knockout(COMP& comp, const std::vector<CLUB*>& teams, int32_t index,
-                             const std::vector<CUP_ROUND>& rounds, int8_t weight, const char* source);
-
-// The fate texts of a finals tournament: the group qualification text in the groups, the
-// framework's result text of a knock-out fixture, else by the knock-out fate (win,
-// runners-up, third, fourth, knocked out, through) naming the team and the finals.
-int wc_finals_fate_text(LEAGUE& finals, int32_t knockout_stage, int32_t club_id, int fate, int stage, int code,
-                        const FIXTURE* fixture, int32_t value, int unused_3, int32_t second_value, int detailed,
-                        COMP_TEXT* text);
 
 // ---- Home-and-away qualifying groups (the European competitions) ----
 
@@ -145,19 +104,7 @@ std::vector<CLUB*> wc_entrant_teams(const COMP& comp);
 // comes back empty) and the stage array `stages` slots; false (reported as a failed load)
 // otherwise. Whether the list had to be made is told through `made`.
 bool wc_check_finals_lists(COMP& comp, int capacity, int stages, bool& made, const char* source);
-// The drawn groups of a finals into the competition: groups[0] its own table, announced,
-// scheduled and sorted; groups[g] its stage g - 1 (a single round robin on the stage's
-// calendar). A group short of teams stays an empty slot, which counts as played. False
-// (reported) when the own table cannot be built.
-bool wc_build_finals_groups(LEAGUE& comp, const std::vector<std::vector<CLUB*>>& groups, int group_teams,
-                            const int8_t places[4], int16_t group_rounds, const char* source);
 // `count` entries of a pot table: a national team or none, and a pot up to `last_pot`
 // (or 255 taken when `taken` is allowed); false (reported as a failed load) otherwise,
 // `out` left as it was.
 bool wc_read_pot_table(std::FILE* f, WC_POT_ENTRY* out, int count, uint8_t last_pot, bool taken, const char* source);
-// The staff records of a knock-out fate (through, winner, runner-up, third, out) and the
-// nation's next competition once the team is out; a through team is credited with the
-// next round at scale_progress(low, 100, round, steps); the winner's audience becomes
-// `winner_audience`.
-void wc_finals_knockout_honours(COMP& comp, CUP* knockout, const CLUB* club, int outcome, const FIXTURE* fixture,
-                                uint8_t* audience, int8_t low, int16_t steps, uint8_t winner_audience);

@@ -526,21 +526,8 @@ int WORLD_CUP::record_staff_honours(const CLUB* club, int outcome, int stage, ui
 
 int WORLD_CUP::club_fate_text(int32_t club_id, int fate, int stage, int code, const FIXTURE* fixture, int32_t value,
                               int unused_3, int32_t second_value, int detailed, COMP_TEXT* text) {
-  if (fixture) stage = fixture->stage;
-  const CLUB* club = club_at(club_id);
-  if (!text || !club || (stage != WC_KNOCKOUT_STAGE && stage < -1) || stage > WC_KNOCKOUT_STAGE)
-    return LEAGUE::club_fate_text(club_id, fate, stage, code, fixture, value, unused_3, second_value, detailed, text);
-  if (stage != WC_KNOCKOUT_STAGE) {
-    if (fate != ROW_QUALIFIED_FROM_GROUP && fate != ROW_OUT_OF_CONTENTION && fate != 254)
-      return LEAGUE::club_fate_text(club_id, fate, stage, code, fixture, value, unused_3, second_value, detailed, text);
-    text->clear();
-    group_qualification_text(club_id, static_cast<int16_t>(code), record(), static_cast<uint8_t>(fate), detailed, text);
-    return 1;
-  }
-  if (fixture)
-    return LEAGUE::club_fate_text(club_id, fate, stage, code, fixture, value, unused_3, second_value, detailed, text);
-  nat_fate_text(text, nc_knockout_fate_format(fate), club, record());
-  return 1;
+  return finals_fate_text(WC_KNOCKOUT_STAGE, club_id, fate, stage, code, fixture, value, unused_3, second_value,
+                          detailed, text);
 }
 
 // ---- The next edition ----
