@@ -775,9 +775,10 @@ int first_tie_revealed(const std::string& folder) {
 }
 
 // The club of the joined machine's manager in the match-day test: in a network game of
-// seed 7 its first friendly comes before the first match of the host's club (Aldley City,
-// the first of Select Team).
-constexpr const char* MATCH_DAY_CLUB = "Chelsea";
+// seed 7 its first friendly (Tuesday 18 July, away at Brackmere Albion) comes before the
+// first match of the host's club (Aldley City, the first of Select Team). Chelsea has no
+// friendly in that pre-season.
+constexpr const char* MATCH_DAY_CLUB = "Aston Villa";
 
 // On his squad view, the squad cleared and sixteen players picked from those listed.
 void add_sixteen_picked(std::vector<std::string>& walk) {
