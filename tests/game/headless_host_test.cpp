@@ -878,7 +878,10 @@ int match_day_sheet_holds_the_picks(const std::string& folder) {
 // Arsenal and Aston Villa meet, and Aston Villa play the Charity Shield the Sunday before.)
 constexpr const char* MEETING_HOME = "Copby United";
 constexpr const char* MEETING_AWAY = "Gorseby City";
-constexpr int MEETING_HOME_FRIENDLIES = 3, MEETING_AWAY_FRIENDLIES = 2;
+// Their pre-season friendlies, all before the meeting (the programme is arranged with the
+// host's club in human hands, so it follows his choice): Copby United's on 19, 21 and 25
+// July, Gorseby City's on 22, 24 and 26 July.
+constexpr int MEETING_HOME_FRIENDLIES = 3, MEETING_AWAY_FRIENDLIES = 3;
 // The meeting's division, and on its fixtures (which open on the round's first day, the
 // Friday) the Saturday and the meeting's row there.
 constexpr const char* MEETING_DIVISION = "English_Third_Division";
@@ -1210,18 +1213,14 @@ TEST(HeadlessHost, AJoinedMachinesManagerPlaysHisMatchDayWhileTheHostPlaysItsOwn
   EXPECT_EQ(run_forked(match_day_sheet_holds_the_picks, dir.path()), 0) << read_whole_file(dir.file("story.txt"));
 }
 
-// Off until its walk is set again: the World Cup zones' fixtures moved the seeded
-// pre-season, and the guest now stops on a Latest Scores screen on 22 July.
-TEST(HeadlessHost, DISABLED_TheTwoManagersOfOneMatchAtTwoMachinesSeeEachOthersPause) {
+TEST(HeadlessHost, TheTwoManagersOfOneMatchAtTwoMachinesSeeEachOthersPause) {
   TempDir dir;
   const int code = run_forked(one_match_at_two_machines, dir.path());
   if (code == NO_NAMESPACE) GTEST_SKIP() << "no network namespace of our own can be made here";
   EXPECT_EQ(code, 0) << read_whole_file(dir.file("story.txt"));
 }
 
-// Off until its walk is set again: the World Cup zones' fixtures moved the seeded
-// pre-season, and the guest now stops on a Latest Scores screen on 22 July.
-TEST(HeadlessHost, DISABLED_AFollowerAtAThirdMachineWatchesTheMatchThroughHisWaitScreen) {
+TEST(HeadlessHost, AFollowerAtAThirdMachineWatchesTheMatchThroughHisWaitScreen) {
   TempDir dir;
   const int code = run_forked(match_followed_at_a_third_machine, dir.path());
   if (code == NO_NAMESPACE) GTEST_SKIP() << "no network namespace of our own can be made here";
