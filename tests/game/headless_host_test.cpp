@@ -775,9 +775,10 @@ int first_tie_revealed(const std::string& folder) {
 }
 
 // The club of the joined machine's manager in the match-day test: in a network game of
-// seed 7 its first friendly comes before the first match of the host's club (Aldley City,
-// the first of Select Team).
-constexpr const char* MATCH_DAY_CLUB = "Chelsea";
+// seed 7 its first friendly (Tuesday 18 July, away at Brackmere Albion) comes before the
+// first match of the host's club (Aldley City, the first of Select Team). Chelsea has no
+// friendly in that pre-season.
+constexpr const char* MATCH_DAY_CLUB = "Aston Villa";
 
 // On his squad view, the squad cleared and sixteen players picked from those listed.
 void add_sixteen_picked(std::vector<std::string>& walk) {
@@ -877,7 +878,10 @@ int match_day_sheet_holds_the_picks(const std::string& folder) {
 // Arsenal and Aston Villa meet, and Aston Villa play the Charity Shield the Sunday before.)
 constexpr const char* MEETING_HOME = "Copby United";
 constexpr const char* MEETING_AWAY = "Gorseby City";
-constexpr int MEETING_HOME_FRIENDLIES = 3, MEETING_AWAY_FRIENDLIES = 2;
+// Their pre-season friendlies, all before the meeting (the programme is arranged with the
+// host's club in human hands, so it follows his choice): Copby United's on 19, 21 and 25
+// July, Gorseby City's on 22, 24 and 26 July.
+constexpr int MEETING_HOME_FRIENDLIES = 3, MEETING_AWAY_FRIENDLIES = 3;
 // The meeting's division, and on its fixtures (which open on the round's first day, the
 // Friday) the Saturday and the meeting's row there.
 constexpr const char* MEETING_DIVISION = "English_Third_Division";
@@ -1209,18 +1213,14 @@ TEST(HeadlessHost, AJoinedMachinesManagerPlaysHisMatchDayWhileTheHostPlaysItsOwn
   EXPECT_EQ(run_forked(match_day_sheet_holds_the_picks, dir.path()), 0) << read_whole_file(dir.file("story.txt"));
 }
 
-// Off until its walk is set again: the World Cup zones' fixtures moved the seeded
-// pre-season, and the guest now stops on a Latest Scores screen on 22 July.
-TEST(HeadlessHost, DISABLED_TheTwoManagersOfOneMatchAtTwoMachinesSeeEachOthersPause) {
+TEST(HeadlessHost, TheTwoManagersOfOneMatchAtTwoMachinesSeeEachOthersPause) {
   TempDir dir;
   const int code = run_forked(one_match_at_two_machines, dir.path());
   if (code == NO_NAMESPACE) GTEST_SKIP() << "no network namespace of our own can be made here";
   EXPECT_EQ(code, 0) << read_whole_file(dir.file("story.txt"));
 }
 
-// Off until its walk is set again: the World Cup zones' fixtures moved the seeded
-// pre-season, and the guest now stops on a Latest Scores screen on 22 July.
-TEST(HeadlessHost, DISABLED_AFollowerAtAThirdMachineWatchesTheMatchThroughHisWaitScreen) {
+TEST(HeadlessHost, AFollowerAtAThirdMachineWatchesTheMatchThroughHisWaitScreen) {
   TempDir dir;
   const int code = run_forked(match_followed_at_a_third_machine, dir.path());
   if (code == NO_NAMESPACE) GTEST_SKIP() << "no network namespace of our own can be made here";
