@@ -75,6 +75,24 @@ int kind_of_member(const STAFF* s) {
 }
 int injury_state(const STAFF* s) { return injury_manager ? injury_manager->get_injury_state(s) : 0; }
 int retirement(const STAFF* s) { return PLAYER_REGEN::retirement_state(s); }
+// Whether the player's club plays, or played, yesterday or today within a day of a match of
+// the squad. Called up now, he would count as away on a date his club may already have
+// picked him for: its match may be under way, or over.
+bool club_match_beside_squad_match(const STAFF* s, int32_t nation, int squad) {
+  const CLUB* own = club_at(s->club);
+  const CLUB* team = club_at(team_index(nation, squad));
+  if (!own || !team || !fixture_manager || is_national_or_all_star_team(own)) return false;
+  const int first_team = squad == 1 ? 0 : 1;
+  for (const DATE& on : {current_date.subtract_days(1), current_date}) {
+    LLIST played;
+    played.init();
+    const int found = fixture_manager->get_fixtures_between(on.get_day_of_year(), on.get_year(), on.get_day_of_year(),
+                                                            on.get_year(), own->id, &played, -1, -2, -1);
+    played.clear();
+    if (found > 0 && national_side_plays_near(team, first_team, on)) return true;
+  }
+  return false;
+}
 
 // Empty places and players without club last; then club index; flag-4 members before
 // flag-8 ones within a club.
@@ -787,6 +805,7 @@ void NATIONAL_TEAMS::replace_withdrawn_player(int32_t nation, int squad, int gro
     if (!by_first && !by_second) continue;
     if (discipline && idx::FIFA_WORLD_CUP >= 0 && discipline->is_player_suspended(s, idx::FIFA_WORLD_CUP, 1)) continue;
     if (!(get_player_position_code(player_data_of(s)) & roles)) continue;
+    if (club_match_beside_squad_match(s, nation, squad)) continue;
     int from = -1;
     if (own) {
       if (s->national_job != 11) continue;

@@ -308,6 +308,22 @@ CLUB* all_star_squad_of(const STAFF* person, const DATE& date) {
 }
 }  // namespace
 
+bool national_side_plays_near(const CLUB* team, int first_team, const DATE& date, const COMP_RECORD* competition) {
+  if (!team || first_team < 0 || !fixture_manager) return false;
+  const DATE from = date.add_days(-1), to = date.add_days(1);
+  LLIST around;
+  around.init();
+  fixture_manager->get_fixtures_between(from.get_day_of_year(), from.get_year(), to.get_day_of_year(), to.get_year(),
+                                        team->id, &around, -1, -2, first_team);
+  bool near = false;
+  for (LLIST_NODE* n = around.first; n && !near; n = n->next) {
+    const FIXTURE* f = static_cast<const FIXTURE*>(n->data);
+    near = !competition || (f && f->comp_id == competition->id);
+  }
+  around.clear();
+  return near;
+}
+
 CLUB* player_international_status(const STAFF* person, const DATE& date, const CLUB* asking, char* text,
                                   std::size_t text_size, const COMP_RECORD* competition) {
   if (!person || (asking && is_national_or_all_star_team(asking))) return nullptr;
@@ -315,18 +331,7 @@ CLUB* player_international_status(const STAFF* person, const DATE& date, const C
   // Senior members (flag 4) play the team's first-team matches, 'B' members (flag 8) its
   // other side's.
   const int first_team = !team ? -1 : (person->squad_flags & 4) ? 1 : (person->squad_flags & 8) ? 0 : -1;
-  const DATE from = date.add_days(-1), to = date.add_days(1);
-  LLIST around;
-  around.init();
-  if (first_team >= 0 && fixture_manager)
-    fixture_manager->get_fixtures_between(from.get_day_of_year(), from.get_year(), to.get_day_of_year(),
-                                          to.get_year(), team->id, &around, -1, -2, first_team);
-  bool away = false;
-  for (LLIST_NODE* n = around.first; n && !away; n = n->next) {
-    const FIXTURE* f = static_cast<const FIXTURE*>(n->data);
-    away = !competition || (f && f->comp_id == competition->id);
-  }
-  around.clear();
+  const bool away = national_side_plays_near(team, first_team, date, competition);
   const bool say = text && text_size > 0;
   if (away) {
     if (say) std::snprintf(text, text_size, "Int<%s - COMMENT - on international duty>", "");

@@ -281,6 +281,10 @@ bool is_international_tournament(const COMP_RECORD* record);
 bool has_retired_from_international(const STAFF* person);
 // A national team, or one of the two all-star sides of the American league.
 bool is_national_or_all_star_team(const CLUB* club);
+// Whether the team's first side (first_team 1) or other side (0) has a match within a day
+// of the date; with a competition only its matches count.
+bool national_side_plays_near(const CLUB* team, int first_team, const DATE& date,
+                              const COMP_RECORD* competition = nullptr);
 // The national team the person is away with on the date (a match of his squad within a
 // day of it), or none. A national or all-star side asking gets none. With a competition
 // only its matches count; the reason goes to text when given.

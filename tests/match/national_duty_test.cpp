@@ -4,6 +4,8 @@
 // scouts asked about him do not go to his club's matches meanwhile.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <utility>
 #include <vector>
 
 #include "comp/key_nation.h"
@@ -229,4 +231,75 @@ TEST_F(NationalDuty, ScoutsDoNotWatchHisClubsMatchWhileHeIsAwayWithHisCountry) {
     const FIXTURE match = fixture(league, club, english[1], current_date);
     EXPECT_EQ(scout_manager->is_match_of_interest(&match), c.of_interest);
   }
+}
+
+// A member withdrawn injured is replaced by the first fit candidate, but not by one whose
+// club played yesterday or plays today within a day of a match of the squad: the club may
+// have picked him already, and he would be on both sides' books for that date.
+TEST_F(NationalDuty, AReplacementIsNotTakenFromAClubThatPlaysBesideTheSquadsMatch) {
+  ASSERT_EQ(create_national_teams(), 1);
+  const CLUB* england = club_at(national(idx::ENGLAND));
+  auto members = [&] {
+    std::vector<STAFF*> out;
+    for (int k = 0; k < CLUB_SQUAD_SIZE; ++k)
+      if (STAFF* s = staff_at(england->squad[k]); s && is_in_national_squad(s, idx::ENGLAND, 0)) out.push_back(s);
+    return out;
+  };
+  // The squad picked for the last of the internationals; the member withdrawn and the man
+  // who came in for him.
+  auto pick_and_replace = [&](const std::vector<int>& internationals, STAFF* withdrawn) {
+    for (const int d : internationals) international_on(current_date.add_days(static_cast<int16_t>(d)));
+    const FIXTURE last = fixture(idx::FRIENDLY, national(idx::ENGLAND), national(idx::SCOTLAND),
+                                 current_date.add_days(static_cast<int16_t>(internationals.back())),
+                                 FIXTURE_KIND_INTERNATIONAL);
+    national_teams->select_squad(idx::ENGLAND, 0, current_date, &last, 0);
+    const std::vector<STAFF*> before = members();
+    if (!withdrawn) withdrawn = before.empty() ? nullptr : before.back();
+    if (std::find(before.begin(), before.end(), withdrawn) == before.end()) return std::pair<STAFF*, STAFF*>{};
+    national_teams->withdraw_injured_player(withdrawn, 14);
+    STAFF* in = nullptr;
+    for (STAFF* s : members())
+      if (std::find(before.begin(), before.end(), s) == before.end()) in = s;
+    return std::pair<STAFF*, STAFF*>{withdrawn, in};
+  };
+  // Each case leaves the store as it found it.
+  auto clear_store = [&] {
+    for (const int32_t side : {club, national(idx::ENGLAND)})
+      for (FIXTURE& f : fixtures_of(side)) ASSERT_TRUE(store->remove_fixture(&f));
+  };
+  const int32_t league = db_clubs[club].division;
+  ASSERT_GE(league, 0);
+  struct Case {
+    const char* what;
+    std::vector<int> internationals;  // days from today
+    int club_match;                   // days from today
+    bool called;
+  } cases[] = {{"international tomorrow, club today", {1}, 0, false},
+               {"internationals today and in three days, club today", {0, 3}, 0, false},
+               {"internationals today and in three days, club yesterday", {0, 3}, -1, false},
+               {"international tomorrow, club yesterday", {1}, -1, true},
+               {"international tomorrow, club tomorrow (not picked yet)", {1}, 1, true},
+               {"international in three days, club today", {3}, 0, true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const auto [withdrawn, first] = pick_and_replace(c.internationals, nullptr);
+    ASSERT_NE(withdrawn, nullptr);
+    ASSERT_NE(first, nullptr) << "with no club match the first candidate comes in";
+    clear_store();
+    national_teams->remove_from_squad(idx::ENGLAND, 0, first);  // a candidate again
+    const int32_t own = first->club;
+    first->club = club;  // at a club whose matches the store holds
+    put(fixture(league, club, english[1], current_date.add_days(static_cast<int16_t>(c.club_match))));
+    const auto [again, in] = pick_and_replace(c.internationals, withdrawn);
+    ASSERT_EQ(again, withdrawn) << "the same squad is picked again";
+    EXPECT_EQ(in == first, c.called);
+    EXPECT_EQ(is_in_national_squad(first, idx::ENGLAND, 0), c.called);
+    if (!c.called && in) {
+      EXPECT_NE(in->club, club) << "nobody of the club that plays";
+    }
+    clear_store();
+    if (in) national_teams->remove_from_squad(idx::ENGLAND, 0, in);
+    first->club = own;
+  }
+  destroy_national_teams();
 }
