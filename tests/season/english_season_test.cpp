@@ -733,7 +733,7 @@ TEST(EnglishSeasonWithASeat, AManagerOnHolidayThroughASaveInMarch) {
 TEST(EnglishSeasonJobs, BoardsActAndEveryClubOfNoteEndsWithAManager) {
   TempDir dir;
   const season_driver::SeasonRun r =
-      season_driver::run_season(dir, "--world worlds/england --nations ENG --seed 7 --days 300 --report - --check");
+      season_driver::run_season(dir, "--world worlds/england --nations ENG --seed 1 --days 300 --report - --check");
   ASSERT_EQ(r.code, 0) << r.output.substr(r.output.size() > 2000 ? r.output.size() - 2000 : 0);
   EXPECT_NE(r.output.find("check_total 0\n"), std::string::npos);
   const std::size_t at = r.output.find("\njob_market ");
