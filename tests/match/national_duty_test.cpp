@@ -295,7 +295,8 @@ TEST_F(NationalDuty, AReplacementIsNotTakenFromAClubThatPlaysBesideTheSquadsMatc
     EXPECT_EQ(in == first, c.called);
     EXPECT_EQ(is_in_national_squad(first, idx::ENGLAND, 0), c.called);
     if (!c.called && in) {
-      EXPECT_NE(in->club, club) << "nobody of the club that plays";
+      const int32_t his_club = in->club;  // packed: copied
+      EXPECT_NE(his_club, club) << "nobody of the club that plays";
     }
     clear_store();
     if (in) national_teams->remove_from_squad(idx::ENGLAND, 0, in);
