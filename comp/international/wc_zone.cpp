@@ -25,6 +25,11 @@ int32_t nation_continent(int32_t nation) {
 }
 }  // namespace
 
+const int32_t* const wc_zone_records[WC_ZONE_COUNT] = {
+    &idx::WORLD_CUP_EUROPEAN_QUALIFYING_SECTION, &idx::WORLD_CUP_SOUTH_AMERICAN_QUALIFYING_SECTION,
+    &idx::WORLD_CUP_OCEANIA_QUALIFYING_SECTION,  &idx::WORLD_CUP_ASIAN_QUALIFYING_SECTION,
+    &idx::WORLD_CUP_AFRICAN_QUALIFYING_SECTION,  &idx::WORLD_CUP_CONCACAF_QUALIFYING_SECTION};
+
 int16_t wc_zone_edition_year(int year) {
   return static_cast<int16_t>(year + floor_mod(WC_ZONE_YEAR_BASE - year, WC_EDITION_INTERVAL));
 }

@@ -14,6 +14,10 @@ struct COMP_RECORD;
 struct STAGE_CALENDAR;
 
 constexpr int WC_EDITION_INTERVAL = 4;
+// The six qualifying zones' records, by their index globals: Europe, South America,
+// Oceania, Asia, Africa, North and Central America.
+constexpr int WC_ZONE_COUNT = 6;
+extern const int32_t* const wc_zone_records[WC_ZONE_COUNT];
 // A zone's edition year Z satisfies (Z - WC_ZONE_YEAR_BASE) % 4 == 0; its finals are in Z + 2.
 constexpr int WC_ZONE_YEAR_BASE = 1988;
 constexpr int WC_FINALS_AFTER_ZONE = 2;

@@ -119,7 +119,7 @@ bool pot_of_continent(int32_t continent, uint8_t& pot) {
 // ---- Free rules ----
 
 bool wc_every_zone_plays() {
-  for (const int32_t* key : kWcZones) {
+  for (const int32_t* key : wc_zone_records) {
     const COMP* zone = comp_object(*key);
     const auto* league = dynamic_cast<const WC_ZONE_LEAGUE*>(zone);
     const auto* cup = dynamic_cast<const WC_ZONE_CUP*>(zone);

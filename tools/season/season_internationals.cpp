@@ -6,6 +6,7 @@
 #include "comp/comp.h"
 #include "comp/fix_man.h"
 #include "comp/host_country.h"
+#include "comp/international/wc_zone.h"
 #include "comp/league.h"
 #include "database/city.h"
 #include "database/club.h"
@@ -30,10 +31,6 @@ const int32_t* const kItTournaments[] = {&idx::EUROPEAN_FOOTBALL_CHAMPIONSHIP, &
                                        &idx::AFRICAN_CUP_OF_NATIONS,         &idx::ASIAN_CUP,
                                        &idx::COPA_AMERICA,                   &idx::OCEANIA_NATIONS_CUP,
                                        &idx::CONFEDERATIONS_CUP,             &idx::FOOTBALL_TOURNAMENT_OF_THE_OLYMPIC_GAMES};
-// The competitions whose groups are checked: the tournaments and the World Cup's zones.
-const int32_t* const kItZones[] = {&idx::WORLD_CUP_EUROPEAN_QUALIFYING_SECTION, &idx::WORLD_CUP_SOUTH_AMERICAN_QUALIFYING_SECTION,
-                                 &idx::WORLD_CUP_OCEANIA_QUALIFYING_SECTION,  &idx::WORLD_CUP_ASIAN_QUALIFYING_SECTION,
-                                 &idx::WORLD_CUP_AFRICAN_QUALIFYING_SECTION,  &idx::WORLD_CUP_CONCACAF_QUALIFYING_SECTION};
 // The fixtures of a draw are counted on the days of the week after it.
 constexpr int kItScheduleDays = 7;
 constexpr std::size_t kItTold = 10;
@@ -157,7 +154,8 @@ void InternationalsLog::after_day() {
     }
   };
   for (const int32_t* r : kItTournaments) follow(*r);
-  for (const int32_t* r : kItZones) follow(*r);
+  // The World Cup's zones' groups are checked too.
+  for (const int32_t* r : wc_zone_records) follow(*r);
   // The fixtures each draw put on the books, counted through the week after it.
   for (auto& [key, count] : scheduled) {
     const std::size_t first = first_of_edition(key.first, key.second);

@@ -43,12 +43,8 @@ void tell(std::vector<std::string>& told, int32_t& count, const std::string& tex
   if (told.size() < kTold) told.push_back(text);
 }
 
-const int32_t* const kZones[] = {&idx::WORLD_CUP_EUROPEAN_QUALIFYING_SECTION, &idx::WORLD_CUP_SOUTH_AMERICAN_QUALIFYING_SECTION,
-                                 &idx::WORLD_CUP_OCEANIA_QUALIFYING_SECTION, &idx::WORLD_CUP_ASIAN_QUALIFYING_SECTION,
-                                 &idx::WORLD_CUP_AFRICAN_QUALIFYING_SECTION, &idx::WORLD_CUP_CONCACAF_QUALIFYING_SECTION};
-
 bool is_wc_zone(int32_t record) {
-  return record >= 0 && std::any_of(std::begin(kZones), std::end(kZones), [&](const int32_t* z) { return *z == record; });
+  return record >= 0 && std::any_of(std::begin(wc_zone_records), std::end(wc_zone_records), [&](const int32_t* z) { return *z == record; });
 }
 
 COMP* wc_finals() { return idx::FIFA_WORLD_CUP >= 0 ? comp_object(idx::FIFA_WORLD_CUP) : nullptr; }
@@ -181,7 +177,7 @@ void WorldCupLog::after_day() {
   if (day.is_after(DATE(kChangeDay, kChangeMonth, edition, -1))) {
     after_change = true;
     finals_year_after = wc->year;
-    for (const int32_t* zone : kZones)
+    for (const int32_t* zone : wc_zone_records)
       if (COMP* z = *zone >= 0 ? comp_object(*zone) : nullptr) zone_years_after[*zone] = z->year;
   }
 }
