@@ -57,7 +57,7 @@ MATCH_PLAYER* KV3_MATCH_ENGINE::get_opposition_challenge(MATCH_PLAYER* attacker,
   MATCH_PLAYER* best = nullptr;
   int32_t best_score = 0;
   // A weaker carrier is read more easily: the defenders' rolls weigh by his class.
-  const double weight = attacker ? carrier_class_weight(attacker->match_ability) : 1.0;
+  const double weight = attacker ? carrier_class_weight(attacker->match_ability, kChallengeClassPower) : 1.0;
 
   for (int i = 0; i < count; ++i) {
     MATCH_PLAYER* d = here.players[def][i];

@@ -408,9 +408,9 @@ MATCH_PLAYER* KV3_MATCH_ENGINE::choose_pressing_target(MATCH_PLAYER* player) {
   return best;
 }
 
-double carrier_class_weight(int16_t match_ability) {
-  constexpr double kTopClass = 151.0, kPower = 3.0, kLowest = 80.0;  // 80: an ability of 0
-  return std::pow(kTopClass / std::max(double(match_ability), kLowest), kPower);
+double carrier_class_weight(int16_t match_ability, double power) {
+  constexpr double kTopClass = 151.0, kLowest = 80.0;  // 80: an ability of 0
+  return std::pow(kTopClass / std::max(double(match_ability), kLowest), power);
 }
 
 uint8_t KV3_MATCH_ENGINE::measure_cell_pressure(MATCH_PLAYER* player, int16_t& pressure, MATCH_PLAYER** list) {
@@ -420,7 +420,7 @@ uint8_t KV3_MATCH_ENGINE::measure_cell_pressure(MATCH_PLAYER* player, int16_t& p
   const GRID_CELL& c = cell(player->grid_x, player->grid_y);
   const int t = player->space / 20;
   const int b = player->skill_draws[DRAW_OFF_THE_BALL];
-  const double weight = carrier_class_weight(player->match_ability);
+  const double weight = carrier_class_weight(player->match_ability, kPressureClassPower);
   MATCH_PLAYER* first = nullptr;
   MATCH_PLAYER* second = nullptr;
   int first_rank = 0, second_rank = 0;

@@ -268,20 +268,24 @@ TEST_F(EngineQueries, CellPressureCountsClosersTwice) {
   EXPECT_EQ(pressure, 10 + 5);
   EXPECT_EQ(list[0], &closer);
   EXPECT_EQ(list[1], nullptr);  // a ranking of 5 does not make the list
-  // A carrier below the top class feels the same rolls the more: (151 / 120)^3 = 1.99.
+  // A carrier below the top class feels the same rolls the more: 151 / 120 = 1.26.
   p.match_ability = 120;
   MATCH_PLAYER* weaker[4] = {};
   EXPECT_EQ(engine->measure_cell_pressure(&p, pressure, weaker), 3);
-  EXPECT_EQ(pressure, 19 + 9);
+  EXPECT_EQ(pressure, 12 + 6);
   EXPECT_EQ(weaker[0], &closer);
-  EXPECT_EQ(weaker[1], &other);
+  EXPECT_EQ(weaker[1], &other);  // 6 x 1.26 = 7: now on the list
 }
 
 TEST(CarrierClass, TheTopClassReadsTheRollsAsTheyStandAndAWeakerCarrierMore) {
-  EXPECT_DOUBLE_EQ(carrier_class_weight(151), 1.0);
-  EXPECT_NEAR(carrier_class_weight(123), 1.850, 0.001);  // a lower division's match ability
-  EXPECT_LT(carrier_class_weight(170), 1.0);
-  EXPECT_DOUBLE_EQ(carrier_class_weight(0), carrier_class_weight(80));  // an ability of 0
+  for (const double power : {kChallengeClassPower, kPressureClassPower}) {
+    EXPECT_DOUBLE_EQ(carrier_class_weight(151, power), 1.0);
+    EXPECT_LT(carrier_class_weight(170, power), 1.0);
+    EXPECT_DOUBLE_EQ(carrier_class_weight(0, power), carrier_class_weight(80, power));  // an ability of 0
+  }
+  // A lower division's match ability: its challenges weigh 1.85, the pressure 1.23.
+  EXPECT_NEAR(carrier_class_weight(123, kChallengeClassPower), 1.850, 0.001);
+  EXPECT_NEAR(carrier_class_weight(123, kPressureClassPower), 1.228, 0.001);
 }
 
 TEST_F(EngineQueries, ReviewOfAPendingFoul) {
