@@ -115,6 +115,13 @@ class RANDOM_RUN {
     return static_cast<int32_t>(random_remainder(
         static_cast<uint32_t>(offset_ + random_table[static_cast<std::size_t>(++index_)]), static_cast<uint32_t>(n)));
   }
+  // The same for a range below SMALL_RANDOM_RANGES, by multiplication alone.
+  int32_t get_straight_small(uint64_t n) {
+    __extension__ using wide = unsigned __int128;
+    const uint64_t v = static_cast<uint32_t>(offset_ + random_table[static_cast<std::size_t>(++index_)]);
+    const uint64_t low = small_range_magic[n] * v;
+    return static_cast<int32_t>(static_cast<uint64_t>((static_cast<wide>(low) * static_cast<wide>(n)) >> 64));
+  }
 
  private:
   void load() {

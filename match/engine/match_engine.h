@@ -792,6 +792,16 @@ class KV3_MATCH_ENGINE {
   ROW_MASKS row_masks[SIDES];
   const SIDE_LINES& lines_of(int side);
   const SIDE_LINES& refresh_lines(int side);
+  // The cells of a side's men that ignore busy_ticks (near_cells with the busy, and
+  // outfield_cells), asked many times between two steps of that side: kept like the lines.
+  struct NEAR_CACHE {
+    uint32_t generation = 0;
+    uint16_t codes[PITCH_PLACES] = {};
+    NEAR_CELLS cells;
+  };
+  mutable NEAR_CACHE near_cache[2][SIDES];
+  template <typename Counts>
+  const NEAR_CELLS& cached_cells(int kind, uint8_t side, Counts counts) const;
 
   void reset_match_state();
   void compute_crowd_support();

@@ -32,7 +32,29 @@ bool qualifies_near(const KV3_MATCH_ENGINE& e, const MATCH_PLAYER* p, bool inclu
 
 }  // namespace
 
+namespace {
+static_assert(std::is_standard_layout_v<FORMATION>);
+constexpr std::size_t kPositionsAt = offsetof(FORMATION, general_positions);
+}  // namespace
+
+// A side's cells change only with its grid generation (a step, a slot, the roster) or the
+// formation's positions, which are compared as the lines compare them.
+template <typename Counts>
+const KV3_MATCH_ENGINE::NEAR_CELLS& KV3_MATCH_ENGINE::cached_cells(int kind, uint8_t side, Counts counts) const {
+  NEAR_CACHE& cache = near_cache[kind][side];
+  const unsigned char* codes = reinterpret_cast<const unsigned char*>(&formations[side]) + kPositionsAt;
+  if (cache.generation == grid_generation[side] && std::memcmp(codes, cache.codes, sizeof cache.codes) == 0)
+    [[likely]] return cache.cells;
+  cache.cells = NEAR_CELLS{};
+  for (const MATCH_PLAYER* p : pitch_players(side))
+    if (counts(p)) cache.cells.add(p->grid_x, p->grid_y);
+  std::memcpy(cache.codes, codes, sizeof cache.codes);
+  cache.generation = grid_generation[side];
+  return cache.cells;
+}
+
 KV3_MATCH_ENGINE::NEAR_CELLS KV3_MATCH_ENGINE::near_cells(uint8_t side, bool include_busy) const {
+  if (include_busy) return cached_cells(0, side, [this](const MATCH_PLAYER* p) { return qualifies_near(*this, p, true); });
   NEAR_CELLS cells;
   for (const MATCH_PLAYER* p : pitch_players(side)) {
     if (!qualifies_near(*this, p, include_busy)) continue;
@@ -42,12 +64,7 @@ KV3_MATCH_ENGINE::NEAR_CELLS KV3_MATCH_ENGINE::near_cells(uint8_t side, bool inc
 }
 
 KV3_MATCH_ENGINE::NEAR_CELLS KV3_MATCH_ENGINE::outfield_cells(uint8_t side) const {
-  NEAR_CELLS cells;
-  for (const MATCH_PLAYER* p : pitch_players(side)) {
-    if (!p->on_pitch() || is_goalkeeper(p)) continue;
-    cells.add(p->grid_x, p->grid_y);
-  }
-  return cells;
+  return cached_cells(1, side, [this](const MATCH_PLAYER* p) { return p->on_pitch() && !is_goalkeeper(p); });
 }
 
 float KV3_MATCH_ENGINE::nearest_player_distance(uint8_t side, int8_t x, int8_t y, bool include_busy) const {
@@ -146,11 +163,6 @@ int KV3_MATCH_ENGINE::count_players_on_pitch(uint8_t side) {
   players_on_pitch[side] = uint8_t(count);
   return count;
 }
-
-namespace {
-static_assert(std::is_standard_layout_v<FORMATION>);
-constexpr std::size_t kPositionsAt = offsetof(FORMATION, general_positions);
-}  // namespace
 
 // The lines stand far more often than not: the check stays in the callers here, the work
 // of a change out of line.

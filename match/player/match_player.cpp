@@ -524,27 +524,38 @@ void MATCH_PLAYER::update_rating() {
 }
 
 namespace {
-// The ten skill draws from their ranges by the given draw; best of two keeps the larger
-// draw, and an empty range (a tired player's energy may have one) draws nothing and gives 0.
-template <typename DRAW>
-void fill_skill_draws(int8_t* out, const int8_t* bounds, int energy, DRAW draw) {
-  auto best_of_two = [&draw](int range) {
-    if (range <= 0) return 0;
-    const int a = draw(range);
-    const int b = draw(range);
+// The ten skill draws from their ranges by the given draws (the energy's range by any, a
+// bound's, a byte, by draw_byte); best of two keeps the larger draw, and an empty range (a
+// tired player's energy may have one) draws nothing and gives 0.
+template <typename DRAW, typename DRAW_BYTE>
+void fill_skill_draws(int8_t* out, const int8_t* bounds, int energy, DRAW draw, DRAW_BYTE draw_byte) {
+  // 1..127 read as an unsigned byte, 0 for an empty range (a negative bound's byte is 128 or more).
+  const uint8_t* bytes = reinterpret_cast<const uint8_t*>(bounds);
+  auto range = [bytes](int i) -> uint32_t { return bytes[i] < 128u ? uint32_t(bytes[i]) : 0u; };
+  auto best_of_two = [&draw_byte](uint32_t n) {
+    if (n == 0) return 0;
+    const int a = draw_byte(n);
+    const int b = draw_byte(n);
     return std::max(a, b);
   };
-  auto one = [&draw](int range) { return range <= 0 ? 0 : draw(range); };
-  out[0] = saturate_i8(best_of_two(energy));
-  out[1] = saturate_i8(one(bounds[7]));
-  out[2] = saturate_i8(best_of_two(bounds[1]));
-  out[3] = saturate_i8(one(bounds[3]));
-  out[4] = saturate_i8(one(bounds[4]));
-  out[5] = saturate_i8(one(bounds[5]));
-  out[6] = saturate_i8(best_of_two(bounds[2]));
-  out[7] = saturate_i8(best_of_two(bounds[6]));
-  out[8] = saturate_i8(one(bounds[9]));
-  out[9] = saturate_i8(one(bounds[8]));
+  auto one = [&draw_byte](uint32_t n) { return n == 0 ? 0 : draw_byte(n); };
+  if (energy <= 0) {
+    out[0] = 0;
+  } else {
+    const int a = draw(energy);
+    const int b = draw(energy);
+    out[0] = saturate_i8(std::max(a, b));
+  }
+  // A byte range's draw lies below it: nothing to saturate.
+  out[1] = int8_t(one(range(7)));
+  out[2] = int8_t(best_of_two(range(1)));
+  out[3] = int8_t(one(range(3)));
+  out[4] = int8_t(one(range(4)));
+  out[5] = int8_t(one(range(5)));
+  out[6] = int8_t(best_of_two(range(2)));
+  out[7] = int8_t(best_of_two(range(6)));
+  out[8] = int8_t(one(range(9)));
+  out[9] = int8_t(one(range(8)));
 }
 constexpr int kMostSkillDraws = 15;
 }  // namespace
@@ -555,9 +566,13 @@ void MATCH_PLAYER::draw_skill_values() {
   const int energy = nearest_int(condition * 0.0025f) + skill_bounds[0] - 25;
   RANDOM_RUN draws;
   if (energy <= 65535 && draws.straight(kMostSkillDraws))
-    fill_skill_draws(skill_draws, skill_bounds, energy, [&draws](int range) { return draws.get_straight(range); });
+    fill_skill_draws(
+        skill_draws, skill_bounds, energy, [&draws](int range) { return draws.get_straight(range); },
+        [&draws](uint32_t range) { return draws.get_straight_small(range); });
   else
-    fill_skill_draws(skill_draws, skill_bounds, energy, [&draws](int range) { return draws.get(range); });
+    fill_skill_draws(
+        skill_draws, skill_bounds, energy, [&draws](int range) { return draws.get(range); },
+        [&draws](uint32_t range) { return draws.get(int32_t(range)); });
 }
 
 void MATCH_PLAYER::minute_update() {

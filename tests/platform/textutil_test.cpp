@@ -214,13 +214,16 @@ TEST(Random, ARunDrawsAsTheGeneratorAndHandsItsPlaceBack) {
   EXPECT_EQ(script.log.size(), 2u);
 }
 
-// A run's straight draws are the generator's own while the table lasts; it answers for none
-// that reach past the table's end, nor under a script.
+// A run's straight draws (any range, and a small one's) are the generator's own while the
+// table lasts; it answers for none that reach past the table's end, nor under a script.
 TEST(Random, StraightDrawsAreTheGeneratorsWhileTheTableLasts) {
+  // Every third a small range, from 1 to the largest.
+  const int32_t small[10] = {1, 2, 3, 7, 127, 128, 255, 256, 1000, SMALL_RANDOM_RANGES - 1};
+  auto range = [&small](int i) { return i % 3 == 0 ? 1000 + 1000 * i : i % 3 == 1 ? small[i / 3] : 7; };
   seed_random(91);
   while (random_index() != RANDOM_TABLE_SIZE - 31) (void)get_random(2);
   std::vector<int32_t> plain;
-  for (int i = 0; i < 30; ++i) plain.push_back(get_random(i % 3 == 0 ? 7 : 1000 + 1000 * i));
+  for (int i = 0; i < 30; ++i) plain.push_back(get_random(range(i)));
   const int32_t index = random_index();
   seed_random(91);
   while (random_index() != RANDOM_TABLE_SIZE - 31) (void)get_random(2);
@@ -228,7 +231,10 @@ TEST(Random, StraightDrawsAreTheGeneratorsWhileTheTableLasts) {
     RANDOM_RUN run;
     ASSERT_TRUE(run.straight(30));
     EXPECT_FALSE(run.straight(31));
-    for (int i = 0; i < 30; ++i) ASSERT_EQ(run.get_straight(i % 3 == 0 ? 7 : 1000 + 1000 * i), plain[size_t(i)]) << i;
+    for (int i = 0; i < 30; ++i) {
+      const int32_t got = i % 3 == 0 ? run.get_straight(range(i)) : run.get_straight_small(uint64_t(range(i)));
+      ASSERT_EQ(got, plain[size_t(i)]) << i;
+    }
   }
   EXPECT_EQ(random_index(), index);
   RANDOM_SCRIPT script;

@@ -104,6 +104,11 @@ TEST_F(EngineGrid, NearestDistanceAndCrowding) {
   EXPECT_EQ(engine->count_players_near(1, 4, 4, true), 3 + 1);
   EXPECT_EQ(engine->find_nearest_outfield_player(0, 4, 4, true), nullptr);
   EXPECT_EQ(engine->find_nearest_outfield_player(1, 4, 4, true), &engine->players[1][2]);
+  // The cells asked follow a step, and a change of the formation's positions alike.
+  busy.place_in_cell(4, 5);
+  EXPECT_FLOAT_EQ(engine->nearest_player_distance(1, 4, 6, true), 1.0f);
+  engine->formations[1].general_positions[2] = ROLE_GOALKEEPER;
+  EXPECT_EQ(engine->count_players_near(1, 4, 4, true), 1);
 }
 
 TEST_F(EngineGrid, StraightPassWalkLeavesOutItsFarEnd) {
