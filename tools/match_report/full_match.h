@@ -106,6 +106,9 @@ class FullMatchWorld {
     if (!temp_.empty()) std::filesystem::remove_all(temp_, ec);
   }
 
+  // The division's clubs, weakest reputation first.
+  const std::vector<int32_t>& clubs() const { return clubs_; }
+
   // The pair of seed s: even seeds sides of next reputations, odd seeds graded gaps of
   // one, two or three fifths of the division. band 0 is the near-equal pair.
   struct Pair {

@@ -3,11 +3,13 @@
 // seed, each from the same world state; prints the figures as "name value" lines and a
 // digest of every match's events, result and player marks, which two runs must share.
 #include <cinttypes>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <string>
 
+#include "database/attributes.h"
 #include "tools/match_report/full_match.h"
 
 namespace {
@@ -87,8 +89,79 @@ struct Totals {
 
 [[noreturn]] void usage() {
   std::fprintf(stderr, "usage: match_report [--seeds N] [--from F] [--worlds <folder>] [--world <name>] [--division <name>]\n"
-               "                    [--data <folder>]\n");
+               "                    [--data <folder>] [--players]\n");
   std::exit(2);
+}
+
+// A mean and a spread, summed one value at a time.
+struct Spread {
+  double n = 0, sum = 0, squares = 0;
+  void add(double v) { n += 1, sum += v, squares += v * v; }
+  double mean() const { return n > 0 ? sum / n : 0; }
+  double sd() const { return n > 1 ? std::sqrt(std::max(0.0, squares / n - mean() * mean())) : 0; }
+};
+
+// The division's people as the match reads them: for each line of its clubs' players (by
+// the first position rated 20) their ability and a few attributes, bytes as the record holds
+// them (the relative ones against the ability); then how the clubs' reputations follow the
+// ability of their best fourteen, and their managers' tactical knowledge.
+void print_players(const FullMatchWorld& world) {
+  static const char* const kLines[] = {"goalkeeper", "sweeper", "defender", "defensive_midfielder", "midfielder",
+                                       "attacking_midfielder", "attacker"};
+  struct Byte {
+    const char* name;
+    int (*read)(const PLAYER&);
+  };
+  static const Byte kBytes[] = {
+      {"pace", [](const PLAYER& p) { return int(p.pace); }},
+      {"acceleration", [](const PLAYER& p) { return int(p.acceleration); }},
+      {"strength", [](const PLAYER& p) { return int(p.strength); }},
+      {"positioning", [](const PLAYER& p) { return int(p.positioning); }},
+      {"marking", [](const PLAYER& p) { return int(p.marking); }},
+      {"tackling", [](const PLAYER& p) { return int(p.tackling); }},
+      {"passing", [](const PLAYER& p) { return int(p.passing); }},
+      {"dribbling", [](const PLAYER& p) { return int(p.dribbling); }},
+      {"finishing", [](const PLAYER& p) { return int(p.finishing); }},
+      {"reflexes", [](const PLAYER& p) { return int(p.reflexes); }},
+  };
+  constexpr int kByteCount = int(std::size(kBytes));
+  Spread ability[7], bytes[7][kByteCount];
+  Spread rep, best, knowledge;
+  double cross = 0;
+  for (const int32_t c : world.clubs()) {
+    std::vector<int> abilities;
+    for (const LINK person : db_clubs[c].squad) {
+      const STAFF* s = staff_at(person);
+      const PLAYER* p = s ? player_data_of(s) : nullptr;
+      if (!p) continue;
+      abilities.push_back(p->current_ability);
+      const uint8_t* rated = &p->goalkeeper;
+      int line = 0;
+      while (line < 6 && rated[line] != 20) ++line;
+      ability[line].add(p->current_ability);
+      for (int b = 0; b < kByteCount; ++b) bytes[line][b].add(kBytes[b].read(*p));
+    }
+    std::sort(abilities.rbegin(), abilities.rend());
+    Spread top;
+    for (std::size_t k = 0; k < abilities.size() && k < 14; ++k) top.add(abilities[k]);
+    rep.add(db_clubs[c].reputation);
+    best.add(top.mean());
+    cross += double(db_clubs[c].reputation) * top.mean();
+    if (const NON_PLAYER* m = non_player_data_of(manager_of(&db_clubs[c])))
+      knowledge.add(rating_from_value(m, m->tactical_knowledge));
+  }
+  for (int line = 0; line < 7; ++line) {
+    if (ability[line].n == 0) continue;
+    std::printf("players %s %d ability %.1f/%.1f", kLines[line], int(ability[line].n), ability[line].mean(),
+                ability[line].sd());
+    for (int b = 0; b < kByteCount; ++b)
+      std::printf(" %s %.1f/%.1f", kBytes[b].name, bytes[line][b].mean(), bytes[line][b].sd());
+    std::printf("\n");
+  }
+  const double covariance = cross / rep.n - rep.mean() * best.mean();
+  const double r = rep.sd() > 0 && best.sd() > 0 ? covariance / (rep.sd() * best.sd()) : 0;
+  std::printf("clubs %d best_fourteen %.1f/%.1f reputation_ability_correlation %.2f manager_tactics %.1f/%.1f\n",
+              int(rep.n), best.mean(), best.sd(), r, knowledge.mean(), knowledge.sd());
 }
 
 }  // namespace
@@ -97,8 +170,13 @@ int main(int argc, char** argv) {
   int32_t seeds = 10000, from = 1;
   std::string worlds = KV_REPORT_WORLDS, data = KV_REPORT_DATA, name = "match";
   std::string division = FullMatchWorld::kTopDivision;
+  bool players = false;
   for (int i = 1; i < argc; ++i) {
     const std::string a = argv[i];
+    if (a == "--players") {
+      players = true;
+      continue;
+    }
     if (i + 1 >= argc) usage();
     if (a == "--seeds") {
       char* end = nullptr;
@@ -123,6 +201,10 @@ int main(int argc, char** argv) {
     }
   }
   FullMatchWorld world(worlds, data, name, division);
+  if (players) {
+    print_players(world);
+    return 0;
+  }
   Totals tick, quick;
   Fnv64 digest;
   for (int32_t seed = from; seed < from + seeds; ++seed) {
