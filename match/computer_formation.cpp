@@ -63,21 +63,42 @@ int8_t MATCH_MANAGER::choose_formation(STAFF** candidates, int8_t count, uint32_
     // No instructions: after his first code a candidate's ratings reuse his memo's quality.
     const bool shared = selection_quality_shared(flags, nullptr);
     const SELECTION_MEMO::SHARED_QUALITY key = selection_quality_key(flags, nullptr, 0, 0);
-    std::vector<const PLAYER*> players(static_cast<std::size_t>(std::max<int>(count, 0)));
-    for (int c = 0; c < count; ++c) players[static_cast<std::size_t>(c)] = player_data_of(candidates[c]);
+    // The grid's codes in their order: the keeper, then each outfield role by side.
+    int16_t codes[1 + (kRoles - 1) * kSides];
+    int code_count = 0;
     for (int role = 0; role < kRoles; ++role)
       for (int s = 0; s < kSides; ++s) {
         if (role == 0 && s != 2) continue;
-        const int16_t code = int16_t((1 << role) | (role == 0 ? 0 : kSideCodes[s]));
+        codes[code_count++] = int16_t((1 << role) | (role == 0 ? 0 : kSideCodes[s]));
+      }
+    // Each candidate rated at every code in turn, his memo's quality looked up once: the
+    // ratings are those the code-by-code walk finds, as every candidate's memo is his own.
+    const std::size_t n = static_cast<std::size_t>(std::max<int>(count, 0));
+    std::vector<int32_t> ratings(n * static_cast<std::size_t>(code_count));
+    for (int c = 0; c < count; ++c) {
+      SELECTION_MEMO& memo = shared_memos ? *shared_memos[c] : memos[static_cast<std::size_t>(c)];
+      const PLAYER* player = player_data_of(candidates[c]);
+      int quality = shared && memo_rates(memo, player) ? memo_quality_index(memo, key) : -1;
+      for (int j = 0; j < code_count; ++j) {
+        int32_t rating;
+        if (quality >= 0) {
+          rating = rate_from_quality(memo, quality, player, codes[j], flags, 0);
+        } else {
+          rating = rate_player_for_selection(candidates[c], player, nullptr, codes[j], flags, club, this, manager, -1,
+                                             nullptr, 0, 0, 0, nullptr, &memo);
+          if (shared && memo_rates(memo, player)) quality = memo_quality_index(memo, key);
+        }
+        ratings[static_cast<std::size_t>(j) * n + static_cast<std::size_t>(c)] = std::max(rating, -10000);
+      }
+    }
+    int j = 0;
+    for (int role = 0; role < kRoles; ++role)
+      for (int s = 0; s < kSides; ++s) {
+        if (role == 0 && s != 2) continue;
+        const int32_t* column = &ratings[static_cast<std::size_t>(j++) * n];
         int32_t best = -10000, second = -10000;
         for (int c = 0; c < count; ++c) {
-          SELECTION_MEMO& memo = shared_memos ? *shared_memos[c] : memos[static_cast<std::size_t>(c)];
-          const PLAYER* player = players[static_cast<std::size_t>(c)];
-          int32_t rating = 0;
-          if (!shared || !rate_from_memo(memo, key, player, code, flags, 0, &rating))
-            rating = rate_player_for_selection(candidates[c], player, nullptr, code, flags, club, this, manager, -1,
-                                               nullptr, 0, 0, 0, nullptr, &memo);
-          const int32_t r = std::max(rating, -10000);
+          const int32_t r = column[c];
           if (r > best) {
             second = best;
             best = r;
