@@ -1,6 +1,7 @@
 // The computer's formation choice: every stored formation scored by its record, the
 // manager's preferences and how well the available players fill its positions.
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <cstdlib>
 #include <vector>
@@ -18,6 +19,7 @@
 namespace {
 constexpr const char* kSource = "match_man";
 constexpr int kRoles = 7, kSides = 5;
+constexpr uint16_t kRoleBits = 0x7E;  // the outfield roles, bits 1..6
 constexpr uint16_t kSideCodes[kSides] = {128, 256, 512, 1024, 2048};
 
 int side_index(uint16_t code) {
@@ -134,34 +136,24 @@ int8_t MATCH_MANAGER::choose_formation(STAFF** candidates, int8_t count, uint32_
           D *= count < PITCH_PLACES ? 1.1 : std::min(count * 0.2 - 0.2, 3.5);
       }
       double sum = 0, defenders = 0, holders = 0, midfielders = 0, attackers = 0, forwards = 0;
+      double* const groups[kRoles] = {nullptr, &defenders, &defenders, &holders, &midfielders, &attackers, &forwards};
+      // The eleven slots are all within the records: they are read without the checks.
+      static_assert(PITCH_PLACES <= FORMATION_SLOTS);
       for (int slot = 0; slot < PITCH_PLACES; ++slot) {
         if (manager_np) {
-          const uint64_t words = f->get_player_instructions(slot);
-          const uint32_t first = uint32_t(words);
+          const uint32_t first = f->player_instructions[slot].low;
           if ((first & 0x8000) && !(team & 0x100)) D += manager_np->pressing * 0.25 - 2.5;
           if (first & 0x200000) D += manager_np->free_role - 10;
           if (first & 0x800000) D += manager_np->attacking * 0.5 - 5;
-          if (f->get_marking_type(slot) & 4) D += manager_np->man_marking * 1.5 - 15;
+          if (f->marking_types[slot] & 4) D += manager_np->man_marking * 1.5 - 15;
         }
-        const uint16_t code = f->get_position(slot, 0);
-        double* groups[kRoles] = {nullptr, &defenders, &defenders, &holders, &midfielders, &attackers, &forwards};
-        int role = 0;
-        if (!(code & 1))
-          for (int bit = 1; bit < kRoles; ++bit)
-            if (code & (1 << bit)) {
-              role = bit;
-              break;
-            }
-        const uint16_t extra = f->get_position(slot, 1);
-        int extra_role = -1;
-        for (int bit = 1; bit < kRoles && extra; ++bit)
-          if (extra & (1 << bit)) {
-            extra_role = bit;
-            break;
-          }
-        if (extra_role >= 0) {
-          role = extra_role;
-          if (groups[role]) *groups[role] += 0.5;
+        // The role is the lowest role bit past the keeper's, the keeper's own for him.
+        const uint16_t code = f->general_positions[slot];
+        int role = !(code & 1) && (code & kRoleBits) ? std::countr_zero(unsigned(code & kRoleBits)) : 0;
+        const uint16_t extra = f->extra_positions[slot];
+        if (extra & kRoleBits) {
+          role = std::countr_zero(unsigned(extra & kRoleBits));
+          *groups[role] += 0.5;
         } else if (groups[role]) {
           *groups[role] += 1;
         }
