@@ -97,7 +97,7 @@ int8_t MATCH_MANAGER::choose_formation(STAFF** candidates, int8_t count, uint32_
     for (int role = 0; role < kRoles; ++role)
       for (int s = 0; s < kSides; ++s) {
         if (role == 0 && s != 2) continue;
-        const int32_t* column = &ratings[static_cast<std::size_t>(j++) * n];
+        const int32_t* column = ratings.data() + static_cast<std::size_t>(j++) * n;
         int32_t best = -10000, second = -10000;
         for (int c = 0; c < count; ++c) {
           const int32_t r = column[c];
