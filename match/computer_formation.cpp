@@ -1,6 +1,7 @@
 // The computer's formation choice: every stored formation scored by its record, the
 // manager's preferences and how well the available players fill its positions.
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <cstdlib>
 #include <vector>
@@ -18,6 +19,7 @@
 namespace {
 constexpr const char* kSource = "match_man";
 constexpr int kRoles = 7, kSides = 5;
+constexpr uint16_t kRoleBits = 0x7E;  // the outfield roles, bits 1..6
 constexpr uint16_t kSideCodes[kSides] = {128, 256, 512, 1024, 2048};
 
 int side_index(uint16_t code) {
@@ -63,21 +65,42 @@ int8_t MATCH_MANAGER::choose_formation(STAFF** candidates, int8_t count, uint32_
     // No instructions: after his first code a candidate's ratings reuse his memo's quality.
     const bool shared = selection_quality_shared(flags, nullptr);
     const SELECTION_MEMO::SHARED_QUALITY key = selection_quality_key(flags, nullptr, 0, 0);
-    std::vector<const PLAYER*> players(static_cast<std::size_t>(std::max<int>(count, 0)));
-    for (int c = 0; c < count; ++c) players[static_cast<std::size_t>(c)] = player_data_of(candidates[c]);
+    // The grid's codes in their order: the keeper, then each outfield role by side.
+    int16_t codes[1 + (kRoles - 1) * kSides];
+    int code_count = 0;
     for (int role = 0; role < kRoles; ++role)
       for (int s = 0; s < kSides; ++s) {
         if (role == 0 && s != 2) continue;
-        const int16_t code = int16_t((1 << role) | (role == 0 ? 0 : kSideCodes[s]));
+        codes[code_count++] = int16_t((1 << role) | (role == 0 ? 0 : kSideCodes[s]));
+      }
+    // Each candidate rated at every code in turn, his memo's quality looked up once: the
+    // ratings are those the code-by-code walk finds, as every candidate's memo is his own.
+    const std::size_t n = static_cast<std::size_t>(std::max<int>(count, 0));
+    std::vector<int32_t> ratings(n * static_cast<std::size_t>(code_count));
+    for (int c = 0; c < count; ++c) {
+      SELECTION_MEMO& memo = shared_memos ? *shared_memos[c] : memos[static_cast<std::size_t>(c)];
+      const PLAYER* player = player_data_of(candidates[c]);
+      int quality = shared && memo_rates(memo, player) ? memo_quality_index(memo, key) : -1;
+      for (int j = 0; j < code_count; ++j) {
+        int32_t rating;
+        if (quality >= 0) {
+          rating = rate_from_quality(memo, quality, player, codes[j], flags, 0);
+        } else {
+          rating = rate_player_for_selection(candidates[c], player, nullptr, codes[j], flags, club, this, manager, -1,
+                                             nullptr, 0, 0, 0, nullptr, &memo);
+          if (shared && memo_rates(memo, player)) quality = memo_quality_index(memo, key);
+        }
+        ratings[static_cast<std::size_t>(j) * n + static_cast<std::size_t>(c)] = std::max(rating, -10000);
+      }
+    }
+    int j = 0;
+    for (int role = 0; role < kRoles; ++role)
+      for (int s = 0; s < kSides; ++s) {
+        if (role == 0 && s != 2) continue;
+        const int32_t* column = ratings.data() + static_cast<std::size_t>(j++) * n;
         int32_t best = -10000, second = -10000;
         for (int c = 0; c < count; ++c) {
-          SELECTION_MEMO& memo = shared_memos ? *shared_memos[c] : memos[static_cast<std::size_t>(c)];
-          const PLAYER* player = players[static_cast<std::size_t>(c)];
-          int32_t rating = 0;
-          if (!shared || !rate_from_memo(memo, key, player, code, flags, 0, &rating))
-            rating = rate_player_for_selection(candidates[c], player, nullptr, code, flags, club, this, manager, -1,
-                                               nullptr, 0, 0, 0, nullptr, &memo);
-          const int32_t r = std::max(rating, -10000);
+          const int32_t r = column[c];
           if (r > best) {
             second = best;
             best = r;
@@ -113,34 +136,24 @@ int8_t MATCH_MANAGER::choose_formation(STAFF** candidates, int8_t count, uint32_
           D *= count < PITCH_PLACES ? 1.1 : std::min(count * 0.2 - 0.2, 3.5);
       }
       double sum = 0, defenders = 0, holders = 0, midfielders = 0, attackers = 0, forwards = 0;
+      double* const groups[kRoles] = {nullptr, &defenders, &defenders, &holders, &midfielders, &attackers, &forwards};
+      // The eleven slots are all within the records: they are read without the checks.
+      static_assert(PITCH_PLACES <= FORMATION_SLOTS);
       for (int slot = 0; slot < PITCH_PLACES; ++slot) {
         if (manager_np) {
-          const uint64_t words = f->get_player_instructions(slot);
-          const uint32_t first = uint32_t(words);
+          const uint32_t first = f->player_instructions[slot].low;
           if ((first & 0x8000) && !(team & 0x100)) D += manager_np->pressing * 0.25 - 2.5;
           if (first & 0x200000) D += manager_np->free_role - 10;
           if (first & 0x800000) D += manager_np->attacking * 0.5 - 5;
-          if (f->get_marking_type(slot) & 4) D += manager_np->man_marking * 1.5 - 15;
+          if (f->marking_types[slot] & 4) D += manager_np->man_marking * 1.5 - 15;
         }
-        const uint16_t code = f->get_position(slot, 0);
-        double* groups[kRoles] = {nullptr, &defenders, &defenders, &holders, &midfielders, &attackers, &forwards};
-        int role = 0;
-        if (!(code & 1))
-          for (int bit = 1; bit < kRoles; ++bit)
-            if (code & (1 << bit)) {
-              role = bit;
-              break;
-            }
-        const uint16_t extra = f->get_position(slot, 1);
-        int extra_role = -1;
-        for (int bit = 1; bit < kRoles && extra; ++bit)
-          if (extra & (1 << bit)) {
-            extra_role = bit;
-            break;
-          }
-        if (extra_role >= 0) {
-          role = extra_role;
-          if (groups[role]) *groups[role] += 0.5;
+        // The role is the lowest role bit past the keeper's, the keeper's own for him.
+        const uint16_t code = f->general_positions[slot];
+        int role = !(code & 1) && (code & kRoleBits) ? std::countr_zero(unsigned(code & kRoleBits)) : 0;
+        const uint16_t extra = f->extra_positions[slot];
+        if (extra & kRoleBits) {
+          role = std::countr_zero(unsigned(extra & kRoleBits));
+          *groups[role] += 0.5;
         } else if (groups[role]) {
           *groups[role] += 1;
         }
