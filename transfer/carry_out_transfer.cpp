@@ -287,7 +287,19 @@ void TRANSFER_MANAGER::fill_vacant_job(CLUB* club, int job) {
   for (int32_t i = 0; i < db_staff_count; ++i) {
     STAFF* s = staff_at(i);
     if (!s || s->club >= 0 || s->club_job != job || s->non_player_data < 0 || s->nationality != club->nation) continue;
-    set_staff_club_job(club, s, job, &current_date, 1, 0);
+    if (!set_staff_club_job(club, s, job, &current_date, 1, 0)) {
+      report_failure(kMoveSource, __LINE__);
+      return;
+    }
+    // He joins on the terms he asks of the club: a member of its staff without a contract
+    // would draw no wage and never come up for renewal.
+    if (contract_manager) {
+      STAFF_CONTRACT terms{};
+      terms.set_to_desired_contract(s, club, -1, 255, job);
+      terms.person = s->id;
+      terms.club = club->id;
+      if (!contract_manager->sign_contract(terms, job)) report_failure(kMoveSource, __LINE__);
+    }
     return;
   }
 }

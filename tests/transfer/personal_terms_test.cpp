@@ -408,6 +408,11 @@ TEST_F(PersonalTerms, ALostScoutIsReplacedByTheFirstUnattachedOneOfTheNation) {
   EXPECT_EQ(+person(11)->club, kSeller);
   EXPECT_EQ(+person(12)->club, NO_LINK);
   EXPECT_EQ(+person(10)->club, NO_LINK);
+  // He comes on a contract of the club's, as his post.
+  const STAFF_CONTRACT* signed_on = contract_manager->get_contract_with_club(person(11), club(kSeller));
+  ASSERT_NE(signed_on, nullptr);
+  EXPECT_GT(signed_on->wage, 0);
+  EXPECT_EQ(+person(11)->club_job, kScout);
 }
 
 }  // namespace
