@@ -96,10 +96,11 @@ int CONTRACT_MANAGER::switch_side(STAFF* person, CLUB* club, CLUB** other) {
   CLUB* to = placement == 3 ? club : partner;
   const int job = person->club_job;
   if (!club_job_has_room(to, job, person)) return 0;
+  // On loan at a third club he stays registered there: only the side he returns to changes.
+  // Moving his registration to the receiving club left him in the loan club's squad while
+  // registered elsewhere, and the loan's end then took him out of neither.
   if (loan && loan->club != from->id && loan->club != to->id) {
     if (main) main->type = static_cast<uint8_t>(main->type ^ CONTRACT_SIDE_BIT);
-    remove_staff_club_job(from, person, &current_date, 1, 0);
-    set_staff_club_job(to, person, JOB_PLAYER, &current_date, 1, 0);
     return 1;
   }
   if (player_stats) player_stats->add_career_move(person, to->id, 0, 0, to->id, 0);

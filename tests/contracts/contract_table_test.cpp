@@ -157,6 +157,35 @@ TEST_F(ContractTable, ALoanedPlayersSideAtHome) {
   EXPECT_EQ(main->type & CONTRACT_SIDE_BIT, 0);
 }
 
+// A B team's player out on loan at a third club stays registered there when his own club
+// moves him between its sides: only the side he comes back to changes.
+TEST_F(ContractTable, ALoanedPlayerMovedBetweenHisClubsSidesStaysAtTheLoanClub) {
+  const int32_t spain = idx::SPAIN, first = idx::REAL_MADRID_C_F_, second = idx::REAL_MADRID_C_F__B;
+  idx::SPAIN = club(0)->nation;
+  idx::REAL_MADRID_C_F_ = 0;
+  idx::REAL_MADRID_C_F__B = 1;
+  for (int c : {0, 1}) {
+    club(c)->nation = idx::SPAIN;
+    club(c)->linked_club_flag = 1;
+  }
+  STAFF* p = person(7);
+  p->club = 2;  // registered where he is on loan
+  contract_of(7, 0);
+  STAFF_CONTRACT loan{};
+  loan.club = 2;
+  contract_manager->set_contract(p, loan, true);
+  const STAFF_CONTRACT* main = contract_manager->get_contract(p);
+  const int placement = contract_manager->get_side_placement(p, club(0));
+  EXPECT_TRUE(placement == 3 || placement == 4) << placement;
+  const uint8_t side = main->type & CONTRACT_SIDE_BIT;
+  EXPECT_EQ(contract_manager->switch_side(p, club(0), nullptr), 1);
+  EXPECT_EQ(+p->club, 2);
+  EXPECT_NE(main->type & CONTRACT_SIDE_BIT, side);
+  idx::SPAIN = spain;
+  idx::REAL_MADRID_C_F_ = first;
+  idx::REAL_MADRID_C_F__B = second;
+}
+
 TEST_F(ContractTable, JobsAPersonSuits) {
   const struct {
     const char* what;
