@@ -36,6 +36,16 @@ class ContractTable : public PeopleWorld {
     k.wage = wage;
     return contract_manager->set_contract(person(i), k);
   }
+  // Person i, contracted to club 0, out on loan at club 2 and registered there; his main
+  // contract.
+  const STAFF_CONTRACT* on_loan_at_club_2(int i) {
+    person(i)->club = 2;
+    contract_of(i, 0);
+    STAFF_CONTRACT loan{};
+    loan.club = 2;
+    contract_manager->set_contract(person(i), loan, true);
+    return contract_manager->get_contract(person(i));
+  }
 };
 
 TEST_F(ContractTable, SlotsAreHandedOutAndReused) {
@@ -141,12 +151,7 @@ TEST_F(ContractTable, AReserveSidePlayer) {
 // Out on loan, the side he belongs to at his own club is the contract's side bit.
 TEST_F(ContractTable, ALoanedPlayersSideAtHome) {
   STAFF* p = person(7);
-  p->club = 2;  // registered where he is on loan
-  contract_of(7, 0);
-  STAFF_CONTRACT loan{};
-  loan.club = 2;
-  contract_manager->set_contract(p, loan, true);
-  const STAFF_CONTRACT* main = contract_manager->get_contract(p);
+  const STAFF_CONTRACT* main = on_loan_at_club_2(7);
   EXPECT_EQ(contract_manager->get_side_placement(p, club(0)), 2);  // side bit clear
   EXPECT_EQ(contract_manager->get_side_flags(p, club(0)), 1);
   EXPECT_EQ(contract_manager->switch_side(p, club(0), nullptr), 1);
@@ -169,12 +174,7 @@ TEST_F(ContractTable, ALoanedPlayerMovedBetweenHisClubsSidesStaysAtTheLoanClub) 
     club(c)->linked_club_flag = 1;
   }
   STAFF* p = person(7);
-  p->club = 2;  // registered where he is on loan
-  contract_of(7, 0);
-  STAFF_CONTRACT loan{};
-  loan.club = 2;
-  contract_manager->set_contract(p, loan, true);
-  const STAFF_CONTRACT* main = contract_manager->get_contract(p);
+  const STAFF_CONTRACT* main = on_loan_at_club_2(7);
   const int placement = contract_manager->get_side_placement(p, club(0));
   EXPECT_TRUE(placement == 3 || placement == 4) << placement;
   const uint8_t side = main->type & CONTRACT_SIDE_BIT;
