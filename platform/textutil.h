@@ -47,14 +47,15 @@ inline constexpr std::array<uint64_t, SMALL_RANDOM_RANGES> small_range_magic = [
   for (int n = 2; n < SMALL_RANDOM_RANGES; ++n) magic[std::size_t(n)] = UINT64_MAX / uint64_t(n) + 1;
   return magic;
 }();
+// v % n for n in 1..SMALL_RANDOM_RANGES-1 by multiplication alone: exact for every 32-bit v.
+inline uint32_t small_random_remainder(uint32_t v, uint32_t n) {
+  __extension__ using wide = unsigned __int128;
+  const uint64_t low = small_range_magic[n] * v;
+  return static_cast<uint32_t>((static_cast<wide>(low) * n) >> 64);
+}
 // v % n for n in 1..65535: exact for every 32-bit v.
 inline uint32_t random_remainder(uint32_t v, uint32_t n) {
-  if (n < SMALL_RANDOM_RANGES) {
-    __extension__ using wide = unsigned __int128;
-    const uint64_t low = small_range_magic[n] * v;
-    return static_cast<uint32_t>((static_cast<wide>(low) * n) >> 64);
-  }
-  return v % n;
+  return n < SMALL_RANDOM_RANGES ? small_random_remainder(v, n) : v % n;
 }
 
 // 0..n-1 for n > 0, n+1..0 for n < 0, 0 for n = 0.
@@ -116,11 +117,9 @@ class RANDOM_RUN {
         static_cast<uint32_t>(offset_ + random_table[static_cast<std::size_t>(++index_)]), static_cast<uint32_t>(n)));
   }
   // The same for a range below SMALL_RANDOM_RANGES, by multiplication alone.
-  int32_t get_straight_small(uint64_t n) {
-    __extension__ using wide = unsigned __int128;
-    const uint64_t v = static_cast<uint32_t>(offset_ + random_table[static_cast<std::size_t>(++index_)]);
-    const uint64_t low = small_range_magic[n] * v;
-    return static_cast<int32_t>(static_cast<uint64_t>((static_cast<wide>(low) * static_cast<wide>(n)) >> 64));
+  int32_t get_straight_small(uint32_t n) {
+    return static_cast<int32_t>(small_random_remainder(
+        static_cast<uint32_t>(offset_ + random_table[static_cast<std::size_t>(++index_)]), n));
   }
 
  private:

@@ -37,6 +37,15 @@
 
 namespace {
 constexpr const char* kMoveSource = "carry_out_transfer";
+
+// The terms he asks of the club for the job, made out between the two.
+STAFF_CONTRACT desired_terms(const STAFF* p, const CLUB* c, int job) {
+  STAFF_CONTRACT terms{};
+  terms.set_to_desired_contract(p, c, -1, 255, job);
+  terms.person = p->id;
+  terms.club = c->id;
+  return terms;
+}
 constexpr int kJobManager = 5, kJobPlayerManager = 12, kJobScout = 9;
 constexpr uint8_t kListingAutoPrice = 4;
 
@@ -114,9 +123,7 @@ void TRANSFER_MANAGER::move_person(STAFF* p, CLUB* c, const TRANSFER_OFFER* t) {
     terms = offer->terms;
     job = offer->job;
   } else {
-    terms.set_to_desired_contract(p, c, -1, 255, TRANSFER_JOB_PLAYER);
-    terms.person = p->id;
-    terms.club = c->id;
+    terms = desired_terms(p, c, TRANSFER_JOB_PLAYER);
   }
   // 2. A manager leaves his posts: a national one unless he goes to scout.
   if (manager_manager) {
@@ -293,13 +300,8 @@ void TRANSFER_MANAGER::fill_vacant_job(CLUB* club, int job) {
     }
     // He joins on the terms he asks of the club: a member of its staff without a contract
     // would draw no wage and never come up for renewal.
-    if (contract_manager) {
-      STAFF_CONTRACT terms{};
-      terms.set_to_desired_contract(s, club, -1, 255, job);
-      terms.person = s->id;
-      terms.club = club->id;
-      if (!contract_manager->sign_contract(terms, job)) report_failure(kMoveSource, __LINE__);
-    }
+    if (contract_manager && !contract_manager->sign_contract(desired_terms(s, club, job), job))
+      report_failure(kMoveSource, __LINE__);
     return;
   }
 }
