@@ -524,6 +524,41 @@ TEST_F(AuditWorld, AJobChangeIsAskedOfTheManOnlyWhileTheRecordIsHis) {
   EXPECT_EQ(asked(), 0) << "a new person holds the record";
 }
 
+// The managers' statistics against the log: a manager in post throughout counts each of
+// his club's matches; one who left for a spell and came back counts only his own.
+TEST_F(AuditWorld, AManagersMatchesAreAskedOnlyOfAnUnbrokenSpell) {
+  ASSERT_EQ(create_staff_records(), 1);
+  const int32_t manager = club(0).manager, stand_in = club(1).manager;
+  ASSERT_TRUE(staff_at(manager) && staff_at(stand_in) && manager != stand_in);
+  season::SeasonLog log;
+  MATCH_RECORD record{};
+  const auto play = [&](bool counted) {
+    FIXTURE f = fixture(idx::ENGLISH_PREMIER_DIVISION, english[0], english[2], date(20, 2, 2001));
+    f.home_goals = 1;
+    f.away_goals = 0;
+    log.note_match(f, &record);
+    if (counted) staff_records->after_match(&f, &record);
+  };
+  const std::string his = "manager " + std::to_string(manager) + ":";
+  const auto asked = [&] {
+    AuditFaults faults;
+    season::audit_staff_records(log, faults);
+    int n = 0;
+    for (const std::string& line : lines(faults))
+      n += line.find("manager_matches") != std::string::npos && line.find(his) != std::string::npos;
+    return n;
+  };
+  play(true);
+  EXPECT_EQ(asked(), 0);
+  play(false);
+  EXPECT_EQ(asked(), 1) << "a match of his club missing from his record";
+  club(0).manager = stand_in;
+  play(true);
+  club(0).manager = manager;
+  play(true);
+  EXPECT_EQ(asked(), 0) << "a spell away: his record holds his own matches only";
+}
+
 // The record news in a seat's ring: each item names his club and a kind its value and the
 // club's counts make due, and is read once however often the audit runs.
 TEST_F(AuditWorld, RecordNewsNamesItsManagersClubAndADueKind) {

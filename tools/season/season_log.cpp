@@ -240,8 +240,13 @@ void SeasonLog::note_match(const FIXTURE& f, const MATCH_RECORD* record) {
   }
   if (!is_special_comp(f.comp())) record_clubs.insert({f.home_id, f.away_id});
   if (f.kind != FIXTURE_KIND_FRIENDLY)
-    for (const int32_t c : {f.home_id, f.away_id})
-      if (c >= 0 && static_cast<std::size_t>(c) < club_matches.size()) ++club_matches[static_cast<std::size_t>(c)];
+    for (const int32_t c : {f.home_id, f.away_id}) {
+      if (c < 0 || static_cast<std::size_t>(c) >= club_matches.size()) continue;
+      ++club_matches[static_cast<std::size_t>(c)];
+      // A manager who left and came back has only his own spells' matches in his record.
+      if (db_clubs[c].manager != first_managers[static_cast<std::size_t>(c)])
+        first_managers[static_cast<std::size_t>(c)] = -1;
+    }
   const MatchKind kind = match_kind_of(f);
   kinds[static_cast<int>(kind)].add(f, record);
   const EditionKey key{f.comp_id, f.edition_year, f.stage};

@@ -151,8 +151,9 @@ class SeasonLog {
   int32_t seat_desk_matches = 0;
   std::vector<std::string> seat_away_taken;  // as "<home> v <away> <date>"
 
-  // By club: its manager when the log started (-1 none), the matches his statistics held
-  // then, and the club's matches other than friendlies since.
+  // By club: its manager when the log started (-1 none, or out of post at one of its
+  // matches since), the matches his statistics held then, and the club's matches other
+  // than friendlies since.
   std::vector<int32_t> first_managers, first_manager_matches, club_matches;
   std::size_t hall_of_fame_offers = 0;
   // The clubs of played matches that the club records take (a special competition's none).
