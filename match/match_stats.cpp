@@ -153,15 +153,9 @@ int MATCH_STATS_STORE::write_record(FIXTURE* fixture, MATCH_RECORD* record, MATC
     slot = next_slot[record_class];
     if (slot < 0 || slot >= slot_count) return stats_fail(__LINE__);
   }
-  FILE* f = tracked_fopen(make_path("KV3_TEMP", MATCH_STATS_FILE), "r+b");
-  if (!f) return stats_fail(__LINE__, FailureKind::disk_io);
-  if (std::fseek(f, static_cast<long>(slot) * kStatsRecordSize, SEEK_SET) != 0) {
-    tracked_fclose(f);
+  // A record a match: written in place, without a stream's buffer and seeks.
+  if (!write_file_at(make_path("KV3_TEMP", MATCH_STATS_FILE), int64_t{slot} * kStatsRecordSize, record, sizeof *record))
     return stats_fail(__LINE__, FailureKind::disk_io);
-  }
-  const bool written = std::fwrite(record, sizeof *record, 1, f) == 1;
-  const bool closed = tracked_fclose(f) == 0;
-  if (!written || !closed) return stats_fail(__LINE__, FailureKind::disk_io);
   if (record_class >= 0) {
     fixture->match_number = slot;
     advance_ring(record_class);
@@ -174,15 +168,9 @@ int MATCH_STATS_STORE::read_record(int32_t slot, MATCH_RECORD* out) const {
   if (slot == -1) return 0;
   if (slot < 0 || slot >= slot_count) return stats_fail(__LINE__);
   if (!out) return stats_fail(__LINE__);
-  FILE* f = tracked_fopen(make_path("KV3_TEMP", MATCH_STATS_FILE), "rb");
-  if (!f) return stats_fail(__LINE__, FailureKind::disk_io);
-  if (std::fseek(f, static_cast<long>(slot) * kStatsRecordSize, SEEK_SET) != 0) {
-    tracked_fclose(f);
+  if (!read_file_at(make_path("KV3_TEMP", MATCH_STATS_FILE), int64_t{slot} * kStatsRecordSize, out, sizeof *out))
     return stats_fail(__LINE__, FailureKind::disk_io);
-  }
-  const bool read = std::fread(static_cast<void*>(out), sizeof *out, 1, f) == 1;
-  tracked_fclose(f);
-  return read ? 1 : stats_fail(__LINE__, FailureKind::disk_io);
+  return 1;
 }
 
 int MATCH_STATS_STORE::find_fixture(int32_t slot, FIXTURE* out) const {

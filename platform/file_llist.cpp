@@ -1,6 +1,10 @@
 #include "platform/file_llist.h"
 
+#include <sys/stat.h>
 #include <sys/types.h>
+#include <unistd.h>
+
+#include <cerrno>
 
 #include <cstring>
 #include <new>
@@ -52,6 +56,85 @@ bool write_offset(FILE* f, int32_t value) {
   return std::fwrite(b, 1, 4, f) == 4;
 }
 
+// The adds read and write the open file by position on its descriptor: the stream never
+// buffers, so a seek costs no call and no read of a block the add does not need.
+bool put_at(FILE* f, int64_t offset, const void* data, std::size_t size) {
+  const auto* bytes = static_cast<const unsigned char*>(data);
+  std::size_t done = 0;
+  while (done < size) {
+    const ssize_t n = ::pwrite(fileno(f), bytes + done, size - done, static_cast<off_t>(offset + static_cast<int64_t>(done)));
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) return false;
+    done += static_cast<std::size_t>(n);
+  }
+  return true;
+}
+
+// Appends to a file opened for appending, which writes at its end whatever the position.
+bool append(FILE* f, const void* data, std::size_t size) {
+  const auto* bytes = static_cast<const unsigned char*>(data);
+  std::size_t done = 0;
+  while (done < size) {
+    const ssize_t n = ::write(fileno(f), bytes + done, size - done);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) return false;
+    done += static_cast<std::size_t>(n);
+  }
+  return true;
+}
+
+int64_t size_at(FILE* f) {
+  struct stat st {};
+  return ::fstat(fileno(f), &st) == 0 ? static_cast<int64_t>(st.st_size) : -1;
+}
+
+unsigned char* put_offset(unsigned char* b, int32_t value) {
+  const auto v = static_cast<uint32_t>(value);
+  b[0] = static_cast<unsigned char>(v), b[1] = static_cast<unsigned char>(v >> 8);
+  b[2] = static_cast<unsigned char>(v >> 16), b[3] = static_cast<unsigned char>(v >> 24);
+  return b;
+}
+
+bool write_offset_at(FILE* f, int64_t at, int32_t value) {
+  unsigned char b[4];
+  return at >= 0 && put_at(f, at, put_offset(b, value), 4);
+}
+
+bool read_offset_at(FILE* f, int64_t at, int32_t& value) {
+  unsigned char b[4];
+  std::size_t done = 0;
+  while (at >= 0 && done < 4) {
+    const ssize_t n = ::pread(fileno(f), b + done, 4 - done, static_cast<off_t>(at + static_cast<int64_t>(done)));
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) return false;
+    done += static_cast<std::size_t>(n);
+  }
+  if (done != 4) return false;
+  value = static_cast<int32_t>(uint32_t{b[0]} | uint32_t{b[1]} << 8 | uint32_t{b[2]} << 16 | uint32_t{b[3]} << 24);
+  return true;
+}
+
+// A record followed by its next offset, written in one call.
+class ELEMENT {
+ public:
+  explicit ELEMENT(std::size_t record_size) : size_(record_size + 4), bytes_(new (std::nothrow) unsigned char[size_]) {}
+  ~ELEMENT() { delete[] bytes_; }
+  ELEMENT(const ELEMENT&) = delete;
+  ELEMENT& operator=(const ELEMENT&) = delete;
+  // Null when the buffer could not be had.
+  const unsigned char* of(const void* record, int32_t next) {
+    if (!bytes_) return nullptr;
+    std::memcpy(bytes_, record, size_ - 4);
+    put_offset(bytes_ + size_ - 4, next);
+    return bytes_;
+  }
+  std::size_t size() const { return size_; }
+
+ private:
+  std::size_t size_;
+  unsigned char* bytes_;
+};
+
 bool read_offset(FILE* f, int32_t& value) {
   unsigned char b[4];
   if (std::fread(b, 1, 4, f) != 4) return false;
@@ -102,14 +185,15 @@ int FILE_LLIST::add_node(int32_t& first, int32_t& cursor, const void* record) {
   const int64_t element = record_size_ + 4;
   // Offsets and lengths from the file are checked against its size before use.
   auto holds = [&](int64_t size, int64_t offset) { return offset >= 0 && offset + element <= size; };
+  ELEMENT whole(rs);
 
   if (first == NONE && cursor == NONE) {
     FILE* f = tracked_fopen(path_, "ab");
     if (!f) return write_failure(nullptr, 88, kCannotAppend, FailureKind::disk_io);
-    const int64_t e = end_of(f);
-    if (e < 0 || e + element > MAX_OFFSET || std::fwrite(record, 1, rs, f) != rs)
-      return write_failure(f, 101, kCannotWriteRecord);
-    if (!write_offset(f, NONE) || std::fflush(f) != 0) return write_failure(f, 110, kCannotWriteNext);
+    const int64_t e = size_at(f);
+    const unsigned char* bytes = whole.of(record, NONE);
+    if (!bytes) return write_failure(f, 101, kCannotWriteRecord, FailureKind::memory);
+    if (e < 0 || e + element > MAX_OFFSET || !append(f, bytes, whole.size())) return write_failure(f, 101, kCannotWriteRecord);
     tracked_fclose(f);
     first = cursor = static_cast<int32_t>(e);
     return 1;
@@ -118,8 +202,8 @@ int FILE_LLIST::add_node(int32_t& first, int32_t& cursor, const void* record) {
   if (cursor == NONE) {
     FILE* f = tracked_fopen(path_, "r+b");
     if (!f) return write_failure(nullptr, 127, kCannotOpen);
-    if (!holds(end_of(f), first) || !seek_to(f, first)) return write_failure(f, 134, kCannotSeekFirst);
-    if (std::fwrite(record, 1, rs, f) != rs || std::fflush(f) != 0) return write_failure(f, 142, kCannotWriteData);
+    if (!holds(size_at(f), first)) return write_failure(f, 134, kCannotSeekFirst);
+    if (!put_at(f, first, record, rs)) return write_failure(f, 142, kCannotWriteData);
     tracked_fclose(f);
     cursor = first;
     return 1;
@@ -127,26 +211,25 @@ int FILE_LLIST::add_node(int32_t& first, int32_t& cursor, const void* record) {
 
   FILE* f = tracked_fopen(path_, "r+b");
   if (!f) return write_failure(nullptr, 161, kCannotOpen);
-  const int64_t size = end_of(f);
-  if (!holds(size, cursor) || !seek_to(f, cursor + rs)) return write_failure(f, 168, kCannotSeekLast);
+  const int64_t size = size_at(f);
+  if (!holds(size, cursor)) return write_failure(f, 168, kCannotSeekLast);
   int32_t next = NONE;
-  if (!read_offset(f, next) || (next != NONE && !holds(size, next)))
+  if (!read_offset_at(f, cursor + static_cast<int64_t>(rs), next) || (next != NONE && !holds(size, next)))
     return write_failure(f, 177, kNoReadNext, FailureKind::disk_io);
   if (next == NONE) {
     const int64_t e = size;
-    if (e + element > MAX_OFFSET || !seek_to(f, e) || std::fwrite(record, 1, rs, f) != rs)
-      return write_failure(f, 219, kNoWriteData);
-    if (!write_offset(f, NONE)) return write_failure(f, 226, kNoWriteNext);
-    if (!seek_to(f, cursor + rs) || !write_offset(f, static_cast<int32_t>(e)) || std::fflush(f) != 0)
+    const unsigned char* bytes = whole.of(record, NONE);
+    if (!bytes) return write_failure(f, 219, kNoWriteData, FailureKind::memory);
+    if (e + element > MAX_OFFSET || !put_at(f, e, bytes, whole.size())) return write_failure(f, 219, kNoWriteData);
+    if (!write_offset_at(f, cursor + static_cast<int64_t>(rs), static_cast<int32_t>(e)))
       return write_failure(f, 236, kNoWriteLink);
     tracked_fclose(f);
     cursor = static_cast<int32_t>(e);
     return 1;
   }
-  if (!seek_to(f, next)) return write_failure(f, 188, kNoSeekNext);
   // The replaced element keeps its own next offset: the chain runs on through the old
   // elements, which a later add reuses.
-  if (std::fwrite(record, 1, rs, f) != rs || std::fflush(f) != 0) return write_failure(f, 196, kNoWriteData);
+  if (!put_at(f, next, record, rs)) return write_failure(f, 196, kNoWriteData);
   tracked_fclose(f);
   cursor = next;
   return 1;

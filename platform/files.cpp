@@ -1,4 +1,5 @@
 // Folder keys, paths and the small file services the game shares.
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -242,6 +243,42 @@ int64_t file_size_of(const char* path) {
   const long size = std::ftell(f);
   tracked_fclose(f);
   return size < 0 ? 0 : size;
+}
+
+namespace {
+// Moves the bytes with pread or pwrite until all are done; false on an error or at the
+// file's end.
+template <typename MOVE>
+bool move_at(const char* path, int flags, int64_t offset, std::size_t size, MOVE move) {
+  if (!path || offset < 0) return false;
+  const int fd = ::open(os_path(path).c_str(), flags | O_CLOEXEC);
+  if (fd < 0) return false;
+  std::size_t done = 0;
+  while (done < size) {
+    const ssize_t n = move(fd, done, static_cast<off_t>(offset + static_cast<int64_t>(done)));
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) break;
+    done += static_cast<std::size_t>(n);
+  }
+  const bool closed = ::close(fd) == 0;
+  return done == size && closed;
+}
+}  // namespace
+
+bool write_file_at(const char* path, int64_t offset, const void* data, std::size_t size) {
+  if (!data && size) return false;
+  const auto* bytes = static_cast<const char*>(data);
+  return move_at(path, O_WRONLY, offset, size, [&](int fd, std::size_t done, off_t at) {
+    return ::pwrite(fd, bytes + done, size - done, at);
+  });
+}
+
+bool read_file_at(const char* path, int64_t offset, void* out, std::size_t size) {
+  if (!out && size) return false;
+  auto* bytes = static_cast<char*>(out);
+  return move_at(path, O_RDONLY, offset, size, [&](int fd, std::size_t done, off_t at) {
+    return ::pread(fd, bytes + done, size - done, at);
+  });
 }
 
 int file_exists(const char* path) {

@@ -66,6 +66,11 @@ FILE* tracked_fopen(const char* path, const char* mode);
 int tracked_fclose(FILE* file);
 // The file's length in bytes; 0 when it cannot be opened.
 int64_t file_size_of(const char* path);
+// Writes size bytes at the offset of an existing file in place (read: reads them into
+// out), without a stream's buffer and seeks; false when the file cannot be opened or
+// not every byte goes (comes).
+bool write_file_at(const char* path, int64_t offset, const void* data, std::size_t size);
+bool read_file_at(const char* path, int64_t offset, void* out, std::size_t size);
 void report_open_files();
 
 // Byte-order trailer of data files that may come from a machine of the other order.

@@ -436,11 +436,13 @@ int SHORTLIST_MANAGER::club_wants_player(const STAFF* person, const CLUB* club, 
 int SHORTLIST_MANAGER::club_wants_player(const STAFF* person, const CLUB* club, int mask, int8_t* approachable) {
   const PLAYER* pd = player_data_of(person);
   if (!pd || !club) return 0;
-  const CLUB_RUNNER who = runner_of(club);
-  if (who.active || (who.human && (who.setting == 1 || (who.setting == 2 && !scouts_know(person, club))))) return 0;
+  // The table's state first: most clubs of a walk have no active one, and the runner's
+  // checks (which only read) would turn them away all the same.
   const CLUB_SHORTLIST* h = header(club);
   SHORTLIST_ENTRY* t = existing_table(club);
   if (!h || !t || h->state != 1 || h->age >= 100) return 0;
+  const CLUB_RUNNER who = runner_of(club);
+  if (who.active || (who.human && (who.setting == 1 || (who.setting == 2 && !scouts_know(person, club))))) return 0;
   if (is_pursuing(person, club)) return 1;
   const CLUB* his = club_at(person->club);
   if (!can_work_in_nation(person, his, club)) return 0;

@@ -166,6 +166,15 @@ void SHORTLIST_MANAGER::refresh_need_lists() {
     else if (!(c->listing & (CONTRACT_LISTED_BY_CLUB | CONTRACT_LISTED_BY_REQUEST)))
       contentment[i] = c->happiness;
   };
+  // The keys are worked out in person order, which reads the records the way they lie in
+  // memory; the lists, sorted by key, would visit them at random.
+  std::vector<uint8_t> listed(people, 0);
+  for (int g = 0; g < NEED_GROUPS - 1; ++g)
+    for (const auto* lists : {&need_a_, &need_b_})
+      for (const NEED_LIST_ENTRY& e : (*lists)[static_cast<std::size_t>(g)])
+        if (staff_at(e.person) && static_cast<std::size_t>(e.person) < people) listed[static_cast<std::size_t>(e.person)] = 1;
+  for (std::size_t i = 0; i < people; ++i)
+    if (listed[i]) keys_of(static_cast<int32_t>(i));
   for (int g = 0; g < NEED_GROUPS; ++g) {
     auto& a = need_a_[static_cast<std::size_t>(g)];
     auto& b = need_b_[static_cast<std::size_t>(g)];

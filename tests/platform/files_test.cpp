@@ -188,6 +188,28 @@ TEST(Paths, UserFolderIsMadeOnceAndBounded) {
   EXPECT_EQ(boxes.texts()[1], "v3.89 SDL utils.cpp 624 (get_user_folder() : path too long (search))");
 }
 
+TEST(Paths, BytesInPlace) {
+  TempDir dir;
+  write_file(dir.file("slots.dat"), "0123456789");
+  const std::string path = dir.file("slots.dat");
+  const int open_before = open_files.count;
+  // Writes land in place and may run past the end; reads need every byte.
+  EXPECT_TRUE(write_file_at(path.c_str(), 2, "ab", 2));
+  EXPECT_TRUE(write_file_at(path.c_str(), 12, "z", 1));
+  EXPECT_EQ(fs::file_size(path), 13u);
+  char got[4] = {};
+  EXPECT_TRUE(read_file_at(path.c_str(), 1, got, 3));
+  EXPECT_EQ(std::string(got, 3), "1ab");
+  EXPECT_TRUE(read_file_at((dir.path() + "\\SLOTS.DAT").c_str(), 12, got, 1));
+  EXPECT_EQ(got[0], 'z');
+  EXPECT_FALSE(read_file_at(path.c_str(), 11, got, 3));  // past the end
+  EXPECT_FALSE(read_file_at(path.c_str(), -1, got, 1));
+  EXPECT_FALSE(write_file_at(dir.file("none.dat").c_str(), 0, "a", 1));  // no new file
+  EXPECT_FALSE(fs::exists(dir.file("none.dat")));
+  EXPECT_FALSE(read_file_at(nullptr, 0, got, 1));
+  EXPECT_EQ(open_files.count, open_before);
+}
+
 TEST(Paths, DirectoryAndFileTests) {
   TempDir dir;
   write_file(dir.file("a.dat"), "abc");
