@@ -383,12 +383,18 @@ class KV3_MATCH_ENGINE {
   void assign_markers();
   void move_loose_ball();
   MATCH_PLAYER* choose_pressing_target(MATCH_PLAYER* player);
-  // The crowding around a possible pressing target, worked out once per choice of markers:
-  // nobody moves while the markers are chosen.
+  // The same for a man on the pitch in a slot that marks, who has no assigned man.
+  MATCH_PLAYER* search_pressing_target(MATCH_PLAYER* player);
+  // The crowding around a possible pressing target and whether he is clear on goal, worked
+  // out once per choice of markers: nobody moves or turns while the markers are chosen.
   uint32_t crowd_round = 0;
+  bool crowd_round_open = false;   // only while choose_markers runs
   uint32_t crowd_seen[SIDES][SQUAD_PLACES] = {};
   int16_t crowd_value[SIDES][SQUAD_PLACES] = {};
+  uint32_t clear_seen[SIDES][SQUAD_PLACES] = {};
+  uint8_t clear_value[SIDES][SQUAD_PLACES] = {};
   int crowding_around(const MATCH_PLAYER* q);
+  uint8_t clear_on_goal_this_round(const MATCH_PLAYER* q);
   uint8_t measure_cell_pressure(MATCH_PLAYER* player, int16_t& pressure, MATCH_PLAYER** list);
   bool can_contest_cell(const MATCH_PLAYER* player, int8_t x, int8_t y) const;
   bool choose_move_cell(MATCH_PLAYER* player, int8_t& x, int8_t& y, int flags);
