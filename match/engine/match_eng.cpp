@@ -87,6 +87,7 @@ void KV3_MATCH_ENGINE::reset_match_state() {
     counter_attack[side] = 0;
     chase_lock[side] = -1;
     out_of_position[side] = 0;
+    for (ACTION_SKILL_MEMO& memo : action_skill_memo[side]) memo.valid = false;
   }
   move_counter = danger_counter = 0;
   free_kick_kind = 0;

@@ -599,6 +599,7 @@ class KV3_MATCH_ENGINE {
   LLIST* day_incidents = nullptr;    // the match day's list the confirmed ones go to; not owned
   FIXTURE* fixture = nullptr;
   MATCH_PLAYER players[SIDES][SQUAD_PLACES];
+  ACTION_SKILL_MEMO action_skill_memo[SIDES][SQUAD_PLACES];   // never saved; cleared by setup
   uint8_t kit[SIDES] = {1, 1};
   uint8_t owns_event_handler = 0;
   // Shoot-out record.
