@@ -367,8 +367,10 @@ void KV3_MATCH_ENGINE::choose_markers() {
     const int side = p->side;
     if (p->position_slot >= PITCH_PLACES) continue;
     const FORMATION& formation = formations[side];
-    if (formation.get_marking_type(p->position_slot) & MARKING_NONE) continue;
-    MATCH_PLAYER* target = p->find_assigned_man();
+    const uint8_t marking = formation.get_marking_type(p->position_slot);
+    if (marking & MARKING_NONE) continue;
+    // Only a man-to-man slot has an assigned man: the search reads the same type first.
+    MATCH_PLAYER* target = (marking & MARKING_MAN_TO_MAN) ? p->find_assigned_man() : nullptr;
     if (!target) {
       const int16_t code = get_position_code(p);
       if (code == ROLE_GOALKEEPER || p == ball_holder) continue;
