@@ -827,6 +827,14 @@ class KV3_MATCH_ENGINE {
   uint8_t captain_squad_number(uint8_t side);
 };
 
+// The match player's slot and half queries, inline: every turn asks them many times.
+inline bool MATCH_PLAYER::is_in_own_half() const { return KV3_MATCH_ENGINE::is_own_half(side, grid_y); }
+inline int16_t MATCH_PLAYER::get_position_code() const { return engine ? engine->get_position_code(this) : 0; }
+inline uint64_t MATCH_PLAYER::get_instruction_word() const {
+  if (!engine || position_slot < 0 || position_slot >= PITCH_PLACES) return 0;
+  return engine->formations[side].get_player_instructions(position_slot);
+}
+
 struct MATCH_RECORD;
 // One simulated match of clubs the game does not run, by the quick result, into the
 // record; false when the match could not be started.

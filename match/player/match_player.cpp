@@ -366,8 +366,6 @@ bool MATCH_PLAYER::is_in_penalty_area(int goal_side) const {
   return KV3_MATCH_ENGINE::is_in_own_penalty_area(goal_side, grid_x, grid_y);
 }
 
-bool MATCH_PLAYER::is_in_own_half() const { return KV3_MATCH_ENGINE::is_own_half(side, grid_y); }
-
 bool MATCH_PLAYER::is_facing_goal() const {
   const int8_t goal_row = side == 0 ? 11 : 0;
   if (grid_y == goal_row && grid_x >= 3 && grid_x <= 5) return true;

@@ -168,7 +168,7 @@ struct MATCH_PLAYER {
   void place_in_cell(int8_t x, int8_t y);
   void set_facing(int8_t from_x, int8_t from_y, int8_t to_x, int8_t to_y);
   bool is_in_penalty_area(int goal_side) const;
-  bool is_in_own_half() const;
+  inline bool is_in_own_half() const;   // the inline ones: match_engine.h
   bool is_facing_goal() const;
   float distance_to_goal() const;
   bool is_covering_goal() const;
@@ -268,7 +268,7 @@ struct MATCH_PLAYER {
   int get_pass_style() const;
   int get_shot_style() const;
   bool try_event_once(int16_t id);
-  int16_t get_position_code() const;
+  inline int16_t get_position_code() const;
   int16_t get_previous_position_code() const;
   int16_t get_alternative_position_code() const;
   bool is_carrier() const;
@@ -277,7 +277,7 @@ struct MATCH_PLAYER {
   void add_busy(int8_t ticks) { busy_ticks = int8_t(busy_ticks + ticks); }
   int offside_margin() const;
   bool is_ball_in_own_half() const;
-  uint64_t get_instruction_word() const;
+  inline uint64_t get_instruction_word() const;
   bool get_forward_run_flag() const;
 };
 
