@@ -330,13 +330,7 @@ int FORMATION::set_team_instruction(uint32_t value) {
   return 0;
 }
 
-uint64_t FORMATION::get_player_instructions(int slot) const {
-  if (!valid_slot(slot)) {
-    formation_error(__LINE__);
-    return 0;
-  }
-  return uint64_t{player_instructions[slot].low} | uint64_t{player_instructions[slot].high} << 32;
-}
+void FORMATION::report_bad_slot(int line) { formation_error(line); }
 
 int FORMATION::set_player_instruction(int slot, uint64_t value) {
   const uint32_t low = static_cast<uint32_t>(value), high = static_cast<uint32_t>(value >> 32);
@@ -358,13 +352,6 @@ int FORMATION::set_player_instruction(int slot, uint64_t value) {
   return 0;
 }
 
-uint8_t FORMATION::get_marking_type(int slot) const {
-  if (!valid_slot(slot)) {
-    formation_error(__LINE__);
-    return 0;
-  }
-  return marking_types[slot];
-}
 
 int FORMATION::set_marking_type(int slot, uint8_t value) {
   if (valid_slot(slot)) {

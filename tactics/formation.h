@@ -121,9 +121,22 @@ class FORMATION {
   // (nothing changed) for anything else.
   uint32_t get_team_instructions() const { return team_instructions; }
   int set_team_instruction(uint32_t value);
-  uint64_t get_player_instructions(int slot) const;
+  // Inline: the match asks these for every man many times a tick.
+  uint64_t get_player_instructions(int slot) const {
+    if (slot < 0 || slot >= FORMATION_SLOTS) [[unlikely]] {
+      report_bad_slot(__LINE__);
+      return 0;
+    }
+    return uint64_t{player_instructions[slot].low} | uint64_t{player_instructions[slot].high} << 32;
+  }
   int set_player_instruction(int slot, uint64_t value);
-  uint8_t get_marking_type(int slot) const;
+  uint8_t get_marking_type(int slot) const {
+    if (slot < 0 || slot >= FORMATION_SLOTS) [[unlikely]] {
+      report_bad_slot(__LINE__);
+      return 0;
+    }
+    return marking_types[slot];
+  }
   int set_marking_type(int slot, uint8_t value);
   STAFF* get_marked_player(int slot) const;
   int set_marked_player(int slot, const STAFF* person);
@@ -180,6 +193,7 @@ class FORMATION {
   PLAYER_INSTRUCTION_WORDS player_instructions[FORMATION_SLOTS];
 
  private:
+  static void report_bad_slot(int line);
   void mark_display_order(int slot, uint16_t code);
   void reset_actual_positions(int slot);
   void rederive_positions(int slot);

@@ -307,23 +307,37 @@ void KV3_MATCH_ENGINE::move_loose_ball() {
 
 int KV3_MATCH_ENGINE::crowding_around(const MATCH_PLAYER* q) {
   const std::size_t place = std::size_t(q - players[q->side]);
-  if (crowd_round != 0 && place < std::size_t(SQUAD_PLACES) && crowd_seen[q->side][place] == crowd_round)
+  if (crowd_round_open && place < std::size_t(SQUAD_PLACES) && crowd_seen[q->side][place] == crowd_round)
     return crowd_value[q->side][place];
   const int k = outfield_cells(q->side).count_near(q->grid_x, q->grid_y);
-  if (place < std::size_t(SQUAD_PLACES)) {
+  if (crowd_round_open && place < std::size_t(SQUAD_PLACES)) {
     crowd_seen[q->side][place] = crowd_round;
     crowd_value[q->side][place] = int16_t(k);
   }
   return k;
 }
 
+uint8_t KV3_MATCH_ENGINE::clear_on_goal_this_round(const MATCH_PLAYER* q) {
+  const std::size_t place = std::size_t(q - players[q->side]);
+  if (!crowd_round_open || place >= std::size_t(SQUAD_PLACES)) return is_clear_on_goal(q);
+  if (clear_seen[q->side][place] != crowd_round) {
+    clear_seen[q->side][place] = crowd_round;
+    clear_value[q->side][place] = is_clear_on_goal(q);
+  }
+  return clear_value[q->side][place];
+}
+
 MATCH_PLAYER* KV3_MATCH_ENGINE::choose_pressing_target(MATCH_PLAYER* player) {
-  const int side = player->side, other = other_side(side);
   if (player->position_slot < 0 || player->position_slot >= PITCH_PLACES) return nullptr;
-  const FORMATION& formation = formations[side];
-  if (formation.get_marking_type(player->position_slot) & MARKING_NONE) return nullptr;
+  if (formations[player->side].get_marking_type(player->position_slot) & MARKING_NONE) return nullptr;
   if (MATCH_PLAYER* assigned = player->find_assigned_man())
     if (assigned->on_pitch()) return assigned;
+  return search_pressing_target(player);
+}
+
+MATCH_PLAYER* KV3_MATCH_ENGINE::search_pressing_target(MATCH_PLAYER* player) {
+  const int side = player->side, other = other_side(side);
+  const FORMATION& formation = formations[side];
   int8_t fc, fr;
   get_formation_cell(player, fc, fr);
   const int own_goal_y = side == 0 ? 0 : 11;
@@ -350,7 +364,7 @@ MATCH_PLAYER* KV3_MATCH_ENGINE::choose_pressing_target(MATCH_PLAYER* player) {
     } else if (get_random(30) < q->match_attributes[ATTR_JUMPING] && get_random(30) < player->match_attributes[ATTR_JUMPING]) {
       score += danger_term;
     }
-    if (is_clear_on_goal(q) != 0) {
+    if (clear_on_goal_this_round(q) != 0) {
       if (player->marking == q) return q;
       score += 175;
     } else if (player->marking == q && get_random(n + 1) == 0) {

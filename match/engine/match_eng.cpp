@@ -87,6 +87,7 @@ void KV3_MATCH_ENGINE::reset_match_state() {
     counter_attack[side] = 0;
     chase_lock[side] = -1;
     out_of_position[side] = 0;
+    for (ACTION_SKILL_MEMO& memo : action_skill_memo[side]) memo.valid = false;
   }
   move_counter = danger_counter = 0;
   free_kick_kind = 0;
@@ -353,6 +354,7 @@ void KV3_MATCH_ENGINE::update_nearest() {
 
 void KV3_MATCH_ENGINE::choose_markers() {
   ++crowd_round;
+  crowd_round_open = true;
   for (uint8_t i = 0; i < turn_count; ++i) {
     MATCH_PLAYER* p = turn_order[i];
     p->turn_index = i;
@@ -365,26 +367,29 @@ void KV3_MATCH_ENGINE::choose_markers() {
     const int side = p->side;
     if (p->position_slot >= PITCH_PLACES) continue;
     const FORMATION& formation = formations[side];
-    if (formation.get_marking_type(p->position_slot) & MARKING_NONE) continue;
-    MATCH_PLAYER* target = p->find_assigned_man();
+    const uint8_t marking = formation.get_marking_type(p->position_slot);
+    if (marking & MARKING_NONE) continue;
+    // Only a man-to-man slot has an assigned man: the search reads the same type first.
+    MATCH_PLAYER* target = (marking & MARKING_MAN_TO_MAN) ? p->find_assigned_man() : nullptr;
     if (!target) {
       const int16_t code = get_position_code(p);
       if (code == ROLE_GOALKEEPER || p == ball_holder) continue;
       if (formation.get_team_instructions() & TEAM_MEN_BEHIND_BALL) {
-        target = choose_pressing_target(p);
+        target = search_pressing_target(p);
       } else {
         const bool near_own_goal = side == 0 ? ball_y <= 2 : ball_y >= 9;
         if (possession_side == side && !near_own_goal) continue;
         // A sweeper or defender presses when he is not the one covering the goal.
         const bool back = (code & (ROLE_SWEEPER | ROLE_DEFENDER)) && !p->is_covering_goal();
         const bool midfield = (code & (ROLE_DEFENSIVE_MIDFIELDER | ROLE_MIDFIELDER)) && near_own_goal;
-        if (back || midfield || is_in_own_penalty_area(side, ball_x, ball_y)) target = choose_pressing_target(p);
+        if (back || midfield || is_in_own_penalty_area(side, ball_x, ball_y)) target = search_pressing_target(p);
       }
     }
     if (!target) continue;
     if (target->marker_count < MAX_MARKERS) target->markers[target->marker_count++] = p;
     p->marking = target;
   }
+  crowd_round_open = false;
 }
 
 void KV3_MATCH_ENGINE::run_turns() {

@@ -383,12 +383,18 @@ class KV3_MATCH_ENGINE {
   void assign_markers();
   void move_loose_ball();
   MATCH_PLAYER* choose_pressing_target(MATCH_PLAYER* player);
-  // The crowding around a possible pressing target, worked out once per choice of markers:
-  // nobody moves while the markers are chosen.
+  // The same for a man on the pitch in a slot that marks, who has no assigned man.
+  MATCH_PLAYER* search_pressing_target(MATCH_PLAYER* player);
+  // The crowding around a possible pressing target and whether he is clear on goal, worked
+  // out once per choice of markers: nobody moves or turns while the markers are chosen.
   uint32_t crowd_round = 0;
+  bool crowd_round_open = false;   // only while choose_markers runs
   uint32_t crowd_seen[SIDES][SQUAD_PLACES] = {};
   int16_t crowd_value[SIDES][SQUAD_PLACES] = {};
+  uint32_t clear_seen[SIDES][SQUAD_PLACES] = {};
+  uint8_t clear_value[SIDES][SQUAD_PLACES] = {};
   int crowding_around(const MATCH_PLAYER* q);
+  uint8_t clear_on_goal_this_round(const MATCH_PLAYER* q);
   uint8_t measure_cell_pressure(MATCH_PLAYER* player, int16_t& pressure, MATCH_PLAYER** list);
   bool can_contest_cell(const MATCH_PLAYER* player, int8_t x, int8_t y) const;
   bool choose_move_cell(MATCH_PLAYER* player, int8_t& x, int8_t& y, int flags);
@@ -593,6 +599,7 @@ class KV3_MATCH_ENGINE {
   LLIST* day_incidents = nullptr;    // the match day's list the confirmed ones go to; not owned
   FIXTURE* fixture = nullptr;
   MATCH_PLAYER players[SIDES][SQUAD_PLACES];
+  ACTION_SKILL_MEMO action_skill_memo[SIDES][SQUAD_PLACES];   // never saved; cleared by setup
   uint8_t kit[SIDES] = {1, 1};
   uint8_t owns_event_handler = 0;
   // Shoot-out record.
@@ -819,6 +826,14 @@ class KV3_MATCH_ENGINE {
   // Squad number of the player the side's team sheet names captain, 255 none.
   uint8_t captain_squad_number(uint8_t side);
 };
+
+// The match player's slot and half queries, inline: every turn asks them many times.
+inline bool MATCH_PLAYER::is_in_own_half() const { return KV3_MATCH_ENGINE::is_own_half(side, grid_y); }
+inline int16_t MATCH_PLAYER::get_position_code() const { return engine ? engine->get_position_code(this) : 0; }
+inline uint64_t MATCH_PLAYER::get_instruction_word() const {
+  if (!engine || position_slot < 0 || position_slot >= PITCH_PLACES) return 0;
+  return engine->formations[side].get_player_instructions(position_slot);
+}
 
 struct MATCH_RECORD;
 // One simulated match of clubs the game does not run, by the quick result, into the

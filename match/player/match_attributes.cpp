@@ -3,6 +3,8 @@
 // slot, the bounds of his skill draws and the 63 action skills.
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
+#include <cstring>
 
 #include "comp/comp_util.h"
 #include "contracts/contract_manager.h"
@@ -372,12 +374,58 @@ void MATCH_PLAYER::compute_action_skills(int count_out_of_position) {
     draw_skill_values();
     return;
   }
-  const PLAYER& P = *player_data;
-  const float* A = match_attributes;
-
-  // 2: the fit for his slot.
   const int c = get_position_code();
   const int c2 = engine->get_extra_position_code(this);
+  const bool free_role = (get_instruction_word() & INSTRUCTION_FREE_ROLE) != 0;
+  // The same match attributes (bit for bit), record, position ratings, slot codes, free
+  // role and form give the same values: they are all that steps 2-5 read.
+  ACTION_SKILL_MEMO* memo = nullptr;
+  if (side < SIDES) {
+    const std::ptrdiff_t place = this - engine->players[side];
+    if (place >= 0 && place < SQUAD_PLACES) memo = &engine->action_skill_memo[side][place];
+  }
+  static_assert(offsetof(PLAYER, free_role) - offsetof(PLAYER, goalkeeper) + 1 ==
+                sizeof(ACTION_SKILL_MEMO::position_ratings));
+  const uint8_t* ratings = &player_data->goalkeeper;
+  int out_of_position_add;
+  if (memo && memo->valid && memo->data == player_data && memo->code == c && memo->extra == c2 &&
+      memo->free_role == free_role && memo->form == form &&
+      std::memcmp(memo->position_ratings, ratings, sizeof memo->position_ratings) == 0 &&
+      std::memcmp(memo->attributes, match_attributes, sizeof match_attributes) == 0) {
+    position_fit = memo->position_fit;
+    std::memcpy(skill_bounds, memo->skill_bounds, sizeof skill_bounds);
+    std::memcpy(action_skills, memo->action_skills, sizeof action_skills);
+    out_of_position_add = memo->out_of_position;
+  } else {
+    out_of_position_add = work_out_action_skills(c, c2, free_role);
+    if (memo) {
+      memo->valid = true;
+      memo->data = player_data;
+      std::memcpy(memo->position_ratings, ratings, sizeof memo->position_ratings);
+      std::memcpy(memo->attributes, match_attributes, sizeof match_attributes);
+      memo->code = int16_t(c);
+      memo->extra = int16_t(c2);
+      memo->free_role = free_role;
+      memo->form = form;
+      memo->position_fit = position_fit;
+      std::memcpy(memo->skill_bounds, skill_bounds, sizeof skill_bounds);
+      std::memcpy(memo->action_skills, action_skills, sizeof action_skills);
+      memo->out_of_position = uint8_t(out_of_position_add);
+    }
+  }
+  if (count_out_of_position == 1)
+    engine->out_of_position[side] = uint8_t(engine->out_of_position[side] + out_of_position_add);
+
+  // 6
+  draw_skill_values();
+}
+
+int MATCH_PLAYER::work_out_action_skills(int c, int c2, bool free_role) {
+  const PLAYER& P = *player_data;
+  const float* A = match_attributes;
+  int out_of_position_add = 0;
+
+  // 2: the fit for his slot.
   int q = 0;
   if (c & ROLE_GOALKEEPER) {
     q += 2 * P.goalkeeper - 40;
@@ -400,7 +448,6 @@ void MATCH_PLAYER::compute_action_skills(int count_out_of_position) {
     q += fit_term(-1.5, std::max<int>(P.midfielder, P.attacking_midfielder - 5));
   } else if (c & ROLE_ATTACKING_MIDFIELDER) {
     if (!(c & CODE_HIGH_3) && !(c & CODE_BIT_7)) {
-      const bool free_role = (get_instruction_word() & INSTRUCTION_FREE_ROLE) != 0;
       const double t = double(free_role ? P.free_role : P.attacker) * P.attacking_midfielder;
       q += trunc_int(-1.5 * (20.0 - t * 0.05 + 0.5));
     } else {
@@ -428,9 +475,9 @@ void MATCH_PLAYER::compute_action_skills(int count_out_of_position) {
       if (!(c2 & (1 << bit))) continue;
       q += fit_term(-0.75, ratings[bit - 1]);
       const bool wide_of_centre = (c2 & (CODE_HIGH_0 | CODE_HIGH_1 | CODE_HIGH_2)) != 0;
-      if (count_out_of_position == 1 && wide_of_centre) {
-        if (bit == 5 && !(c & (ROLE_ATTACKING_MIDFIELDER | ROLE_FORWARD))) engine->out_of_position[side] += 1;
-        if (bit == 6 && !(c & ROLE_FORWARD)) engine->out_of_position[side] += 2;
+      if (wide_of_centre) {
+        if (bit == 5 && !(c & (ROLE_ATTACKING_MIDFIELDER | ROLE_FORWARD))) out_of_position_add += 1;
+        if (bit == 6 && !(c & ROLE_FORWARD)) out_of_position_add += 2;
       }
       break;
     }
@@ -544,7 +591,5 @@ void MATCH_PLAYER::compute_action_skills(int count_out_of_position) {
     }
     action_skills[i] = trunc_i16(f);
   }
-
-  // 6
-  draw_skill_values();
+  return out_of_position_add;
 }

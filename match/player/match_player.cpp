@@ -67,6 +67,10 @@ bool is_human_manager_record(const STAFF* person) {
 void KV3_MATCH_ENGINE::setup(MATCH_PLAYER& p, STAFF* person, uint8_t side, uint8_t squad_no, int8_t slot) {
   // 1-2: the links; a non-player named in the line-up plays on a PLAYER record drawn at random.
   p.engine = this;
+  if (side < SIDES) {
+    const std::ptrdiff_t place = &p - players[side];
+    if (place >= 0 && place < SQUAD_PLACES) action_skill_memo[side][place].valid = false;
+  }
   p.person = person;
   p.squad_no = squad_no;
   p.named_position = uint8_t(slot);
@@ -361,8 +365,6 @@ void MATCH_PLAYER::set_facing(int8_t from_x, int8_t from_y, int8_t to_x, int8_t 
 bool MATCH_PLAYER::is_in_penalty_area(int goal_side) const {
   return KV3_MATCH_ENGINE::is_in_own_penalty_area(goal_side, grid_x, grid_y);
 }
-
-bool MATCH_PLAYER::is_in_own_half() const { return KV3_MATCH_ENGINE::is_own_half(side, grid_y); }
 
 bool MATCH_PLAYER::is_facing_goal() const {
   const int8_t goal_row = side == 0 ? 11 : 0;

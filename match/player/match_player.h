@@ -168,7 +168,7 @@ struct MATCH_PLAYER {
   void place_in_cell(int8_t x, int8_t y);
   void set_facing(int8_t from_x, int8_t from_y, int8_t to_x, int8_t to_y);
   bool is_in_penalty_area(int goal_side) const;
-  bool is_in_own_half() const;
+  inline bool is_in_own_half() const;   // the inline ones: match_engine.h
   bool is_facing_goal() const;
   float distance_to_goal() const;
   bool is_covering_goal() const;
@@ -182,6 +182,10 @@ struct MATCH_PLAYER {
   void minute_update();
   void end_of_period_condition(bool match_over);
   void compute_action_skills(int count_out_of_position);
+  // Steps 2-5 of compute_action_skills from the match attributes as they stand (slot codes
+  // given): the fit, the draws' bounds and the action skills; the out-of-position count
+  // this slot adds comes back.
+  int work_out_action_skills(int code, int extra, bool free_role);
   int get_leadership() const;
   void compute_match_attributes();
 
@@ -264,7 +268,7 @@ struct MATCH_PLAYER {
   int get_pass_style() const;
   int get_shot_style() const;
   bool try_event_once(int16_t id);
-  int16_t get_position_code() const;
+  inline int16_t get_position_code() const;
   int16_t get_previous_position_code() const;
   int16_t get_alternative_position_code() const;
   bool is_carrier() const;
@@ -273,12 +277,29 @@ struct MATCH_PLAYER {
   void add_busy(int8_t ticks) { busy_ticks = int8_t(busy_ticks + ticks); }
   int offside_margin() const;
   bool is_ball_in_own_half() const;
-  uint64_t get_instruction_word() const;
+  inline uint64_t get_instruction_word() const;
   bool get_forward_run_flag() const;
 };
 
 // The inner loop's state: flat, linked by pointers into the engine's own arrays.
 static_assert(sizeof(MATCH_PLAYER) <= 512);
+
+// What a player's action skills were last worked out from, and what came of it: a side's
+// cohesion asks them again for all eleven at every change, mostly from the same match
+// attributes, slot and form. The engine keeps one per squad place for the match.
+struct ACTION_SKILL_MEMO {
+  bool valid = false;
+  const PLAYER* data = nullptr;
+  uint8_t position_ratings[12] = {};   // his record's goalkeeper .. free_role
+  float attributes[MATCH_ATTRIBUTES] = {};
+  int16_t code = 0, extra = 0;
+  bool free_role = false;
+  int8_t form = 0;
+  int16_t position_fit = 0;
+  int8_t skill_bounds[MATCH_SKILL_DRAWS] = {};
+  int16_t action_skills[MATCH_ACTION_SKILLS] = {};
+  uint8_t out_of_position = 0;   // what counting them adds to the side's count
+};
 
 // The referee's decision and card codes.
 constexpr uint8_t CARD_NONE = 0, CARD_FOUL = 1, CARD_BOOKING = 2, CARD_SECOND_BOOKING = 3, CARD_RED = 4,

@@ -29,8 +29,6 @@ bool in_slot(int8_t slot) { return slot >= 0 && slot < PITCH_PLACES; }
 
 }  // namespace
 
-int16_t MATCH_PLAYER::get_position_code() const { return engine ? engine->get_position_code(this) : 0; }
-
 int16_t MATCH_PLAYER::get_previous_position_code() const {
   return engine ? engine->get_home_position_code(this) : 0;
 }
@@ -66,11 +64,6 @@ int MATCH_PLAYER::offside_margin() const { return engine ? engine->offside_margi
 
 bool MATCH_PLAYER::is_ball_in_own_half() const {
   return engine && KV3_MATCH_ENGINE::is_own_half(side, engine->ball_y);
-}
-
-uint64_t MATCH_PLAYER::get_instruction_word() const {
-  if (!engine || !in_slot(position_slot)) return 0;
-  return engine->formations[side].get_player_instructions(position_slot);
 }
 
 int MATCH_PLAYER::get_pass_style() const {

@@ -440,6 +440,25 @@ TEST_F(EngineGrid, AClosedDownPlayerTakesThreeClosersAtMost) {
   EXPECT_EQ(engine->choose_pressing_target(&p), &q);
 }
 
+// A target's clear run on goal is kept for the round of marker choices that asked it
+// (nobody moves in it); asked outside a round, it follows the men who have moved.
+TEST_F(EngineGrid, TheMarkerRoundKeepsItsAnswersToItself) {
+  MATCH_PLAYER& q = put(1, 9, 9, 4, 3);
+  ++engine->crowd_round;
+  engine->crowd_round_open = true;
+  EXPECT_EQ(engine->clear_on_goal_this_round(&q), 1);
+  MATCH_PLAYER& d = put(0, 1, 1, 4, 1);  // between him and the goal
+  EXPECT_EQ(engine->clear_on_goal_this_round(&q), 1);
+  engine->crowd_round_open = false;
+  EXPECT_EQ(engine->clear_on_goal_this_round(&q), 0);
+  d.place_in_cell(0, 11);
+  EXPECT_EQ(engine->clear_on_goal_this_round(&q), 1);
+  ++engine->crowd_round;  // a new round asks afresh
+  engine->crowd_round_open = true;
+  put(0, 2, 2, 4, 1);
+  EXPECT_EQ(engine->clear_on_goal_this_round(&q), 0);
+}
+
 TEST_F(EngineGrid, TurnOrderIsStableAndPutsTheHolderFirst) {
   for (int place = 0; place < 11; ++place) {
     put(0, place, place, 4, place);

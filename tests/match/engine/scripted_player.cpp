@@ -133,7 +133,6 @@ void MATCH_PLAYER::set_facing(int8_t from_x, int8_t from_y, int8_t to_x, int8_t 
 bool MATCH_PLAYER::is_in_penalty_area(int goal_side) const {
   return KV3_MATCH_ENGINE::is_in_own_penalty_area(goal_side, grid_x, grid_y);
 }
-bool MATCH_PLAYER::is_in_own_half() const { return KV3_MATCH_ENGINE::is_own_half(side, grid_y); }
 bool MATCH_PLAYER::is_facing_goal() const { return g_script.facing_goal; }
 float MATCH_PLAYER::distance_to_goal() const { return distance_to(4, int8_t(side == 0 ? 11 : 0)); }
 bool MATCH_PLAYER::is_covering_goal() const { return g_script.covering_goal; }
@@ -231,12 +230,7 @@ bool MATCH_PLAYER::try_event_once(int16_t id) {
   g_script.events_tried.push_back(id);
   return g_script.events_allowed.count(id) != 0;
 }
-int16_t MATCH_PLAYER::get_position_code() const { return engine->get_position_code(this); }
 int16_t MATCH_PLAYER::get_previous_position_code() const { return engine->get_home_position_code(this); }
-uint64_t MATCH_PLAYER::get_instruction_word() const {
-  return position_slot >= 0 && position_slot < PITCH_PLACES ? engine->formations[side].get_player_instructions(position_slot)
-                                                            : 0;
-}
 bool MATCH_PLAYER::get_forward_run_flag() const { return false; }
 
 void MATCH_REFEREE::setup(KV3_MATCH_ENGINE* match_engine, OFFICIAL* match_official) {

@@ -1,7 +1,9 @@
 // Match attributes, position fit, skill bounds and action skills of a reference player.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <iterator>
 
 #include "player_world.h"
 #include "state/game_globals.h"
@@ -157,6 +159,46 @@ TEST_F(MatchAttributes, PositionFitByLineAndSide) {
     engine->formations[0].set_position(5, r.code);
     p.compute_action_skills(0);
     EXPECT_EQ(+p.position_fit, r.fit) << std::hex << r.code;
+  }
+}
+
+// The kept action skills stay equal to a fresh working-out after each edit of what they
+// are worked from, and a repeat with nothing changed gives the same values again.
+TEST_F(MatchAttributes, KeptActionSkillsFollowEveryChange) {
+  struct Edit {
+    const char* what;
+    void (*apply)(KV3_MATCH_ENGINE& engine, MATCH_PLAYER& p, PLAYER& d);
+  } edits[] = {
+      {"nothing", [](KV3_MATCH_ENGINE&, MATCH_PLAYER&, PLAYER&) {}},
+      {"form", [](KV3_MATCH_ENGINE&, MATCH_PLAYER& p, PLAYER&) { p.form = 17; }},
+      {"position rating", [](KV3_MATCH_ENGINE&, MATCH_PLAYER&, PLAYER& d) { d.midfielder = 9; }},
+      {"side rating", [](KV3_MATCH_ENGINE&, MATCH_PLAYER&, PLAYER& d) { d.centre = 7; }},
+      {"attribute", [](KV3_MATCH_ENGINE&, MATCH_PLAYER&, PLAYER& d) { d.technique = 4; }},
+      {"slot code", [](KV3_MATCH_ENGINE& e, MATCH_PLAYER&, PLAYER&) {
+         e.formations[0].set_position(5, POSITION_DEFENDER | POSITION_LEFT);
+       }},
+  };
+  MATCH_PLAYER& p = reference();
+  DrawScript draws;
+  p.compute_action_skills(1);
+  for (const Edit& edit : edits) {
+    edit.apply(*engine, p, db_players[5]);
+    engine->out_of_position[0] = 0;
+    p.compute_action_skills(1);
+    ASSERT_TRUE(engine->action_skill_memo[0][5].valid) << edit.what;
+    const int16_t fit = p.position_fit;
+    int16_t skills[MATCH_ACTION_SKILLS];
+    int8_t bounds[MATCH_SKILL_DRAWS];
+    std::copy(std::begin(p.action_skills), std::end(p.action_skills), skills);
+    std::copy(std::begin(p.skill_bounds), std::end(p.skill_bounds), bounds);
+    const uint8_t counted = engine->out_of_position[0];
+    engine->action_skill_memo[0][5].valid = false;
+    engine->out_of_position[0] = 0;
+    p.compute_action_skills(1);
+    EXPECT_EQ(p.position_fit, fit) << edit.what;
+    EXPECT_TRUE(std::equal(std::begin(skills), std::end(skills), p.action_skills)) << edit.what;
+    EXPECT_TRUE(std::equal(std::begin(bounds), std::end(bounds), p.skill_bounds)) << edit.what;
+    EXPECT_EQ(engine->out_of_position[0], counted) << edit.what;
   }
 }
 
