@@ -503,7 +503,8 @@ bool KV3_MATCH_ENGINE::choose_move_cell(MATCH_PLAYER* player, int8_t& x_io, int8
   const int16_t code = get_position_code(player);
   const bool wide_midfielder = (code & (ROLE_MIDFIELDER | ROLE_ATTACKING_MIDFIELDER)) && (code & (SIDE_LEFT | SIDE_RIGHT));
   const uint32_t their_instructions = formations[other_side(side)].get_team_instructions();
-  const NEAR_CELLS opponents = near_cells(uint8_t(other_side(side)), true);
+  // Nothing moves while the cells are scored: the side's cells are read in place.
+  const NEAR_CELLS& opponents = busy_near_cells(uint8_t(other_side(side)));
   for (int r = c - 1; r <= c + 1; ++r) {
     if (r < 0 || r >= GRID_ROWS) continue;
     int g = 0;

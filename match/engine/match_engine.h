@@ -464,8 +464,10 @@ class KV3_MATCH_ENGINE {
   static constexpr int NEAR_STRIDE = 2 * (GRID_COLUMNS - 1 + NEAR_MARGIN) + 1;
   static constexpr int NEAR_HEIGHT = 2 * (GRID_ROWS - 1 + NEAR_MARGIN) + 1;
   NEAR_CELLS near_cells(uint8_t side, bool include_busy) const;
+  // near_cells with the busy: the side's cells as they stand, not copied.
+  const NEAR_CELLS& busy_near_cells(uint8_t side) const;
   // The cells of the side's men on the pitch other than its keeper, busy or not.
-  NEAR_CELLS outfield_cells(uint8_t side) const;
+  const NEAR_CELLS& outfield_cells(uint8_t side) const;
   float nearest_player_distance(uint8_t side, int8_t x, int8_t y, bool include_busy) const;
   int count_players_near(uint8_t side, int8_t x, int8_t y, bool include_busy) const;
   int count_players_beyond_row(int8_t row, uint8_t side, bool skip_holder) const;

@@ -53,8 +53,12 @@ const KV3_MATCH_ENGINE::NEAR_CELLS& KV3_MATCH_ENGINE::cached_cells(int kind, uin
   return cache.cells;
 }
 
+const KV3_MATCH_ENGINE::NEAR_CELLS& KV3_MATCH_ENGINE::busy_near_cells(uint8_t side) const {
+  return cached_cells(0, side, [this](const MATCH_PLAYER* p) { return qualifies_near(*this, p, true); });
+}
+
 KV3_MATCH_ENGINE::NEAR_CELLS KV3_MATCH_ENGINE::near_cells(uint8_t side, bool include_busy) const {
-  if (include_busy) return cached_cells(0, side, [this](const MATCH_PLAYER* p) { return qualifies_near(*this, p, true); });
+  if (include_busy) return busy_near_cells(side);
   NEAR_CELLS cells;
   for (const MATCH_PLAYER* p : pitch_players(side)) {
     if (!qualifies_near(*this, p, include_busy)) continue;
@@ -63,12 +67,12 @@ KV3_MATCH_ENGINE::NEAR_CELLS KV3_MATCH_ENGINE::near_cells(uint8_t side, bool inc
   return cells;
 }
 
-KV3_MATCH_ENGINE::NEAR_CELLS KV3_MATCH_ENGINE::outfield_cells(uint8_t side) const {
+const KV3_MATCH_ENGINE::NEAR_CELLS& KV3_MATCH_ENGINE::outfield_cells(uint8_t side) const {
   return cached_cells(1, side, [this](const MATCH_PLAYER* p) { return p->on_pitch() && !is_goalkeeper(p); });
 }
 
 float KV3_MATCH_ENGINE::nearest_player_distance(uint8_t side, int8_t x, int8_t y, bool include_busy) const {
-  return near_cells(side, include_busy).nearest(x, y);
+  return include_busy ? busy_near_cells(side).nearest(x, y) : near_cells(side, false).nearest(x, y);
 }
 
 namespace {
@@ -144,7 +148,7 @@ int KV3_MATCH_ENGINE::NEAR_CELLS::count_near(int8_t cx, int8_t cy) const {
 }
 
 int KV3_MATCH_ENGINE::count_players_near(uint8_t side, int8_t x, int8_t y, bool include_busy) const {
-  return near_cells(side, include_busy).count_near(x, y);
+  return include_busy ? busy_near_cells(side).count_near(x, y) : near_cells(side, false).count_near(x, y);
 }
 
 int KV3_MATCH_ENGINE::count_players_beyond_row(int8_t row, uint8_t side, bool skip_holder) const {
