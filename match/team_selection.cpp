@@ -321,9 +321,10 @@ bool best_team(STAFF** candidates, int8_t count8, const int16_t* positions, int8
       if (candidates[c] == s) return c;
     return -1;
   };
-  std::array<int, kMaxPlaces> index{};  // out's candidate indexes, as they stand at the pass's start
+  // out's candidate indexes, looked up once and swapped along with out.
+  std::array<int, kMaxPlaces> index{};
+  for (int s = 0; s < pitch + bench; ++s) index[s] = index_of(out[s]);
   for (int pass = 0; pass < kSwapPasses; ++pass) {
-    for (int s = 0; s < pitch + bench; ++s) index[s] = index_of(out[s]);
     bool swapped = false;
     for (int a = 0; a < pitch && !swapped; ++a) {
       const int A = index[a];
@@ -334,6 +335,7 @@ bool best_team(STAFF** candidates, int8_t count8, const int16_t* positions, int8
         const bool better = b < pitch ? int64_t(r(B, b)) + r(A, a) < int64_t(r(A, b)) + r(B, a) : r(A, a) < r(B, a);
         if (better) {
           std::swap(out[a], out[b]);
+          std::swap(index[a], index[b]);
           swapped = true;
         }
       }
