@@ -69,14 +69,21 @@ STAFF_CONTRACT* CONTRACT_MANAGER::get_loan_contract(const STAFF* person) {
 
 STAFF_CONTRACT* CONTRACT_MANAGER::get_contract_with_club(const STAFF* person, const CLUB* club) {
   if (!club) return nullptr;
-  // Asked for every player of every line-up and every day's update: the flag answers for
-  // a club without a linked side, and the person's entry is read once for both contracts.
-  const CLUB* linked = club->linked_club_flag ? linked_club(club, nullptr, 1) : nullptr;
+  // Asked for every player of every line-up and every day's update: the person's entry is
+  // read once for both contracts, and the linked side is looked up only for a contract
+  // with another club, when the flag says there is one.
   const STAFF_RUNTIME* e = person_entry(person);
   if (!e) return nullptr;
+  const CLUB* linked = nullptr;
+  bool linked_known = !club->linked_club_flag;
   for (STAFF_CONTRACT* c : {at(e->main_contract), at(e->loan_contract)}) {
     if (!c) continue;
-    if (c->club == club->id || (linked && c->club == linked->id)) return c;
+    if (c->club == club->id) return c;
+    if (!linked_known) {
+      linked = linked_club(club, nullptr, 1);
+      linked_known = true;
+    }
+    if (linked && c->club == linked->id) return c;
   }
   return nullptr;
 }

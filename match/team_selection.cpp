@@ -30,6 +30,7 @@ const HOLIDAY_PICK* holiday_selection(uint32_t flags, const CLUB* club) {
 
 constexpr int kMaxPlaces = 20;
 constexpr int kMaxCandidates = 127;  // the count is an int8_t
+static_assert(kMaxCandidates <= 255, "place_many folds a candidate index into 8 bits");
 constexpr int kPlacementIterations = 10000;
 constexpr int kSwapPasses = 100;
 
@@ -250,17 +251,17 @@ void place_many(int count, int pitch, Ratings& r, int* at) {
       // The first pass rated every pickable candidate at every position.
       const int32_t* column = r.column(k);
       const int32_t rc = column[c];
-      int d_best = -1;
-      int32_t d_rating = 0;
+      // The best replacement, the first of equals: rating and index folded into one key,
+      // so the scan has no branch to mispredict (count is at most 127).
+      int64_t best_key = INT64_MIN;
       for (int d = 0; d < count; ++d) {
-        if (d == c || !r.pickable(d)) continue;
         const int32_t rd = column[d];
-        if (!(rd < rc || taken[d] == 0)) continue;
-        if (d_best < 0 || rd > d_rating) {
-          d_best = d;
-          d_rating = rd;
-        }
+        const bool open = d != c && r.pickable(d) && (rd < rc || taken[d] == 0);
+        const int64_t key = open ? int64_t(rd) * 256 + (255 - d) : INT64_MIN;
+        best_key = std::max(best_key, key);
       }
+      const int d_best = best_key == INT64_MIN ? -1 : 255 - int(best_key & 255);
+      const int32_t d_rating = d_best < 0 ? 0 : int32_t((best_key - (255 - d_best)) / 256);
       const int64_t loss = d_best < 0 ? INT64_MAX : int64_t(rc) - d_rating;
       if (give_up < 0 || loss < least_loss) {
         give_up = k;
@@ -321,9 +322,10 @@ bool best_team(STAFF** candidates, int8_t count8, const int16_t* positions, int8
       if (candidates[c] == s) return c;
     return -1;
   };
-  std::array<int, kMaxPlaces> index{};  // out's candidate indexes, as they stand at the pass's start
+  // out's candidate indexes, looked up once and swapped along with out.
+  std::array<int, kMaxPlaces> index{};
+  for (int s = 0; s < pitch + bench; ++s) index[s] = index_of(out[s]);
   for (int pass = 0; pass < kSwapPasses; ++pass) {
-    for (int s = 0; s < pitch + bench; ++s) index[s] = index_of(out[s]);
     bool swapped = false;
     for (int a = 0; a < pitch && !swapped; ++a) {
       const int A = index[a];
@@ -334,6 +336,7 @@ bool best_team(STAFF** candidates, int8_t count8, const int16_t* positions, int8
         const bool better = b < pitch ? int64_t(r(B, b)) + r(A, a) < int64_t(r(A, b)) + r(B, a) : r(A, a) < r(B, a);
         if (better) {
           std::swap(out[a], out[b]);
+          std::swap(index[a], index[b]);
           swapped = true;
         }
       }

@@ -223,10 +223,12 @@ std::vector<int32_t> SHORTLIST_MANAGER::interested_club_ids(const STAFF* person,
 SHORTLIST_ENTRY* SHORTLIST_MANAGER::find_entry(const CLUB* club, const STAFF* person, int staff_slot, int also_incumbent) {
   SHORTLIST_ENTRY* t = existing_table(club);
   if (!t || !person) return nullptr;
+  const int32_t id = person->id;
+  const bool player_slots = staff_slot == 0;
   for (int i = 0; i < SHORTLIST_SLOTS; ++i) {
     SHORTLIST_ENTRY& e = t[i];
-    if ((e.kind == JOB_PLAYER) == (staff_slot != 0)) continue;
-    if (e.candidate == person->id || (also_incumbent && e.incumbent == person->id)) return &e;
+    if ((e.kind == JOB_PLAYER) != player_slots) continue;
+    if (e.candidate == id || (also_incumbent && e.incumbent == id)) return &e;
   }
   return nullptr;
 }

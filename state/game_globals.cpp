@@ -38,11 +38,6 @@ void reset_game_dates() {
   time_slot = 0;
 }
 
-STAFF_RUNTIME* staff_runtime_of(int32_t person) {
-  if (!staff_runtime || person < 0 || person >= staff_runtime_count) return nullptr;
-  return &staff_runtime[person];
-}
-
 namespace {
 template <class T>
 void free_records(T*& array, int32_t& size) {

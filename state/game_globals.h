@@ -81,8 +81,12 @@ extern CLUB_RUNTIME* club_runtime;
 // One record per person while a game exists (staff_runtime_count of them), else null.
 extern STAFF_RUNTIME* staff_runtime;
 extern int32_t staff_runtime_count;
-// The person's record; none without the array or for an index outside it.
-STAFF_RUNTIME* staff_runtime_of(int32_t person);
+// The person's record; none without the array or for an index outside it. Inline: asked
+// for in every contract look-up.
+inline STAFF_RUNTIME* staff_runtime_of(int32_t person) {
+  if (!staff_runtime || person < 0 || person >= staff_runtime_count) return nullptr;
+  return &staff_runtime[person];
+}
 // A fresh array of count new records in place of any earlier one; false (and no array)
 // when it cannot be had.
 bool allocate_staff_runtime(int32_t count);

@@ -155,6 +155,21 @@ TEST_F(BestTeam, APlayerWantedTwiceKeepsThePlaceWhereReplacingHimCostsMore) {
   EXPECT_EQ(out[1], person(0));
 }
 
+// 0 gives up the front place; of the two equal replacements the earlier one takes it.
+TEST_F(BestTeam, AGivenUpPlaceGoesToTheEarlierOfEqualReplacements) {
+  player(0)->attacker = player(0)->midfielder = 20;
+  for (const int i : {1, 3}) player(i)->attacker = 15;
+  const int16_t positions[] = {kForward, int16_t(POSITION_MIDFIELDER | 512)};
+  const std::pair<int, int> cases[] = {{3, 1}, {1, 3}};  // the equal two in candidate order
+  for (const auto& [first, second] : cases) {
+    std::vector<STAFF*> c = list({0, first, second});
+    STAFF* out[2] = {};
+    ASSERT_TRUE(pick_best_team(c.data(), 3, positions, 2, 0, out, RATE_POSITION_ONLY, nullptr));
+    EXPECT_EQ(out[0], person(first));
+    EXPECT_EQ(out[1], person(0));
+  }
+}
+
 TEST_F(BestTeam, EqualRatingsGoToTheEarlierCandidate) {
   const int16_t positions[] = {kForward};
   STAFF* out[1] = {};
