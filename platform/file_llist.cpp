@@ -4,8 +4,6 @@
 #include <sys/types.h>
 #include <unistd.h>
 
-#include <cerrno>
-
 #include <cstring>
 #include <new>
 
@@ -60,27 +58,15 @@ bool write_offset(FILE* f, int32_t value) {
 // buffers, so a seek costs no call and no read of a block the add does not need.
 bool put_at(FILE* f, int64_t offset, const void* data, std::size_t size) {
   const auto* bytes = static_cast<const unsigned char*>(data);
-  std::size_t done = 0;
-  while (done < size) {
-    const ssize_t n = ::pwrite(fileno(f), bytes + done, size - done, static_cast<off_t>(offset + static_cast<int64_t>(done)));
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) return false;
-    done += static_cast<std::size_t>(n);
-  }
-  return true;
+  return move_whole(size, [&](std::size_t done) {
+    return ::pwrite(fileno(f), bytes + done, size - done, static_cast<off_t>(offset + static_cast<int64_t>(done)));
+  });
 }
 
 // Appends to a file opened for appending, which writes at its end whatever the position.
 bool append(FILE* f, const void* data, std::size_t size) {
   const auto* bytes = static_cast<const unsigned char*>(data);
-  std::size_t done = 0;
-  while (done < size) {
-    const ssize_t n = ::write(fileno(f), bytes + done, size - done);
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) return false;
-    done += static_cast<std::size_t>(n);
-  }
-  return true;
+  return move_whole(size, [&](std::size_t done) { return ::write(fileno(f), bytes + done, size - done); });
 }
 
 int64_t size_at(FILE* f) {
@@ -102,14 +88,10 @@ bool write_offset_at(FILE* f, int64_t at, int32_t value) {
 
 bool read_offset_at(FILE* f, int64_t at, int32_t& value) {
   unsigned char b[4];
-  std::size_t done = 0;
-  while (at >= 0 && done < 4) {
-    const ssize_t n = ::pread(fileno(f), b + done, 4 - done, static_cast<off_t>(at + static_cast<int64_t>(done)));
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) return false;
-    done += static_cast<std::size_t>(n);
-  }
-  if (done != 4) return false;
+  if (at < 0 || !move_whole(4, [&](std::size_t done) {
+        return ::pread(fileno(f), b + done, 4 - done, static_cast<off_t>(at + static_cast<int64_t>(done)));
+      }))
+    return false;
   value = static_cast<int32_t>(uint32_t{b[0]} | uint32_t{b[1]} << 8 | uint32_t{b[2]} << 16 | uint32_t{b[3]} << 24);
   return true;
 }

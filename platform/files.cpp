@@ -246,22 +246,18 @@ int64_t file_size_of(const char* path) {
 }
 
 namespace {
-// Moves the bytes with pread or pwrite until all are done; false on an error or at the
+// Opens the file and moves the bytes with pread or pwrite; false on an error or at the
 // file's end.
 template <typename MOVE>
 bool move_at(const char* path, int flags, int64_t offset, std::size_t size, MOVE move) {
   if (!path || offset < 0) return false;
   const int fd = ::open(os_path(path).c_str(), flags | O_CLOEXEC);
   if (fd < 0) return false;
-  std::size_t done = 0;
-  while (done < size) {
-    const ssize_t n = move(fd, done, static_cast<off_t>(offset + static_cast<int64_t>(done)));
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) break;
-    done += static_cast<std::size_t>(n);
-  }
+  const bool moved = move_whole(size, [&](std::size_t done) {
+    return move(fd, done, static_cast<off_t>(offset + static_cast<int64_t>(done)));
+  });
   const bool closed = ::close(fd) == 0;
-  return done == size && closed;
+  return moved && closed;
 }
 }  // namespace
 

@@ -4,6 +4,9 @@
 // any case. os_path() is the one place that turns such a path into one the system can
 // open, and shown_path() the one that turns it into the one the player sees.
 #pragma once
+#include <sys/types.h>
+
+#include <cerrno>
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
@@ -71,6 +74,19 @@ int64_t file_size_of(const char* path);
 // not every byte goes (comes).
 bool write_file_at(const char* path, int64_t offset, const void* data, std::size_t size);
 bool read_file_at(const char* path, int64_t offset, void* out, std::size_t size);
+// Makes step(done) calls (a read or write of the bytes from done on: pread, pwrite, write)
+// until size bytes are moved; an interrupted call is made again. False on an error or at
+// the file's end.
+template <typename STEP>
+bool move_whole(std::size_t size, STEP step) {
+  for (std::size_t done = 0; done < size;) {
+    const ssize_t n = step(done);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) return false;
+    done += static_cast<std::size_t>(n);
+  }
+  return true;
+}
 void report_open_files();
 
 // Byte-order trailer of data files that may come from a machine of the other order.
