@@ -434,7 +434,6 @@ uint8_t KV3_MATCH_ENGINE::measure_cell_pressure(MATCH_PLAYER* player, int16_t& p
   const GRID_CELL& c = cell(player->grid_x, player->grid_y);
   const int t = player->space / 20;
   const int b = player->skill_draws[DRAW_OFF_THE_BALL];
-  const double weight = carrier_class_weight(player->match_ability, kPressureClassPower);
   MATCH_PLAYER* first = nullptr;
   MATCH_PLAYER* second = nullptr;
   int first_rank = 0, second_rank = 0;
@@ -448,11 +447,11 @@ uint8_t KV3_MATCH_ENGINE::measure_cell_pressure(MATCH_PLAYER* player, int16_t& p
     const int positioning = q->skill_draws[DRAW_POSITIONING];
     if (closing) {
       count += 2;
-      value = int(int(1.7 * (q->get_marking_draw() + positioning - t - b)) * weight);
+      value = int(1.7 * (q->get_marking_draw() + positioning - t - b));
     } else if (q->busy_ticks >= 0 && get_position_code(q) != ROLE_GOALKEEPER &&
                (positioning != 0 || (q->action & 0x100))) {
       count += 1;
-      value = int(int(1.7 * (positioning - t - b) / (q->busy_ticks + 1)) * weight);
+      value = int(1.7 * (positioning - t - b) / (q->busy_ticks + 1));
     } else {
       continue;
     }

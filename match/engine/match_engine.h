@@ -209,15 +209,14 @@ void update_player_reputations(MATCH_PLAYER* match_player, STAFF* person, const 
 // How much a match weighs for reputations (1..20): its competition, the opponent in a
 // first-team match; a background club's simulated match 5.
 int fixture_match_weight(const FIXTURE* fixture, const CLUB* opponent);
-// How closely a defender's positioning tells on a carrier of this match ability: 1 at the
-// top class (151), more the weaker he is, as (151 / his match ability)^power. The positioning
-// rolls grow steeply with the defenders' match ability while a carrier's answer to them (his
-// off-the-ball roll, his hold on the ball, his shot) hardly moves with his own, so a lower
-// division's defenders challenged so seldom that it saw a fifth fewer fouls and scored a fifth
-// more goals than the top. The challenge reads the cube; the pressure on the man on the ball
-// only the ratio itself: its cube left a lower division's forwards shooting a sixth less than
-// the top's (17 shots a match in the third tier, 16 in the fifth) and scoring 2.35 a match.
-constexpr double kChallengeClassPower = 3.0, kPressureClassPower = 1.0;
+// How readily a defender's challenge rolls tell on a carrier of this match ability: 1 at the
+// top class (151), more the weaker he is, as (151 / his match ability)^power. The rolls grow
+// steeply with the defenders' match ability while a carrier's hold on the ball hardly moves
+// with his own, so a lower division's defenders went in so seldom that it saw a fifth fewer
+// fouls and bookings than the top. Only the challenge reads it: the pressure on the man on the
+// ball is the defenders' own, and weighing that too left a lower division's forwards shooting
+// a tenth less than the top's (18.5 shots a match in the third and fifth tiers).
+constexpr double kChallengeClassPower = 3.0;
 double carrier_class_weight(int16_t match_ability, double power);
 
 class KV3_MATCH_ENGINE {

@@ -775,10 +775,10 @@ int first_tie_revealed(const std::string& folder) {
 }
 
 // The club of the joined machine's manager in the match-day test: in a network game of
-// seed 7 its first friendly (Tuesday 18 July, away at Brackmere Albion) comes before the
-// first match of the host's club (Aldley City, the first of Select Team). Chelsea has no
-// friendly in that pre-season.
-constexpr const char* MATCH_DAY_CLUB = "Aston Villa";
+// seed 7 its first friendly (Tuesday 18 July, at home to Hartworth Athletic) comes before
+// the first match of the host's club (Aldley City, the first of Select Team). Aston Villa
+// and Chelsea have no friendly in that pre-season.
+constexpr const char* MATCH_DAY_CLUB = "Crystal Palace";
 
 // On his squad view, the squad cleared and sixteen players picked from those listed.
 void add_sixteen_picked(std::vector<std::string>& walk) {
@@ -874,19 +874,17 @@ int match_day_sheet_holds_the_picks(const std::string& folder) {
 // Division in a network game of seed 7, Saturday 12 August, each club's first match once
 // its friendlies before it are cancelled: the host's manager takes the home side, the
 // joined machine's the away side. The division has no televised matches, which are moved
-// by a draw: the meeting keeps its day on every run. (Of the Premier Division's, only
-// Arsenal and Aston Villa meet, and Aston Villa play the Charity Shield the Sunday before.)
+// by a draw: the meeting keeps its day on every run.
 constexpr const char* MEETING_HOME = "Copby United";
-constexpr const char* MEETING_AWAY = "Gorseby City";
-// Their pre-season friendlies, all before the meeting (the programme is arranged with the
-// host's club in human hands, so it follows his choice): Copby United's on 19, 21 and 25
-// July, Gorseby City's on 22, 24 and 26 July.
-constexpr int MEETING_HOME_FRIENDLIES = 3, MEETING_AWAY_FRIENDLIES = 3;
+constexpr const char* MEETING_AWAY = "Fenbury Town";
+// Their pre-season friendlies, all before the meeting. Each club's programme moves with the
+// generated world's clubs, so each manager cancels what his fixtures list, up to this many.
+constexpr int MEETING_FRIENDLIES_AT_MOST = 5;
 // The meeting's division, and on its fixtures (which open on the round's first day, the
 // Friday) the Saturday and the meeting's row there.
 constexpr const char* MEETING_DIVISION = "English_Third_Division";
 constexpr const char* MEETING_NEXT_DATE = "#17";
-constexpr const char* MEETING_ROW = "#2002=1";
+constexpr const char* MEETING_ROW = "#2002=0";
 // The match screen's control button (kick-off, pause, resume): action 2, value 0.
 constexpr const char* MATCH_CONTROL_STEP = "#2:0";
 
@@ -904,7 +902,7 @@ std::string meeting_host_turn(const std::string& at_kick_off) {
   std::string turn = "^Jo Smith;#2005;Clear Squad;^Filter;Available Only;";
   for (int pick = 0; pick < 16; ++pick) turn += "#11;";
   turn += "Fixtures;";
-  for (int f = 0; f < MEETING_HOME_FRIENDLIES; ++f) turn += "Cancel;#21;Yes;";
+  for (int f = 0; f < MEETING_FRIENDLIES_AT_MOST; ++f) turn += "Cancel;?#21;?Yes;";
   return turn + "play:Kick Off Match;Kick Off Match;" + at_kick_off + "play:2;";
 }
 
@@ -917,8 +915,8 @@ std::vector<std::string> meeting_away_walk(const std::string& folder, const std:
   const std::string club = script_word(MEETING_AWAY);
   std::vector<std::string> walk = club_taken_walk(folder + "/guest", "Ann", "Lee", {"press", club});
   walk.insert(walk.end(), {"open", "Ann_Lee", "press", club + "_Squad", "press", "Fixtures"});
-  for (int f = 0; f < MEETING_AWAY_FRIENDLIES; ++f)
-    walk.insert(walk.end(), {"press", "Cancel", "press", "#21", "press", "Yes"});
+  for (int f = 0; f < MEETING_FRIENDLIES_AT_MOST; ++f)
+    walk.insert(walk.end(), {"press", "Cancel", "if-see", "#21", "4", "press", "#21", "press", "Yes"});
   walk.insert(walk.end(), {"press", "Squad", "open", "Filter", "press", "Available_Only"});
   add_sixteen_picked(walk);
   // A news item asks for his squad numbers before the season: Auto gives them, Submit and

@@ -11,12 +11,14 @@
 #include "comp/comp.h"
 #include "comp/key_nation.h"
 #include "contracts/contract_manager.h"
+#include "database/attributes.h"
 #include "database/club.h"
 #include "database/club_names.h"
 #include "database/database.h"
 #include "database/db_world_files.h"
 #include "database/index_globals.h"
 #include "database/nation.h"
+#include "database/player.h"
 #include "game/game.h"
 #include "game/game_flow.h"
 #include "game/game_objects.h"
@@ -61,6 +63,19 @@ class NewGameTest : public ::testing::Test {
     register_comp_hooks();
     ASSERT_TRUE(create_key_nation_table());
     seed_random(7);
+  }
+  // A new game of the built world with England alone selected, set up on 1 January.
+  void new_english_game(const char* world_file) {
+    world = built_world(dir, "world", world_file);
+    ASSERT_TRUE(load_world_database(world.c_str()));
+    for (int32_t n = 0; n < db_nation_count; ++n)
+      db_nations[n].activity = static_cast<uint8_t>(db_nations[n].activity & ~NATION_SELECTED);
+    db_nations[idx::ENGLAND].activity = static_cast<uint8_t>(db_nations[idx::ENGLAND].activity | NATION_SELECTED);
+    current_date = DATE(1, 0, 2000, -1);
+    register_comp_hooks();
+    ASSERT_TRUE(create_key_nation_table());
+    seed_random(7);
+    ASSERT_EQ(create_new_game(), 1);
   }
   // The lines of the log that start with the prefix.
   std::vector<std::string> lines(const std::string& prefix) const {
@@ -163,16 +178,7 @@ TEST_F(NewGameTest, ThePreparationThenTheFortyOneStepsWithTheirProgress) {
 // and then capped, lands five weeks before the day the game begins, so that a free agent
 // counts his days without a club from the start of the game.
 TEST_F(NewGameTest, JobDatesLieFiveWeeksBeforeTheGameBegins) {
-  world = built_world(dir, "world", "keys.txt");
-  ASSERT_TRUE(load_world_database(world.c_str()));
-  for (int32_t n = 0; n < db_nation_count; ++n)
-    db_nations[n].activity = static_cast<uint8_t>(db_nations[n].activity & ~NATION_SELECTED);
-  db_nations[idx::ENGLAND].activity = static_cast<uint8_t>(db_nations[idx::ENGLAND].activity | NATION_SELECTED);
-  current_date = DATE(1, 0, 2000, -1);
-  register_comp_hooks();
-  ASSERT_TRUE(create_key_nation_table());
-  seed_random(7);
-  ASSERT_EQ(create_new_game(), 1);
+  ASSERT_NO_FATAL_FAILURE(new_english_game("keys.txt"));
   const DATE cap = game_start_date.subtract_weeks(5);
   ASSERT_TRUE(cap.is_after(DATE(1, 0, 2000, -1))) << cap.get_year() << " " << cap.get_day_of_year();
   int free_agents = 0;
@@ -189,16 +195,7 @@ TEST_F(NewGameTest, JobDatesLieFiveWeeksBeforeTheGameBegins) {
 // The England world's player set-up file is read when the game begins: its loan has begun
 // by then and runs on, and its future transfer falls within the first 300 days.
 TEST_F(NewGameTest, TheEnglandWorldsSetUpMovesFallInTheFirstSeason) {
-  world = built_world(dir, "world", "england.txt");
-  ASSERT_TRUE(load_world_database(world.c_str()));
-  for (int32_t n = 0; n < db_nation_count; ++n)
-    db_nations[n].activity = static_cast<uint8_t>(db_nations[n].activity & ~NATION_SELECTED);
-  db_nations[idx::ENGLAND].activity = static_cast<uint8_t>(db_nations[idx::ENGLAND].activity | NATION_SELECTED);
-  current_date = DATE(1, 0, 2000, -1);
-  register_comp_hooks();
-  ASSERT_TRUE(create_key_nation_table());
-  seed_random(7);
-  ASSERT_EQ(create_new_game(), 1);
+  ASSERT_NO_FATAL_FAILURE(new_english_game("england.txt"));
   const DATE begins = game_start_date;
   const DATE last = begins.add_days(300);
   std::ifstream in(std::string(KV_ENGLAND_WORLD) + "/player_setup.cfg", std::ios::binary);
@@ -224,6 +221,44 @@ TEST_F(NewGameTest, TheEnglandWorldsSetUpMovesFallInTheFirstSeason) {
   }
   EXPECT_EQ(loans, 1);
   EXPECT_EQ(transfers, 1);
+}
+
+// Once the new game has set its people up, the England world's players are as good at their
+// line's skills as their division: a top division's forwards finish and its defenders mark
+// well above a fourth tier's. The set-up's balance lowers a better player's relative bytes
+// somewhat; drawn where it centres them, they end no more than a few points below a lower
+// division's (they ended eight below, and a fourth-tier forward finished better against
+// his ability than a top one).
+TEST_F(NewGameTest, TheEnglandWorldsTopPlayersLeadALowerDivisionsAtTheirLinesSkills) {
+  ASSERT_NO_FATAL_FAILURE(new_english_game("england.txt"));
+  struct Line {
+    int code;
+    bool (*of)(const PLAYER&);
+  };
+  const Line lines[] = {{player_attr::FINISHING, [](const PLAYER& p) { return p.attacker == 20; }},
+                        {player_attr::MARKING, [](const PLAYER& p) { return p.defender == 20; }}};
+  for (const Line& line : lines) {
+    double rating[2] = {}, ability[2] = {}, relative[2] = {};
+    int count[2] = {};
+    for (int32_t s = 0; s < db_staff_count; ++s) {
+      const STAFF& st = db_staff[s];
+      const PLAYER* p = player_data_of(&st);
+      if (!p || st.club < 0 || !line.of(*p)) continue;
+      const int32_t division = db_clubs[st.club].division;
+      const int k = division == idx::ENGLISH_PREMIER_DIVISION ? 0 : division == idx::ENGLISH_THIRD_DIVISION ? 1 : -1;
+      if (k < 0) continue;
+      rating[k] += player_attribute_value(&st, line.code);
+      ability[k] += p->current_ability;
+      relative[k] += line.code == player_attr::FINISHING ? p->finishing : p->marking;
+      ++count[k];
+    }
+    ASSERT_GT(count[0], 20);
+    ASSERT_GT(count[1], 20);
+    for (int k = 0; k < 2; ++k) rating[k] /= count[k], ability[k] /= count[k], relative[k] /= count[k];
+    EXPECT_GT(ability[0], ability[1] + 30) << line.code;
+    EXPECT_GE(rating[0], rating[1] + 2.0) << line.code;
+    EXPECT_GE(relative[0], relative[1] - 5.0) << line.code;
+  }
 }
 
 TEST_F(NewGameTest, AConstructorWithoutObjectStopsCreationAtItsStepAndDestroyFreesWhatExists) {

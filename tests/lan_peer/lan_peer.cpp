@@ -35,8 +35,9 @@
 //                 and the widget (as wait-for reads it): a live match's breaks, and the
 //                 tactics a stoppage may open, on the way to its full time
 //   if-see TEXT N  once the host's screen is there, the next N words of the script run if
-//                 it shows the text (as see reads it) and are skipped if not: what a
-//                 manager does only when the game asks it (a player hurt since he picked)
+//                 it shows the text (as see reads it; #N and #N=V a clickable widget, as
+//                 press reads them) and are skipped if not: what a manager does only when
+//                 the game asks it (a player hurt since he picked, a friendly to cancel)
 //   forge WIDGET V  the report of a click on the widget (as press names it) sent with
 //                 its value changed to V, as a forged machine would; then passes until
 //                 the host's screen is there again
@@ -537,7 +538,7 @@ int main(int argc, char** argv) {
         say("timeout " + command + " " + word);
         return 4;
       }
-      if (find_any(word, Seek::any)) {
+      if (find_any(word, word.size() > 1 && word[0] == '#' ? Seek::clickable : Seek::any)) {
         say("saw " + word);
       } else {
         say("did not see " + word);

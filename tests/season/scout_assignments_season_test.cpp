@@ -28,6 +28,7 @@ struct SLOT_SEEN {
   // Players no longer awaiting a report, while the results keep them: one who no longer
   // fits the assignment (he moved, retired, grew too old) goes from them.
   std::set<int32_t> reported;
+  std::size_t ever_reported = 0;  // the players ever reported, gone from the results or not
   std::size_t reported_at_completion = 0;
 };
 
@@ -71,6 +72,7 @@ TEST(ScoutAssignmentsSeason, NationalityAndYouthSearchesReportAndComplete) {
         const SEARCH_RESULT& r = s->result(i);
         if (r.flags & RESULT_AWAITING_REPORT || v.reported.count(r.person.person)) continue;
         v.reported.insert(r.person.person);
+        ++v.ever_reported;
         const STAFF* p = staff_at(r.person.person);
         if (slot == youth) {
           EXPECT_LT(p->age, 20) << "a youth search reports no one of 20 or more";
@@ -112,7 +114,8 @@ TEST(ScoutAssignmentsSeason, NationalityAndYouthSearchesReportAndComplete) {
     EXPECT_TRUE(v.updates[0].first.same_day_as(v.report_days[4])) << "after the fourth";
     EXPECT_TRUE(v.completed[0].first.same_day_as(v.report_days[8])) << "at the eighth";
     EXPECT_EQ(v.completed[0].second, static_cast<int>(v.reported_at_completion));
-    EXPECT_GT(v.reported.size(), 0u);
+    // A youth reported on may sign for a club before the search ends, and leave its results.
+    EXPECT_GT(v.ever_reported, 0u);
     // The targets are cleared; the results stay, graded.
     EXPECT_EQ(s->target_nation(), -1);
     EXPECT_EQ(s->youth(), 0);

@@ -607,6 +607,13 @@ double squad_ability(double depth, double place) {
 // attributes that the new game's set-up works out stays near its middle (relative attributes
 // neither lifted nor sunk much), over the whole range of abilities.
 double attribute_level(int ability) { return 3.0 + 0.065 * ability; }
+// The level of the bytes a game keeps relative to the ability: the one the new game's set-up
+// turns into -12, where a game in play holds them. Drawn at the plain level instead, they came
+// out far above the balance's target at a low ability and below it at a high one, so that
+// the balance left a lower division's best bytes (a forward's finishing, a defender's marking)
+// where they were and moved a top division's down: a fourth-tier forward finished better,
+// against his ability, than a top one.
+double relative_level(int ability) { return (ability - 24) / 10.0; }
 
 // What each line adds to the level of each attribute byte (27..68) of PLAYER: GK, D, DM, M,
 // AM, F. Bytes of no line's shape add nothing; feet, handling and reflexes of outfield
@@ -689,11 +696,12 @@ void rate_positions(PLAYER& p, Role role, Random& r) {
 // shape and a draw of his own, within 1..20.
 void draw_attributes(PLAYER& p, Role role, Random& r) {
   uint8_t* bytes = reinterpret_cast<uint8_t*>(&p);
-  const double level = attribute_level(p.current_ability);
+  const double plain = attribute_level(p.current_ability), relative = relative_level(p.current_ability);
+  auto level = [&](int b) { return std::find(std::begin(kRelative), std::end(kRelative), b) != std::end(kRelative) ? relative : plain; };
   for (int b = 27; b <= 68; ++b)
-    if (b != 48 && b != 59) bytes[b] = static_cast<uint8_t>(clamp20(level + 1.8 * spread_draw(r)));  // not the feet
+    if (b != 48 && b != 59) bytes[b] = static_cast<uint8_t>(clamp20(level(b) + 1.8 * spread_draw(r)));  // not the feet
   for (const Shape& s : kShapes)
-    bytes[s.offset] = static_cast<uint8_t>(clamp20(level + s.by_line[role.line] + 1.8 * spread_draw(r)));
+    bytes[s.offset] = static_cast<uint8_t>(clamp20(level(s.offset) + s.by_line[role.line] + 1.8 * spread_draw(r)));
   if (role.line != L_GK) {
     p.handling = static_cast<int8_t>(r.range(1, 5));
     p.reflexes = static_cast<int8_t>(r.range(1, 5));

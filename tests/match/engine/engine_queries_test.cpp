@@ -259,7 +259,7 @@ TEST_F(EngineQueries, CellPressureCountsClosersTwice) {
   closer.skill_draws[DRAW_POSITIONING] = 3;
   other.skill_draws[DRAW_POSITIONING] = 6;
   other.busy_ticks = 1;
-  p.match_ability = 151;  // the top class: the rolls as they stand
+  p.match_ability = 151;
   int16_t pressure = 0;
   MATCH_PLAYER* list[4] = {};
   EXPECT_EQ(engine->measure_cell_pressure(&p, pressure, list), 3);
@@ -268,24 +268,21 @@ TEST_F(EngineQueries, CellPressureCountsClosersTwice) {
   EXPECT_EQ(pressure, 10 + 5);
   EXPECT_EQ(list[0], &closer);
   EXPECT_EQ(list[1], nullptr);  // a ranking of 5 does not make the list
-  // A carrier below the top class feels the same rolls the more: 151 / 120 = 1.26.
+  // The pressure is the defenders' own: a weaker carrier feels the same rolls.
   p.match_ability = 120;
   MATCH_PLAYER* weaker[4] = {};
   EXPECT_EQ(engine->measure_cell_pressure(&p, pressure, weaker), 3);
-  EXPECT_EQ(pressure, 12 + 6);
+  EXPECT_EQ(pressure, 10 + 5);
   EXPECT_EQ(weaker[0], &closer);
-  EXPECT_EQ(weaker[1], &other);  // 6 x 1.26 = 7: now on the list
+  EXPECT_EQ(weaker[1], nullptr);
 }
 
 TEST(CarrierClass, TheTopClassReadsTheRollsAsTheyStandAndAWeakerCarrierMore) {
-  for (const double power : {kChallengeClassPower, kPressureClassPower}) {
-    EXPECT_DOUBLE_EQ(carrier_class_weight(151, power), 1.0);
-    EXPECT_LT(carrier_class_weight(170, power), 1.0);
-    EXPECT_DOUBLE_EQ(carrier_class_weight(0, power), carrier_class_weight(80, power));  // an ability of 0
-  }
-  // A lower division's match ability: its challenges weigh 1.85, the pressure 1.23.
+  EXPECT_DOUBLE_EQ(carrier_class_weight(151, kChallengeClassPower), 1.0);
+  EXPECT_LT(carrier_class_weight(170, kChallengeClassPower), 1.0);
+  EXPECT_DOUBLE_EQ(carrier_class_weight(0, kChallengeClassPower), carrier_class_weight(80, kChallengeClassPower));
+  // A lower division's match ability: its challenges weigh 1.85.
   EXPECT_NEAR(carrier_class_weight(123, kChallengeClassPower), 1.850, 0.001);
-  EXPECT_NEAR(carrier_class_weight(123, kPressureClassPower), 1.228, 0.001);
 }
 
 TEST_F(EngineQueries, ReviewOfAPendingFoul) {
