@@ -79,11 +79,8 @@ TEST_F(MatchRealism, BothWaysOfDecidingAMatchPlayFootball) {
     EXPECT_LE(away_wins, 0.34) << way;
     EXPECT_GE(f->nil_nil / n, 0.03) << way;
     EXPECT_LE(f->nil_nil / n, 0.13) << way;
-    // The tick engine shoots less often than a real side yet scores as often: its shots,
-    // those blocked on the way or at the shooter's feet counted, are held where they stand
-    // so that they fall no further.
-    const bool few_shots = f == &tick;
-    EXPECT_GE(f->shots / n, few_shots ? 15.0 : 18.0) << way;
+    // A real division takes 20 shots a match or more, those blocked on the way counted.
+    EXPECT_GE(f->shots / n, 18.0) << way;
     EXPECT_LE(f->shots / n, 32.0) << way;
     EXPECT_GE(f->on_target / f->shots, 0.27) << way;
     EXPECT_LE(f->on_target / f->shots, 0.48) << way;
@@ -143,11 +140,11 @@ TEST_F(MatchRealism, TheEnginePlaysALowerDivisionLikeTheTop) {
       EXPECT_LE(f.yellow / f.matches, 4.3) << way << ", " << divisions[d];
       // A third of its shots on target, as a real division has, the fourth tier's too: the
       // engine once put fewer than three in ten there, its weaker sides' shots from range
-      // missing more. The engine's shots are held where they stand, so that they fall no
-      // further (a real division takes 20 or more).
+      // missing more. A real division takes 20 shots or more; the engine's lower divisions
+      // once took 18 when the pressure on the man on the ball was weighed by his class.
       EXPECT_GE(f.on_target / f.shots, 0.30) << way << ", " << divisions[d];
       EXPECT_LE(f.on_target / f.shots, 0.48) << way << ", " << divisions[d];
-      EXPECT_GE(f.shots / f.matches, quick ? 18.0 : 16.0) << way << ", " << divisions[d];
+      EXPECT_GE(f.shots / f.matches, 18.0) << way << ", " << divisions[d];
       EXPECT_LE(f.shots / f.matches, 32.0) << way << ", " << divisions[d];
     }
     EXPECT_NEAR(goals[1] / goals[0], 1.0, 0.15) << way;
