@@ -607,12 +607,12 @@ double squad_ability(double depth, double place) {
 // attributes that the new game's set-up works out stays near its middle (relative attributes
 // neither lifted nor sunk much), over the whole range of abilities.
 double attribute_level(int ability) { return 3.0 + 0.065 * ability; }
-// The level of the bytes a game keeps relative to the ability: the one the new game's set-up
-// turns into -12, where a game in play holds them. Drawn at the plain level instead, they came
-// out far above the balance's target at a low ability and below it at a high one, so that
-// the balance left a lower division's best bytes (a forward's finishing, a defender's marking)
-// where they were and moved a top division's down: a fourth-tier forward finished better,
-// against his ability, than a top one.
+// The level of the bytes a game keeps relative to the ability, near the target the new game's
+// attribute balance moves them to. Drawn at the plain level instead, they came out far above
+// that target at a low ability and below it at a high one, so that the balance left a lower
+// division's best bytes (a forward's finishing, a defender's marking) where they were and moved
+// a top division's down: a fourth-tier forward finished better, against his ability, than a
+// top one.
 double relative_level(int ability) { return (ability - 24) / 10.0; }
 
 // What each line adds to the level of each attribute byte (27..68) of PLAYER: GK, D, DM, M,
@@ -697,7 +697,9 @@ void rate_positions(PLAYER& p, Role role, Random& r) {
 void draw_attributes(PLAYER& p, Role role, Random& r) {
   uint8_t* bytes = reinterpret_cast<uint8_t*>(&p);
   const double plain = attribute_level(p.current_ability), relative = relative_level(p.current_ability);
-  auto level = [&](int b) { return std::find(std::begin(kRelative), std::end(kRelative), b) != std::end(kRelative) ? relative : plain; };
+  auto level = [&](int b) {
+    return std::find(std::begin(kRelative), std::end(kRelative), b) != std::end(kRelative) ? relative : plain;
+  };
   for (int b = 27; b <= 68; ++b)
     if (b != 48 && b != 59) bytes[b] = static_cast<uint8_t>(clamp20(level(b) + 1.8 * spread_draw(r)));  // not the feet
   for (const Shape& s : kShapes)
