@@ -114,8 +114,10 @@ TEST(ScoutAssignmentsSeason, NationalityAndYouthSearchesReportAndComplete) {
     EXPECT_TRUE(v.updates[0].first.same_day_as(v.report_days[4])) << "after the fourth";
     EXPECT_TRUE(v.completed[0].first.same_day_as(v.report_days[8])) << "at the eighth";
     EXPECT_EQ(v.completed[0].second, static_cast<int>(v.reported_at_completion));
-    // A youth reported on may sign for a club before the search ends, and leave its results.
+    // A youth reported on may sign for a club before the search ends, and leave its results;
+    // the nationality search's players stay in them.
     EXPECT_GT(v.ever_reported, 0u);
+    if (slot == nation) EXPECT_GT(v.reported.size(), 0u);
     // The targets are cleared; the results stay, graded.
     EXPECT_EQ(s->target_nation(), -1);
     EXPECT_EQ(s->youth(), 0);
