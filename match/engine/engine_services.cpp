@@ -627,22 +627,51 @@ void KV3_MATCH_ENGINE::build_turn_order() {
       }
     }
   }
-  // A stable insertion sort: the list order breaks ties, and a tick allocates nothing. Each
-  // player's place in compare_turn_order's order is one number, worked out once: the man on
-  // the ball at a restart, then the interrupting player, then the quicker first; his place in
-  // the list, in its low bits, keeps the sort stable.
+  // Each player's place in compare_turn_order's order is one number, worked out once: the man
+  // on the ball at a restart, then the interrupting player, then the quicker first; his place
+  // in the list, in its low bits, keeps the order stable. The numbers differ, so a player's
+  // place in the sorted order is the count of numbers below his: counted four at a time, with
+  // no branch to mispredict (the speeds are drawn afresh every tick).
   static_assert(MAX_TURNS <= 64);
-  uint64_t keyed[MAX_TURNS];
   MATCH_PLAYER* listed[MAX_TURNS];
+  uint64_t rank[MAX_TURNS];
   const MATCH_PLAYER* first_up = restart_kind != RESTART_NONE ? ball_holder : nullptr;
+  // The ranks of speeds 0..kSpeedCap key in 32 bits (the speeds come well within it); any
+  // other speed takes the wide keys and an insertion sort.
+  constexpr int64_t kSpeedCap = 1 << 24;
+  constexpr uint64_t kNarrowFrom = uint64_t(INT32_MAX - kSpeedCap);
+  bool fits = true;
   for (int i = 0; i < turn_count; ++i) {
     MATCH_PLAYER* p = turn_order[i];
     listed[i] = p;
-    const uint64_t rank = p == first_up              ? 0
-                          : p == interrupting_player ? 1
-                                                     : 2 + uint64_t(int64_t(INT32_MAX) - turn_speed(p));
-    keyed[i] = rank << 6 | uint64_t(i);
+    if (p == first_up) {
+      rank[i] = 0;
+    } else if (p == interrupting_player) {
+      rank[i] = 1;
+    } else {
+      const int speed = turn_speed(p);
+      fits = fits && speed >= 0 && speed <= kSpeedCap;
+      rank[i] = 2 + uint64_t(int64_t(INT32_MAX) - speed);
+    }
   }
+  if (fits) {
+    __extension__ using v4 = int32_t __attribute__((vector_size(16)));
+    v4 keys[(MAX_TURNS + 3) / 4];
+    const int blocks = (turn_count + 3) / 4;
+    for (int i = 0; i < blocks * 4; ++i)
+      keys[i / 4][i % 4] =
+          i < turn_count ? int32_t((rank[i] < 2 ? rank[i] : rank[i] - kNarrowFrom) << 6 | uint64_t(i)) : INT32_MAX;
+    for (int i = 0; i < turn_count; ++i) {
+      const int32_t key = keys[i / 4][i % 4];
+      const v4 k = {key, key, key, key};
+      v4 below = {0, 0, 0, 0};
+      for (int b = 0; b < blocks; ++b) below -= keys[b] < k;
+      turn_order[below[0] + below[1] + below[2] + below[3]] = listed[i];
+    }
+    return;
+  }
+  uint64_t keyed[MAX_TURNS];
+  for (int i = 0; i < turn_count; ++i) keyed[i] = rank[i] << 6 | uint64_t(i);
   for (int i = 1; i < turn_count; ++i) {
     const uint64_t k = keyed[i];
     int j = i;

@@ -491,7 +491,8 @@ TEST(TableDistance, SignedOffsetsReadTheTableOfTheirSizes) {
 }
 
 // With speeds of every size, ties among them, a man on the ball and an interrupting player,
-// the order is compare_turn_order's stable sort of the list the coins draw.
+// the order is compare_turn_order's stable sort of the list the coins draw; a speed beyond
+// the common range (an ability no generated player has) sorts the same.
 TEST_F(EngineGrid, TurnOrderIsTheStableSortOfTheCompare) {
   for (int place = 0; place < 11; ++place) {
     MATCH_PLAYER& a = put(0, place, place, 4, place);
@@ -507,11 +508,15 @@ TEST_F(EngineGrid, TurnOrderIsTheStableSortOfTheCompare) {
     int restart;
     MATCH_PLAYER* holder;
     MATCH_PLAYER* interrupting;
-  } cases[] = {{RESTART_NONE, nullptr, nullptr},
-               {RESTART_THROW_IN, &engine->players[1][3], &engine->players[0][9]},
-               {RESTART_NONE, &engine->players[1][3], &engine->players[0][2]},
-               {RESTART_THROW_IN, &engine->players[0][2], &engine->players[0][2]}};
+    int16_t top_ability;
+  } cases[] = {{RESTART_NONE, nullptr, nullptr, 200},
+               {RESTART_THROW_IN, &engine->players[1][3], &engine->players[0][9], 200},
+               {RESTART_NONE, &engine->players[1][3], &engine->players[0][2], 200},
+               {RESTART_THROW_IN, &engine->players[0][2], &engine->players[0][2], 200},
+               {RESTART_NONE, nullptr, nullptr, 30000},
+               {RESTART_THROW_IN, &engine->players[1][3], &engine->players[0][9], 30000}};
   for (const Case& c : cases) {
+    engine->players[1][10].match_ability = c.top_ability;
     engine->restart_kind = uint8_t(c.restart);
     engine->ball_holder = c.holder;
     engine->interrupting_player = c.interrupting;
