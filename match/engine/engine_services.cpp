@@ -504,6 +504,9 @@ bool KV3_MATCH_ENGINE::choose_move_cell(MATCH_PLAYER* player, int8_t& x_io, int8
   const uint32_t their_instructions = formations[other_side(side)].get_team_instructions();
   // Nothing moves while the cells are scored: the side's cells are read in place.
   const NEAR_CELLS& opponents = busy_near_cells(uint8_t(other_side(side)));
+  // A dribbler's rating is the same for every cell.
+  const int dribble =
+      dribbling && player->player_data ? player_rating_from_value(player->player_data, player->player_data->dribbling) : 0;
   for (int r = c - 1; r <= c + 1; ++r) {
     if (r < 0 || r >= GRID_ROWS) continue;
     int g = 0;
@@ -527,7 +530,6 @@ bool KV3_MATCH_ENGINE::choose_move_cell(MATCH_PLAYER* player, int8_t& x_io, int8
         score = n > 0 ? float(jitter - 2 * n * n) : float(jitter) + d * d;
       } else {
         int n = cl.count[other_side(side)];
-        const int dribble = player->player_data ? player_rating_from_value(player->player_data, player->player_data->dribbling) : 0;
         if (n > 0 && random_difference(dribble, 3) > 0) n = std::max(n - 2, 0);
         score = float(jitter - n) + 0.5f + d * d;
         const float w = player->weak_foot_penalty * 0.125f;

@@ -98,6 +98,19 @@ MATCH_PLAYER* KV3_MATCH_ENGINE::choose_pass(int8_t x, int8_t y, int16_t& kind_ou
   // Nobody moves while the pass is chosen: the opponents' cells are read once.
   const NEAR_CELLS outfield = outfield_cells(uint8_t(1 - side));
   const NEAR_CELLS crowding = near_cells(uint8_t(1 - side), true);  // count_players_near's men
+  // Whether any of the side stands beyond a row: beyond his foremost man's row nobody does.
+  // Nobody moves while the pass is chosen, so that row is found once, when first asked.
+  int front_row = 0;
+  bool front_found = false;
+  auto beyond_row = [&](int row) {
+    if (!front_found) {
+      front_found = true;
+      front_row = side == 0 ? -1000 : 1000;
+      for (const MATCH_PLAYER* p : pitch_players(side))
+        if (p->on_pitch()) front_row = side == 0 ? std::max<int>(front_row, p->grid_y) : std::min<int>(front_row, p->grid_y);
+    }
+    return side == 0 ? front_row > row : front_row < row;
+  };
   MATCH_PLAYER* chosen = nullptr;
   for (MATCH_PLAYER& c : players[side]) {
     if (&c == carrier || !c.on_pitch()) continue;
@@ -267,7 +280,7 @@ MATCH_PLAYER* KV3_MATCH_ENGINE::choose_pass(int8_t x, int8_t y, int16_t& kind_ou
         dc = 0;
       }
     } else {
-      if (count_players_beyond_row(ty, uint8_t(side), false) == 0)
+      if (!beyond_row(ty))
         dc = 2 * dc + 1;
       else if (is_wing_column(tx) && !c_own_half && (c.get_instruction_word() & BIT_CROSS_BALL))
         dc = 1.5 * dc + 1;
