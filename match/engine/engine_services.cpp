@@ -504,6 +504,8 @@ bool KV3_MATCH_ENGINE::choose_move_cell(MATCH_PLAYER* player, int8_t& x_io, int8
   const uint32_t their_instructions = formations[other_side(side)].get_team_instructions();
   // Nothing moves while the cells are scored: the side's cells are read in place.
   const NEAR_CELLS& opponents = busy_near_cells(uint8_t(other_side(side)));
+  float around[3][3];
+  opponents.nearest_around(int8_t(l), int8_t(c), around);
   // A dribbler's rating is the same for every cell.
   const int dribble =
       dribbling && player->player_data ? player_rating_from_value(player->player_data, player->player_data->dribbling) : 0;
@@ -520,7 +522,7 @@ bool KV3_MATCH_ENGINE::choose_move_cell(MATCH_PLAYER* player, int8_t& x_io, int8
       if (i < 0 || i >= GRID_COLUMNS) continue;
       if (dribbling && ((i == l && r == c) || !player->sees_cell(int8_t(i), int8_t(r)))) continue;
       if (wide_midfielder && is_wing_column(l) && !is_wing_column(i) && !(flags & 1)) continue;
-      float d = opponents.nearest(int8_t(i), int8_t(r));
+      float d = around[r - c + 1][i - l + 1];
       float score;
       const GRID_CELL& cl = cell(i, r);
       if (!dribbling) {

@@ -455,6 +455,9 @@ class KV3_MATCH_ENGINE {
       ++n;
     }
     float nearest(int8_t cx, int8_t cy) const;
+    // nearest for the nine cells around (cx, cy) and itself, in one walk of the players:
+    // out[dy + 1][dx + 1] for the cell (cx + dx, cy + dy).
+    void nearest_around(int8_t cx, int8_t cy, float out[3][3]) const;
     // 3 for each in the cell, 1 for each next to it.
     int count_near(int8_t cx, int8_t cy) const;
   };

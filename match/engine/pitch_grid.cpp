@@ -125,6 +125,30 @@ float KV3_MATCH_ENGINE::NEAR_CELLS::nearest(int8_t cx, int8_t cy) const {
   return best;
 }
 
+void KV3_MATCH_ENGINE::NEAR_CELLS::nearest_around(int8_t cx, int8_t cy, float out[3][3]) const {
+  // The corner cells bound the others: with both in the tables' margin, all nine are.
+  const int offset = off_grid ? -1 : near_offset(int8_t(cx + 1), int8_t(cy + 1));
+  if (offset < 0 || near_offset(int8_t(cx - 1), int8_t(cy - 1)) < 0) {
+    for (int dy = -1; dy <= 1; ++dy)
+      for (int dx = -1; dx <= 1; ++dx) out[dy + 1][dx + 1] = nearest(int8_t(cx + dx), int8_t(cy + dy));
+    return;
+  }
+  // The cell (cx + dx, cy + dy) reads at[k] + offset + (1 - dy) x stride + 1 - dx, as nearest does.
+  constexpr int S = NEAR::NEAR_STRIDE;
+  float b0 = NOBODY_NEAR, b1 = NOBODY_NEAR, b2 = NOBODY_NEAR, b3 = NOBODY_NEAR, b4 = NOBODY_NEAR, b5 = NOBODY_NEAR,
+        b6 = NOBODY_NEAR, b7 = NOBODY_NEAR, b8 = NOBODY_NEAR;
+  auto low = [](float& b, float v) { b = v < b ? v : b; };
+  for (int k = 0; k < n; ++k) {
+    const float* d = &near_distance[std::size_t(at[k] + offset)];
+    low(b0, d[2 * S + 2]), low(b1, d[2 * S + 1]), low(b2, d[2 * S]);
+    low(b3, d[S + 2]), low(b4, d[S + 1]), low(b5, d[S]);
+    low(b6, d[2]), low(b7, d[1]), low(b8, d[0]);
+  }
+  out[0][0] = b0, out[0][1] = b1, out[0][2] = b2;
+  out[1][0] = b3, out[1][1] = b4, out[1][2] = b5;
+  out[2][0] = b6, out[2][1] = b7, out[2][2] = b8;
+}
+
 // Within a table distance of 1.5 are just the eight cells around one: the distances grow
 // along each axis.
 static_assert(cell_distance_table[1][1] <= 1.5f && cell_distance_table[0][2] > 1.5f &&

@@ -490,6 +490,27 @@ TEST(TableDistance, SignedOffsetsReadTheTableOfTheirSizes) {
     }
 }
 
+// The nine cells around one are measured in one walk as each would be alone: on the grid,
+// at its corners and edges, beyond it, with nobody, and with a man off the grid.
+TEST(NearCells, TheCellsAroundOneReadAsEachAlone) {
+  using NEAR_CELLS = KV3_MATCH_ENGINE::NEAR_CELLS;
+  const std::vector<std::vector<std::pair<int, int>>> sides = {
+      {}, {{4, 5}}, {{0, 0}, {8, 11}, {3, 6}, {3, 6}, {7, 1}}, {{2, 2}, {-1, 4}, {6, 9}}};
+  const std::pair<int, int> asked[] = {{4, 5}, {0, 0}, {8, 11}, {0, 11}, {8, 0}, {3, 6}, {-3, 5}, {-5, 5}, {11, 14}};
+  for (const auto& men : sides) {
+    NEAR_CELLS cells;
+    for (const auto& [x, y] : men) cells.add(int8_t(x), int8_t(y));
+    for (const auto& [cx, cy] : asked) {
+      float around[3][3];
+      cells.nearest_around(int8_t(cx), int8_t(cy), around);
+      for (int dy = -1; dy <= 1; ++dy)
+        for (int dx = -1; dx <= 1; ++dx)
+          EXPECT_EQ(around[dy + 1][dx + 1], cells.nearest(int8_t(cx + dx), int8_t(cy + dy)))
+              << men.size() << " men, cell " << cx + dx << " " << cy + dy;
+    }
+  }
+}
+
 // With speeds of every size, ties among them, a man on the ball and an interrupting player,
 // the order is compare_turn_order's stable sort of the list the coins draw; a speed beyond
 // the common range (an ability no generated player has) sorts the same.
