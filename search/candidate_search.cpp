@@ -433,6 +433,14 @@ int SHORTLIST_MANAGER::club_wants_player(const STAFF* person, const CLUB* club, 
   return club_wants_player(person, club, mask, &approachable);
 }
 
+bool SHORTLIST_MANAGER::table_open(int32_t club) const {
+  if (club < 0 || club >= db_club_count) return false;
+  ensure_headers();
+  const std::size_t at = static_cast<std::size_t>(club);
+  const CLUB_SHORTLIST& h = headers_[at];
+  return h.state == 1 && h.age < 100 && tables_[at];
+}
+
 int SHORTLIST_MANAGER::club_wants_player(const STAFF* person, const CLUB* club, int mask, int8_t* approachable) {
   const PLAYER* pd = player_data_of(person);
   if (!pd || !club) return 0;
@@ -601,6 +609,9 @@ int SHORTLIST_MANAGER::spread_interest(const STAFF* player, int force) {
   int8_t approachable = -1;  // asked at the first club that gets that far
   for (std::size_t i = 0; i < club_order.size() && pursuers <= kEnoughPursuers; ++i) {
     ++walked;
+    // Most clubs of a walk have no open table: the compact headers turn them away before
+    // their records are read.
+    if (!table_open(club_order[i])) continue;
     const CLUB* club = club_at(club_order[i]);
     if (!club || is_national_team(club) || club->id == contracted || club->id == listed) continue;
     pursuers += club_wants_player(player, club, mask, &approachable);

@@ -281,6 +281,9 @@ class SHORTLIST_MANAGER {
   // club_wants_player within a walk over the clubs for one person: approachable keeps the
   // part of the approach check that does not depend on the club (-1 until asked).
   int club_wants_player(const STAFF* person, const CLUB* club, int mask, int8_t* approachable);
+  // Whether the club of that index has an active, fresh table: what club_wants_player asks
+  // first, read from the headers alone.
+  bool table_open(int32_t club) const;
   using TABLE = std::unique_ptr<SHORTLIST_ENTRY[]>;
   // One header (and a new table) for each club of the clubs table.
   void ensure_headers() const;
