@@ -610,7 +610,7 @@ std::vector<CAREER_ENTRY> PLAYER_STATS::chain_of(const PLAYER_STAT_RECORD& recor
 
 void PLAYER_STATS::reload_history() {
   history_bytes_.clear();
-  if (FILE* f = std::fopen(os_path(history_->path()).c_str(), "rb")) {
+  if (FILE* f = os_fopen(history_->path(), "rb")) {
     uint8_t chunk[65536];
     for (std::size_t n; (n = std::fread(chunk, 1, sizeof chunk, f)) > 0;) history_bytes_.insert(history_bytes_.end(), chunk, chunk + n);
     std::fclose(f);
@@ -620,7 +620,7 @@ void PLAYER_STATS::reload_history() {
 // After a write the file differs from the copy in its new tail and in the elements the
 // chain had first and last; a write over a rewound chain's old elements changed those too.
 void PLAYER_STATS::refresh_history(int32_t first, int32_t cursor, bool reused, const PLAYER_STAT_RECORD& record) {
-  FILE* f = std::fopen(os_path(history_->path()).c_str(), "rb");
+  FILE* f = os_fopen(history_->path(), "rb");
   if (!f) return reload_history();
   constexpr std::size_t element = sizeof(CAREER_ENTRY) + 4;
   const std::size_t held = history_bytes_.size();

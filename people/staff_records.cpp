@@ -288,7 +288,7 @@ void STAFF_RECORDS::add_club_entry(int32_t club, const CLUB_LOG_ENTRY& entry) {
 
 void STAFF_RECORDS::MIRROR::reload(const FILE_LLIST& file) {
   bytes.clear();
-  if (FILE* f = std::fopen(os_path(file.path()).c_str(), "rb")) {
+  if (FILE* f = os_fopen(file.path(), "rb")) {
     uint8_t chunk[1 << 14];
     for (std::size_t n; (n = std::fread(chunk, 1, sizeof chunk, f)) > 0;) bytes.insert(bytes.end(), chunk, chunk + n);
     std::fclose(f);
@@ -298,7 +298,7 @@ void STAFF_RECORDS::MIRROR::reload(const FILE_LLIST& file) {
 // The two elements an add may have written: the one it wrote and the one that links to it.
 void STAFF_RECORDS::MIRROR::refresh(const FILE_LLIST& file, int32_t a, int32_t b) {
   const std::size_t element = static_cast<std::size_t>(file.record_size()) + 4;
-  FILE* f = std::fopen(os_path(file.path()).c_str(), "rb");
+  FILE* f = os_fopen(file.path(), "rb");
   if (!f) return reload(file);
   bool ok = true;
   for (const int32_t at : {a, b}) {

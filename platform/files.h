@@ -42,6 +42,9 @@ int file_exists(const char* path);
 // The game path as the system names it: "\" becomes "/", and each part that does not
 // exist as written is found without regard to case.
 std::string os_path(const char* game_path);
+// std::fopen of the game path's os_path(). A file opened as it is written needs no search
+// for its name's case, so a mode that cannot create a file tries that first.
+FILE* os_fopen(const char* game_path, const char* mode);
 // The system's separator, which the game shows and accepts where a path is typed.
 constexpr char SYSTEM_PATH_SEPARATOR = '/';
 // The game path as the player is shown it: each separator is the system's, a run of them

@@ -20,13 +20,18 @@ bool exists(const std::string& p) {
   struct stat st;
   return ::stat(p.c_str(), &st) == 0;
 }
+
+std::string with_system_separators(const char* game_path) {
+  std::string p(game_path);
+  for (char& c : p)
+    if (c == '\\') c = '/';
+  return p;
+}
 }  // namespace
 
 std::string os_path(const char* game_path) {
   if (!game_path) return {};
-  std::string p(game_path);
-  for (char& c : p)
-    if (c == '\\') c = '/';
+  const std::string p = with_system_separators(game_path);
   if (p.empty() || exists(p)) return p;
   // Walk the parts; where one does not exist as written, look for it without case.
   std::string out;
@@ -77,9 +82,17 @@ std::string shown_path(const char* game_path) {
   return out;
 }
 
+FILE* os_fopen(const char* game_path, const char* mode) {
+  if (!game_path || !mode) return nullptr;
+  // Opened as written, the file exists as written, which is where os_path() finds it.
+  if (mode[0] == 'r' && *game_path)
+    if (FILE* f = std::fopen(with_system_separators(game_path).c_str(), mode)) return f;
+  return std::fopen(os_path(game_path).c_str(), mode);
+}
+
 FILE* tracked_fopen(const char* path, const char* mode) {
   if (!path || !mode) return nullptr;
-  FILE* f = std::fopen(os_path(path).c_str(), mode);
+  FILE* f = os_fopen(path, mode);
   if (!f) return nullptr;
   TRACKED_FILE entry{};
   entry.handle = f;

@@ -233,6 +233,30 @@ TEST(Paths, DirectoryAndFileTests) {
                                                      "v3.89 SDL utils.cpp 721", "v3.89 SDL utils.cpp 728"}));
 }
 
+TEST(Paths, OpenFindsTheFileInAnyCaseAndCreatesNoCaseTwin) {
+  TempDir dir;
+  write_file(dir.file("Mixed.dat"), "abc");
+  const struct {
+    const char* name;
+    const char* mode;
+    bool opens;
+  } cases[] = {
+      {"Mixed.dat", "rb", true},   // as written
+      {"MIXED.DAT", "rb", true},   // found without case
+      {"mixed.dat", "r+b", true},
+      {"none.dat", "rb", false},
+      {"MIXED.DAT", "ab", true},   // appends to the file there, makes no second one
+  };
+  for (const auto& c : cases) {
+    FILE* f = os_fopen((dir.path() + "\\" + c.name).c_str(), c.mode);
+    EXPECT_EQ(f != nullptr, c.opens) << c.name << " " << c.mode;
+    if (f) std::fclose(f);
+  }
+  EXPECT_EQ(std::distance(fs::directory_iterator(dir.path()), fs::directory_iterator{}), 1);
+  EXPECT_EQ(os_fopen(nullptr, "rb"), nullptr);
+  EXPECT_EQ(os_fopen("", "rb"), nullptr);
+}
+
 // ---- trailers, swaps and trimming ----------------------------------------------------
 
 TEST(Trailer, ReadKeepsThePosition) {
