@@ -1394,6 +1394,10 @@ void note_game_flow(const std::string& line) {
   if (registry().log) registry().log->push_back(line);
 }
 
+void note_game_flow(const char* line) {
+  if (registry().log) registry().log->push_back(line ? line : "");
+}
+
 namespace {
 const GAME_STEP_TIMER* g_step_timer = nullptr;
 }  // namespace

@@ -137,6 +137,8 @@ constexpr int CREATE_STEP_TOTAL = 41;
 // operation and step is appended as a line while a log is set (none: no log).
 void set_game_flow_log(std::vector<std::string>* log);
 void note_game_flow(const std::string& line);
+// The same for a name: without a log no line is made (every operation notes its name).
+void note_game_flow(const char* line);
 
 // The timing of the game's named steps (the season driver's profile): while a timer is
 // set, it is told as each operation and each step of the day loop starts and ends.
