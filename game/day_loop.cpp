@@ -306,8 +306,10 @@ void computer_bids_pass() {
     const NATION* nation = nation_of(club);
     if (!nation) continue;
     const int32_t age = op(GameOp::SHORTLIST_MANAGER_age_club, id);
-    const bool live = op(GameOp::SHORTLIST_MANAGER_has_live_entries, id, -1) != 0;
-    if (!live && op(GameOp::SHORTLIST_MANAGER_club_state, id) == 2) {
+    // Both only read: the header's state first, since only a table to be rebuilt has its
+    // slots scanned for live entries.
+    if (op(GameOp::SHORTLIST_MANAGER_club_state, id) == 2 &&
+        op(GameOp::SHORTLIST_MANAGER_has_live_entries, id, -1) == 0) {
       op(GameOp::SHORTLIST_MANAGER_update_club, id);
     } else {
       const int32_t patience = 30 + get_random(70);
