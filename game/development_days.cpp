@@ -3,8 +3,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <new>
-#include <numeric>
 
 #include "contracts/awol.h"
 #include "contracts/contract_manager.h"
@@ -397,19 +397,23 @@ void rerank_abilities() {
   // Players added or removed since the snapshot: it is taken again, so that neither
   // array is read past its end.
   if (snapshot.size() != static_cast<std::size_t>(std::max(0, db_player_count))) take_ability_snapshot();
-  // The records stay where they are (people link to them by index): an index is sorted.
-  std::vector<int32_t> order(snapshot.size());
-  std::iota(order.begin(), order.end(), 0);
-  std::stable_sort(order.begin(), order.end(), [](int32_t a, int32_t b) {
-    const PLAYER& x = db_players[a];
-    const PLAYER& y = db_players[b];
-    const int16_t xa = x.current_ability, ya = y.current_ability;
-    if (xa != ya) return xa < ya;
-    const int16_t xp = x.potential_ability, yp = y.potential_ability;
-    return xp < yp;
-  });
+  // The records stay where they are (people link to them by index): an index is sorted, by
+  // current then potential ability, read once into one key beside it rather than from the
+  // records at every comparison. Equal keys are equal abilities, so the stable order is the
+  // one the abilities give.
+  struct RANKED {
+    uint32_t key;
+    int32_t index;
+  };
+  auto biased = [](int16_t v) { return static_cast<uint32_t>(static_cast<uint16_t>(v) ^ 0x8000u); };
+  std::vector<RANKED> order(snapshot.size());
   for (std::size_t i = 0; i < order.size(); ++i) {
-    PLAYER& p = db_players[order[i]];
+    const PLAYER& p = db_players[i];
+    order[i] = {biased(p.current_ability) << 16 | biased(p.potential_ability), static_cast<int32_t>(i)};
+  }
+  std::stable_sort(order.begin(), order.end(), [](const RANKED& a, const RANKED& b) { return a.key < b.key; });
+  for (std::size_t i = 0; i < order.size(); ++i) {
+    PLAYER& p = db_players[order[i].index];
     p.current_ability = snapshot[i];
     const int16_t potential = p.potential_ability;
     if (potential > 0 && p.current_ability > potential) p.current_ability = potential;

@@ -189,6 +189,25 @@ TEST_F(DevelopmentTest, AfterADevelopmentDayTheAbilitiesAreTheSnapshotsReassigne
   for (int i = 0; i < kPeople; ++i) EXPECT_EQ(+person(i)->player_data, i);
 }
 
+TEST_F(DevelopmentTest, TheRanksGoByAbilityThenPotentialThenRecord) {
+  // Five players ranked as the abilities and potentials say: a negative ability below any
+  // other, equal abilities by potential, equal both in record order. The rest rank above.
+  const struct {
+    int16_t ability, potential;
+    int rank;
+  } cases[] = {{5, 200, 2}, {-3, 200, 0}, {5, 150, 1}, {5, 200, 3}, {40, -7, 4}};
+  for (int i = 0; i < kPeople; ++i) player(i)->current_ability = static_cast<int16_t>(100 + i);
+  for (int i = 0; i < 5; ++i) player(i)->current_ability = static_cast<int16_t>(i);  // snapshot 0..4 at the bottom
+  take_ability_snapshot();
+  for (int i = 0; i < 5; ++i) {
+    player(i)->current_ability = cases[i].ability;
+    player(i)->potential_ability = cases[i].potential;
+  }
+  rerank_abilities();
+  for (int i = 0; i < 5; ++i) EXPECT_EQ(player(i)->current_ability, cases[i].rank) << i;
+  for (int i = 5; i < kPeople; ++i) EXPECT_EQ(player(i)->current_ability, 100 + i) << i;
+}
+
 TEST_F(DevelopmentTest, MorePlayersThanTheSnapshotHeldTakeItAgain) {
   develop_player(person(0), player(0), nullptr);
   ASSERT_EQ(ability_snapshot().size(), static_cast<std::size_t>(kPeople));
