@@ -42,3 +42,12 @@ struct NON_PLAYER {
 static_assert(sizeof(NON_PLAYER) == 68);
 static_assert(offsetof(NON_PLAYER, attacking) == 14 && offsetof(NON_PLAYER, discipline) == 20);
 static_assert(offsetof(NON_PLAYER, physiotherapy) == 30 && offsetof(NON_PLAYER, people) == 35);
+
+// How often managers prefer each style: a draw of 0..kStyleDrawRange-1 picks a style code. A
+// made-up manager and a generated world's managers share it, so the world's styles spread as
+// the game's own do (4-4-2s common, back threes and 4-3-3s rare).
+constexpr int kStyleDrawRange = 125;
+constexpr uint8_t preferred_formation_of_draw(int w) {
+  return static_cast<uint8_t>(w < 34 ? 0 : w < 40 ? 1 : w < 60 ? 2 : w < 90 ? 3 : w < 94 ? 4
+                              : w < 96 ? 5 : w < 108 ? 6 : w < 111 ? 7 : w < 121 ? 8 : 9);
+}

@@ -620,9 +620,7 @@ void PLAYER_REGEN::replace_staff_member(STAFF* p) {
     }
   }
   if (np) {
-    const int w = get_random(125);
-    np->preferred_formation = static_cast<uint8_t>(w < 34 ? 0 : w < 40 ? 1 : w < 60 ? 2 : w < 90 ? 3 : w < 94 ? 4
-                                                   : w < 96 ? 5 : w < 108 ? 6 : w < 111 ? 7 : w < 121 ? 8 : 9);
+    np->preferred_formation = preferred_formation_of_draw(get_random(kStyleDrawRange));
   }
   if (contract_manager && contract_manager->suits_job_type(p->club_job, p)) {
     contract_manager->remove_contract(p);

@@ -77,8 +77,10 @@ MATCH_PLAYER* KV3_MATCH_ENGINE::get_opposition_challenge(MATCH_PLAYER* attacker,
       else
         v = (bits & PLAYER_TACKLING_EASY) ? 0.5 : (bits & PLAYER_TACKLING_HARD) ? 4 : 2;
     }
-    // Away from goal a defender goes in half as readily: midfield still sees its share of tackles.
-    if (G > 5) v *= 0.5;
+    // Away from goal a defender goes in a fifth as readily: midfield still sees its share of
+    // tackles, and a match its 20-28 fouls once the sides play their own formations (at a half,
+    // a top division's 30 fouls).
+    if (G > 5) v *= 0.2;
     if (attacker) {
       if (d->find_assigned_man() == attacker)
         v *= 2.25;  // his marking target

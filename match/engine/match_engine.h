@@ -215,8 +215,10 @@ int fixture_match_weight(const FIXTURE* fixture, const CLUB* opponent);
 // with his own, so a lower division's defenders went in so seldom that it saw a fifth fewer
 // fouls and bookings than the top. Only the challenge reads it: the pressure on the man on the
 // ball is the defenders' own, and weighing that too left a lower division's forwards shooting
-// a tenth less than the top's (18.5 shots a match in the third and fifth tiers).
-constexpr double kChallengeClassPower = 3.0;
+// a tenth less than the top's (18.5 shots a match in the third and fifth tiers). At the cube,
+// once the sides played their own formations, the fourth tier saw 26 fouls to the top's 28
+// and scored a sixth more.
+constexpr double kChallengeClassPower = 4.0;
 double carrier_class_weight(int16_t match_ability, double power);
 
 class KV3_MATCH_ENGINE {

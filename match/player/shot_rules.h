@@ -9,10 +9,11 @@ struct MATCH_PLAYER;
 
 // A shot scoring above the threshold is on target. At 240 three shots in ten went on target
 // in every English division (a real one sees a third or more), and fewer than that in the
-// lower ones, whose shots from range score less; at 215 they go on target 32-35% of the
-// time from the top to the fourth tier, and the few more that reach the keeper add a little
-// to the goals, most of them saved.
-constexpr int16_t SHOT_THRESHOLD = 215;
+// lower ones, whose shots from range score less; at 195 they go on target 30-34% of the
+// time from the top to the fifth tier (at 215, 28-30% once the sides played their own
+// formations and set-piece takers), and the few more that reach the keeper add a little to
+// the goals, most of them saved.
+constexpr int16_t SHOT_THRESHOLD = 195;
 constexpr int16_t PENALTY_THRESHOLD = 120;
 
 // Yards to the goal centre in steps of five, for the commentary.

@@ -40,11 +40,12 @@ int16_t shot_event(int8_t kind, bool wide, bool long_range) {
 // the lower a division the more it scored (England's fourth tier 3.2 goals a match against
 // 2.7 at the top). From range an ordinary shot loses a 13th of the distance term rather
 // than a half, which gives back as shots from outside the area the goals the lift gave close in
-// and those a direct free kick no longer scores. A direct free kick loses half of it, as an
-// ordinary shot once did: with a fifteenth nearly every free kick around the area was shot
-// and one in seven went in, a third of all goals where a real division sees a few in a hundred.
+// and those a direct free kick no longer scores. A direct free kick loses all of it: with a
+// fifteenth nearly every free kick around the area was shot and one in seven went in, a third
+// of all goals where a real division sees a few in a hundred; with a half, once the sides'
+// set-piece takers took them, 0.42 a match still went in.
 constexpr int GOAL_MOUTH_SCORE = 0, NEXT_CELL_SCORE = 0;
-constexpr int RANGE_SHARE = 13, FREE_KICK_RANGE_SHARE = 2;
+constexpr int RANGE_SHARE = 13, FREE_KICK_RANGE_SHARE = 1;
 
 // A 16-bit sum that wraps, as the score and placement always have.
 inline int16_t wrap(int v) { return int16_t(v); }

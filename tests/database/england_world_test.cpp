@@ -260,6 +260,28 @@ TEST_F(EnglandWorld, EveryClubHasAManagerAndTwentyTwoPlayersWithKeepersAndYoungs
   }
 }
 
+// The managers' favoured styles spread as a real league's do: four at the back for most,
+// a back three or a 4-3-3 for few. An even spread over the nine styles put a back three
+// in one game of five, which scores and concedes half as much again as a back four.
+TEST_F(EnglandWorld, ManagersMostlyFavourFourAtTheBack) {
+  std::map<int, int> styles;
+  int managers = 0;
+  for (int32_t c = 0; c < db_club_count - db_nation_club_count; ++c) {
+    if (level_of(db_clubs[c].division) < 0) continue;
+    const NON_PLAYER* n = non_player_data_of(manager_of(&db_clubs[c]));
+    ASSERT_NE(n, nullptr) << db_clubs[c].long_name;
+    ++styles[n->preferred_formation];
+    ++managers;
+  }
+  ASSERT_GT(managers, 80);
+  const auto share = [&](int style) { return double(styles[style]) / managers; };
+  EXPECT_GT(share(3), 0.15);                // 4-4-2
+  EXPECT_GT(share(3), share(9) * 4);
+  EXPECT_LT(share(9), 0.08);                // 3-4-3
+  EXPECT_LT(share(4) + share(5), 0.10);     // 4-3-3 and the pushed-up 4-4-2
+  EXPECT_LE(styles.rbegin()->first, 9);
+}
+
 // The players from outside the EU: of nations that need permits nowhere, capped up to 40
 // times, at their clubs since 1995 to 1999 with a season there for every year before the
 // game's; the six nations all among them, and some capped often enough to count.

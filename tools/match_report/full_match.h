@@ -31,6 +31,7 @@
 #include "match/engine/match_events.h"
 #include "match/officials.h"
 #include "match/player/match_player.h"
+#include "tactics/tactics_manager.h"
 #include "people/new_game_people.h"
 #include "people/player_stats.h"
 #include "platform/failure.h"
@@ -98,6 +99,7 @@ class FullMatchWorld {
   ~FullMatchWorld() {
     destroy_officials_manager();
     destroy_player_stats();
+    if (owns_tactics_) destroy_tactics_manager();
     if (owns_stadiums_) {
       delete stadium_manager;
       stadium_manager = nullptr;
@@ -143,6 +145,9 @@ class FullMatchWorld {
     }
     destroy_officials_manager();
     officials_manager = new OFFICIALS_MANAGER();  // the pools stand: fresh seasons only
+    // A game's sides play with their team sheets, their set-piece takers and the formations
+    // their results pick: a fresh manager each match, as a new game's.
+    if (owns_tactics_) create_tactics_manager();
     create_player_stats();
   }
 
@@ -246,6 +251,7 @@ class FullMatchWorld {
       stadium_manager = new STADIUM_MANAGER();
       owns_stadiums_ = true;
     }
+    owns_tactics_ = tactics_manager == nullptr;
     keep(&db_clubs, &db_club_count);
     keep(&db_staff, &db_staff_count);
     keep(&db_players, &db_player_count);
@@ -306,4 +312,5 @@ class FullMatchWorld {
   std::vector<int32_t> clubs_;
   std::vector<Kept> kept_;
   bool owns_stadiums_ = false;
+  bool owns_tactics_ = false;
 };

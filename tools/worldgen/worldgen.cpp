@@ -1055,7 +1055,7 @@ struct Builder {
       int8_t* bytes = &n.attacking;
       for (int b = 0; b <= 20; ++b) bytes[b] = static_cast<int8_t>(rng.range(1, 20));
       CLEAR_LINKS(n.people);
-      n.preferred_formation = static_cast<uint8_t>(rng.range(1, 9));
+      n.preferred_formation = preferred_formation_of_draw(rng.range(0, kStyleDrawRange - 1));
       non_players.push_back(n);
       s.non_player_data = n.id;
     }

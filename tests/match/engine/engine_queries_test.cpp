@@ -281,8 +281,8 @@ TEST(CarrierClass, TheTopClassReadsTheRollsAsTheyStandAndAWeakerCarrierMore) {
   EXPECT_DOUBLE_EQ(carrier_class_weight(151, kChallengeClassPower), 1.0);
   EXPECT_LT(carrier_class_weight(170, kChallengeClassPower), 1.0);
   EXPECT_DOUBLE_EQ(carrier_class_weight(0, kChallengeClassPower), carrier_class_weight(80, kChallengeClassPower));
-  // A lower division's match ability: its challenges weigh 1.85.
-  EXPECT_NEAR(carrier_class_weight(123, kChallengeClassPower), 1.850, 0.001);
+  // A lower division's match ability: its challenges weigh 2.27.
+  EXPECT_NEAR(carrier_class_weight(123, kChallengeClassPower), 2.271, 0.001);
 }
 
 TEST_F(EngineQueries, ReviewOfAPendingFoul) {

@@ -65,7 +65,7 @@ TEST_F(ShotScore, FreeKickPlacementStartsAtZero) {
   p.space = 150;
   kind = 53;
   p.get_shot_score(kind, event);
-  EXPECT_EQ(p.shot_placement, -(1046 / 2) / 2);
+  EXPECT_EQ(p.shot_placement, -1046 / 2);
   EXPECT_EQ(event, 8126);
 }
 
@@ -144,14 +144,14 @@ TEST_F(ShotScore, DistanceTermByRange) {
   }
 }
 
-// A direct free kick keeps half of n (m = n / 2, f = 1 - set pieces x 0.05): from outside the
-// area it is no surer than an open-play shot from there.
-TEST_F(ShotScore, DirectFreeKickLosesHalfTheDistanceTerm) {
+// A direct free kick keeps the whole of n (m = n, f = 1 - set pieces x 0.05): from outside the
+// area it is less sure than an open-play shot from there.
+TEST_F(ShotScore, DirectFreeKickLosesTheWholeDistanceTerm) {
   struct Row {
     int y;
     int range, placement;
   };
-  for (const Row r : {Row{9, 313, -261}, Row{8, 1278, -1065}}) {
+  for (const Row r : {Row{9, 627, -523}, Row{8, 2556, -2130}}) {
     MATCH_PLAYER& p = shooter(4, r.y);
     p.action_skills[53] = 500;
     p.match_attributes[ATTR_SET_PIECES] = 8;

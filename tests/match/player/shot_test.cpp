@@ -11,7 +11,7 @@ namespace {
 class Shot : public PlayerWorld {};
 
 TEST_F(Shot, APenaltyHasAThresholdOfItsOwn) {
-  EXPECT_EQ(shot_threshold(22), 215);
+  EXPECT_EQ(shot_threshold(22), 195);
   EXPECT_EQ(shot_threshold(51), 120);
   EXPECT_EQ(shot_yards(2.0f), 20);
   EXPECT_EQ(shot_height_class(57), 5);
