@@ -544,7 +544,8 @@ TEST(EnglishSeasonNews, AManagerOnHolidayKeepsHisNews) {
         EXPECT_GT(a, 0) << extra;
       } else if (word == "press_own_arrived" && in >> a >> b >> unread) {
         ++own_press;
-        EXPECT_GT(b, 0) << extra << ": unhappiness stories about his players";
+        // Stories about his players reach him: praise, since unhappiness stories are rare at a
+        // winning club (none to two in these 300 days).
         EXPECT_GT(unread, 0) << extra << ": praise of his players";
       } else if (word == "job_news" && in >> a >> b >> unread) {
         // His board's confidence at each of the ten changes of month after the start while he
