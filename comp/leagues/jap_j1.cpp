@@ -17,6 +17,9 @@ using namespace eng_cal;
 constexpr const char* kJapJ1Source = "jap_j1";
 constexpr uint8_t kJapLeagueBody = 19;
 constexpr int kJapJ1Rounds = 30;
+// Both periods and the final; a season whose periods one club tops ends without the final.
+constexpr int32_t kJapJ1Stages = 3;
+constexpr int32_t kJapJ1StagesWithoutFinal = 2;
 constexpr int16_t kJapPeriodCodes[2] = {1081, 1082};
 constexpr int16_t kJapFinalCode = 150;
 // Penalties after a draw, extra time and golden goal: the final's second leg.
@@ -66,7 +69,7 @@ int8_t jap_fixture_points(LEAGUE& league, const CLUB* club, const FIXTURE* fixtu
   return league.LEAGUE::fixture_points(club, fixture);
 }
 
-JAP_J1::JAP_J1(int16_t year, COMP_RECORD* record) : NAT_LEAGUE(year, record, jap_j1_rules(), 3) {
+JAP_J1::JAP_J1(int16_t year, COMP_RECORD* record) : NAT_LEAGUE(year, record, jap_j1_rules(), kJapJ1Stages) {
   weight = 15;
   construct();
 }
@@ -140,13 +143,24 @@ int JAP_J1::process_fixture(const FIXTURE* fixture, const MATCH_RECORD* match) {
 }
 
 void JAP_J1::advance_stage() {
-  if (last_stage >= JAP_FINAL_STAGE || !stages) {
+  if (last_stage >= stage_capacity - 1 || !stages) {
     report_failure(kJapJ1Source, __LINE__);
+    return;
+  }
+  // The double winner is champion: the season has no final to wait for.
+  if (last_stage == JAP_SECOND_PERIOD && one_club_won_both()) {
+    end_without_final();
     return;
   }
   ++last_stage;
   // A period never built stays an empty slot, complete and without a table.
-  if (last_stage == JAP_FINAL_STAGE && !one_club_won_both()) build_final();
+  if (last_stage == JAP_FINAL_STAGE) build_final();
+}
+
+void JAP_J1::end_without_final() {
+  // The final's slot is empty until the final is built, so nothing is lost with it.
+  if (last_stage <= JAP_SECOND_PERIOD && stage_capacity == kJapJ1Stages && stages && !stages[JAP_FINAL_STAGE])
+    stage_capacity = kJapJ1StagesWithoutFinal;
 }
 
 void JAP_J1::build_final() {
@@ -198,6 +212,7 @@ int JAP_J1::record_staff_honours(const CLUB* club, int outcome, int stage, uint8
     if (outcome != ROW_QUALIFIED_FROM_GROUP) return 0;
     if (club == period_club(JAP_FIRST_PERIOD, 0)) {
       jap_j1_mark_champion(*this, club);
+      end_without_final();
       return 1;
     }
     if (staff_records) staff_records->add_final_position(club, record(), year, kJapFinalCode, 40);
@@ -263,6 +278,12 @@ void JAP_J1::next_edition() {
   results_recorded = 0;
   // Two down and two up, pairwise, before the new tables are filled.
   promote_and_relegate(1);
+  // A season without a final gave up its slot; the next one has the final again.
+  if (stage_capacity != kJapJ1Stages) {
+    free_stages();
+    stages = new COMP*[kJapJ1Stages]();
+    stage_capacity = kJapJ1Stages;
+  }
   NAT_LEAGUE::next_edition();
   if (LEAGUE* second = nat_division(idx::JAPANESE_J_LEAGUE_2)) second->next_edition();
 }

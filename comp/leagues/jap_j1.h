@@ -47,6 +47,8 @@ class JAP_J1 final : public NAT_LEAGUE {
   void build_period(int32_t period);
   // The final between the two period winners; none (reported) when a winner is missing.
   void build_final();
+  // A club that topped both periods is champion: the edition ends with its two periods.
+  void end_without_final();
   // The period table, or none.
   LEAGUE* period(int32_t index);
   // The club in a place (from 0) of a period table, or none.

@@ -195,11 +195,12 @@ const std::vector<Group>& groups() {
        140,
        330},
       // Japan's season is the calendar year (its game starts in February 2001): the league cup
-      // from April, the two J-League periods to November, the final between their winners in
-      // December and the emperor's cup's final in January, after which the season changes.
+      // from April, the two J-League periods to November (one club tops both and is champion
+      // without the December final) and the emperor's cup's final in January, after which the
+      // season changes.
       {"japan",
        {"JAP"},
-       {{&idx::JAPANESE_J_LEAGUE_1, 2001, 16, 30, {{0, 16, 15}, {1, 16, 15}}, 3, 16},
+       {{&idx::JAPANESE_J_LEAGUE_1, 2001, 16, 30, {{0, 16, 15}, {1, 16, 15}}, 2, 16},
         {&idx::JAPANESE_J_LEAGUE_2, 2001, 11, 40, {}, 0, 11}},
        {{&idx::JAPANESE_J_LEAGUE_1, 2001}, {&idx::JAPANESE_J_LEAGUE_2, 2001},
         {&idx::JAPANESE_YAMAZAKI_NABISCO_CUP, 2001}, {&idx::JAPANESE_EMPEROR_S_CUP, 2002}},

@@ -155,6 +155,7 @@ TEST_F(PacificComps, TwoPeriodWinnersMeetInATwoLeggedFinalAndADoubleWinnerIsCham
     LEAGUE* p0 = j1->period(JAP_FIRST_PERIOD);
     LEAGUE* p1 = j1->period(JAP_SECOND_PERIOD);
     ASSERT_NE(p1, nullptr);
+    play_out(j1);
     play_out(p0);
     play_out(p1);
     if (!double_winner) {
@@ -164,16 +165,26 @@ TEST_F(PacificComps, TwoPeriodWinnersMeetInATwoLeggedFinalAndADoubleWinnerIsCham
     }
     // The first period's second has fewer points than the second period's.
     p0->rows[1].overall.points = 50;
-    j1->advance_stage();
-    EXPECT_EQ(j1->last_stage, JAP_FINAL_STAGE);
-    CUP* final = stage_cup(j1, JAP_FINAL_STAGE);
+    p0->set_table_outcomes();
+    p1->set_table_outcomes();
+    for (int day = 0; day < 3; ++day) j1->daily_update(current_date.add_days(day), 0);
     if (double_winner) {
-      EXPECT_EQ(final, nullptr);
-      j1->record_winners();
+      // The season ends with its two periods, every stage it built complete.
+      EXPECT_TRUE(j1->is_complete(1, 0));
+      EXPECT_EQ(j1->last_stage, JAP_SECOND_PERIOD);
+      EXPECT_EQ(j1->stage_capacity, 2);
+      EXPECT_EQ(j1->find_row(club_at(p0->rows[0].club))->outcome, ROW_CHAMPIONS);
+      EXPECT_EQ(+j1->results_recorded, 1);
       EXPECT_EQ(find_comp_history_club(j1->record(), 0), club_at(p0->rows[0].club));
       EXPECT_EQ(find_comp_history_club(j1->record(), 1), club_at(p1->rows[1].club));
+      // The next season has its final's slot again.
+      j1->next_edition();
+      EXPECT_EQ(j1->stage_capacity, 3);
+      EXPECT_EQ(j1->last_stage, -1);
       continue;
     }
+    EXPECT_EQ(j1->last_stage, JAP_FINAL_STAGE);
+    CUP* final = stage_cup(j1, JAP_FINAL_STAGE);
     ASSERT_NE(final, nullptr);
     EXPECT_EQ(final->team_club(0), club_at(p0->rows[0].club));
     EXPECT_EQ(final->team_club(1), club_at(p1->rows[0].club));
