@@ -200,16 +200,19 @@ void CONTRACT_MANAGER::end_loan(const STAFF* who) {
   update_wage_bill(payer);
   update_wage_bill(owner);
   if (transfer_manager && !market_people::human(borrower)) transfer_manager->get_shortlist_manager()->update_entry(person, borrower, 4, 0);
-  // Back at his own club, on the side his main contract kept for him.
-  if (!set_staff_club_job(owner, person, JOB_PLAYER, nullptr, 1, 0)) report_failure(kSource, __LINE__);
+  // Back at his own club, on the side his main contract kept for him. A partner side that
+  // kept his place while he was away takes him back alone: on both lists, the one he leaves
+  // by later would keep him without a contract.
+  CLUB* side = owner;
   if (club_has_reserve_side(owner)) {
     set_staff_flags_nibble(person, (main->type & CONTRACT_SIDE_BIT) ? SQUAD_RESERVES : SQUAD_FIRST_TEAM);
   } else {
     set_staff_flags_nibble(person, SQUAD_FIRST_TEAM);
     if (CLUB* partner = linked_club(owner, nullptr, 1))
       for (int i = 0; i < CLUB_SQUAD_SIZE; ++i)
-        if (partner->squad[i] == person->id) person->club = partner->id;
+        if (partner->squad[i] == person->id) side = partner;
   }
+  if (!set_staff_club_job(side, person, JOB_PLAYER, nullptr, 1, 0)) report_failure(kSource, __LINE__);
   if (person->european_registration == 16) person->european_registration = 4;
 }
 
