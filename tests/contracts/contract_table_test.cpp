@@ -186,6 +186,53 @@ TEST_F(ContractTable, ALoanedPlayerMovedBetweenHisClubsSidesStaysAtTheLoanClub) 
   idx::REAL_MADRID_C_F__B = second;
 }
 
+// A player back from a loan returns to the side of his club that kept his place, and to
+// that side's list alone: on both, the list he is not released from keeps him without a
+// contract.
+TEST_F(ContractTable, APlayerBackFromALoanIsOnTheListOfTheSideThatKeptHisPlaceAlone) {
+  const int32_t spain = idx::SPAIN, first = idx::REAL_MADRID_C_F_, second = idx::REAL_MADRID_C_F__B;
+  idx::SPAIN = club(0)->nation;
+  idx::REAL_MADRID_C_F_ = 0;
+  idx::REAL_MADRID_C_F__B = 1;
+  for (int c : {0, 1}) {
+    club(c)->nation = idx::SPAIN;
+    club(c)->linked_club_flag = 1;
+  }
+  auto listed = [&](int c, int p) {
+    for (int i = 0; i < CLUB_SQUAD_SIZE; ++i)
+      if (club(c)->squad[i] == p) return true;
+    return false;
+  };
+  for (const int side : {0, 1}) {
+    SCOPED_TRACE(side);
+    const int p = 7 + side;
+    for (int c : {0, 1, 2})
+      for (LINK& place : club(c)->squad)
+        if (place == p) place = NO_LINK;
+    sign(p, 0);
+    if (side == 1) {
+      remove_staff_club_job(club(0), person(p), &current_date, 1, 0);
+      set_staff_club_job(club(1), person(p), JOB_PLAYER, &current_date, 1, 0);
+    }
+    STAFF_CONTRACT loan{};
+    loan.person = p;
+    loan.club = 2;
+    loan.type = CONTRACT_LOAN;
+    loan.agreed_transfer = -1;
+    loan.end = current_date.add_days(90);
+    contract_manager->complete_move(loan);
+    ASSERT_EQ(+person(p)->club, 2);
+    contract_manager->end_loan(person(p));
+    EXPECT_EQ(+person(p)->club, side);
+    EXPECT_EQ(listed(0, p), side == 0);
+    EXPECT_EQ(listed(1, p), side == 1);
+    EXPECT_FALSE(listed(2, p));
+  }
+  idx::SPAIN = spain;
+  idx::REAL_MADRID_C_F_ = first;
+  idx::REAL_MADRID_C_F__B = second;
+}
+
 TEST_F(ContractTable, JobsAPersonSuits) {
   const struct {
     const char* what;
