@@ -26,8 +26,27 @@ class ContractTable : public PeopleWorld {
     create_contract_manager();
   }
   void TearDown() override {
+    if (linked_) {
+      idx::SPAIN = kept_[0];
+      idx::REAL_MADRID_C_F_ = kept_[1];
+      idx::REAL_MADRID_C_F__B = kept_[2];
+    }
     current_date = DATE();
     PeopleWorld::TearDown();
+  }
+  // Clubs 0 and 1 a Spanish club and its B team.
+  void link_clubs_0_and_1() {
+    kept_[0] = idx::SPAIN;
+    kept_[1] = idx::REAL_MADRID_C_F_;
+    kept_[2] = idx::REAL_MADRID_C_F__B;
+    linked_ = true;
+    idx::SPAIN = club(0)->nation;
+    idx::REAL_MADRID_C_F_ = 0;
+    idx::REAL_MADRID_C_F__B = 1;
+    for (int c : {0, 1}) {
+      club(c)->nation = idx::SPAIN;
+      club(c)->linked_club_flag = 1;
+    }
   }
   STAFF_CONTRACT* contract_of(int i, int club_index, int wage = 1000) {
     STAFF_CONTRACT k{};
@@ -46,6 +65,8 @@ class ContractTable : public PeopleWorld {
     contract_manager->set_contract(person(i), loan, true);
     return contract_manager->get_contract(person(i));
   }
+  bool linked_ = false;
+  int32_t kept_[3] = {};
 };
 
 TEST_F(ContractTable, SlotsAreHandedOutAndReused) {
@@ -165,14 +186,7 @@ TEST_F(ContractTable, ALoanedPlayersSideAtHome) {
 // A B team's player out on loan at a third club stays registered there when his own club
 // moves him between its sides: only the side he comes back to changes.
 TEST_F(ContractTable, ALoanedPlayerMovedBetweenHisClubsSidesStaysAtTheLoanClub) {
-  const int32_t spain = idx::SPAIN, first = idx::REAL_MADRID_C_F_, second = idx::REAL_MADRID_C_F__B;
-  idx::SPAIN = club(0)->nation;
-  idx::REAL_MADRID_C_F_ = 0;
-  idx::REAL_MADRID_C_F__B = 1;
-  for (int c : {0, 1}) {
-    club(c)->nation = idx::SPAIN;
-    club(c)->linked_club_flag = 1;
-  }
+  link_clubs_0_and_1();
   STAFF* p = person(7);
   const STAFF_CONTRACT* main = on_loan_at_club_2(7);
   const int placement = contract_manager->get_side_placement(p, club(0));
@@ -181,23 +195,13 @@ TEST_F(ContractTable, ALoanedPlayerMovedBetweenHisClubsSidesStaysAtTheLoanClub) 
   EXPECT_EQ(contract_manager->switch_side(p, club(0), nullptr), 1);
   EXPECT_EQ(+p->club, 2);
   EXPECT_NE(main->type & CONTRACT_SIDE_BIT, side);
-  idx::SPAIN = spain;
-  idx::REAL_MADRID_C_F_ = first;
-  idx::REAL_MADRID_C_F__B = second;
 }
 
 // A player back from a loan returns to the side of his club that kept his place, and to
 // that side's list alone: on both, the list he is not released from keeps him without a
 // contract.
 TEST_F(ContractTable, APlayerBackFromALoanIsOnTheListOfTheSideThatKeptHisPlaceAlone) {
-  const int32_t spain = idx::SPAIN, first = idx::REAL_MADRID_C_F_, second = idx::REAL_MADRID_C_F__B;
-  idx::SPAIN = club(0)->nation;
-  idx::REAL_MADRID_C_F_ = 0;
-  idx::REAL_MADRID_C_F__B = 1;
-  for (int c : {0, 1}) {
-    club(c)->nation = idx::SPAIN;
-    club(c)->linked_club_flag = 1;
-  }
+  link_clubs_0_and_1();
   auto listed = [&](int c, int p) {
     for (int i = 0; i < CLUB_SQUAD_SIZE; ++i)
       if (club(c)->squad[i] == p) return true;
@@ -228,9 +232,6 @@ TEST_F(ContractTable, APlayerBackFromALoanIsOnTheListOfTheSideThatKeptHisPlaceAl
     EXPECT_EQ(listed(1, p), side == 1);
     EXPECT_FALSE(listed(2, p));
   }
-  idx::SPAIN = spain;
-  idx::REAL_MADRID_C_F_ = first;
-  idx::REAL_MADRID_C_F__B = second;
 }
 
 TEST_F(ContractTable, JobsAPersonSuits) {
