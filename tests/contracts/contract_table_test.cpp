@@ -211,8 +211,8 @@ TEST_F(ContractTable, APlayerBackFromALoanIsOnTheListOfTheSideThatKeptHisPlaceAl
     SCOPED_TRACE(side);
     const int p = 7 + side;
     for (int c : {0, 1, 2})
-      for (LINK& place : club(c)->squad)
-        if (place == p) place = NO_LINK;
+      for (int i = 0; i < CLUB_SQUAD_SIZE; ++i)  // packed records: no references into them
+        if (club(c)->squad[i] == p) club(c)->squad[i] = NO_LINK;
     sign(p, 0);
     if (side == 1) {
       remove_staff_club_job(club(0), person(p), &current_date, 1, 0);

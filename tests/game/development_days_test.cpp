@@ -204,8 +204,8 @@ TEST_F(DevelopmentTest, TheRanksGoByAbilityThenPotentialThenRecord) {
     player(i)->potential_ability = cases[i].potential;
   }
   rerank_abilities();
-  for (int i = 0; i < 5; ++i) EXPECT_EQ(player(i)->current_ability, cases[i].rank) << i;
-  for (int i = 5; i < kPeople; ++i) EXPECT_EQ(player(i)->current_ability, 100 + i) << i;
+  for (int i = 0; i < 5; ++i) EXPECT_EQ(int{player(i)->current_ability}, cases[i].rank) << i;
+  for (int i = 5; i < kPeople; ++i) EXPECT_EQ(int{player(i)->current_ability}, 100 + i) << i;
 }
 
 TEST_F(DevelopmentTest, MorePlayersThanTheSnapshotHeldTakeItAgain) {
