@@ -649,9 +649,9 @@ void KV3_MATCH_ENGINE::simulate_quick_result() {
           adjust_match_values(uint8_t(A), set_piece ? S_SET_ATTACK : S_ATTACKING, r);
           // The keeper's part weighs 33 (was 7), his strength being mostly his skills (see the
           // keeper's constant): about three shots on target in ten go in. At 35 the quick
-          // result scored a tenth less than the engine once its sides played their own formations. The shot's fixed
-          // share is 300 (was 45), so that a lower division's weaker attacks against its weaker
-          // keepers convert as often as a top division's.
+          // result scored a tenth less than the engine once its sides played their own
+          // formations. The shot's fixed share is 300 (was 45), so that a lower division's
+          // weaker attacks against its weaker keepers convert as often as a top division's.
           if (get_random((33 - 3 * (penalty ? 1 : 0)) * SD[S_GOALKEEPING]) < r + 300) {
             const int8_t scorer = pick_quick_player(uint8_t(A), QUICK_SCORER, penalty);
             if (scorer >= 0) {

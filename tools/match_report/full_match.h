@@ -31,12 +31,12 @@
 #include "match/engine/match_events.h"
 #include "match/officials.h"
 #include "match/player/match_player.h"
-#include "tactics/tactics_manager.h"
 #include "people/new_game_people.h"
 #include "people/player_stats.h"
 #include "platform/failure.h"
 #include "platform/textutil.h"
 #include "state/game_globals.h"
+#include "tactics/tactics_manager.h"
 
 // FNV-1a, 64 bits.
 struct Fnv64 {
