@@ -178,7 +178,10 @@ void KV3_MATCH_ENGINE::player_components(MATCH_PLAYER& p, int cls, double* comp)
   // The keeper's constant is -10 (was 50): with 50 the constants outweighed his skills, so a
   // lower division's keepers kept nearly a top division's strength against much weaker
   // attacks, and its matches ended with fewer goals.
-  comp[S_GOALKEEPING] = base(a[ATTR_REFLEXES] + a[ATTR_POSITIONING] + a[ATTR_HANDLING], -10);
+  // His condition takes its share of his strength, not the fixed points the others lose:
+  // against the small base the constant leaves, a keeper at 90% lost a third of it and a
+  // tired side conceded a third more goals.
+  comp[S_GOALKEEPING] = ((a[ATTR_REFLEXES] + a[ATTR_POSITIONING] + a[ATTR_HANDLING] + 50) * 0.5 - 10) * cond * 0.01;
   comp[S_AGGRESSION] = base(p.get_aggression(nullptr) + a[ATTR_AGGRESSION], 50);
   comp[S_SET_ATTACK] = base(a[ATTR_JUMPING] + a[ATTR_POSITIONING] + a[ATTR_HEADING], 50);
   comp[S_SET_DEFENCE] = base(a[ATTR_JUMPING] + a[ATTR_POSITIONING] + a[ATTR_HANDLING], 50);
@@ -647,12 +650,14 @@ void KV3_MATCH_ENGINE::simulate_quick_result() {
         if (r + 165 > get_random(370) + level - r) {
           ++sa.shots_on_target;
           adjust_match_values(uint8_t(A), set_piece ? S_SET_ATTACK : S_ATTACKING, r);
-          // The keeper's part weighs 33 (was 7), his strength being mostly his skills (see the
+          // The keeper's part weighs 34 (was 7), his strength being mostly his skills (see the
           // keeper's constant): about three shots on target in ten go in. At 35 the quick
           // result scored a tenth less than the engine once its sides played their own
           // formations. The shot's fixed share is 300 (was 45), so that a lower division's
           // weaker attacks against its weaker keepers convert as often as a top division's.
-          if (get_random((33 - 3 * (penalty ? 1 : 0)) * SD[S_GOALKEEPING]) < r + 300) {
+          // A penalty keeps the old weight, 4: at the open play's less three, three penalties
+          // in five were missed.
+          if (get_random((penalty ? 4 : 34) * SD[S_GOALKEEPING]) < r + 300) {
             const int8_t scorer = pick_quick_player(uint8_t(A), QUICK_SCORER, penalty);
             if (scorer >= 0) {
               MATCH_PLAYER& s = players[A][scorer];

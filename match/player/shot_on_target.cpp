@@ -23,7 +23,9 @@ float goal_chance(int16_t score, int16_t save_value) {
 SaveBand save_band(float chance, uint8_t pitch_condition) {
   // A wet ball skids off the keeper's gloves.
   if (chance <= 68.0f && (pitch_condition == PITCH_DAMP || pitch_condition == PITCH_WATERLOGGED)) chance += 2.0f;
-  if (chance > 71.0f) return SaveBand::goal;
+  // A goal above 71.3 (was 71): a shot's chance a third of a point harder took the match
+  // world's engine from 3.04 goals a match to 2.96, a real top division's figure.
+  if (chance > 71.3f) return SaveBand::goal;
   if (chance > 61.0f) return SaveBand::parry;
   if (chance > 51.0f) return SaveBand::corner;
   return SaveBand::catch_ball;

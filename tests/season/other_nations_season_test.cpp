@@ -30,12 +30,15 @@ struct StageTable {
 };
 // A league of the group: its first edition's year, clubs and matches, its league stages,
 // the stages it builds in all, and its clubs in the next edition (its stages' together).
+// A league whose deciding final is played only when two clubs won its periods builds its
+// last stage or not by the results.
 struct Division {
   const int32_t* record;
   int16_t year;
   int clubs, rounds;
   std::vector<StageTable> tables;
   int stages, next_clubs;
+  bool final_if_split = false;
 };
 // A competition and the history season its first edition is kept under.
 struct Winner {
@@ -195,12 +198,12 @@ const std::vector<Group>& groups() {
        140,
        330},
       // Japan's season is the calendar year (its game starts in February 2001): the league cup
-      // from April, the two J-League periods to November (one club tops both and is champion
-      // without the December final) and the emperor's cup's final in January, after which the
+      // from April, the two J-League periods to November (their two winners meet in the
+      // December final; a club that tops both is champion without it) and the emperor's cup's final in January, after which the
       // season changes.
       {"japan",
        {"JAP"},
-       {{&idx::JAPANESE_J_LEAGUE_1, 2001, 16, 30, {{0, 16, 15}, {1, 16, 15}}, 2, 16},
+       {{&idx::JAPANESE_J_LEAGUE_1, 2001, 16, 30, {{0, 16, 15}, {1, 16, 15}}, 3, 16, true},
         {&idx::JAPANESE_J_LEAGUE_2, 2001, 11, 40, {}, 0, 11}},
        {{&idx::JAPANESE_J_LEAGUE_1, 2001}, {&idx::JAPANESE_J_LEAGUE_2, 2001},
         {&idx::JAPANESE_YAMAZAKI_NABISCO_CUP, 2001}, {&idx::JAPANESE_EMPEROR_S_CUP, 2002}},
@@ -321,7 +324,11 @@ TEST_P(OtherNationsSeason, EveryLeagueAndCupPlaysItsSeasonAndStartsTheNext) {
     EXPECT_EQ(static_cast<int>(e.rows.size()), d.clubs);
     EXPECT_EQ(e.match_rounds, d.rounds);
     for (const TableRow& r : e.rows) EXPECT_EQ(r.played, d.rounds) << club_name(r.club);
-    EXPECT_EQ(e.stages_built, d.stages);
+    if (d.final_if_split) {
+      EXPECT_TRUE(e.stages_built == d.stages || e.stages_built == d.stages - 1) << e.stages_built;
+    } else {
+      EXPECT_EQ(e.stages_built, d.stages);
+    }
     EXPECT_TRUE(e.stages_complete);
     EXPECT_TRUE(game.editions.count({*d.record, static_cast<int16_t>(d.year + 1)}));
     EXPECT_EQ(clubs_with_stages(*d.record), d.next_clubs);

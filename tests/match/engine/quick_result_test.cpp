@@ -207,14 +207,15 @@ TEST_F(QuickResult, PlayerComponentsFollowSkillSumsAbilityAndBands) {
         if (a.code == code) set_attribute(*p, code, a.offset, value);
     double comp[7];
     e.player_components(*p, c.cls, comp);
-    const double expected[7] = {c.defending, c.build_up, c.attacking, 20, 70, 80, 80};
+    // Goalkeeping at condition 9000 keeps nine tenths of its 30, where the others lose 10 points.
+    const double expected[7] = {c.defending, c.build_up, c.attacking, 27, 70, 80, 80};
     for (int k = 0; k < 7; ++k) EXPECT_NEAR(comp[k], expected[k], 1e-9) << "class " << c.cls << " component " << k;
   }
 }
 
 // A side of four without playing data, every match skill 10 and condition 9000: keeper,
 // central defender, attacking midfielder and forward. Each man's share is added and cut in
-// turn (goalkeeping 40 + 4 + 0.4 + 0.4 = 44, where the uncut sum would be 44.8), then the
+// turn (goalkeeping 54 + 5 + 0 + 0 = 59, where the uncut sum would be 60.48), then the
 // side is adjusted: the English division's domestic 1.10 on the home build-up, taken again
 // at the away side's evaluation, 1.05 build-up and 1.02 attacking for either side, and the
 // reputation factors.
@@ -225,12 +226,12 @@ TEST_F(QuickResult, EvaluateSideAddsWeightedSharesAndAdjustsBySideAndReputation)
     int8_t goals;  // of the evaluated side
     int16_t strengths[7];
   } cases[] = {
-      {0, 5000, 5000, 0, {113, 302, 355, 44, 112, 240, 96}},  // gap 0: S0 x1.01, S1 x1.02, S2 x1.01
-      {0, 2000, 500, 0, {119, 314, 420, 44, 112, 240, 96}},   // home below 2500, gap above 1250
-      {1, 3000, 4000, 0, {113, 270, 359, 44, 112, 240, 96}},  // away side, gap below -750
-      {1, 3000, 4000, 1, {112, 270, 352, 44, 112, 240, 96}},  // ... once it has scored
-      {0, 4000, 4300, 0, {114, 289, 352, 44, 112, 240, 96}},  // gap -300: S0 x1.02, S1 x0.975
-      {0, 5000, 4100, 1, {116, 302, 355, 44, 112, 240, 96}},  // gap 900, home has scored: S0 x1.01 x1.03
+      {0, 5000, 5000, 0, {113, 302, 355, 59, 112, 240, 96}},  // gap 0: S0 x1.01, S1 x1.02, S2 x1.01
+      {0, 2000, 500, 0, {119, 314, 420, 59, 112, 240, 96}},   // home below 2500, gap above 1250
+      {1, 3000, 4000, 0, {113, 270, 359, 59, 112, 240, 96}},  // away side, gap below -750
+      {1, 3000, 4000, 1, {112, 270, 352, 59, 112, 240, 96}},  // ... once it has scored
+      {0, 4000, 4300, 0, {114, 289, 352, 59, 112, 240, 96}},  // gap -300: S0 x1.02, S1 x0.975
+      {0, 5000, 4100, 1, {116, 302, 355, 59, 112, 240, 96}},  // gap 900, home has scored: S0 x1.01 x1.03
   };
   KV3_MATCH_ENGINE& e = start(true);
   ASSERT_EQ(int(fixture.comp()->nation), int(db_clubs[fixture.home_id].nation));

@@ -62,6 +62,7 @@ TEST_F(Shot, SaveBandsAtTheirEdges) {
   };
   const Row rows[] = {
       {72, 28, PITCH_NORMAL, SaveBand::goal},          {71, 29, PITCH_NORMAL, SaveBand::parry},
+      {714, 286, PITCH_NORMAL, SaveBand::goal},        {713, 287, PITCH_NORMAL, SaveBand::parry},
       {62, 38, PITCH_NORMAL, SaveBand::parry},         {61, 39, PITCH_NORMAL, SaveBand::corner},
       {52, 48, PITCH_NORMAL, SaveBand::corner},        {51, 49, PITCH_NORMAL, SaveBand::catch_ball},
       {50, 50, PITCH_DAMP, SaveBand::corner},          {60, 40, PITCH_WATERLOGGED, SaveBand::parry},

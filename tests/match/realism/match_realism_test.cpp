@@ -94,11 +94,9 @@ TEST_F(MatchRealism, BothWaysOfDecidingAMatchPlayFootball) {
     // A direct free kick scores once in a few matches, not a third of all goals.
     EXPECT_LE(f->free_kick_goals / n, 0.4) << way;
     // About three penalties in four are scored: a taker who never misses is no footballer.
-    if (f == &tick) {
-      ASSERT_GT(f->penalties, 25) << way;
-      EXPECT_GE(f->penalty_goals / f->penalties, 0.55) << way;
-      EXPECT_LE(f->penalty_goals / f->penalties, 0.92) << way;
-    }
+    ASSERT_GT(f->penalties, 25) << way;
+    EXPECT_GE(f->penalty_goals / f->penalties, 0.55) << way;
+    EXPECT_LE(f->penalty_goals / f->penalties, 0.92) << way;
     // The stronger side wins three in five of the matches of the widest gap in the report:
     // held a little below that for the smaller sample.
     ASSERT_GT(f->widest, 50) << way;
