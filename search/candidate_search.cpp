@@ -131,6 +131,26 @@ bool within_reach(const STAFF* person, const CLUB* club, bool player_slot, int r
   return world >= 2750 && judged >= get_random(2000) + 3250;
 }
 
+// The need-list walks read each person's record, his playing data and his runtime entry,
+// scattered over the tables: a person some places ahead is fetched while the one in hand
+// is weighed (his playing data a little later, once his record is in).
+constexpr std::size_t kFetchAhead = 8;
+void fetch_person(int32_t id) {
+  if (!db_staff || id < 0 || id >= db_staff_count) return;
+  const char* record = reinterpret_cast<const char*>(&db_staff[id]);
+  __builtin_prefetch(record);
+  __builtin_prefetch(record + sizeof(STAFF) - 1);
+  if (const STAFF_RUNTIME* runtime = staff_runtime_of(id)) __builtin_prefetch(runtime);
+}
+void fetch_playing_data(int32_t id) {
+  if (!db_staff || id < 0 || id >= db_staff_count) return;
+  const int32_t data = db_staff[id].player_data;
+  if (!db_players || data < 0 || data >= db_player_count) return;
+  const char* record = reinterpret_cast<const char*>(&db_players[data]);
+  __builtin_prefetch(record);
+  __builtin_prefetch(record + sizeof(PLAYER) - 1);
+}
+
 // A seller in receivership takes what the player is worth to it.
 int64_t receivership_offer(int64_t offer, const STAFF* person, const CLUB* his) {
   const CLUB_FINANCE* money = his && finance ? finance->get_club_finance(his) : nullptr;
@@ -306,6 +326,8 @@ void SHORTLIST_MANAGER::find_candidates(const CLUB* club, SHORTLIST_ENTRY* e, co
   for (int g = first; g <= last; ++g) {
     const std::vector<NEED_LIST_ENTRY>& group = lists[static_cast<std::size_t>(g)];
     for (std::size_t i = 0; i < group.size(); ++i) {
+      if (i + kFetchAhead < group.size()) fetch_person(group[i + kFetchAhead].person);
+      if (i + kFetchAhead / 2 < group.size()) fetch_playing_data(group[i + kFetchAhead / 2].person);
       const int32_t key = group[i].key;
       const STAFF* p = staff_at(group[i].person);
       if (!p || is_seat_index(p->id) || p == excluded) continue;
@@ -607,11 +629,24 @@ int SHORTLIST_MANAGER::spread_interest(const STAFF* player, int force) {
   const int32_t contracted = main ? main->club : -1, listed = player->club;
   int pursuers = get_pursuit_count(player), walked = 0;
   int8_t approachable = -1;  // asked at the first club that gets that far
+  // Every slot of each open table is read, and the tables lie apart: the next open one
+  // (and its club's record) is fetched while the club in hand is weighed.
+  std::size_t ahead = 0;
+  auto fetch_ahead = [&](std::size_t from) {
+    ahead = from;
+    while (ahead < club_order.size() && !table_open(club_order[ahead])) ++ahead;
+    if (ahead >= club_order.size()) return;
+    const auto at = static_cast<std::size_t>(club_order[ahead]);
+    const char* bytes = reinterpret_cast<const char*>(tables_[at].get());
+    for (std::size_t b = 0; b < SHORTLIST_SLOTS * sizeof(SHORTLIST_ENTRY); b += 64) __builtin_prefetch(bytes + b);
+    __builtin_prefetch(club_at(club_order[ahead]));
+  };
   for (std::size_t i = 0; i < club_order.size() && pursuers <= kEnoughPursuers; ++i) {
     ++walked;
     // Most clubs of a walk have no open table: the compact headers turn them away before
     // their records are read.
     if (!table_open(club_order[i])) continue;
+    if (ahead <= i) fetch_ahead(i + 1);
     const CLUB* club = club_at(club_order[i]);
     if (!club || is_national_team(club) || club->id == contracted || club->id == listed) continue;
     pursuers += club_wants_player(player, club, mask, &approachable);
