@@ -131,18 +131,19 @@ bool within_reach(const STAFF* person, const CLUB* club, bool player_slot, int r
   return world >= 2750 && judged >= get_random(2000) + 3250;
 }
 
-// The need-list walks read each person's record, his playing data and his runtime entry,
+// The need-list walks read each person's record, his runtime entry and his playing data,
 // scattered over the tables: a person some places ahead is fetched while the one in hand
-// is weighed (his playing data a little later, once his record is in).
+// is weighed (his playing data a little later, once his record is in). Inlined always: a
+// call of a function that only prefetches is dropped as one without effects.
 constexpr std::size_t kFetchAhead = 8;
-void fetch_person(int32_t id) {
+[[gnu::always_inline]] inline void fetch_person(int32_t id) {
   if (!db_staff || id < 0 || id >= db_staff_count) return;
   const char* record = reinterpret_cast<const char*>(&db_staff[id]);
   __builtin_prefetch(record);
   __builtin_prefetch(record + sizeof(STAFF) - 1);
   if (const STAFF_RUNTIME* runtime = staff_runtime_of(id)) __builtin_prefetch(runtime);
 }
-void fetch_playing_data(int32_t id) {
+[[gnu::always_inline]] inline void fetch_playing_data(int32_t id) {
   if (!db_staff || id < 0 || id >= db_staff_count) return;
   const int32_t data = db_staff[id].player_data;
   if (!db_players || data < 0 || data >= db_player_count) return;
