@@ -47,11 +47,6 @@ void CONTRACT_MANAGER::clear_person_slots() {
   }
 }
 
-STAFF_CONTRACT* CONTRACT_MANAGER::at(int32_t index) {
-  return index >= 0 && index < static_cast<int32_t>(contracts_.size()) ? &contracts_[static_cast<std::size_t>(index)]
-                                                                       : nullptr;
-}
-
 STAFF_RUNTIME* CONTRACT_MANAGER::person_entry(const STAFF* person) {
   if (!person || person->id < 0 || person->id >= db_staff_count || person->id >= people()) return nullptr;
   return staff_runtime_of(person->id);

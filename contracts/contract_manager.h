@@ -326,7 +326,11 @@ class CONTRACT_MANAGER {
   int requests_granted() const { return requests_granted_; }
 
  private:
-  STAFF_CONTRACT* at(int32_t index);
+  // Inline: every contract look-up of the day's walks comes through it.
+  STAFF_CONTRACT* at(int32_t index) {
+    return index >= 0 && index < static_cast<int32_t>(contracts_.size()) ? &contracts_[static_cast<std::size_t>(index)]
+                                                                         : nullptr;
+  }
   // The evening pass over one person (contract_daily.cpp).
   void update_person(STAFF* person, const DATE& today);
   void renewal_step(STAFF* person, STAFF_CONTRACT* contract, CLUB* club, const DATE& today);
