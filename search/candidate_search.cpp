@@ -131,10 +131,11 @@ bool within_reach(const STAFF* person, const CLUB* club, bool player_slot, int r
   return world >= 2750 && judged >= get_random(2000) + 3250;
 }
 
-// The need-list walks read each person's record, his runtime entry and his playing data,
-// scattered over the tables: a person some places ahead is fetched while the one in hand
-// is weighed (his playing data a little later, once his record is in). Inlined always: a
-// call of a function that only prefetches is dropped as one without effects.
+// The need-list walks read each person's record and runtime entry, then his playing data
+// and his contract, scattered over the tables: a person some places ahead is fetched
+// while the one in hand is weighed (the records his own leads to a little later, once it
+// is in). Inlined always: a call of a function that only prefetches is dropped as one
+// without effects.
 constexpr std::size_t kFetchAhead = 8;
 [[gnu::always_inline]] inline void fetch_person(int32_t id) {
   if (!db_staff || id < 0 || id >= db_staff_count) return;
@@ -143,13 +144,19 @@ constexpr std::size_t kFetchAhead = 8;
   __builtin_prefetch(record + sizeof(STAFF) - 1);
   if (const STAFF_RUNTIME* runtime = staff_runtime_of(id)) __builtin_prefetch(runtime);
 }
-[[gnu::always_inline]] inline void fetch_playing_data(int32_t id) {
+[[gnu::always_inline]] inline void fetch_person_records(int32_t id) {
   if (!db_staff || id < 0 || id >= db_staff_count) return;
-  const int32_t data = db_staff[id].player_data;
-  if (!db_players || data < 0 || data >= db_player_count) return;
-  const char* record = reinterpret_cast<const char*>(&db_players[data]);
-  __builtin_prefetch(record);
-  __builtin_prefetch(record + sizeof(PLAYER) - 1);
+  if (const int32_t data = db_staff[id].player_data; db_players && data >= 0 && data < db_player_count) {
+    const char* record = reinterpret_cast<const char*>(&db_players[data]);
+    __builtin_prefetch(record);
+    __builtin_prefetch(record + sizeof(PLAYER) - 1);
+  }
+  const STAFF_RUNTIME* runtime = staff_runtime_of(id);
+  if (const STAFF_CONTRACT* c = runtime && contract_manager ? contract_manager->contract_slot(runtime->main_contract) : nullptr) {
+    const char* record = reinterpret_cast<const char*>(c);
+    __builtin_prefetch(record);
+    __builtin_prefetch(record + sizeof(STAFF_CONTRACT) - 1);
+  }
 }
 
 // A seller in receivership takes what the player is worth to it.
@@ -328,7 +335,7 @@ void SHORTLIST_MANAGER::find_candidates(const CLUB* club, SHORTLIST_ENTRY* e, co
     const std::vector<NEED_LIST_ENTRY>& group = lists[static_cast<std::size_t>(g)];
     for (std::size_t i = 0; i < group.size(); ++i) {
       if (i + kFetchAhead < group.size()) fetch_person(group[i + kFetchAhead].person);
-      if (i + kFetchAhead / 2 < group.size()) fetch_playing_data(group[i + kFetchAhead / 2].person);
+      if (i + kFetchAhead / 2 < group.size()) fetch_person_records(group[i + kFetchAhead / 2].person);
       const int32_t key = group[i].key;
       const STAFF* p = staff_at(group[i].person);
       if (!p || is_seat_index(p->id) || p == excluded) continue;

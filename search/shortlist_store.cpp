@@ -225,6 +225,10 @@ SHORTLIST_ENTRY* SHORTLIST_MANAGER::find_entry(const CLUB* club, const STAFF* pe
   if (!t || !person) return nullptr;
   const int32_t id = person->id;
   const bool player_slots = staff_slot == 0;
+  // The scan may read the whole table, which is seldom in the cache: its lines are asked
+  // for at once rather than one by one.
+  for (std::size_t b = 0; b < SHORTLIST_SLOTS * sizeof(SHORTLIST_ENTRY); b += 64)
+    __builtin_prefetch(reinterpret_cast<const char*>(t) + b);
   for (int i = 0; i < SHORTLIST_SLOTS; ++i) {
     SHORTLIST_ENTRY& e = t[i];
     if ((e.kind == JOB_PLAYER) != player_slots) continue;
