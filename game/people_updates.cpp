@@ -11,6 +11,7 @@
 #include "club/finance.h"
 #include "contracts/awol.h"
 #include "contracts/contract_manager.h"
+#include "contracts/record_prefetch.h"
 #include "database/club_names.h"
 #include "database/database.h"
 #include "database/favourites.h"
@@ -932,21 +933,6 @@ void common_tail(DAY& d) {
 // while the one in hand is updated (the club once the contract is in). Inlined always: a
 // call of a function that only prefetches is dropped as one without effects.
 constexpr int32_t kFetchAhead = 4;
-[[gnu::always_inline]] inline void fetch_day_records(int32_t id) {
-  if (id >= db_staff_count) return;
-  const STAFF& person = db_staff[id];
-  if (const int32_t data = person.player_data; db_players && data >= 0 && data < db_player_count) {
-    const char* record = reinterpret_cast<const char*>(&db_players[data]);
-    __builtin_prefetch(record);
-    __builtin_prefetch(record + sizeof(PLAYER) - 1);
-  }
-  const STAFF_RUNTIME* runtime = staff_runtime_of(id);
-  if (const STAFF_CONTRACT* c = runtime && contract_manager ? contract_manager->contract_slot(runtime->main_contract) : nullptr) {
-    const char* record = reinterpret_cast<const char*>(c);
-    __builtin_prefetch(record);
-    __builtin_prefetch(record + sizeof(STAFF_CONTRACT) - 1);
-  }
-}
 [[gnu::always_inline]] inline void fetch_day_club(int32_t id) {
   if (id >= db_staff_count || !contract_manager) return;
   const STAFF_RUNTIME* runtime = staff_runtime_of(id);
@@ -1035,7 +1021,7 @@ void update_all_people() {
   bool rerank = false;
   // The last record is left out, as it always has been: it is a seat record.
   for (int32_t id = 0; id < db_staff_count - 1; ++id) {
-    fetch_day_records(id + 2 * kFetchAhead);
+    prefetch_person_records(id + 2 * kFetchAhead);
     fetch_day_club(id + kFetchAhead);
     STAFF* person = &db_staff[id];
     if (person->nationality == NO_LINK) continue;

@@ -9,6 +9,7 @@
 #include "comp/comp.h"
 #include "comp/key_nation.h"
 #include "contracts/contract_manager.h"
+#include "contracts/record_prefetch.h"
 #include "database/attributes.h"
 #include "database/club.h"
 #include "database/club_names.h"
@@ -144,21 +145,6 @@ constexpr std::size_t kFetchAhead = 8;
   __builtin_prefetch(record + sizeof(STAFF) - 1);
   if (const STAFF_RUNTIME* runtime = staff_runtime_of(id)) __builtin_prefetch(runtime);
 }
-[[gnu::always_inline]] inline void fetch_person_records(int32_t id) {
-  if (!db_staff || id < 0 || id >= db_staff_count) return;
-  if (const int32_t data = db_staff[id].player_data; db_players && data >= 0 && data < db_player_count) {
-    const char* record = reinterpret_cast<const char*>(&db_players[data]);
-    __builtin_prefetch(record);
-    __builtin_prefetch(record + sizeof(PLAYER) - 1);
-  }
-  const STAFF_RUNTIME* runtime = staff_runtime_of(id);
-  if (const STAFF_CONTRACT* c = runtime && contract_manager ? contract_manager->contract_slot(runtime->main_contract) : nullptr) {
-    const char* record = reinterpret_cast<const char*>(c);
-    __builtin_prefetch(record);
-    __builtin_prefetch(record + sizeof(STAFF_CONTRACT) - 1);
-  }
-}
-
 // A seller in receivership takes what the player is worth to it.
 int64_t receivership_offer(int64_t offer, const STAFF* person, const CLUB* his) {
   const CLUB_FINANCE* money = his && finance ? finance->get_club_finance(his) : nullptr;
@@ -335,7 +321,7 @@ void SHORTLIST_MANAGER::find_candidates(const CLUB* club, SHORTLIST_ENTRY* e, co
     const std::vector<NEED_LIST_ENTRY>& group = lists[static_cast<std::size_t>(g)];
     for (std::size_t i = 0; i < group.size(); ++i) {
       if (i + kFetchAhead < group.size()) fetch_person(group[i + kFetchAhead].person);
-      if (i + kFetchAhead / 2 < group.size()) fetch_person_records(group[i + kFetchAhead / 2].person);
+      if (i + kFetchAhead / 2 < group.size()) prefetch_person_records(group[i + kFetchAhead / 2].person);
       const int32_t key = group[i].key;
       const STAFF* p = staff_at(group[i].person);
       if (!p || is_seat_index(p->id) || p == excluded) continue;
