@@ -21,6 +21,7 @@ int32_t index = 0;
 int32_t end = -1;
 int32_t offset = 0;
 bool scripted = false;
+uint32_t common_ranges = 65535;
 int32_t start_table_again() {
   index = 0;
   offset = std_random();
@@ -79,6 +80,7 @@ RANDOM_SCRIPT* g_script = nullptr;
 void set_random_script(RANDOM_SCRIPT* script) {
   g_script = script;
   random_state::scripted = script != nullptr;
+  random_state::common_ranges = script != nullptr ? 0 : 65535;
 }
 
 int32_t random_state::uncommon_draw(int32_t n) {

@@ -28,6 +28,8 @@ extern int32_t index;
 extern int32_t end;  // -1 until the first seeding: every draw then starts the table again
 extern int32_t offset;
 extern bool scripted;
+// How many ranges the common draw takes, 1..65535: 65535, or 0 while a script is set.
+extern uint32_t common_ranges;
 int32_t start_table_again();       // a new offset; the table's first value
 int32_t uncommon_draw(int32_t n);  // a script set, or a range not in 1..65535
 }  // namespace random_state
@@ -60,8 +62,9 @@ inline uint32_t random_remainder(uint32_t v, uint32_t n) {
 
 // 0..n-1 for n > 0, n+1..0 for n < 0, 0 for n = 0.
 inline int32_t get_random(int32_t n) {
-  // The value is below 2^17, so a 32-bit remainder gives the number.
-  if (!random_state::scripted && n > 0 && n <= 65535) [[likely]]
+  // The value is below 2^17, so a 32-bit remainder gives the number. One comparison asks
+  // for no script and a range in 1..65535.
+  if (static_cast<uint32_t>(n) - 1u < random_state::common_ranges) [[likely]]
     return static_cast<int32_t>(random_remainder(static_cast<uint32_t>(random_table_step()), static_cast<uint32_t>(n)));
   return random_state::uncommon_draw(n);
 }
