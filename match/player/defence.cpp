@@ -12,6 +12,9 @@
 #include "platform/textutil.h"
 #include "tactics/formation.h"
 
+// The steps of the one move below, kept to this file so that each can be worked in where
+// it is called.
+namespace {
 namespace defence_moves {
 
 using namespace off_ball;
@@ -224,6 +227,7 @@ void outfield_move(MATCH_PLAYER* p, int8_t tx, int8_t ty, bool pressing) {
 }
 
 }  // namespace defence_moves
+}  // namespace
 
 void MATCH_PLAYER::defend() {
   using namespace defence_moves;

@@ -12,6 +12,9 @@
 #include "platform/textutil.h"
 #include "tactics/formation.h"
 
+// The steps of the one move below, kept to this file so that each can be worked in where
+// it is called.
+namespace {
 namespace support_moves {
 
 using namespace off_ball;
@@ -109,6 +112,7 @@ void adjusted_station(MATCH_PLAYER* p, int16_t code, int8_t& x, int8_t& y) {
 }
 
 }  // namespace support_moves
+}  // namespace
 
 void MATCH_PLAYER::support_attack(bool) {
   using namespace support_moves;
