@@ -119,13 +119,10 @@ class RANDOM_RUN {
     return static_cast<int32_t>(random_remainder(
         static_cast<uint32_t>(offset_ + random_table[static_cast<std::size_t>(++index_)]), static_cast<uint32_t>(n)));
   }
-  // The same for a range below SMALL_RANDOM_RANGES, by multiplication alone; an empty range
-  // (0) draws nothing and gives 0. No branch: the next value is read either way (straight()
-  // answered for it), and the multiplier of 0 gives 0.
+  // The same for a range below SMALL_RANDOM_RANGES, by multiplication alone.
   int32_t get_straight_small(uint32_t n) {
-    const uint32_t v = static_cast<uint32_t>(offset_ + random_table[static_cast<std::size_t>(index_ + 1)]);
-    index_ += n != 0;
-    return static_cast<int32_t>(small_random_remainder(v, n));
+    return static_cast<int32_t>(small_random_remainder(
+        static_cast<uint32_t>(offset_ + random_table[static_cast<std::size_t>(++index_)]), n));
   }
 
  private:

@@ -532,19 +532,20 @@ void MATCH_PLAYER::update_rating() {
 
 namespace {
 // The ten skill draws from their ranges by the given draws (the energy's range by any, a
-// bound's, a byte, by draw_byte, which gives 0 and draws nothing for an empty range); best
-// of two keeps the larger draw, and an empty energy range (a tired player's may be one)
-// draws nothing and gives 0.
+// bound's, a byte, by draw_byte); best of two keeps the larger draw, and an empty range (a
+// tired player's energy may have one) draws nothing and gives 0.
 template <typename DRAW, typename DRAW_BYTE>
 void fill_skill_draws(int8_t* out, const int8_t* bounds, int energy, DRAW draw, DRAW_BYTE draw_byte) {
   // 1..127 read as an unsigned byte, 0 for an empty range (a negative bound's byte is 128 or more).
   const uint8_t* bytes = reinterpret_cast<const uint8_t*>(bounds);
   auto range = [bytes](int i) -> uint32_t { return bytes[i] < 128u ? uint32_t(bytes[i]) : 0u; };
   auto best_of_two = [&draw_byte](uint32_t n) {
+    if (n == 0) return 0;
     const int a = draw_byte(n);
     const int b = draw_byte(n);
     return std::max(a, b);
   };
+  auto one = [&draw_byte](uint32_t n) { return n == 0 ? 0 : draw_byte(n); };
   if (energy <= 0) {
     out[0] = 0;
   } else {
@@ -553,15 +554,15 @@ void fill_skill_draws(int8_t* out, const int8_t* bounds, int energy, DRAW draw, 
     out[0] = saturate_i8(std::max(a, b));
   }
   // A byte range's draw lies below it: nothing to saturate.
-  out[1] = int8_t(draw_byte(range(7)));
+  out[1] = int8_t(one(range(7)));
   out[2] = int8_t(best_of_two(range(1)));
-  out[3] = int8_t(draw_byte(range(3)));
-  out[4] = int8_t(draw_byte(range(4)));
-  out[5] = int8_t(draw_byte(range(5)));
+  out[3] = int8_t(one(range(3)));
+  out[4] = int8_t(one(range(4)));
+  out[5] = int8_t(one(range(5)));
   out[6] = int8_t(best_of_two(range(2)));
   out[7] = int8_t(best_of_two(range(6)));
-  out[8] = int8_t(draw_byte(range(9)));
-  out[9] = int8_t(draw_byte(range(8)));
+  out[8] = int8_t(one(range(9)));
+  out[9] = int8_t(one(range(8)));
 }
 constexpr int kMostSkillDraws = 15;
 }  // namespace
@@ -571,7 +572,6 @@ void MATCH_PLAYER::draw_skill_values() {
   // table (the bounds are bytes; only the energy range could leave the common draw).
   const int energy = nearest_int(condition * 0.0025f) + skill_bounds[0] - 25;
   RANDOM_RUN draws;
-  // Straight from the table the byte ranges draw without a branch.
   if (energy <= 65535 && draws.straight(kMostSkillDraws))
     fill_skill_draws(
         skill_draws, skill_bounds, energy, [&draws](int range) { return draws.get_straight(range); },
@@ -579,7 +579,7 @@ void MATCH_PLAYER::draw_skill_values() {
   else
     fill_skill_draws(
         skill_draws, skill_bounds, energy, [&draws](int range) { return draws.get(range); },
-        [&draws](uint32_t range) { return range == 0 ? 0 : draws.get(int32_t(range)); });
+        [&draws](uint32_t range) { return draws.get(int32_t(range)); });
 }
 
 void MATCH_PLAYER::minute_update() {

@@ -237,19 +237,6 @@ TEST(Random, StraightDrawsAreTheGeneratorsWhileTheTableLasts) {
     }
   }
   EXPECT_EQ(random_index(), index);
-  // An empty small range draws nothing and gives 0.
-  seed_random(92);
-  const int32_t first = get_random(7);
-  seed_random(92);
-  const int32_t before = random_index();
-  {
-    RANDOM_RUN run;
-    ASSERT_TRUE(run.straight(3));
-    EXPECT_EQ(run.get_straight_small(0), 0);
-    EXPECT_EQ(run.get_straight_small(7), first);
-    EXPECT_EQ(run.get_straight_small(0), 0);
-  }
-  EXPECT_EQ(random_index(), before + 1);
   RANDOM_SCRIPT script;
   set_random_script(&script);
   {
