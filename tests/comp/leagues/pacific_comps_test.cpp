@@ -177,6 +177,21 @@ TEST_F(PacificComps, TwoPeriodWinnersMeetInATwoLeggedFinalAndADoubleWinnerIsCham
       EXPECT_EQ(+j1->results_recorded, 1);
       EXPECT_EQ(find_comp_history_club(j1->record(), 0), club_at(p0->rows[0].club));
       EXPECT_EQ(find_comp_history_club(j1->record(), 1), club_at(p1->rows[1].club));
+      {
+        // A game saved between the season's end and its change comes back ended, with no
+        // final to wait for, and starts the next season with the final's slot.
+        j1->save_to_disk(1);
+        JAP_J1 loaded(j1->year, comp_at(idx::JAPANESE_J_LEAGUE_1));
+        EXPECT_TRUE(loaded.is_complete(1, 0));
+        EXPECT_EQ(loaded.last_stage, JAP_SECOND_PERIOD);
+        EXPECT_EQ(loaded.stage_capacity, 2);
+        EXPECT_EQ(loaded.find_row(club_at(p0->rows[0].club))->outcome, ROW_CHAMPIONS);
+        for (int day = 3; day < 6; ++day) loaded.daily_update(current_date.add_days(day), 0);
+        EXPECT_EQ(loaded.last_stage, JAP_SECOND_PERIOD);
+        loaded.next_edition();
+        EXPECT_EQ(loaded.stage_capacity, 3);
+        EXPECT_EQ(loaded.last_stage, -1);
+      }
       // The next season has its final's slot again.
       j1->next_edition();
       EXPECT_EQ(j1->stage_capacity, 3);
