@@ -193,6 +193,17 @@ int main(int argc, char** argv) {
   const auto write_all = [&status](const char* folder, const std::vector<ARTICLE>& list) {
     std::error_code ec;
     fs::create_directories(folder, ec);
+    // The folder is ours: an article of an earlier world (a player since renamed) goes, so
+    // that a rebuilt world's game lists only its own.
+    std::vector<fs::path> stale;
+    for (const fs::directory_entry& f : fs::directory_iterator(folder, ec)) {
+      if (!f.is_regular_file(ec) || f.path().extension() != ".his") continue;
+      bool current = false;
+      for (const ARTICLE& a : list) current = current || f.path().filename() == a.subject + ".his";
+      if (!current) stale.push_back(f.path());
+    }
+    for (const fs::path& f : stale)
+      if (!fs::remove(f, ec)) std::fprintf(stderr, "historygen: cannot remove %s\n", f.string().c_str());
     for (const ARTICLE& a : list)
       if (!write_article(folder, a)) status = 1;
   };

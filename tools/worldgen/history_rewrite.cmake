@@ -1,0 +1,23 @@
+# Runs the history writer over a folder that holds an article of an earlier world and a
+# picture, and checks that the old article is gone, the picture kept and the new articles
+# written. GENERATOR, WORLD and OUT are given on the command line.
+file(REMOVE_RECURSE ${OUT})
+file(MAKE_DIRECTORY ${OUT})
+file(WRITE "${OUT}/A Player Since Renamed.his" "{title: Gone}\n")
+file(WRITE "${OUT}/hist_trophy.rgn" "picture")
+execute_process(COMMAND ${GENERATOR} ${WORLD} ${OUT} RESULT_VARIABLE rc)
+if(NOT rc EQUAL 0)
+  message(FATAL_ERROR "the history writer failed (${rc})")
+endif()
+if(EXISTS "${OUT}/A Player Since Renamed.his")
+  message(FATAL_ERROR "the earlier world's article is still there")
+endif()
+if(NOT EXISTS "${OUT}/hist_trophy.rgn")
+  message(FATAL_ERROR "the picture went with the articles")
+endif()
+file(GLOB written ${OUT}/*.his)
+list(LENGTH written count)
+if(NOT count EQUAL 5)
+  message(FATAL_ERROR "${count} articles written, not 5")
+endif()
+file(REMOVE_RECURSE ${OUT})
