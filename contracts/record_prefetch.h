@@ -7,6 +7,7 @@
 #include "database/database.h"
 #include "database/player.h"
 #include "database/staff_contract.h"
+#include "platform/prefetch.h"
 #include "state/game_globals.h"
 
 // Asks for the person's playing data and main contract, which his own record and runtime
@@ -14,15 +15,8 @@
 // of a function that only prefetches is dropped as one without effects.
 [[gnu::always_inline]] inline void prefetch_person_records(int32_t id) {
   if (!db_staff || id < 0 || id >= db_staff_count) return;
-  if (const int32_t data = db_staff[id].player_data; db_players && data >= 0 && data < db_player_count) {
-    const char* record = reinterpret_cast<const char*>(&db_players[data]);
-    __builtin_prefetch(record);
-    __builtin_prefetch(record + sizeof(PLAYER) - 1);
-  }
+  if (const int32_t data = db_staff[id].player_data; db_players && data >= 0 && data < db_player_count)
+    prefetch_record(&db_players[data]);
   const STAFF_RUNTIME* runtime = staff_runtime_of(id);
-  if (const STAFF_CONTRACT* c = runtime && contract_manager ? contract_manager->contract_slot(runtime->main_contract) : nullptr) {
-    const char* record = reinterpret_cast<const char*>(c);
-    __builtin_prefetch(record);
-    __builtin_prefetch(record + sizeof(STAFF_CONTRACT) - 1);
-  }
+  prefetch_record(runtime && contract_manager ? contract_manager->contract_slot(runtime->main_contract) : nullptr);
 }

@@ -10,6 +10,7 @@
 #include "comp/key_nation.h"
 #include "contracts/contract_manager.h"
 #include "contracts/record_prefetch.h"
+#include "platform/prefetch.h"
 #include "database/attributes.h"
 #include "database/club.h"
 #include "database/club_names.h"
@@ -140,10 +141,8 @@ bool within_reach(const STAFF* person, const CLUB* club, bool player_slot, int r
 constexpr std::size_t kFetchAhead = 8;
 [[gnu::always_inline]] inline void fetch_person(int32_t id) {
   if (!db_staff || id < 0 || id >= db_staff_count) return;
-  const char* record = reinterpret_cast<const char*>(&db_staff[id]);
-  __builtin_prefetch(record);
-  __builtin_prefetch(record + sizeof(STAFF) - 1);
-  if (const STAFF_RUNTIME* runtime = staff_runtime_of(id)) __builtin_prefetch(runtime);
+  prefetch_record(&db_staff[id]);
+  prefetch_record(staff_runtime_of(id));
 }
 // A seller in receivership takes what the player is worth to it.
 int64_t receivership_offer(int64_t offer, const STAFF* person, const CLUB* his) {
@@ -631,9 +630,8 @@ int SHORTLIST_MANAGER::spread_interest(const STAFF* player, int force) {
     while (ahead < club_order.size() && !table_open(club_order[ahead])) ++ahead;
     if (ahead >= club_order.size()) return;
     const auto at = static_cast<std::size_t>(club_order[ahead]);
-    const char* bytes = reinterpret_cast<const char*>(tables_[at].get());
-    for (std::size_t b = 0; b < SHORTLIST_SLOTS * sizeof(SHORTLIST_ENTRY); b += 64) __builtin_prefetch(bytes + b);
-    __builtin_prefetch(club_at(club_order[ahead]));
+    prefetch_range(tables_[at].get(), SHORTLIST_SLOTS * sizeof(SHORTLIST_ENTRY));
+    __builtin_prefetch(club_at(club_order[ahead]));  // its first line
   };
   for (std::size_t i = 0; i < club_order.size() && pursuers <= kEnoughPursuers; ++i) {
     ++walked;

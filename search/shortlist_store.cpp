@@ -13,6 +13,7 @@
 #include "people/scout_manager.h"
 #include "platform/failure.h"
 #include "platform/member_in.h"
+#include "platform/prefetch.h"
 #include "search/shortlist_entry.h"
 #include "search/shortlist_manager.h"
 #include "state/game_globals.h"
@@ -227,8 +228,7 @@ SHORTLIST_ENTRY* SHORTLIST_MANAGER::find_entry(const CLUB* club, const STAFF* pe
   const bool player_slots = staff_slot == 0;
   // The scan may read the whole table, which is seldom in the cache: its lines are asked
   // for at once rather than one by one.
-  for (std::size_t b = 0; b < SHORTLIST_SLOTS * sizeof(SHORTLIST_ENTRY); b += 64)
-    __builtin_prefetch(reinterpret_cast<const char*>(t) + b);
+  prefetch_range(t, SHORTLIST_SLOTS * sizeof(SHORTLIST_ENTRY));
   for (int i = 0; i < SHORTLIST_SLOTS; ++i) {
     SHORTLIST_ENTRY& e = t[i];
     if ((e.kind == JOB_PLAYER) != player_slots) continue;
