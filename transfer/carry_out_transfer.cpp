@@ -183,6 +183,11 @@ void TRANSFER_MANAGER::move_person(STAFF* p, CLUB* c, const TRANSFER_OFFER* t) {
       if (discipline) discipline->drop_detached_slots(p->id);
       contract_manager->remove_loan_contract(p);
       r = o;
+      // A partner side that kept his place while he was away is the one he leaves: the
+      // club's list alone would leave him on the B team's without a contract.
+      if (CLUB* partner = o ? linked_club(o, nullptr, 1) : nullptr)
+        for (int i = 0; i < CLUB_SQUAD_SIZE; ++i)
+          if (partner->squad[i] == p->id) r = partner;
     }
   } else if (trial) {
     if (squad_manager && r) kept_number = squad_manager->get_squad_number(p, r);

@@ -386,6 +386,43 @@ TEST_F(PersonalTerms, EveryPlayerOnAClubsListHoldsAContractWithItAfterEachMove) 
   EXPECT_EQ(faults(), none) << "a collapse";
 }
 
+// A loan club that buys the player takes him from the side of his club that kept his place
+// while he was away: a B team's list would keep him without a contract.
+TEST_F(PersonalTerms, ALoanMadePermanentLeavesTheBTeamThatKeptHisPlace) {
+  constexpr int kBTeam = 4;
+  struct Restore {
+    int32_t spain = idx::SPAIN, first = idx::REAL_MADRID_C_F_, second = idx::REAL_MADRID_C_F__B;
+    ~Restore() {
+      idx::SPAIN = spain;
+      idx::REAL_MADRID_C_F_ = first;
+      idx::REAL_MADRID_C_F__B = second;
+    }
+  } restore;
+  idx::SPAIN = club(kSeller)->nation;
+  idx::REAL_MADRID_C_F_ = kSeller;
+  idx::REAL_MADRID_C_F__B = kBTeam;
+  for (int c : {kSeller, kBTeam}) {
+    club(c)->nation = idx::SPAIN;
+    club(c)->linked_club_flag = 1;
+  }
+  auto listed = [this](int c) {
+    for (int i = 0; i < CLUB_SQUAD_SIZE; ++i)
+      if (club(c)->squad[i] == kPlayer) return true;
+    return false;
+  };
+  remove_staff_club_job(club(kSeller), person(kPlayer), &current_date, 1, 0);
+  set_staff_club_job(club(kBTeam), person(kPlayer), JOB_PLAYER, &current_date, 1, 0);
+  STAFF_CONTRACT loan{};
+  ASSERT_TRUE(loan.make_offer(person(kPlayer), club(kBuyer), current_date.add_days(90), 100, 1, 1));
+  contract_manager->complete_move(loan);
+  ASSERT_TRUE(listed(kBTeam));
+  transfer_manager->carry_out_transfer(bid(kBuyer, kPlayer, 100000));
+  EXPECT_EQ(+person(kPlayer)->club, kBuyer);
+  EXPECT_TRUE(listed(kBuyer));
+  EXPECT_FALSE(listed(kBTeam));
+  EXPECT_FALSE(listed(kSeller));
+}
+
 TEST_F(PersonalTerms, AFreeMoveAtTheEndOfHisContractIsKindFour) {
   TRANSFER_OFFER* o = bid(kBuyer, kPlayer, 0);
   o->approach = 1;
