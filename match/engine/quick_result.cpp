@@ -335,6 +335,9 @@ void KV3_MATCH_ENGINE::prepare_quick_fixture() {
     else if (n == idx::HOLLAND || n == idx::DENMARK || n == idx::PORTUGAL || n == idx::FRANCE) quick_home_lift = 1.10;
     else if (n == idx::NORWAY) quick_home_lift = 1.05;
     else if (n == idx::ENGLAND) quick_home_lift = 1.10;  // was 1.05: an away trip costs the away side little ability
+    // Without a lift of its own a nation's home sides won no more often than their guests
+    // (37% each in the Spanish and Argentine top divisions): they take England's.
+    else quick_home_lift = 1.10;
   }
   quick_friendly = is_friendly_fixture(fixture);
 }

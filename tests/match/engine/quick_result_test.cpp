@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "database/attributes.h"
+#include "database/index_globals.h"
 #include "database/player.h"
 #include "match/engine/engine_world.h"
 #include "match/match_record.h"
@@ -268,6 +269,34 @@ TEST_F(QuickResult, EvaluateSideAddsWeightedSharesAndAdjustsBySideAndReputation)
   e.evaluate_side(1);
   EXPECT_EQ(e.side_strengths[0][1], 332) << "302 lifted again by 1.10 at the away side's evaluation";
   EXPECT_EQ(e.side_strengths[1][1], 270) << "the away side's own build-up takes no home lift";
+}
+
+// A domestic competition lifts the home side by its nation's factor; a nation without one
+// of its own takes England's, and a competition of another nation lifts nobody.
+TEST_F(QuickResult, TheDomesticHomeLiftFollowsTheHomeClubsNation) {
+  KV3_MATCH_ENGINE& e = start(true);
+  CLUB& home = db_clubs[fixture.home_id];
+  const int32_t nation = home.nation, england = idx::ENGLAND, sweden = idx::SWEDEN, norway = idx::NORWAY;
+  ASSERT_EQ(int(fixture.comp()->nation), int(nation));
+  const struct {
+    int32_t* key;  // the nation key the home nation takes; nullptr for none listed
+    int32_t home_nation;
+    double lift;
+  } cases[] = {
+      {&idx::ENGLAND, nation, 1.10}, {&idx::SWEDEN, nation, 1.25}, {&idx::NORWAY, nation, 1.05},
+      {nullptr, nation, 1.10},       {&idx::ENGLAND, nation + 1, 1.0},
+  };
+  for (const auto& c : cases) {
+    idx::ENGLAND = idx::SWEDEN = idx::NORWAY = -2;
+    if (c.key) *c.key = nation;
+    home.nation = c.home_nation;
+    e.prepare_quick_fixture();
+    EXPECT_DOUBLE_EQ(e.quick_home_lift, c.lift) << "home nation " << c.home_nation;
+  }
+  home.nation = nation;
+  idx::ENGLAND = england;
+  idx::SWEDEN = sweden;
+  idx::NORWAY = norway;
 }
 
 // Each evaluation moves a man's match value by his class's step, then 5 toward the class's
