@@ -81,8 +81,10 @@ namespace {
 // weight (3 in the cell, 1 next to it).
 using NEAR = KV3_MATCH_ENGINE;
 constexpr int kNearCentre = (NEAR::NEAR_HEIGHT / 2) * NEAR::NEAR_STRIDE + NEAR::NEAR_STRIDE / 2;
+// One entry past the table (NO_DISTANCE) lets nearest_around read a row of three as four.
 constexpr auto near_distance = [] {
-  std::array<float, NEAR::NEAR_STRIDE * NEAR::NEAR_HEIGHT> t{};
+  std::array<float, NEAR::NEAR_STRIDE * NEAR::NEAR_HEIGHT + 1> t{};
+  t.back() = NO_DISTANCE;
   for (int i = 0; i < NEAR::NEAR_STRIDE * NEAR::NEAR_HEIGHT; ++i) {
     const int dx = i % NEAR::NEAR_STRIDE - NEAR::NEAR_STRIDE / 2, dy = i / NEAR::NEAR_STRIDE - NEAR::NEAR_HEIGHT / 2;
     const bool in_table = dx > -GRID_COLUMNS && dx < GRID_COLUMNS && dy > -GRID_ROWS && dy < GRID_ROWS;
@@ -133,20 +135,24 @@ void KV3_MATCH_ENGINE::NEAR_CELLS::nearest_around(int8_t cx, int8_t cy, float ou
       for (int dx = -1; dx <= 1; ++dx) out[dy + 1][dx + 1] = nearest(int8_t(cx + dx), int8_t(cy + dy));
     return;
   }
-  // The cell (cx + dx, cy + dy) reads at[k] + offset + (1 - dy) x stride + 1 - dx, as nearest does.
+  // The cell (cx + dx, cy + dy) reads at[k] + offset + (1 - dy) x stride + 1 - dx, as nearest does:
+  // each row of three is one read of four, its lanes the cells from the right, and the
+  // fourth lane is never read out.
   constexpr int S = NEAR::NEAR_STRIDE;
-  float b0 = NOBODY_NEAR, b1 = NOBODY_NEAR, b2 = NOBODY_NEAR, b3 = NOBODY_NEAR, b4 = NOBODY_NEAR, b5 = NOBODY_NEAR,
-        b6 = NOBODY_NEAR, b7 = NOBODY_NEAR, b8 = NOBODY_NEAR;
-  auto low = [](float& b, float v) { b = v < b ? v : b; };
+  __extension__ using v4f = float __attribute__((vector_size(16)));
+  v4f low[3] = {{NOBODY_NEAR, NOBODY_NEAR, NOBODY_NEAR, NOBODY_NEAR},
+                {NOBODY_NEAR, NOBODY_NEAR, NOBODY_NEAR, NOBODY_NEAR},
+                {NOBODY_NEAR, NOBODY_NEAR, NOBODY_NEAR, NOBODY_NEAR}};
   for (int k = 0; k < n; ++k) {
     const float* d = &near_distance[std::size_t(at[k] + offset)];
-    low(b0, d[2 * S + 2]), low(b1, d[2 * S + 1]), low(b2, d[2 * S]);
-    low(b3, d[S + 2]), low(b4, d[S + 1]), low(b5, d[S]);
-    low(b6, d[2]), low(b7, d[1]), low(b8, d[0]);
+    for (int row = 0; row < 3; ++row) {
+      v4f v;
+      std::memcpy(&v, d + (2 - row) * S, sizeof v);
+      low[row] = v < low[row] ? v : low[row];
+    }
   }
-  out[0][0] = b0, out[0][1] = b1, out[0][2] = b2;
-  out[1][0] = b3, out[1][1] = b4, out[1][2] = b5;
-  out[2][0] = b6, out[2][1] = b7, out[2][2] = b8;
+  for (int row = 0; row < 3; ++row)
+    for (int column = 0; column < 3; ++column) out[row][column] = low[row][2 - column];
 }
 
 // Within a table distance of 1.5 are just the eight cells around one: the distances grow
