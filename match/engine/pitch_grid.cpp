@@ -198,14 +198,48 @@ int KV3_MATCH_ENGINE::count_players_on_pitch(uint8_t side) {
   return count;
 }
 
-// The lines stand far more often than not: the check stays in the callers here, the work
-// of a change out of line.
+namespace {
+// A side's line and its rearmost and foremost men from its rows of outfield men (none off
+// the rows): side 1's highest row sets side 0's line, side 0's lowest side 1's, with the
+// floor; ties keep the first in squad order as rearmost and foremost.
+template <typename Lines, typename Rows>
+inline void lines_from_rows(Lines& lines, const Rows& rows, MATCH_PLAYER* squad, int side) {
+  const int line = side == 1 ? 6 : 5;
+  if (!rows.used) {
+    lines.line = int8_t(line);
+    lines.rear = lines.front = nullptr;
+    return;
+  }
+  const int lowest = std::countr_zero(rows.used), highest = 31 - std::countl_zero(rows.used);
+  MATCH_PLAYER* first_low = &squad[std::countr_zero(rows.row[lowest])];
+  MATCH_PLAYER* first_high = &squad[std::countr_zero(rows.row[highest])];
+  if (side == 1) {
+    lines.line = int8_t(std::max(line, highest));
+    lines.rear = first_high;
+    lines.front = first_low;
+  } else {
+    lines.line = int8_t(std::min(line, lowest));
+    lines.rear = first_low;
+    lines.front = first_high;
+  }
+}
+}  // namespace
+
+// The lines stand far more often than not, and after a step the rows are up to date: both
+// checks stay in the callers here, the work of any other change out of line.
 inline const KV3_MATCH_ENGINE::SIDE_LINES& KV3_MATCH_ENGINE::lines_of(int side) {
-  const SIDE_LINES& lines = side_lines[side];
+  SIDE_LINES& lines = side_lines[side];
   // The positions read as bytes: the formation is a packed record.
   const unsigned char* codes = reinterpret_cast<const unsigned char*>(&formations[side]) + kPositionsAt;
-  if (lines.generation == grid_generation[side] && std::memcmp(codes, lines.codes, sizeof lines.codes) == 0)
-    [[likely]] return lines;
+  const uint32_t generation = grid_generation[side];
+  if (lines.generation == generation) {
+    if (std::memcmp(codes, lines.codes, sizeof lines.codes) == 0) [[likely]] return lines;
+  } else if (const ROW_MASKS& rows = row_masks[side];
+             rows.generation == generation && !rows.off_rows && std::memcmp(codes, lines.codes, sizeof lines.codes) == 0) {
+    lines.generation = generation;
+    lines_from_rows(lines, rows, players[side], side);
+    return lines;
+  }
   return refresh_lines(side);
 }
 const KV3_MATCH_ENGINE::SIDE_LINES& KV3_MATCH_ENGINE::refresh_lines(int side) {
@@ -214,8 +248,8 @@ const KV3_MATCH_ENGINE::SIDE_LINES& KV3_MATCH_ENGINE::refresh_lines(int side) {
   const unsigned char* codes = reinterpret_cast<const unsigned char*>(&formations[side]) + kPositionsAt;
   const bool same_codes = std::memcmp(codes, lines.codes, sizeof lines.codes) == 0;
   lines.generation = grid_generation[side];
-  // Side 1's highest outfield row sets side 0's line, side 0's lowest side 1's; ties keep
-  // the first in squad order as rearmost and foremost.
+  // The line's floor, for a walk of the men when one stands off the rows (lines_from_rows
+  // tells the rules).
   int line = side == 1 ? 6 : 5;
   if (!same_codes || rows.generation != grid_generation[side]) {
     std::memcpy(lines.codes, codes, sizeof lines.codes);
@@ -249,23 +283,7 @@ const KV3_MATCH_ENGINE::SIDE_LINES& KV3_MATCH_ENGINE::refresh_lines(int side) {
     lines.front = front;
     return lines;
   }
-  if (!rows.used) {
-    lines.line = int8_t(line);
-    lines.rear = lines.front = nullptr;
-    return lines;
-  }
-  const int lowest = std::countr_zero(rows.used), highest = 31 - std::countl_zero(rows.used);
-  MATCH_PLAYER* first_low = &players[side][std::countr_zero(rows.row[lowest])];
-  MATCH_PLAYER* first_high = &players[side][std::countr_zero(rows.row[highest])];
-  if (side == 1) {
-    lines.line = int8_t(std::max(line, highest));
-    lines.rear = first_high;
-    lines.front = first_low;
-  } else {
-    lines.line = int8_t(std::min(line, lowest));
-    lines.rear = first_low;
-    lines.front = first_high;
-  }
+  lines_from_rows(lines, rows, players[side], side);
   return lines;
 }
 
