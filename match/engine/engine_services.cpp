@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
+#include <cstring>
 
 #include "contracts/contract_manager.h"
 #include "database/attributes.h"
@@ -645,6 +646,13 @@ void KV3_MATCH_ENGINE::build_turn_order() {
   constexpr int64_t kSpeedCap = 1 << 24;
   constexpr uint64_t kNarrowFrom = uint64_t(INT32_MAX - kSpeedCap);
   bool fits = true;
+  // The narrow keys: a full pitch of players fits six blocks, which the count below walks
+  // unrolled with the keys held in registers; the unused places never count below anyone.
+  __extension__ using v4 = int32_t __attribute__((vector_size(16)));
+  constexpr int kPitchBlocks = (2 * PITCH_PLACES + 3) / 4;
+  constexpr int kBlocks = (MAX_TURNS + 3) / 4;
+  alignas(16) int32_t narrow[kBlocks * 4];
+  for (int i = 0; i < kPitchBlocks * 4; ++i) narrow[i] = INT32_MAX;
   for (int i = 0; i < turn_count; ++i) {
     MATCH_PLAYER* p = turn_order[i];
     listed[i] = p;
@@ -657,16 +665,26 @@ void KV3_MATCH_ENGINE::build_turn_order() {
       fits = fits && speed >= 0 && speed <= kSpeedCap;
       rank[i] = 2 + uint64_t(int64_t(INT32_MAX) - speed);
     }
+    narrow[i] = int32_t((rank[i] < 2 ? rank[i] : rank[i] - kNarrowFrom) << 6 | uint64_t(i));
+  }
+  if (fits && turn_count <= kPitchBlocks * 4) {
+    v4 keys[kPitchBlocks];
+    std::memcpy(keys, narrow, sizeof keys);
+    for (int i = 0; i < turn_count; ++i) {
+      const int32_t key = narrow[i];
+      const v4 k = {key, key, key, key};
+      v4 below = keys[0] < k;
+      for (int b = 1; b < kPitchBlocks; ++b) below += keys[b] < k;
+      turn_order[-(below[0] + below[1] + below[2] + below[3])] = listed[i];
+    }
+    return;
   }
   if (fits) {
-    __extension__ using v4 = int32_t __attribute__((vector_size(16)));
-    v4 keys[(MAX_TURNS + 3) / 4];
+    v4 keys[kBlocks];
     const int blocks = (turn_count + 3) / 4;
-    for (int i = 0; i < blocks * 4; ++i)
-      keys[i / 4][i % 4] =
-          i < turn_count ? int32_t((rank[i] < 2 ? rank[i] : rank[i] - kNarrowFrom) << 6 | uint64_t(i)) : INT32_MAX;
+    for (int i = 0; i < blocks * 4; ++i) keys[i / 4][i % 4] = i < turn_count ? narrow[i] : INT32_MAX;
     for (int i = 0; i < turn_count; ++i) {
-      const int32_t key = keys[i / 4][i % 4];
+      const int32_t key = narrow[i];
       const v4 k = {key, key, key, key};
       v4 below = {0, 0, 0, 0};
       for (int b = 0; b < blocks; ++b) below -= keys[b] < k;

@@ -81,8 +81,10 @@ namespace {
 // weight (3 in the cell, 1 next to it).
 using NEAR = KV3_MATCH_ENGINE;
 constexpr int kNearCentre = (NEAR::NEAR_HEIGHT / 2) * NEAR::NEAR_STRIDE + NEAR::NEAR_STRIDE / 2;
+// One entry past the table (NO_DISTANCE) lets nearest_around read a row of three as four.
 constexpr auto near_distance = [] {
-  std::array<float, NEAR::NEAR_STRIDE * NEAR::NEAR_HEIGHT> t{};
+  std::array<float, NEAR::NEAR_STRIDE * NEAR::NEAR_HEIGHT + 1> t{};
+  t.back() = NO_DISTANCE;
   for (int i = 0; i < NEAR::NEAR_STRIDE * NEAR::NEAR_HEIGHT; ++i) {
     const int dx = i % NEAR::NEAR_STRIDE - NEAR::NEAR_STRIDE / 2, dy = i / NEAR::NEAR_STRIDE - NEAR::NEAR_HEIGHT / 2;
     const bool in_table = dx > -GRID_COLUMNS && dx < GRID_COLUMNS && dy > -GRID_ROWS && dy < GRID_ROWS;
@@ -133,20 +135,24 @@ void KV3_MATCH_ENGINE::NEAR_CELLS::nearest_around(int8_t cx, int8_t cy, float ou
       for (int dx = -1; dx <= 1; ++dx) out[dy + 1][dx + 1] = nearest(int8_t(cx + dx), int8_t(cy + dy));
     return;
   }
-  // The cell (cx + dx, cy + dy) reads at[k] + offset + (1 - dy) x stride + 1 - dx, as nearest does.
+  // The cell (cx + dx, cy + dy) reads at[k] + offset + (1 - dy) x stride + 1 - dx, as nearest does:
+  // each row of three is one read of four, its lanes the cells from the right, and the
+  // fourth lane is never read out.
   constexpr int S = NEAR::NEAR_STRIDE;
-  float b0 = NOBODY_NEAR, b1 = NOBODY_NEAR, b2 = NOBODY_NEAR, b3 = NOBODY_NEAR, b4 = NOBODY_NEAR, b5 = NOBODY_NEAR,
-        b6 = NOBODY_NEAR, b7 = NOBODY_NEAR, b8 = NOBODY_NEAR;
-  auto low = [](float& b, float v) { b = v < b ? v : b; };
+  __extension__ using v4f = float __attribute__((vector_size(16)));
+  v4f low[3] = {{NOBODY_NEAR, NOBODY_NEAR, NOBODY_NEAR, NOBODY_NEAR},
+                {NOBODY_NEAR, NOBODY_NEAR, NOBODY_NEAR, NOBODY_NEAR},
+                {NOBODY_NEAR, NOBODY_NEAR, NOBODY_NEAR, NOBODY_NEAR}};
   for (int k = 0; k < n; ++k) {
     const float* d = &near_distance[std::size_t(at[k] + offset)];
-    low(b0, d[2 * S + 2]), low(b1, d[2 * S + 1]), low(b2, d[2 * S]);
-    low(b3, d[S + 2]), low(b4, d[S + 1]), low(b5, d[S]);
-    low(b6, d[2]), low(b7, d[1]), low(b8, d[0]);
+    for (int row = 0; row < 3; ++row) {
+      v4f v;
+      std::memcpy(&v, d + (2 - row) * S, sizeof v);
+      low[row] = v < low[row] ? v : low[row];
+    }
   }
-  out[0][0] = b0, out[0][1] = b1, out[0][2] = b2;
-  out[1][0] = b3, out[1][1] = b4, out[1][2] = b5;
-  out[2][0] = b6, out[2][1] = b7, out[2][2] = b8;
+  for (int row = 0; row < 3; ++row)
+    for (int column = 0; column < 3; ++column) out[row][column] = low[row][2 - column];
 }
 
 // Within a table distance of 1.5 are just the eight cells around one: the distances grow
@@ -192,14 +198,48 @@ int KV3_MATCH_ENGINE::count_players_on_pitch(uint8_t side) {
   return count;
 }
 
-// The lines stand far more often than not: the check stays in the callers here, the work
-// of a change out of line.
+namespace {
+// A side's line and its rearmost and foremost men from its rows of outfield men (none off
+// the rows): side 1's highest row sets side 0's line, side 0's lowest side 1's, with the
+// floor; ties keep the first in squad order as rearmost and foremost.
+template <typename Lines, typename Rows>
+inline void lines_from_rows(Lines& lines, const Rows& rows, MATCH_PLAYER* squad, int side) {
+  const int line = side == 1 ? 6 : 5;
+  if (!rows.used) {
+    lines.line = int8_t(line);
+    lines.rear = lines.front = nullptr;
+    return;
+  }
+  const int lowest = std::countr_zero(rows.used), highest = 31 - std::countl_zero(rows.used);
+  MATCH_PLAYER* first_low = &squad[std::countr_zero(rows.row[lowest])];
+  MATCH_PLAYER* first_high = &squad[std::countr_zero(rows.row[highest])];
+  if (side == 1) {
+    lines.line = int8_t(std::max(line, highest));
+    lines.rear = first_high;
+    lines.front = first_low;
+  } else {
+    lines.line = int8_t(std::min(line, lowest));
+    lines.rear = first_low;
+    lines.front = first_high;
+  }
+}
+}  // namespace
+
+// The lines stand far more often than not, and after a step the rows are up to date: both
+// checks stay in the callers here, the work of any other change out of line.
 inline const KV3_MATCH_ENGINE::SIDE_LINES& KV3_MATCH_ENGINE::lines_of(int side) {
-  const SIDE_LINES& lines = side_lines[side];
+  SIDE_LINES& lines = side_lines[side];
   // The positions read as bytes: the formation is a packed record.
   const unsigned char* codes = reinterpret_cast<const unsigned char*>(&formations[side]) + kPositionsAt;
-  if (lines.generation == grid_generation[side] && std::memcmp(codes, lines.codes, sizeof lines.codes) == 0)
-    [[likely]] return lines;
+  const uint32_t generation = grid_generation[side];
+  if (lines.generation == generation) {
+    if (std::memcmp(codes, lines.codes, sizeof lines.codes) == 0) [[likely]] return lines;
+  } else if (const ROW_MASKS& rows = row_masks[side];
+             rows.generation == generation && !rows.off_rows && std::memcmp(codes, lines.codes, sizeof lines.codes) == 0) {
+    lines.generation = generation;
+    lines_from_rows(lines, rows, players[side], side);
+    return lines;
+  }
   return refresh_lines(side);
 }
 const KV3_MATCH_ENGINE::SIDE_LINES& KV3_MATCH_ENGINE::refresh_lines(int side) {
@@ -208,8 +248,8 @@ const KV3_MATCH_ENGINE::SIDE_LINES& KV3_MATCH_ENGINE::refresh_lines(int side) {
   const unsigned char* codes = reinterpret_cast<const unsigned char*>(&formations[side]) + kPositionsAt;
   const bool same_codes = std::memcmp(codes, lines.codes, sizeof lines.codes) == 0;
   lines.generation = grid_generation[side];
-  // Side 1's highest outfield row sets side 0's line, side 0's lowest side 1's; ties keep
-  // the first in squad order as rearmost and foremost.
+  // The line's floor, for a walk of the men when one stands off the rows (lines_from_rows
+  // tells the rules).
   int line = side == 1 ? 6 : 5;
   if (!same_codes || rows.generation != grid_generation[side]) {
     std::memcpy(lines.codes, codes, sizeof lines.codes);
@@ -243,23 +283,7 @@ const KV3_MATCH_ENGINE::SIDE_LINES& KV3_MATCH_ENGINE::refresh_lines(int side) {
     lines.front = front;
     return lines;
   }
-  if (!rows.used) {
-    lines.line = int8_t(line);
-    lines.rear = lines.front = nullptr;
-    return lines;
-  }
-  const int lowest = std::countr_zero(rows.used), highest = 31 - std::countl_zero(rows.used);
-  MATCH_PLAYER* first_low = &players[side][std::countr_zero(rows.row[lowest])];
-  MATCH_PLAYER* first_high = &players[side][std::countr_zero(rows.row[highest])];
-  if (side == 1) {
-    lines.line = int8_t(std::max(line, highest));
-    lines.rear = first_high;
-    lines.front = first_low;
-  } else {
-    lines.line = int8_t(std::min(line, lowest));
-    lines.rear = first_low;
-    lines.front = first_high;
-  }
+  lines_from_rows(lines, rows, players[side], side);
   return lines;
 }
 

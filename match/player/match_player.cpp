@@ -377,6 +377,11 @@ bool MATCH_PLAYER::is_facing_goal() const {
   return const_cast<MATCH_PLAYER*>(this)->can_face_cell(4, goal_row, false, 0, 0, nullptr);
 }
 
+namespace {
+// The drift draw every player on the pitch makes every tick: by multiplication, not a division.
+const RANDOM_RANGE kRatingDrift(1500);
+}  // namespace
+
 void MATCH_PLAYER::update_rating() {
   KV3_MATCH_ENGINE& e = *engine;
   // 1-2
@@ -389,7 +394,7 @@ void MATCH_PLAYER::update_rating() {
 
   int r = match_rating;
   // 3: an ordinary performance drifts back from a very high mark.
-  if (goals + assists < 2 && key_tackles < 7 && key_passes < 4 && runs < 6 && r > 8250 + get_random(1500))
+  if (goals + assists < 2 && key_tackles < 7 && key_passes < 4 && runs < 6 && r > 8250 + get_random(kRatingDrift))
     r = nearest_int(float(r - 8250) * 0.96f + 8250.0f);
   // 4
   if (passes > 50) {

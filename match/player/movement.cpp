@@ -94,8 +94,11 @@ using namespace on_ball;
 
 int MATCH_PLAYER::move_to(int8_t x, int8_t y, int16_t run, bool pushed, int mode) {
   KV3_MATCH_ENGINE* e = engine;
+  // The markers past marker_count are always empty: the list is filled in order and closed
+  // up as men leave it, so only those counted are read (a marker's move may shorten it).
   auto markers_react = [&] {
-    for (MATCH_PLAYER* m : markers) {
+    for (int i = 0; i < marker_count && i < MAX_MARKERS; ++i) {
+      MATCH_PLAYER* m = markers[i];
       if (!marker_in_touch(*e, m, grid_x, grid_y)) continue;
       if (get_random(900) + 50 >= skill_draws[DRAW_OFF_THE_BALL] * skill_draws[DRAW_ENERGY]) {
         ++marker_chain_depth;

@@ -349,6 +349,7 @@ TEST_F(MatchPlayerServices, MarkersAreRemovedByMovingTheLastIn) {
   p.remove_marker(&a);
   EXPECT_EQ(+p.marker_count, 1);
   EXPECT_EQ(p.markers[0], &b);
+  EXPECT_EQ(p.markers[1], nullptr);  // past the count the list is empty: the movers read only the counted
   EXPECT_TRUE(p.is_marked_by(&b));
   EXPECT_FALSE(p.is_marked_by(&a));
 }
