@@ -35,16 +35,6 @@ int open_failure(int line, const char* debug, FailureKind kind) {
   return 0;
 }
 
-// The adds read and write the held file by position on its descriptor: the stream never
-// buffers, so a seek costs no call, no read of a block the add does not need, and a reader
-// of the path finds what was written.
-bool put_at(FILE* f, int64_t offset, const void* data, std::size_t size) {
-  const auto* bytes = static_cast<const unsigned char*>(data);
-  return move_whole(size, [&](std::size_t done) {
-    return ::pwrite(fileno(f), bytes + done, size - done, static_cast<off_t>(offset + static_cast<int64_t>(done)));
-  });
-}
-
 unsigned char* put_offset(unsigned char* b, int32_t value) {
   const auto v = static_cast<uint32_t>(value);
   b[0] = static_cast<unsigned char>(v), b[1] = static_cast<unsigned char>(v >> 8);
@@ -55,13 +45,6 @@ unsigned char* put_offset(unsigned char* b, int32_t value) {
 bool write_offset_at(FILE* f, int64_t at, int32_t value) {
   unsigned char b[4];
   return at >= 0 && put_at(f, at, put_offset(b, value), 4);
-}
-
-bool get_at(FILE* f, int64_t offset, void* out, std::size_t size) {
-  auto* bytes = static_cast<unsigned char*>(out);
-  return offset >= 0 && move_whole(size, [&](std::size_t done) {
-           return ::pread(fileno(f), bytes + done, size - done, static_cast<off_t>(offset + static_cast<int64_t>(done)));
-         });
 }
 
 bool read_offset_at(FILE* f, int64_t at, int32_t& value) {
@@ -132,57 +115,17 @@ class FILE_LLIST_RECORD {
   unsigned char* padded_ = nullptr;
 };
 
-FILE_LLIST::FILE_LLIST(const char* path, int32_t record_size)
-    : path_(nullptr), system_path_(nullptr), record_size_(record_size) {
+FILE_LLIST::FILE_LLIST(const char* path, int32_t record_size) : path_(nullptr), record_size_(record_size) {
   if (!path) path = "";
   const std::size_t len = std::strlen(path);
-  if (record_size > 0 && record_size <= INT16_MAX) {
-    path_ = new (std::nothrow) char[len + 1];
-    system_path_ = new (std::nothrow) char[len + 1];
-  }
-  if (!path_ || !system_path_)
-    fatal_failure("file_llist", 44, "FILE_LLIST::FILE_LLIST() : Could not allocate memory", FailureKind::memory);
+  if (record_size > 0 && record_size <= INT16_MAX) path_ = new (std::nothrow) char[len + 1];
+  if (!path_) fatal_failure("file_llist", 44, "FILE_LLIST::FILE_LLIST() : Could not allocate memory", FailureKind::memory);
   std::memcpy(path_, path, len + 1);
-  for (std::size_t i = 0; i <= len; ++i) system_path_[i] = path[i] == '\\' ? '/' : path[i];
 }
 
 FILE_LLIST::~FILE_LLIST() {
   release();
   delete[] path_;
-  delete[] system_path_;
-}
-
-void FILE_LLIST::release() {
-  if (held_) std::fclose(held_);
-  held_ = nullptr;
-  held_device_ = held_inode_ = 0;
-}
-
-FILE* FILE_LLIST::held(bool create, int64_t* size) {
-  struct stat st {};
-  if (held_ && ::stat(system_path_, &st) == 0 && static_cast<uint64_t>(st.st_dev) == held_device_ &&
-      static_cast<uint64_t>(st.st_ino) == held_inode_) {
-    *size = static_cast<int64_t>(st.st_size);
-    return held_;
-  }
-  release();
-  *size = -1;
-  FILE* f = os_fopen(path_, "r+b");
-  if (!f && create) {
-    // Made as an append would make it, then held for writes anywhere in it.
-    FILE* made = os_fopen(path_, "ab");
-    if (!made) return nullptr;
-    std::fclose(made);
-    f = os_fopen(path_, "r+b");
-  }
-  if (!f) return nullptr;
-  held_ = f;
-  if (::fstat(fileno(f), &st) == 0) {
-    held_device_ = static_cast<uint64_t>(st.st_dev);
-    held_inode_ = static_cast<uint64_t>(st.st_ino);
-    *size = static_cast<int64_t>(st.st_size);
-  }
-  return f;
 }
 
 int FILE_LLIST::write_failure(int line, const char* debug, FailureKind kind) {

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <cstdio>
 
+#include "platform/held_file.h"
 #include "platform/llist.h"
 
 class FILE_LLIST_RECORD;
@@ -39,25 +40,22 @@ class FILE_LLIST {
   // The file's length in bytes, -1 when it cannot be had.
   int64_t size();
   // Closes the held file; the next add or read opens the path again.
-  void release();
+  void release() { held_.release(); }
 
   const char* path() const { return path_; }
   int32_t record_size() const { return record_size_; }
 
  private:
-  // The file, opened once and held while the path still names it: each use checks the
-  // path's file against the held one, so a file removed or replaced (a new game, a loaded
-  // save) is opened afresh. Adds write by position with no stream buffer, so whatever reads
-  // the path (a save) finds every record. create makes a missing file; size its length.
-  FILE* held(bool create, int64_t* size);
+  // The file, opened once and held while the path still names it, so a file removed or
+  // replaced (a new game, a loaded save) is opened afresh; create makes a missing file,
+  // size gives its length.
+  FILE* held(bool create, int64_t* size) { return held_.open(path_, create, size); }
   // A write failure with the file held: the open files and this one are listed, then the
   // worded box, and the file is let go.
   int write_failure(int line, const char* debug, FailureKind kind);
   int write_list_tail(FILE* file, int64_t size, int32_t& cursor, LLIST& list, FILE_LLIST_RECORD& records);
 
   char* path_;
-  char* system_path_;  // the path with the system's separators, as a stat finds it
   int32_t record_size_;
-  FILE* held_ = nullptr;
-  uint64_t held_device_ = 0, held_inode_ = 0;
+  HELD_FILE held_;
 };
