@@ -295,15 +295,16 @@ void STAFF_RECORDS::MIRROR::reload(const FILE_LLIST& file) {
   }
 }
 
-// The two elements an add may have written: the one it wrote and the one that links to it.
+// The two elements an add may have written: the one it wrote and the one that links to it,
+// read back at once from the file the add wrote.
 void STAFF_RECORDS::MIRROR::refresh(FILE_LLIST& file, int32_t a, int32_t b) {
   const std::size_t element = static_cast<std::size_t>(file.record_size()) + 4;
-  bool ok = a >= 0 || b >= 0 || file.size() >= 0;
+  bool ok = a >= 0 || b >= 0 || file.written_size() >= 0;
   for (const int32_t at : {a, b}) {
     if (at < 0) continue;
     const std::size_t end = static_cast<std::size_t>(at) + element;
     if (bytes.size() < end) bytes.resize(end);
-    ok = ok && file.read_at(at, bytes.data() + at, element);
+    ok = ok && file.read_written(at, bytes.data() + at, element);
   }
   if (!ok) reload(file);
 }

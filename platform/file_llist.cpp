@@ -140,18 +140,32 @@ int FILE_LLIST::write_failure(int line, const char* debug, FailureKind kind) {
 
 bool FILE_LLIST::read_at(int64_t offset, void* out, std::size_t size) {
   int64_t length = 0;
-  FILE* f = held(false, &length);
+  FILE* f = held_.open(path_, false, &length);
   return f && (size == 0 || out) && get_at(f, offset, out, size);
 }
 
 int64_t FILE_LLIST::size() {
   int64_t length = -1;
-  return held(false, &length) ? length : -1;
+  return held_.open(path_, false, &length) ? length : -1;
+}
+
+bool FILE_LLIST::read_written(int64_t offset, void* out, std::size_t size) {
+  FILE* f = checked_ ? held_.current() : nullptr;
+  if (!f) return read_at(offset, out, size);
+  return (size == 0 || out) && get_at(f, offset, out, size);
+}
+
+int64_t FILE_LLIST::written_size() {
+  FILE* f = checked_ ? held_.current() : nullptr;
+  struct stat st {};
+  if (!f || ::fstat(fileno(f), &st) != 0) return size();
+  return static_cast<int64_t>(st.st_size);
 }
 
 void FILE_LLIST::rewind_chain(int32_t& /*first*/, int32_t& cursor) { cursor = NONE; }
 
 int FILE_LLIST::add_node(int32_t& first, int32_t& cursor, const void* record) {
+  checked_ = false;
   if (!record) return 0;
   const std::size_t rs = static_cast<std::size_t>(record_size_);
   const int64_t element = record_size_ + 4;
@@ -205,6 +219,7 @@ int FILE_LLIST::add_node(int32_t& first, int32_t& cursor, const void* record) {
 }
 
 int FILE_LLIST::add_node(int32_t& first, int32_t& cursor, LLIST& list) {
+  checked_ = false;
   if (!list.first) return 1;
   const std::size_t rs = static_cast<std::size_t>(record_size_);
   const int64_t element = record_size_ + 4;

@@ -39,6 +39,10 @@ class FILE_LLIST {
   bool read_at(int64_t offset, void* out, std::size_t size);
   // The file's length in bytes, -1 when it cannot be had.
   int64_t size();
+  // The same through the file the last add wrote, without asking the path again: for an
+  // owner's read-back straight after its add (after a failed add, as above).
+  bool read_written(int64_t offset, void* out, std::size_t size);
+  int64_t written_size();
   // Closes the held file; the next add or read opens the path again.
   void release() { held_.release(); }
 
@@ -49,7 +53,11 @@ class FILE_LLIST {
   // The file, opened once and held while the path still names it, so a file removed or
   // replaced (a new game, a loaded save) is opened afresh; create makes a missing file,
   // size gives its length.
-  FILE* held(bool create, int64_t* size) { return held_.open(path_, create, size); }
+  FILE* held(bool create, int64_t* size) {
+    FILE* f = held_.open(path_, create, size);
+    checked_ = f != nullptr;
+    return f;
+  }
   // A write failure with the file held: the open files and this one are listed, then the
   // worded box, and the file is let go.
   int write_failure(int line, const char* debug, FailureKind kind);
@@ -58,4 +66,5 @@ class FILE_LLIST {
   char* path_;
   int32_t record_size_;
   HELD_FILE held_;
+  bool checked_ = false;  // the held file was checked against the path since the last add began
 };

@@ -28,6 +28,9 @@ class HELD_FILE {
   bool write_at(const char* game_path, int64_t offset, const void* data, std::size_t size);
   bool read_at(const char* game_path, int64_t offset, void* out, std::size_t size);
   void release();
+  // The file as the last use opened or checked it, unchecked: for a read straight after a
+  // write of the same call, when nothing can have replaced it; null when none is held.
+  FILE* current() const { return file_; }
 
  private:
   std::string path_;         // the game path held

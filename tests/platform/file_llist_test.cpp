@@ -266,6 +266,16 @@ TEST_F(FileLlistTest, RemovedOrReplacedFileIsOpenedAfresh) {
   ASSERT_TRUE(file.read_at(2 * kElement, &back, sizeof back));
   EXPECT_EQ(back.value, 7);
   EXPECT_FALSE(file.read_at(3 * kElement, &back, sizeof back));
+  // Read back straight after an add, from the file it wrote.
+  add(f2, c2, 8);
+  ASSERT_TRUE(file.read_written(3 * kElement, &back, sizeof back));
+  EXPECT_EQ(back.value, 8);
+  EXPECT_EQ(file.written_size(), int64_t{4} * kElement);
+  // An add that wrote nothing checked nothing: the read-back asks the path again.
+  fs::remove(path);
+  add_list(f2, c2, {});
+  EXPECT_FALSE(file.read_written(0, &back, sizeof back));
+  EXPECT_EQ(file.written_size(), -1);
   EXPECT_EQ(open_files.count, 0);
 }
 
