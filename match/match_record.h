@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/date.h"
+#include "platform/held_file.h"
 
 constexpr int SHEET_ENTRIES = 20;     // 0-10 the starting eleven, 11-19 the substitutes
 constexpr int SHEET_STARTERS = 11;
@@ -250,6 +251,8 @@ class MATCH_STATS_STORE {
   // Makes the slot file hold every slot; slots it did not hold before lose their keys.
   int prepare_slot_file(bool fresh);
   void advance_ring(int record_class);
+
+  mutable HELD_FILE slot_file_;  // the slot file, open between matches
 };
 
 // The store of the running game; none before one exists (the look-ups then answer 0).

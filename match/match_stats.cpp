@@ -154,7 +154,8 @@ int MATCH_STATS_STORE::write_record(FIXTURE* fixture, MATCH_RECORD* record, MATC
     if (slot < 0 || slot >= slot_count) return stats_fail(__LINE__);
   }
   // A record a match: written in place, without a stream's buffer and seeks.
-  if (!write_file_at(make_path("KV3_TEMP", MATCH_STATS_FILE), int64_t{slot} * kStatsRecordSize, record, sizeof *record))
+  if (!slot_file_.write_at(make_path("KV3_TEMP", MATCH_STATS_FILE), int64_t{slot} * kStatsRecordSize, record,
+                           sizeof *record))
     return stats_fail(__LINE__, FailureKind::disk_io);
   if (record_class >= 0) {
     fixture->match_number = slot;
@@ -168,7 +169,7 @@ int MATCH_STATS_STORE::read_record(int32_t slot, MATCH_RECORD* out) const {
   if (slot == -1) return 0;
   if (slot < 0 || slot >= slot_count) return stats_fail(__LINE__);
   if (!out) return stats_fail(__LINE__);
-  if (!read_file_at(make_path("KV3_TEMP", MATCH_STATS_FILE), int64_t{slot} * kStatsRecordSize, out, sizeof *out))
+  if (!slot_file_.read_at(make_path("KV3_TEMP", MATCH_STATS_FILE), int64_t{slot} * kStatsRecordSize, out, sizeof *out))
     return stats_fail(__LINE__, FailureKind::disk_io);
   return 1;
 }

@@ -620,33 +620,28 @@ void PLAYER_STATS::reload_history() {
 // After a write the file differs from the copy in its new tail and in the elements the
 // chain had first and last; a write over a rewound chain's old elements changed those too.
 void PLAYER_STATS::refresh_history(int32_t first, int32_t cursor, bool reused, const PLAYER_STAT_RECORD& record) {
-  FILE* f = os_fopen(history_->path(), "rb");
-  if (!f) return reload_history();
   constexpr std::size_t element = sizeof(CAREER_ENTRY) + 4;
   const std::size_t held = history_bytes_.size();
-  bool ok = std::fseek(f, 0, SEEK_END) == 0;
-  const long end = ok ? std::ftell(f) : -1;
-  ok = ok && end >= 0 && static_cast<std::size_t>(end) >= held;
+  const int64_t end = history_->written_size();
+  if (end < 0) return reload_history();
+  bool ok = static_cast<std::size_t>(end) >= held;
   if (ok) {
     history_bytes_.resize(static_cast<std::size_t>(end));
-    ok = std::fseek(f, static_cast<long>(held), SEEK_SET) == 0 &&
-         std::fread(history_bytes_.data() + held, 1, history_bytes_.size() - held, f) == history_bytes_.size() - held;
+    ok = history_->read_written(static_cast<int64_t>(held), history_bytes_.data() + held, history_bytes_.size() - held);
     for (const int32_t at : {first, cursor})
       if (ok && at >= 0 && static_cast<std::size_t>(at) + element <= held)
-        ok = std::fseek(f, at, SEEK_SET) == 0 && std::fread(history_bytes_.data() + at, 1, element, f) == element;
+        ok = history_->read_written(at, history_bytes_.data() + at, element);
     // The reused elements lie along the chain; a longer walk than the file holds is a loop.
     int64_t at = record.chain_first;
     for (std::size_t walked = 0; ok && reused && at >= 0 && walked <= history_bytes_.size() / element; ++walked) {
       if (static_cast<std::size_t>(at) + element > history_bytes_.size()) break;
-      ok = std::fseek(f, static_cast<long>(at), SEEK_SET) == 0 &&
-           std::fread(history_bytes_.data() + at, 1, element, f) == element;
+      ok = history_->read_written(at, history_bytes_.data() + at, element);
       if (at == record.chain_cursor) break;
       int32_t next = -1;
       std::memcpy(&next, history_bytes_.data() + at + sizeof(CAREER_ENTRY), 4);
       at = next;
     }
   }
-  std::fclose(f);
   if (!ok) reload_history();
 }
 

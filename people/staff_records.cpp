@@ -295,19 +295,17 @@ void STAFF_RECORDS::MIRROR::reload(const FILE_LLIST& file) {
   }
 }
 
-// The two elements an add may have written: the one it wrote and the one that links to it.
-void STAFF_RECORDS::MIRROR::refresh(const FILE_LLIST& file, int32_t a, int32_t b) {
+// The two elements an add may have written: the one it wrote and the one that links to it,
+// read back at once from the file the add wrote.
+void STAFF_RECORDS::MIRROR::refresh(FILE_LLIST& file, int32_t a, int32_t b) {
   const std::size_t element = static_cast<std::size_t>(file.record_size()) + 4;
-  FILE* f = os_fopen(file.path(), "rb");
-  if (!f) return reload(file);
-  bool ok = true;
+  bool ok = a >= 0 || b >= 0 || file.written_size() >= 0;
   for (const int32_t at : {a, b}) {
     if (at < 0) continue;
     const std::size_t end = static_cast<std::size_t>(at) + element;
     if (bytes.size() < end) bytes.resize(end);
-    ok = ok && std::fseek(f, at, SEEK_SET) == 0 && std::fread(bytes.data() + at, 1, element, f) == element;
+    ok = ok && file.read_written(at, bytes.data() + at, element);
   }
-  std::fclose(f);
   if (!ok) reload(file);
 }
 

@@ -230,7 +230,7 @@ class STAFF_RECORDS {
   struct MIRROR {
     std::vector<uint8_t> bytes;
     void reload(const FILE_LLIST& file);
-    void refresh(const FILE_LLIST& file, int32_t a, int32_t b);
+    void refresh(FILE_LLIST& file, int32_t a, int32_t b);
     LLIST* chain(const FILE_LLIST& file, int32_t first, int32_t cursor) const;
   };
   MIRROR person_mirror_, club_mirror_;

@@ -17,61 +17,22 @@ constexpr int64_t MAX_OFFSET = INT32_MAX;
 
 constexpr const char* kCannotAppend = "FILE_LLIST::add_node() : Cannot append to file";
 constexpr const char* kCannotWriteRecord = "FILE_LLIST::add_node() : Cannot write record";
-constexpr const char* kCannotWriteNext = "FILE_LLIST::add_node() : Cannot write next offset";
 constexpr const char* kCannotOpen = "FILE_LLIST::add_node() : Cannot open file";
 constexpr const char* kCannotSeekFirst = "FILE_LLIST::add_node() : Cannot seek to first node";
 constexpr const char* kCannotWriteData = "FILE_LLIST::add_node() : Cannot write data";
 constexpr const char* kCannotSeekLast = "FILE_LLIST::add_node() : Cannot seek to last offset";
 constexpr const char* kNoReadNext = "FILE_LLIST::add_node() : Could not read next offset";
-constexpr const char* kNoSeekNext = "FILE_LLIST::add_node() : Could not seek to next record";
 constexpr const char* kNoWriteData = "FILE_LLIST::add_node() : Could not write data";
-constexpr const char* kNoWriteNext = "FILE_LLIST::add_node() : Could not write next offset";
 constexpr const char* kNoWriteLink = "FILE_LLIST::add_node() : Could not write offset of new record";
 constexpr const char* kNoMemory = "FILE_LLIST::get_nodes() : Could not allocate memory";
 constexpr const char* kNoOpen = "FILE_LLIST::get_nodes() : Could not open file";
 constexpr const char* kNoRead = "FILE_LLIST::get_nodes() : Could not read data";
 
-// A write failure: the open files (this one included) are listed, then the worded box,
-// then the file is closed.
-int write_failure(FILE* file, int line, const char* debug, FailureKind kind = FailureKind::disk_space) {
+// A failure to open the file: the open files are listed, then the worded box.
+int open_failure(int line, const char* debug, FailureKind kind) {
   report_open_files();
   report_failure("file_llist", line, debug, kind);
-  if (file) tracked_fclose(file);
   return 0;
-}
-
-bool seek_to(FILE* f, int64_t offset) { return offset >= 0 && ::fseeko(f, static_cast<off_t>(offset), SEEK_SET) == 0; }
-
-int64_t end_of(FILE* f) {
-  if (::fseeko(f, 0, SEEK_END) != 0) return -1;
-  return static_cast<int64_t>(::ftello(f));
-}
-
-bool write_offset(FILE* f, int32_t value) {
-  const auto v = static_cast<uint32_t>(value);
-  const unsigned char b[4] = {static_cast<unsigned char>(v), static_cast<unsigned char>(v >> 8),
-                              static_cast<unsigned char>(v >> 16), static_cast<unsigned char>(v >> 24)};
-  return std::fwrite(b, 1, 4, f) == 4;
-}
-
-// The adds read and write the open file by position on its descriptor: the stream never
-// buffers, so a seek costs no call and no read of a block the add does not need.
-bool put_at(FILE* f, int64_t offset, const void* data, std::size_t size) {
-  const auto* bytes = static_cast<const unsigned char*>(data);
-  return move_whole(size, [&](std::size_t done) {
-    return ::pwrite(fileno(f), bytes + done, size - done, static_cast<off_t>(offset + static_cast<int64_t>(done)));
-  });
-}
-
-// Appends to a file opened for appending, which writes at its end whatever the position.
-bool append(FILE* f, const void* data, std::size_t size) {
-  const auto* bytes = static_cast<const unsigned char*>(data);
-  return move_whole(size, [&](std::size_t done) { return ::write(fileno(f), bytes + done, size - done); });
-}
-
-int64_t size_at(FILE* f) {
-  struct stat st {};
-  return ::fstat(fileno(f), &st) == 0 ? static_cast<int64_t>(st.st_size) : -1;
 }
 
 unsigned char* put_offset(unsigned char* b, int32_t value) {
@@ -88,10 +49,22 @@ bool write_offset_at(FILE* f, int64_t at, int32_t value) {
 
 bool read_offset_at(FILE* f, int64_t at, int32_t& value) {
   unsigned char b[4];
-  if (at < 0 || !move_whole(4, [&](std::size_t done) {
-        return ::pread(fileno(f), b + done, 4 - done, static_cast<off_t>(at + static_cast<int64_t>(done)));
-      }))
-    return false;
+  if (!get_at(f, at, b, 4)) return false;
+  value = static_cast<int32_t>(uint32_t{b[0]} | uint32_t{b[1]} << 8 | uint32_t{b[2]} << 16 | uint32_t{b[3]} << 24);
+  return true;
+}
+
+// The chain reads walk a stream of their own.
+bool seek_to(FILE* f, int64_t offset) { return offset >= 0 && ::fseeko(f, static_cast<off_t>(offset), SEEK_SET) == 0; }
+
+int64_t end_of(FILE* f) {
+  if (::fseeko(f, 0, SEEK_END) != 0) return -1;
+  return static_cast<int64_t>(::ftello(f));
+}
+
+bool read_offset(FILE* f, int32_t& value) {
+  unsigned char b[4];
+  if (std::fread(b, 1, 4, f) != 4) return false;
   value = static_cast<int32_t>(uint32_t{b[0]} | uint32_t{b[1]} << 8 | uint32_t{b[2]} << 16 | uint32_t{b[3]} << 24);
   return true;
 }
@@ -116,13 +89,6 @@ class ELEMENT {
   std::size_t size_;
   unsigned char* bytes_;
 };
-
-bool read_offset(FILE* f, int32_t& value) {
-  unsigned char b[4];
-  if (std::fread(b, 1, 4, f) != 4) return false;
-  value = static_cast<int32_t>(uint32_t{b[0]} | uint32_t{b[1]} << 8 | uint32_t{b[2]} << 16 | uint32_t{b[3]} << 24);
-  return true;
-}
 
 }  // namespace
 
@@ -157,143 +123,184 @@ FILE_LLIST::FILE_LLIST(const char* path, int32_t record_size) : path_(nullptr), 
   std::memcpy(path_, path, len + 1);
 }
 
-FILE_LLIST::~FILE_LLIST() { delete[] path_; }
+FILE_LLIST::~FILE_LLIST() {
+  release();
+  delete[] path_;
+}
+
+int FILE_LLIST::write_failure(int line, const char* debug, FailureKind kind) {
+  report_open_files();
+  char shown[GAME_PATH_SIZE];
+  std::snprintf(shown, sizeof shown, "%s", path_);
+  report_failure("utils", 6846, shown);
+  report_failure("file_llist", line, debug, kind);
+  release();
+  return 0;
+}
+
+bool FILE_LLIST::read_at(int64_t offset, void* out, std::size_t size) {
+  int64_t length = 0;
+  FILE* f = held_.open(path_, false, &length);
+  return f && (size == 0 || out) && get_at(f, offset, out, size);
+}
+
+int64_t FILE_LLIST::size() {
+  int64_t length = -1;
+  return held_.open(path_, false, &length) ? length : -1;
+}
+
+bool FILE_LLIST::read_written(int64_t offset, void* out, std::size_t size) {
+  FILE* f = checked_ ? held_.current() : nullptr;
+  if (!f) return read_at(offset, out, size);
+  return (size == 0 || out) && get_at(f, offset, out, size);
+}
+
+int64_t FILE_LLIST::written_size() {
+  FILE* f = checked_ ? held_.current() : nullptr;
+  struct stat st {};
+  if (!f || ::fstat(fileno(f), &st) != 0) return size();
+  return static_cast<int64_t>(st.st_size);
+}
 
 void FILE_LLIST::rewind_chain(int32_t& /*first*/, int32_t& cursor) { cursor = NONE; }
 
 int FILE_LLIST::add_node(int32_t& first, int32_t& cursor, const void* record) {
+  checked_ = false;
   if (!record) return 0;
   const std::size_t rs = static_cast<std::size_t>(record_size_);
   const int64_t element = record_size_ + 4;
   // Offsets and lengths from the file are checked against its size before use.
   auto holds = [&](int64_t size, int64_t offset) { return offset >= 0 && offset + element <= size; };
   ELEMENT whole(rs);
+  constexpr FailureKind space = FailureKind::disk_space;
 
+  int64_t size = -1;
   if (first == NONE && cursor == NONE) {
-    FILE* f = tracked_fopen(path_, "ab");
-    if (!f) return write_failure(nullptr, 88, kCannotAppend, FailureKind::disk_io);
-    const int64_t e = size_at(f);
+    FILE* f = held(true, &size);
+    if (!f) return open_failure(88, kCannotAppend, FailureKind::disk_io);
+    const int64_t e = size;
     const unsigned char* bytes = whole.of(record, NONE);
-    if (!bytes) return write_failure(f, 101, kCannotWriteRecord, FailureKind::memory);
-    if (e < 0 || e + element > MAX_OFFSET || !append(f, bytes, whole.size())) return write_failure(f, 101, kCannotWriteRecord);
-    tracked_fclose(f);
+    if (!bytes) return write_failure(101, kCannotWriteRecord, FailureKind::memory);
+    if (e < 0 || e + element > MAX_OFFSET || !put_at(f, e, bytes, whole.size()))
+      return write_failure(101, kCannotWriteRecord, space);
     first = cursor = static_cast<int32_t>(e);
     return 1;
   }
 
+  FILE* f = held(false, &size);
   if (cursor == NONE) {
-    FILE* f = tracked_fopen(path_, "r+b");
-    if (!f) return write_failure(nullptr, 127, kCannotOpen);
-    if (!holds(size_at(f), first)) return write_failure(f, 134, kCannotSeekFirst);
-    if (!put_at(f, first, record, rs)) return write_failure(f, 142, kCannotWriteData);
-    tracked_fclose(f);
+    if (!f) return open_failure(127, kCannotOpen, space);
+    if (!holds(size, first)) return write_failure(134, kCannotSeekFirst, space);
+    if (!put_at(f, first, record, rs)) return write_failure(142, kCannotWriteData, space);
     cursor = first;
     return 1;
   }
 
-  FILE* f = tracked_fopen(path_, "r+b");
-  if (!f) return write_failure(nullptr, 161, kCannotOpen);
-  const int64_t size = size_at(f);
-  if (!holds(size, cursor)) return write_failure(f, 168, kCannotSeekLast);
+  if (!f) return open_failure(161, kCannotOpen, space);
+  if (!holds(size, cursor)) return write_failure(168, kCannotSeekLast, space);
   int32_t next = NONE;
   if (!read_offset_at(f, cursor + static_cast<int64_t>(rs), next) || (next != NONE && !holds(size, next)))
-    return write_failure(f, 177, kNoReadNext, FailureKind::disk_io);
+    return write_failure(177, kNoReadNext, FailureKind::disk_io);
   if (next == NONE) {
     const int64_t e = size;
     const unsigned char* bytes = whole.of(record, NONE);
-    if (!bytes) return write_failure(f, 219, kNoWriteData, FailureKind::memory);
-    if (e + element > MAX_OFFSET || !put_at(f, e, bytes, whole.size())) return write_failure(f, 219, kNoWriteData);
+    if (!bytes) return write_failure(219, kNoWriteData, FailureKind::memory);
+    if (e + element > MAX_OFFSET || !put_at(f, e, bytes, whole.size())) return write_failure(219, kNoWriteData, space);
     if (!write_offset_at(f, cursor + static_cast<int64_t>(rs), static_cast<int32_t>(e)))
-      return write_failure(f, 236, kNoWriteLink);
-    tracked_fclose(f);
+      return write_failure(236, kNoWriteLink, space);
     cursor = static_cast<int32_t>(e);
     return 1;
   }
   // The replaced element keeps its own next offset: the chain runs on through the old
   // elements, which a later add reuses.
-  if (!put_at(f, next, record, rs)) return write_failure(f, 196, kNoWriteData);
-  tracked_fclose(f);
+  if (!put_at(f, next, record, rs)) return write_failure(196, kNoWriteData, space);
   cursor = next;
   return 1;
 }
 
 int FILE_LLIST::add_node(int32_t& first, int32_t& cursor, LLIST& list) {
+  checked_ = false;
   if (!list.first) return 1;
   const std::size_t rs = static_cast<std::size_t>(record_size_);
   const int64_t element = record_size_ + 4;
+  constexpr FailureKind space = FailureKind::disk_space;
 
   FILE_LLIST_RECORD records(record_size_);
 
+  int64_t size = -1;
   if (first == NONE && cursor == NONE) {
-    FILE* f = tracked_fopen(path_, "ab");
-    if (!f) return write_failure(nullptr, 306, kCannotAppend);
-    int64_t pos = end_of(f);
-    if (pos < 0) return write_failure(f, 326, kCannotWriteRecord);
-    const int64_t chain_first = pos;
-    int64_t last = pos;
+    FILE* f = held(true, &size);
+    if (!f) return open_failure(306, kCannotAppend, space);
+    if (size < 0) return write_failure(326, kCannotWriteRecord, space);
+    // The new chain's elements lie back to back at the end, written in one call.
+    std::size_t count = 0;
+    for (const LLIST_NODE* node = list.first; node; node = node->next) ++count;
+    const std::size_t bytes = count * static_cast<std::size_t>(element);
+    if (size + static_cast<int64_t>(bytes) > MAX_OFFSET) return write_failure(326, kCannotWriteRecord, space);
+    unsigned char* block = new (std::nothrow) unsigned char[bytes];
+    if (!block) return write_failure(326, kCannotWriteRecord, FailureKind::memory);
+    int64_t pos = size, last = size;
+    unsigned char* at = block;
     for (LLIST_NODE* node = list.first; node; node = node->next) {
       const void* record = records.of(node);
-      if (!record) return write_failure(f, 326, kCannotWriteRecord, FailureKind::memory);
-      if (pos + element > MAX_OFFSET || std::fwrite(record, 1, rs, f) != rs)
-        return write_failure(f, 326, kCannotWriteRecord);
-      const int64_t following = pos + element;
-      if (!write_offset(f, node->next ? static_cast<int32_t>(following) : NONE))
-        return write_failure(f, 349, kCannotWriteNext);
+      if (!record) {
+        delete[] block;
+        return write_failure(326, kCannotWriteRecord, FailureKind::memory);
+      }
+      std::memcpy(at, record, rs);
+      put_offset(at + rs, node->next ? static_cast<int32_t>(pos + element) : NONE);
       last = pos;
-      pos = following;
+      pos += element;
+      at += element;
     }
-    if (std::fflush(f) != 0) return write_failure(f, 349, kCannotWriteNext);
-    tracked_fclose(f);
+    const bool written = put_at(f, size, block, bytes);
+    delete[] block;
+    if (!written) return write_failure(326, kCannotWriteRecord, space);
     // The chain exists only once every element of it is on disk.
-    first = static_cast<int32_t>(chain_first);
+    first = static_cast<int32_t>(size);
     cursor = static_cast<int32_t>(last);
     return 1;
   }
 
-  FILE* f = tracked_fopen(path_, "r+b");
+  FILE* f = held(false, &size);
   if (cursor == NONE) {
-    if (!f) return write_failure(nullptr, 367, kCannotOpen);
-    const int64_t size = end_of(f);
-    if (first < 0 || first + element > size || !seek_to(f, first)) return write_failure(f, 374, kCannotSeekFirst);
+    if (!f) return open_failure(367, kCannotOpen, space);
+    if (first < 0 || first + element > size) return write_failure(374, kCannotSeekFirst, space);
     const void* record = records.of(list.first);
-    if (!record || std::fwrite(record, 1, rs, f) != rs || std::fflush(f) != 0)
-      return write_failure(f, 385, kCannotWriteData);
+    if (!record || !put_at(f, first, record, rs)) return write_failure(385, kCannotWriteData, space);
     cursor = first;
     list.remove_node(list.first);
   } else if (!f) {
-    return write_failure(nullptr, 409, kCannotOpen);
+    return open_failure(409, kCannotOpen, space);
   }
-  if (!write_list_tail(f, cursor, list, records)) return 0;
-  tracked_fclose(f);
-  return 1;
+  return write_list_tail(f, size, cursor, list, records);
 }
 
 // The rest of a list add into a chain with a cursor. Once a record replaces an old
 // element, that element's next becomes -1, so the old tail is cut off and every later
 // record of the call is appended.
-int FILE_LLIST::write_list_tail(FILE* f, int32_t& cursor, LLIST& list, FILE_LLIST_RECORD& records) {
+int FILE_LLIST::write_list_tail(FILE* f, int64_t size, int32_t& cursor, LLIST& list, FILE_LLIST_RECORD& records) {
   const std::size_t rs = static_cast<std::size_t>(record_size_);
   const int64_t element = record_size_ + 4;
+  constexpr FailureKind space = FailureKind::disk_space;
+  ELEMENT whole(rs);
   for (LLIST_NODE* node = list.first; node; node = node->next) {
     const void* record = records.of(node);
-    if (!record) return write_failure(f, 447, kNoWriteData, FailureKind::memory);
-    const int64_t size = end_of(f);
-    if (cursor < 0 || cursor + element > size || !seek_to(f, cursor + rs)) return write_failure(f, 419, kCannotSeekLast);
+    const unsigned char* bytes = record ? whole.of(record, NONE) : nullptr;
+    if (!bytes) return write_failure(447, kNoWriteData, FailureKind::memory);
+    if (cursor < 0 || cursor + element > size) return write_failure(419, kCannotSeekLast, space);
     int32_t next = NONE;
-    if (!read_offset(f, next) || (next != NONE && (next < 0 || next + element > size)))
-      return write_failure(f, 428, kNoReadNext, FailureKind::disk_io);
+    if (!read_offset_at(f, cursor + static_cast<int64_t>(rs), next) || (next != NONE && (next < 0 || next + element > size)))
+      return write_failure(428, kNoReadNext, FailureKind::disk_io);
     if (next == NONE) {
       const int64_t e = size;
-      if (e + element > MAX_OFFSET || !seek_to(f, e) || std::fwrite(record, 1, rs, f) != rs)
-        return write_failure(f, 476, kNoWriteData);
-      if (!write_offset(f, NONE)) return write_failure(f, 483, kNoWriteNext);
-      if (!seek_to(f, cursor + rs) || !write_offset(f, static_cast<int32_t>(e)) || std::fflush(f) != 0)
-        return write_failure(f, 493, kNoWriteLink);
+      if (e + element > MAX_OFFSET || !put_at(f, e, bytes, whole.size())) return write_failure(476, kNoWriteData, space);
+      size += element;
+      if (!write_offset_at(f, cursor + static_cast<int64_t>(rs), static_cast<int32_t>(e)))
+        return write_failure(493, kNoWriteLink, space);
       cursor = static_cast<int32_t>(e);
     } else {
-      if (!seek_to(f, next)) return write_failure(f, 439, kNoSeekNext);
-      if (std::fwrite(record, 1, rs, f) != rs) return write_failure(f, 447, kNoWriteData);
-      if (!write_offset(f, NONE) || std::fflush(f) != 0) return write_failure(f, 459, kNoWriteNext);
+      if (!put_at(f, next, bytes, whole.size())) return write_failure(447, kNoWriteData, space);
       cursor = next;
     }
   }

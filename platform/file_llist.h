@@ -4,12 +4,15 @@
 // (-1 while the chain does not exist) and cursor, the element written last (-1 for no
 // chain, or for a rewound chain whose next write replaces its first element).
 #pragma once
+#include <cstddef>
 #include <cstdint>
 #include <cstdio>
 
+#include "platform/held_file.h"
 #include "platform/llist.h"
 
 class FILE_LLIST_RECORD;
+enum class FailureKind;
 
 class FILE_LLIST {
  public:
@@ -31,12 +34,37 @@ class FILE_LLIST {
   // clear and delete); null when rewound or never written, or after a reported failure.
   LLIST* get_nodes(int32_t first, int32_t cursor);
 
+  // Reads size bytes at the offset through the held file (an owner's copy of what an add
+  // wrote); false when the file cannot be had or not every byte comes.
+  bool read_at(int64_t offset, void* out, std::size_t size);
+  // The file's length in bytes, -1 when it cannot be had.
+  int64_t size();
+  // The same through the file the last add wrote, without asking the path again: for an
+  // owner's read-back straight after its add (after a failed add, as above).
+  bool read_written(int64_t offset, void* out, std::size_t size);
+  int64_t written_size();
+  // Closes the held file; the next add or read opens the path again.
+  void release() { held_.release(); }
+
   const char* path() const { return path_; }
   int32_t record_size() const { return record_size_; }
 
  private:
-  int write_list_tail(FILE* file, int32_t& cursor, LLIST& list, FILE_LLIST_RECORD& records);
+  // The file, opened once and held while the path still names it, so a file removed or
+  // replaced (a new game, a loaded save) is opened afresh; create makes a missing file,
+  // size gives its length.
+  FILE* held(bool create, int64_t* size) {
+    FILE* f = held_.open(path_, create, size);
+    checked_ = f != nullptr;
+    return f;
+  }
+  // A write failure with the file held: the open files and this one are listed, then the
+  // worded box, and the file is let go.
+  int write_failure(int line, const char* debug, FailureKind kind);
+  int write_list_tail(FILE* file, int64_t size, int32_t& cursor, LLIST& list, FILE_LLIST_RECORD& records);
 
   char* path_;
   int32_t record_size_;
+  HELD_FILE held_;
+  bool checked_ = false;  // the held file was checked against the path since the last add began
 };

@@ -230,6 +230,55 @@ TEST_F(FileLlistTest, WriteFailuresListOpenFilesAndKeepOffsets) {
   EXPECT_NE(boxes.texts()[1].find("file_llist.cpp 306 "), std::string::npos);
 }
 
+// The file stays open between adds; one removed or replaced under it is opened afresh,
+// and a reader of the path finds every record an add has written.
+TEST_F(FileLlistTest, RemovedOrReplacedFileIsOpenedAfresh) {
+  int32_t first = -1, cursor = -1;
+  for (int v : {1, 2}) add(first, cursor, v);
+  EXPECT_EQ(next_of(0), kElement);
+  EXPECT_EQ(size(), 2u * kElement);
+
+  // Replaced by a copy (as a loaded save brings it back): the adds go on in the copy.
+  const std::string copy = dir.file("copy.dat");
+  fs::copy_file(path, copy);
+  fs::rename(copy, path);
+  add(first, cursor, 3);
+  EXPECT_EQ(content(first, cursor), (std::vector<int>{1, 2, 3}));
+  EXPECT_EQ(size(), 3u * kElement);
+  EXPECT_EQ(file.size(), int64_t{3} * kElement);
+
+  // Removed (a new game): a chain into it fails, a new chain makes the file again.
+  fs::remove(path);
+  {
+    BoxRecorder boxes;
+    Record r{4, 0};
+    EXPECT_EQ(file.add_node(first, cursor, &r), 0);
+    EXPECT_EQ(boxes.count(), 1u);
+  }
+  EXPECT_EQ(cursor, 2 * kElement);
+  EXPECT_EQ(file.size(), -1);
+  int32_t f2 = -1, c2 = -1;
+  add(f2, c2, 5);
+  add_list(f2, c2, {6, 7});
+  EXPECT_EQ(f2, 0);
+  EXPECT_EQ(content(f2, c2), (std::vector<int>{5, 6, 7}));
+  Record back{};
+  ASSERT_TRUE(file.read_at(2 * kElement, &back, sizeof back));
+  EXPECT_EQ(back.value, 7);
+  EXPECT_FALSE(file.read_at(3 * kElement, &back, sizeof back));
+  // Read back straight after an add, from the file it wrote.
+  add(f2, c2, 8);
+  ASSERT_TRUE(file.read_written(3 * kElement, &back, sizeof back));
+  EXPECT_EQ(back.value, 8);
+  EXPECT_EQ(file.written_size(), int64_t{4} * kElement);
+  // An add that wrote nothing checked nothing: the read-back asks the path again.
+  fs::remove(path);
+  add_list(f2, c2, {});
+  EXPECT_FALSE(file.read_written(0, &back, sizeof back));
+  EXPECT_EQ(file.written_size(), -1);
+  EXPECT_EQ(open_files.count, 0);
+}
+
 TEST(FileLlist, BadRecordSizeIsFatal) {
   EXPECT_EXIT(
       {
