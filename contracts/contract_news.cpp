@@ -228,7 +228,7 @@ int CONTRACT_MANAGER::format_offer_answer_news(const NEWS_ITEM* item, int part, 
   const int years = years_of(days);
   const int32_t wage = item->get_param(22);
   const int64_t value = contract_value(item->get_param(23), wage, days);
-  const bool big = (variant + 1) * int64_t{1000000} < value;
+  const bool big = (int64_t{variant} + 1) * 1000000 < value;
   const std::string until = date_text(item->get_param(6), item->get_param(7));
   const std::string cash = money_text(value);
   text->clear();
