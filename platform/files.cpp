@@ -245,17 +245,30 @@ int64_t file_size_of(const char* path) {
   return size < 0 ? 0 : size;
 }
 
+bool write_fd_at(int fd, int64_t offset, const void* data, std::size_t size) {
+  if (offset < 0 || (!data && size)) return false;
+  const auto* bytes = static_cast<const char*>(data);
+  return move_whole(size, [&](std::size_t done) {
+    return ::pwrite(fd, bytes + done, size - done, static_cast<off_t>(offset + static_cast<int64_t>(done)));
+  });
+}
+
+bool read_fd_at(int fd, int64_t offset, void* out, std::size_t size) {
+  if (offset < 0 || (!out && size)) return false;
+  auto* bytes = static_cast<char*>(out);
+  return move_whole(size, [&](std::size_t done) {
+    return ::pread(fd, bytes + done, size - done, static_cast<off_t>(offset + static_cast<int64_t>(done)));
+  });
+}
+
 namespace {
-// Opens the file and moves the bytes with pread or pwrite; false on an error or at the
-// file's end.
+// Opens the file for one move and closes it; false on an error or at the file's end.
 template <typename MOVE>
-bool move_at(const char* path, int flags, int64_t offset, std::size_t size, MOVE move) {
+bool move_at(const char* path, int flags, int64_t offset, MOVE move) {
   if (!path || offset < 0) return false;
   const int fd = ::open(os_path(path).c_str(), flags | O_CLOEXEC);
   if (fd < 0) return false;
-  const bool moved = move_whole(size, [&](std::size_t done) {
-    return move(fd, done, static_cast<off_t>(offset + static_cast<int64_t>(done)));
-  });
+  const bool moved = move(fd);
   const bool closed = ::close(fd) == 0;
   return moved && closed;
 }
@@ -263,18 +276,12 @@ bool move_at(const char* path, int flags, int64_t offset, std::size_t size, MOVE
 
 bool write_file_at(const char* path, int64_t offset, const void* data, std::size_t size) {
   if (!data && size) return false;
-  const auto* bytes = static_cast<const char*>(data);
-  return move_at(path, O_WRONLY, offset, size, [&](int fd, std::size_t done, off_t at) {
-    return ::pwrite(fd, bytes + done, size - done, at);
-  });
+  return move_at(path, O_WRONLY, offset, [&](int fd) { return write_fd_at(fd, offset, data, size); });
 }
 
 bool read_file_at(const char* path, int64_t offset, void* out, std::size_t size) {
   if (!out && size) return false;
-  auto* bytes = static_cast<char*>(out);
-  return move_at(path, O_RDONLY, offset, size, [&](int fd, std::size_t done, off_t at) {
-    return ::pread(fd, bytes + done, size - done, at);
-  });
+  return move_at(path, O_RDONLY, offset, [&](int fd) { return read_fd_at(fd, offset, out, size); });
 }
 
 int file_exists(const char* path) {

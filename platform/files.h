@@ -77,6 +77,9 @@ int64_t file_size_of(const char* path);
 // not every byte goes (comes).
 bool write_file_at(const char* path, int64_t offset, const void* data, std::size_t size);
 bool read_file_at(const char* path, int64_t offset, void* out, std::size_t size);
+// The same moves on an open descriptor.
+bool write_fd_at(int fd, int64_t offset, const void* data, std::size_t size);
+bool read_fd_at(int fd, int64_t offset, void* out, std::size_t size);
 // Makes step(done) calls (a read or write of the bytes from done on: pread, pwrite, write)
 // until size bytes are moved; an interrupted call is made again. False on an error or at
 // the file's end.

@@ -6,18 +6,10 @@
 #include "platform/files.h"
 
 bool put_at(FILE* f, int64_t offset, const void* data, std::size_t size) {
-  const auto* bytes = static_cast<const unsigned char*>(data);
-  return offset >= 0 && (data || size == 0) && move_whole(size, [&](std::size_t done) {
-           return ::pwrite(fileno(f), bytes + done, size - done, static_cast<off_t>(offset + static_cast<int64_t>(done)));
-         });
+  return write_fd_at(fileno(f), offset, data, size);
 }
 
-bool get_at(FILE* f, int64_t offset, void* out, std::size_t size) {
-  auto* bytes = static_cast<unsigned char*>(out);
-  return offset >= 0 && (out || size == 0) && move_whole(size, [&](std::size_t done) {
-           return ::pread(fileno(f), bytes + done, size - done, static_cast<off_t>(offset + static_cast<int64_t>(done)));
-         });
-}
+bool get_at(FILE* f, int64_t offset, void* out, std::size_t size) { return read_fd_at(fileno(f), offset, out, size); }
 
 void HELD_FILE::release() {
   if (file_) std::fclose(file_);
