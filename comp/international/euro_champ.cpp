@@ -13,6 +13,7 @@
 #include "comp/international/wc_zone.h"
 #include "comp/international/wc_zone_fields.h"
 #include "comp/international/wc_zone_league.h"
+#include "comp/league_stage.h"
 #include "comp/national_shared.h"
 #include "database/database.h"
 #include "database/index_globals.h"

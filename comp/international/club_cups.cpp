@@ -1,0 +1,45 @@
+#include "comp/international/club_cups.h"
+
+#include <algorithm>
+#include <new>
+
+#include "comp/cup.h"
+#include "comp/fixture.h"
+#include "comp/uefa_seeding.h"
+#include "database/database.h"
+
+bool hand_club_into_cup(CUP& cup, CLUB& club, int place, uint8_t entrant_status, int32_t european_comp) {
+  if (!cup.cup_teams || place < 0 || place >= cup.team_count) return false;
+  if (cup.entrant_count >= cup.entrant_capacity) {
+    const int capacity = std::max(8, cup.entrant_capacity * 2);
+    if (capacity > INT16_MAX) return false;
+    ENTRANT* grown = new (std::nothrow) ENTRANT[static_cast<std::size_t>(capacity)];
+    if (!grown) return false;
+    for (int i = 0; i < cup.entrant_count; ++i) grown[i] = cup.entrants[i];
+    delete[] cup.entrants;
+    cup.entrants = grown;
+    cup.entrant_capacity = static_cast<int16_t>(capacity);
+  }
+  CUP_TEAM& team = cup.cup_teams[place];
+  team.club = club.id;
+  team.seed = 0;
+  team.status = 0;
+  cup.entrants[cup.entrant_count++] = ENTRANT{club.id, entrant_status, 0};
+  if (european_comp >= 0) club.european_comp = european_comp;
+  return true;
+}
+
+void add_european_match_points(const FIXTURE& fixture) {
+  if (!uefa_seeding || !fixture.is_played()) return;
+  const CLUB* home = fixture.home();
+  const CLUB* away = fixture.away();
+  if (!home || !away) return;
+  const int h = fixture.has_extra_time() ? fixture.home_goals_aet : fixture.home_goals;
+  const int a = fixture.has_extra_time() ? fixture.away_goals_aet : fixture.away_goals;
+  if (h == a) {
+    uefa_seeding->add_points(nation_at(home->nation), 1);
+    uefa_seeding->add_points(nation_at(away->nation), 1);
+  } else {
+    uefa_seeding->add_points(nation_at(h > a ? home->nation : away->nation), 2);
+  }
+}

@@ -1,0 +1,19 @@
+// What the continental club cups do to one another: a club handed on from one cup into a
+// place of another's team list, and the European coefficient points of a played match.
+#pragma once
+#include <cstdint>
+
+class CUP;
+struct CLUB;
+struct FIXTURE;
+
+// Writes the club into team-list place `place` of the cup (seed and outcome 0), appends it
+// to the cup's entrant list with the status (growing the list when it is full) and gives
+// the club that cup's competition as its European one (`european_comp`, -1 leaves it).
+// False, changing nothing, for a place outside the team list or a list that cannot grow.
+bool hand_club_into_cup(CUP& cup, CLUB& club, int place, uint8_t entrant_status, int32_t european_comp);
+
+// The European coefficient of a played match: 2 points to the winner's nation, 1 to each
+// on a draw; the goals after extra time count when it was played, a shoot-out is a draw.
+// Nothing without a running seeding or for an unplayed fixture.
+void add_european_match_points(const FIXTURE& fixture);
