@@ -43,3 +43,8 @@ void add_european_match_points(const FIXTURE& fixture) {
     uefa_seeding->add_points(nation_at(h > a ? home->nation : away->nation), 2);
   }
 }
+
+int process_european_cup_fixture(CUP& cup, const FIXTURE* fixture, const MATCH_RECORD* match) {
+  if (fixture) add_european_match_points(*fixture);
+  return cup.CUP::process_fixture(fixture, match);
+}

@@ -6,6 +6,7 @@
 class CUP;
 struct CLUB;
 struct FIXTURE;
+struct MATCH_RECORD;
 
 // Writes the club into team-list place `place` of the cup (seed and outcome 0), appends it
 // to the cup's entrant list with the status (growing the list when it is full) and gives
@@ -17,3 +18,7 @@ bool hand_club_into_cup(CUP& cup, CLUB& club, int place, uint8_t entrant_status,
 // on a draw; the goals after extra time count when it was played, a shoot-out is a draw.
 // Nothing without a running seeding or for an unplayed fixture.
 void add_european_match_points(const FIXTURE& fixture);
+
+// The played-fixture step of the UEFA and Intertoto cups: the match's European points,
+// then the cup settles the tie.
+int process_european_cup_fixture(CUP& cup, const FIXTURE* fixture, const MATCH_RECORD* match);
