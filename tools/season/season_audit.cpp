@@ -263,6 +263,27 @@ void check_clubs(AuditFaults& out) {
   }
 }
 
+// A club's continental competition is -1 or one that runs and holds it: one at a time,
+// cleared when the club leaves. A competition that has not drawn its field yet (a group
+// phase before its selection day) holds nobody, so any club may wait for it.
+void check_continental_places(AuditFaults& out) {
+  for (int32_t c = 0; c < db_club_count - db_nation_club_count; ++c) {
+    const CLUB& club = db_clubs[c];
+    const int32_t comp_id = club.european_comp;
+    if (comp_id < 0 || is_national_or_all_star_team(&club)) continue;
+    const COMP_RECORD* rec = comp_at(comp_id);
+    COMP* comp = comp_object(comp_id);
+    if (!rec || !comp || !continent_at(rec->continent)) {
+      fault(out, "continental_place", club_where(c), printed("competition %d is no running continental one", comp_id));
+      continue;
+    }
+    bool drawn = comp->team_count > 0;
+    for (int32_t i = 0; !drawn && i <= comp->last_stage; ++i) drawn = comp->get_stage(i) != nullptr;
+    if (drawn && !comp->find_team(&club))
+      fault(out, "continental_place", club_where(c), comp_where(comp_id) + " does not hold the club");
+  }
+}
+
 }  // namespace
 
 // Every club and national team has its job record with the four confidences in 1..10000
@@ -1076,6 +1097,7 @@ void audit_world(AuditFaults& out) {
       audit_fixture_day(day, out);
     }
   check_clubs(out);
+  check_continental_places(out);
   check_people(out);
   check_national_teams(out);
   check_retirements(out);
