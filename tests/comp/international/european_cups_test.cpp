@@ -281,6 +281,74 @@ TEST_F(EuropeanCups, AFirstPhaseShortOfClubsIsReportedOnceEndsWithoutAWinnerAndT
   EXPECT_FALSE(cup->is_complete(1, 0));
 }
 
+TEST_F(EuropeanCups, APenaltyShootOutCountsAsADrawForTheCoefficient) {
+  enter_champions();
+  auto* cup = make<EUROPEAN_CUP>(idx::EUROPEAN_CHAMPIONS_CUP);
+  uefa_seeding = new UEFA_SEEDING();
+  const int32_t home = cup->cup_teams[0].club, away = cup->cup_teams[1].club;
+  ASSERT_NE(db_clubs[home].nation, db_clubs[away].nation);
+  auto points = [](int32_t club) {
+    const COEFFICIENT_ENTRY* e = uefa_seeding->entry_of(nation_at(db_clubs[club].nation));
+    return e ? static_cast<int>(e->season_points) : -100;
+  };
+  struct RESULT_CASE {
+    uint8_t home, away, home_aet, away_aet;
+    int home_points, away_points;
+  };
+  const RESULT_CASE cases[] = {{1, 1, 1, 1, 1, 1},                                  // a shoot-out
+                               {1, 1, 2, 1, 2, 0},                                  // won in extra time
+                               {0, 1, FIXTURE_NO_RESULT, FIXTURE_NO_RESULT, 0, 2}}; // lost in ninety minutes
+  for (const RESULT_CASE& c : cases) {
+    const int home_before = points(home), away_before = points(away);
+    FIXTURE f{};
+    f.comp_id = idx::EUROPEAN_CHAMPIONS_CUP;
+    f.home_id = home;
+    f.away_id = away;
+    f.edition_year = cup->year;
+    f.stage = -1;
+    f.round_index = 99;  // no round of the cup: nothing but the points
+    f.home_goals = c.home;
+    f.away_goals = c.away;
+    f.home_goals_aet = c.home_aet;
+    f.away_goals_aet = c.away_aet;
+    f.home_penalties = 4;
+    f.away_penalties = 3;
+    BoxRecorder quiet;
+    cup->process_fixture(&f, nullptr);
+    EXPECT_EQ(points(home) - home_before, c.home_points);
+    EXPECT_EQ(points(away) - away_before, c.away_points);
+  }
+}
+
+// Two clubs of one nation in different pots are partners and go to different halves; a
+// third of that nation lands in a half with one of them, and the separation keeps it out
+// of its group.
+TEST(EuropeanCupDraw, PartnersOfOneNationGoToDifferentHalvesAndGroupsKeepNationsApart) {
+  const std::vector<std::vector<int>> cases = {{0, 8}, {3, 29}, {0, 8, 16}, {7, 15, 31}};
+  for (const std::vector<int>& shared : cases) {
+    for (int seed = 0; seed < 40; ++seed) {
+      std::vector<ECUP_DRAW_CLUB> clubs(32);
+      for (int i = 0; i < 32; ++i) clubs[static_cast<std::size_t>(i)].nation = 100 + i;
+      for (int i : shared) clubs[static_cast<std::size_t>(i)].nation = 1;
+      const std::vector<int> groups = ecup_draw_first_phase(clubs);
+      std::vector<int> per_group(8, 0);
+      for (int g : groups) ++per_group[static_cast<std::size_t>(g)];
+      EXPECT_EQ(per_group, std::vector<int>(8, 4));
+      for (int i = 0; i < 32; ++i)  // one club of each pot per group
+        for (int j = i + 1; j < 32; ++j) {
+          if (i / 8 == j / 8) {
+            EXPECT_NE(groups[static_cast<std::size_t>(i)], groups[static_cast<std::size_t>(j)]);
+          }
+        }
+      const auto group_of = [&](int k) { return groups[static_cast<std::size_t>(shared[static_cast<std::size_t>(k)])]; };
+      EXPECT_NE(group_of(0) / 4, group_of(1) / 4);
+      std::set<int> distinct;
+      for (std::size_t k = 0; k < shared.size(); ++k) distinct.insert(group_of(static_cast<int>(k)));
+      EXPECT_EQ(distinct.size(), shared.size());
+    }
+  }
+}
+
 // ---- The UEFA cup ----
 
 struct UEFA_CASE {
