@@ -305,7 +305,7 @@ void EUROPEAN_CUP::make_stage_slots() {
 }
 
 void EUROPEAN_CUP::stop_edition(int line, const char* why) {
-  if (!edition_stopped()) report_failure(kSource, line, why);
+  if (!edition_stopped() && why) report_failure(kSource, line, why);
   spare_byte = 1;
   finished = 1;
 }
@@ -341,6 +341,10 @@ void EUROPEAN_CUP::next_edition() {
   start_edition();
 }
 
+void EUROPEAN_CUP::save_to_disk(int by_id) {
+  if (rounds && cup_teams && tie_table) CUP::save_to_disk(by_id);
+}
+
 bool EUROPEAN_CUP::is_complete(int with_stages, int flag) {
   if (edition_stopped()) return true;
   return CUP::is_complete(with_stages, flag);
@@ -362,9 +366,13 @@ bool EUROPEAN_CUP::collect_entrants() {
   entrants = new ENTRANT[EUROPEAN_CUP_ENTRANTS];
   entrant_capacity = EUROPEAN_CUP_ENTRANTS;
   entrant_count = 0;
+  std::size_t found = 0;
+  for (const auto& block : blocks) found += block.size();
   for (int b = 0; b < EUROPEAN_CUP_ENTRY_ROUNDS; ++b)
     if (static_cast<int>(blocks[static_cast<std::size_t>(b)].size()) != EUROPEAN_CUP_BLOCK_SIZES[static_cast<std::size_t>(b)]) {
-      stop_edition(__LINE__, "fewer than 71 clubs qualified for the champions cup");
+      // A world without qualified clubs (no European seeding) plays no edition, which is no
+      // fault of the game.
+      stop_edition(__LINE__, found ? "fewer than 71 clubs qualified for the champions cup" : nullptr);
       return false;
     }
   for (int b = 0; b < EUROPEAN_CUP_ENTRY_ROUNDS; ++b)

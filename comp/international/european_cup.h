@@ -73,6 +73,8 @@ class EUROPEAN_CUP final : public CUP {
   void next_edition() override;
   // A stopped edition counts as finished, so that the next season starts the next one.
   bool is_complete(int with_stages, int flag) override;
+  // An edition without its qualifying rounds keeps no file.
+  void save_to_disk(int by_id) override;
   void advance_stage() override;
   void record_winners() override { record_stage_winners(this, EUROPEAN_CUP_KNOCKOUT_STAGE); }
   void place_text(char* text, int capacity, int16_t stage_code, int16_t round_code, int8_t outcome,

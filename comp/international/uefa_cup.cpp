@@ -90,7 +90,7 @@ UEFA_CUP::~UEFA_CUP() {
 }
 
 void UEFA_CUP::stop_edition(int line, const char* why) {
-  report_failure(kSource, line, why);
+  if (why) report_failure(kSource, line, why);
   spare_byte = 1;
   finished = 1;
 }
@@ -148,7 +148,8 @@ bool UEFA_CUP::build_team_list() {
   }
   const int used = p / 2 + UEFA_CUP_QUALIFIED;
   if (static_cast<int>(teams.size()) < used) {
-    stop_edition(__LINE__, "too few clubs qualified for the UEFA cup");
+    // None at all: a world without the European seeding plays no edition.
+    stop_edition(__LINE__, teams.empty() ? nullptr : "too few clubs qualified for the UEFA cup");
     return false;
   }
   std::stable_sort(teams.begin(), teams.begin() + used, uefa_team_less);

@@ -40,6 +40,7 @@ class UEFA_CUP final : public CUP {
   bool is_complete(int with_stages, int flag) override;
   // Before a round's draw, places that nobody will hand in any more get stand-ins.
   bool daily_update(const DATE& date, int flag) override;
+  // An edition without its rounds keeps no file.
   void save_to_disk(int by_id) override;
   int load_own_fields(std::FILE* file) override;
   void save_own_fields(std::FILE* file) override;

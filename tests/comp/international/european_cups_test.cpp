@@ -102,12 +102,14 @@ class EuropeanCups : public FullWorldComps {
 struct BLOCKS_CASE {
   int blocks[4];
   bool plays;
+  std::size_t reports;
 };
 
 TEST_F(EuropeanCups, TheSeasonsBlocksGiveQualifyingRoundsOf18_28And32AndOneClubShortStopsTheEdition) {
   const BLOCKS_CASE cases[] = {
-      {{16, 18, 19, 18}, true}, {{16, 18, 19, 19}, true},  // a club beyond its block is left out
-      {{15, 18, 19, 18}, false}, {{16, 18, 18, 18}, false}, {{16, 18, 19, 17}, false}};
+      {{16, 18, 19, 18}, true, 0},  {{16, 18, 19, 19}, true, 0},  // a club beyond its block is left out
+      {{15, 18, 19, 18}, false, 1}, {{16, 18, 18, 18}, false, 1}, {{16, 18, 19, 17}, false, 1},
+      {{0, 0, 0, 0}, false, 0}};  // a world without the seeding's clubs plays no edition
   for (const BLOCKS_CASE& c : cases) {
     SCOPED_TRACE(::testing::Message() << c.blocks[0] << "/" << c.blocks[1] << "/" << c.blocks[2] << "/" << c.blocks[3]);
     for (int32_t id : european) db_clubs[id].european_comp = -1;
@@ -116,7 +118,7 @@ TEST_F(EuropeanCups, TheSeasonsBlocksGiveQualifyingRoundsOf18_28And32AndOneClubS
     BoxRecorder boxes;
     auto* cup = make<EUROPEAN_CUP>(idx::EUROPEAN_CHAMPIONS_CUP);
     EXPECT_EQ(cup->edition_stopped(), !c.plays);
-    EXPECT_EQ(boxes.count(), c.plays ? 0u : 1u);
+    EXPECT_EQ(boxes.count(), c.reports);
     EXPECT_TRUE(!c.plays || !cup->is_complete(1, 0));
     if (!c.plays) {
       EXPECT_TRUE(cup->is_complete(1, 0));  // the next season starts the next edition
