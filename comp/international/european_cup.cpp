@@ -313,31 +313,17 @@ void EUROPEAN_CUP::stop_edition(int line, const char* why) {
 bool EUROPEAN_CUP::start_edition() {
   if (uefa_seeding) uefa_seeding->update(0);
   if (!collect_entrants() || !build_team_list()) return false;
-  if (setup_edition() != 1 || map_fixture_tree() != 1) {
+  if (!set_up_club_cup_rounds(*this)) {
     stop_edition(__LINE__, "the qualifying rounds could not be set up");
     return false;
   }
-  rank_teams();
   return true;
 }
 
 void EUROPEAN_CUP::next_edition() {
-  CUP::next_edition();
   free_stages();
   make_stage_slots();
-  free_tie_table();
-  delete[] cup_teams;
-  cup_teams = nullptr;
-  team_count = 0;
-  delete[] rounds;
-  rounds = nullptr;
-  round_count = 0;
-  entrant_count = 0;
-  if (stats) stats->start_new_edition(1);
-  ++year;
-  current_round = 0;
-  drawn_rounds = 0;
-  spare_byte = 0;
+  clear_club_cup_for_next_year(*this);
   start_edition();
 }
 
@@ -370,9 +356,10 @@ bool EUROPEAN_CUP::collect_entrants() {
   for (const auto& block : blocks) found += block.size();
   for (int b = 0; b < EUROPEAN_CUP_ENTRY_ROUNDS; ++b)
     if (static_cast<int>(blocks[static_cast<std::size_t>(b)].size()) != EUROPEAN_CUP_BLOCK_SIZES[static_cast<std::size_t>(b)]) {
-      // A world without qualified clubs (no European seeding) plays no edition, which is no
-      // fault of the game.
-      stop_edition(__LINE__, found ? "fewer than 71 clubs qualified for the champions cup" : nullptr);
+      // A world without qualified clubs (no European seeding) or too small for the field
+      // plays no edition, which is no fault of the game.
+      stop_edition(__LINE__, found && world_fills_european_cups() ? "fewer than 71 clubs qualified for the champions cup"
+                                                                  : nullptr);
       return false;
     }
   for (int b = 0; b < EUROPEAN_CUP_ENTRY_ROUNDS; ++b)

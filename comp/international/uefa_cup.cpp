@@ -98,31 +98,15 @@ void UEFA_CUP::stop_edition(int line, const char* why) {
 bool UEFA_CUP::start_edition() {
   if (uefa_seeding) uefa_seeding->update(0);
   if (!build_team_list()) return false;
-  if (setup_edition() != 1 || map_fixture_tree() != 1) {
+  if (!set_up_club_cup_rounds(*this)) {
     stop_edition(__LINE__, "the UEFA cup's rounds could not be set up");
     return false;
   }
-  rank_teams();
   return true;
 }
 
 void UEFA_CUP::next_edition() {
-  CUP::next_edition();
-  free_tie_table();
-  delete[] cup_teams;
-  cup_teams = nullptr;
-  team_count = 0;
-  delete[] rounds;
-  rounds = nullptr;
-  round_count = 0;
-  delete[] entrants;
-  entrants = nullptr;
-  entrant_count = entrant_capacity = 0;
-  if (stats) stats->start_new_edition(1);
-  ++year;
-  current_round = 0;
-  drawn_rounds = 0;
-  spare_byte = 0;
+  clear_club_cup_for_next_year(*this);
   start_edition();
 }
 
@@ -148,8 +132,9 @@ bool UEFA_CUP::build_team_list() {
   }
   const int used = p / 2 + UEFA_CUP_QUALIFIED;
   if (static_cast<int>(teams.size()) < used) {
-    // None at all: a world without the European seeding plays no edition.
-    stop_edition(__LINE__, teams.empty() ? nullptr : "too few clubs qualified for the UEFA cup");
+    // None at all, or a world too small for the field: no edition, and nothing to report.
+    stop_edition(__LINE__, teams.empty() || !world_fills_european_cups() ? nullptr
+                                                                        : "too few clubs qualified for the UEFA cup");
     return false;
   }
   std::stable_sort(teams.begin(), teams.begin() + used, uefa_team_less);
