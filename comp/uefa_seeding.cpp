@@ -436,7 +436,8 @@ void UEFA_SEEDING::select_uefa_cup_entrants() {
         CLUB* winner = group >= 0 ? find_comp_history_club(comp_at(key_nations[group].second_cup), 0) : nullptr;
         enter(winner && !is_taken(winner) ? winner : first_free(), route);
       } else if (group < 0 || !comp_at(key_nations[group].main_cup)) {
-        report_failure(kSource, __LINE__, "No main cup");
+        // A nation whose competitions this game does not run has no cup to report on.
+        if (group >= 0) report_failure(kSource, __LINE__, "No main cup");
         enter(first_free(), route);
       } else {
         // The domestic cup's place: its winner, its runner-up, or the stored semi-finalists.

@@ -147,6 +147,8 @@
 #include "comp/uefa_seeding.h"
 #include "comp/fix_man.h"
 #include "comp/international/euro_champ.h"
+#include "comp/international/european_cup.h"
+#include "comp/international/uefa_cup.h"
 #include "comp/international/euro_champ_qual.h"
 #include "comp/international/wc_asia_league.h"
 #include "comp/international/wc_african_cup.h"
@@ -1326,6 +1328,9 @@ void register_comp_classes(CompClasses& classes) {
   join<OLYMPICS>(classes, "OLYMPICS");
   join<EURO_CHAMP_QUAL>(classes, "EURO_CHAMP_QUAL");
   join<EURO_CHAMP>(classes, "EURO_CHAMP");
+  // Club competitions
+  join<EUROPEAN_CUP>(classes, "EUROPEAN_CUP");
+  join<UEFA_CUP>(classes, "UEFA_CUP");
 }
 
 uint32_t configured_option_flags() { return game_config ? game_config->flags : 0; }

@@ -3,10 +3,12 @@
 #include <algorithm>
 #include <new>
 
+#include "comp/comp_stats.h"
 #include "comp/cup.h"
 #include "comp/fixture.h"
 #include "comp/uefa_seeding.h"
 #include "database/database.h"
+#include "database/index_globals.h"
 
 bool hand_club_into_cup(CUP& cup, CLUB& club, int place, uint8_t entrant_status, int32_t european_comp) {
   if (!cup.cup_teams || place < 0 || place >= cup.team_count) return false;
@@ -47,4 +49,40 @@ void add_european_match_points(const FIXTURE& fixture) {
 int process_european_cup_fixture(CUP& cup, const FIXTURE* fixture, const MATCH_RECORD* match) {
   if (fixture) add_european_match_points(*fixture);
   return cup.CUP::process_fixture(fixture, match);
+}
+
+void clear_club_cup_for_next_year(CUP& cup) {
+  cup.CUP::next_edition();
+  cup.free_tie_table();
+  delete[] cup.cup_teams;
+  cup.cup_teams = nullptr;
+  cup.team_count = 0;
+  delete[] cup.rounds;
+  cup.rounds = nullptr;
+  cup.round_count = 0;
+  delete[] cup.entrants;
+  cup.entrants = nullptr;
+  cup.entrant_count = cup.entrant_capacity = 0;
+  if (cup.stats) cup.stats->start_new_edition(1);
+  ++cup.year;
+  cup.current_round = 0;
+  cup.drawn_rounds = 0;
+  cup.spare_byte = 0;
+}
+
+bool set_up_club_cup_rounds(CUP& cup) {
+  if (cup.setup_edition() != 1 || cup.map_fixture_tree() != 1) return false;
+  cup.rank_teams();
+  return true;
+}
+
+bool world_fills_european_cups() {
+  // 71 champions-cup, 118 UEFA-cup and 60 Intertoto clubs.
+  constexpr int kFields = 71 + UEFA_CUP_ENTRANTS_MAX + INTERTOTO_ENTRANTS;
+  int clubs = 0;
+  for (int32_t c = 0; c < db_club_count - db_nation_club_count && clubs < kFields; ++c) {
+    const NATION* nation = nation_at(db_clubs[c].nation);
+    clubs += nation && nation->continent == idx::EUROPE;
+  }
+  return clubs >= kFields;
 }

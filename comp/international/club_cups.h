@@ -22,3 +22,15 @@ void add_european_match_points(const FIXTURE& fixture);
 // The played-fixture step of the UEFA and Intertoto cups: the match's European points,
 // then the cup settles the tie.
 int process_european_cup_fixture(CUP& cup, const FIXTURE* fixture, const MATCH_RECORD* match);
+
+// A club cup's edition emptied for the next year: its tie tree, team list, round table and
+// entrants let go, a new statistics edition, the year on by one, the first round current
+// and the stopped mark (the spare byte, which the cup file saves) cleared.
+void clear_club_cup_for_next_year(CUP& cup);
+// The round table of the cup's set-up, its tie tree and the provisional positions; false
+// (nothing reported) when the set-up or the tree fails.
+bool set_up_club_cup_rounds(CUP& cup);
+// Whether the world holds clubs enough in Europe for the European club cups' whole fields
+// (champions cup, UEFA cup and Intertoto cup together). A smaller world cannot fill them,
+// which is no fault of the game: its cups play no edition and say nothing.
+bool world_fills_european_cups();

@@ -17,5 +17,8 @@ uint8_t EURO_RULES::check_player_eligible(const STAFF* person, const FIXTURE* fi
   const int round = fixture->round_code / 10 * 10;
   if (intertoto && round != 150) return RULES::check_player_eligible(person, fixture);
   if (registered_cup && (round == 160 || round == 230)) return ELIGIBLE;
+  // A player generated for this match alone (past the world's people) fills a squad that
+  // has no one to register: he plays.
+  if (person->id >= db_staff_count) return ELIGIBLE;
   return person->european_registration == 2 ? ELIGIBLE : INELIGIBLE_NOT_REGISTERED;
 }
