@@ -7,6 +7,7 @@
 
 #include "comp/cup_file.h"
 #include "comp/international/intertoto_cup.h"
+#include "platform/textutil.h"
 #include "support/boxes.h"
 #include "tests/comp/full_world_comps.h"
 
