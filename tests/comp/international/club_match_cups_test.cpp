@@ -73,7 +73,7 @@ TEST_F(ClubMatchCups, TheSuperCupPairsTheChampionsCupWinnerWithTheSecondCupsWinn
     EXPECT_EQ(team(cup, 0), winner(idx::EUROPEAN_CHAMPIONS_CUP)) << e.year;
     EXPECT_EQ(team(cup, 1), second) << e.year;
     ASSERT_EQ(+cup->round_count, 1);
-    EXPECT_EQ(cup->rounds[0].venue_kind, VENUE_FLAG_MONACO);
+    EXPECT_EQ(+cup->rounds[0].venue_kind, VENUE_FLAG_MONACO);
     EXPECT_EQ(+cup->rounds[0].legs, 1);
     EXPECT_EQ(+cup->rounds[0].match_rules, 0x83);
     EXPECT_EQ(cup->round_match_date(0).get_month(), 7);
@@ -115,7 +115,7 @@ TEST_F(ClubMatchCups, TheWorldClubCupTakesBothChampionsOrTheStrongestClubsAndWai
   ASSERT_TRUE(cup->complete);
   EXPECT_EQ(team(cup, 0), winner(idx::EUROPEAN_CHAMPIONS_CUP));
   EXPECT_EQ(team(cup, 1), winner(idx::SOUTH_AMERICAN_COPA_LIBERTADORES));
-  EXPECT_EQ(cup->rounds[0].venue_kind, VENUE_FLAG_NATIONAL);
+  EXPECT_EQ(+cup->rounds[0].venue_kind, VENUE_FLAG_NATIONAL);
   // 1 December, moved to the nearest Tuesday.
   EXPECT_LE(std::abs(cup->round_match_date(0).days_between(DATE(1, 11, 2000, -1))), 3);
   EXPECT_EQ(+cup->rounds[0].match_rules, CUP_RULE_EXTRA_TIME | CUP_RULE_PENALTIES);
@@ -191,7 +191,7 @@ TEST_F(ConChamp, EightPlacesByNationChosenOnTheFirstDailyChainStepInSingleMatche
   auto* cup = make<CON_CHAMP>(idx::CONCACAF_CHAMPIONS_CUP);
   ASSERT_EQ(+cup->team_count, 8);
   EXPECT_EQ(+cup->cup_teams[0].club, -1);
-  EXPECT_EQ(cup->prize_pot, 2000000);
+  EXPECT_EQ(+cup->prize_pot, 2000000);
   const struct {
     int16_t code, ties;
   } rounds[3] = {{10, 4}, {130, 2}, {150, 1}};
@@ -201,7 +201,7 @@ TEST_F(ConChamp, EightPlacesByNationChosenOnTheFirstDailyChainStepInSingleMatche
     EXPECT_EQ(+cup->rounds[r].tie_count, rounds[r].ties);
     EXPECT_EQ(+cup->rounds[r].legs, 1);
     EXPECT_EQ(+cup->rounds[r].match_rules, CUP_RULE_EXTRA_TIME | CUP_RULE_PENALTIES);
-    EXPECT_EQ(cup->rounds[r].winner_prize, -1);
+    EXPECT_EQ(+cup->rounds[r].winner_prize, -1);
   }
   // The after-matches step chooses nothing; the daily chain does.
   cup->daily_update(current_date, 0);
@@ -212,12 +212,12 @@ TEST_F(ConChamp, EightPlacesByNationChosenOnTheFirstDailyChainStepInSingleMatche
   CLUB* cup_winner = winner(idx::US_OPEN_CUP);
   EXPECT_EQ(team(cup, 0), league_champion == cup_winner ? winner(idx::AMERICAN_MAJOR_LEAGUE, 1) : league_champion);
   EXPECT_EQ(team(cup, 1), cup_winner);
-  for (int p = 2; p < 4; ++p) EXPECT_EQ(team(cup, p)->nation, idx::MEXICO) << p;
-  for (int p = 4; p < 7; ++p) EXPECT_EQ(nation_of(team(cup, p))->zone, 7) << p;
-  EXPECT_EQ(team(cup, 7)->nation, idx::JAMAICA);
+  for (int p = 2; p < 4; ++p) EXPECT_EQ(+team(cup, p)->nation, idx::MEXICO) << p;
+  for (int p = 4; p < 7; ++p) EXPECT_EQ(+nation_of(team(cup, p))->zone, 7) << p;
+  EXPECT_EQ(+team(cup, 7)->nation, idx::JAMAICA);
   // The chosen list stays; the next edition waits for the daily chain again.
   cup->daily_update(current_date, 1);
-  EXPECT_EQ(team(cup, 7)->nation, idx::JAMAICA);
+  EXPECT_EQ(+team(cup, 7)->nation, idx::JAMAICA);
   cup->next_edition();
   EXPECT_EQ(+cup->year, 2001);
   EXPECT_EQ(+cup->cup_teams[0].club, -1);
@@ -235,8 +235,8 @@ TEST_F(ConChamp, ADoubleWinnersPlaceGoesToTheRunnerUpAndAShortPoolIsReported) {
   // Without open cup winners: the league's two strongest.
   forget_history(idx::US_OPEN_CUP);
   ASSERT_TRUE(american_major_league_entrants(pair, "test"));
-  EXPECT_EQ(pair[0]->division, idx::AMERICAN_MAJOR_LEAGUE);
-  EXPECT_EQ(pair[1]->division, idx::AMERICAN_MAJOR_LEAGUE);
+  EXPECT_EQ(+pair[0]->division, idx::AMERICAN_MAJOR_LEAGUE);
+  EXPECT_EQ(+pair[1]->division, idx::AMERICAN_MAJOR_LEAGUE);
   EXPECT_NE(pair[0], pair[1]);
 
   BoxRecorder boxes;

@@ -114,7 +114,7 @@ TEST_F(IntertotoCup, ThreeWinnersGoIntoTheUefaCupOncePerEdition) {
     EXPECT_EQ(+uefa.cup_teams[145 - 27 + k].club, club);
     EXPECT_EQ(+uefa.entrants[k].club, club);
     EXPECT_EQ(+uefa.entrants[k].status, INTERTOTO_UEFA_ENTRANT_STATUS);
-    EXPECT_EQ(db_clubs[club].european_comp, idx::UEFA_CUP);
+    EXPECT_EQ(+db_clubs[club].european_comp, idx::UEFA_CUP);
   }
   EXPECT_EQ(uefa.rankings, 2);
   // Another day changes nothing.
