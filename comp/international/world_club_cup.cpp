@@ -14,9 +14,10 @@ namespace {
 using namespace eng_cal;
 constexpr const char* kWorldClubCupSource = "world_club_cup";
 constexpr int16_t kWorldClubCupRules = CUP_RULE_EXTRA_TIME | CUP_RULE_PENALTIES;
-constexpr int16_t kPlaceReputation = 5000;
 const NAT_CUP_ROW kWorldClubCupRound = {10, OCT, ENG_SAT, 1, DEC, ENG_TUE, EVE, VENUE_FLAG_NATIONAL, 0, 2, 1, 2, 0, 1, 0, 0,
                                         kWorldClubCupRules, 0, 6, 0, 0, 0};
+const CHAMPIONS_PLACE kWorldClubCupPlaces[2] = {{&idx::EUROPE, &idx::EUROPEAN_CHAMPIONS_CUP, 5000},
+                                                {&idx::SOUTH_AMERICA, &idx::SOUTH_AMERICAN_COPA_LIBERTADORES, 5000}};
 }  // namespace
 
 bool cup_has_winner(const CUP& cup) {
@@ -57,30 +58,35 @@ CLUB* continental_champion_place(int32_t continent, int32_t champions_comp, int1
   return champion;
 }
 
-WORLD_CLUB_CUP::WORLD_CLUB_CUP(int16_t year, COMP_RECORD* record)
-    : NAT_CUP(year, record, kWorldClubCupSource, 0, 255, 7, 3) {
+CHAMPIONS_TIE_CUP::CHAMPIONS_TIE_CUP(int16_t year, COMP_RECORD* record, const char* source, uint8_t ruling_body,
+                                     const CHAMPIONS_PLACE (&places)[2], const NAT_CUP_ROW& round, int first_month)
+    : NAT_CUP(year, record, source, 0, ruling_body, 7, 3), places_{places[0], places[1]}, round_(round),
+      first_month_(first_month) {
   ranks_entrants = true;
-  construct();
 }
 
-bool WORLD_CLUB_CUP::choose_entrants() {
-  CLUB* europe = continental_champion_place(idx::EUROPE, idx::EUROPEAN_CHAMPIONS_CUP, kPlaceReputation, year,
-                                            kWorldClubCupSource);
-  CLUB* south_america = continental_champion_place(idx::SOUTH_AMERICA, idx::SOUTH_AMERICAN_COPA_LIBERTADORES,
-                                                   kPlaceReputation, year, kWorldClubCupSource);
-  set_entrants({europe, south_america});
+bool CHAMPIONS_TIE_CUP::choose_entrants() {
+  std::vector<CLUB*> clubs;
+  for (const CHAMPIONS_PLACE& p : places_)
+    clubs.push_back(continental_champion_place(*p.continent, *p.champions_comp, p.above_reputation, year, source));
+  set_entrants(clubs);
   return true;
 }
 
-bool WORLD_CLUB_CUP::is_complete(int with_stages, int flag) {
+bool CHAMPIONS_TIE_CUP::is_complete(int with_stages, int flag) {
   bool lapsed = false;
   if (cup_waits_for_club(*this, &lapsed)) return lapsed;
   return NAT_CUP::is_complete(with_stages, flag);
 }
 
-std::unique_ptr<STAGE_CALENDAR> WORLD_CLUB_CUP::get_calendar(int32_t stage) {
+std::unique_ptr<STAGE_CALENDAR> CHAMPIONS_TIE_CUP::get_calendar(int32_t stage) {
   if (stage != -1) return nullptr;
   auto table = std::make_unique<STAGE_CALENDAR>();
-  table->cup_rounds = nat_cup_rounds(&kWorldClubCupRound, 1, year, JAN);
+  table->cup_rounds = nat_cup_rounds(&round_, 1, year, first_month_);
   return table;
+}
+
+WORLD_CLUB_CUP::WORLD_CLUB_CUP(int16_t year, COMP_RECORD* record)
+    : CHAMPIONS_TIE_CUP(year, record, kWorldClubCupSource, 255, kWorldClubCupPlaces, kWorldClubCupRound, JAN) {
+  construct();
 }
