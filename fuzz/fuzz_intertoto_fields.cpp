@@ -16,11 +16,7 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   load_base_world_for_competitions();
-  static const bool quiet = [] {
-    set_cup_load_failure([](const char*, int, const char*, FailureKind) {});
-    return true;
-  }();
-  (void)quiet;
+  quiet_cup_load_failures();
   std::FILE* f = fmemopen(const_cast<uint8_t*>(data), size, "rb");
   if (!f) return 0;
   // The tiny world qualifies no clubs: the cup is built without an edition, its fields alone.
