@@ -86,7 +86,13 @@ CON_CHAMP::CON_CHAMP(int16_t year, COMP_RECORD* record)
     return;
   }
   parent_stage = -1;
-  await_teams();
+  if (world_has_entrants()) await_teams();
+}
+
+bool CON_CHAMP::world_has_entrants() {
+  return !club_pool([](const CLUB&, const NATION& n) {
+            return (n.zone == kNorthZone || n.zone == kCentralZone) && n.id != idx::MEXICO && n.id != idx::UNITED_STATES;
+          }).empty();
 }
 
 void CON_CHAMP::await_teams() {
@@ -124,7 +130,7 @@ void CON_CHAMP::next_edition() {
   delete[] cup_teams;
   cup_teams = nullptr;
   advance_awaited_year();
-  await_teams();
+  if (world_has_entrants()) await_teams();
 }
 
 void CON_CHAMP::record_winners() {

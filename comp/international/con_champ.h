@@ -20,6 +20,9 @@ class CON_CHAMP final : public NAT_CUP {
   // The first daily-chain step of an edition whose first place is empty chooses the clubs.
   bool daily_update(const DATE& date, int flag) override;
   std::unique_ptr<STAGE_CALENDAR> get_calendar(int32_t stage) override;
+  // A world without clubs of the zone's smaller nations (beyond the United States and
+  // Mexico) plays no edition and says nothing; one with too few is reported.
+  bool world_has_entrants() override;
   void next_edition() override;
   void record_winners() override;
 

@@ -41,6 +41,8 @@ int INTERTOTO_CUP::process_fixture(const FIXTURE* fixture, const MATCH_RECORD* m
   return process_european_cup_fixture(*this, fixture, match);
 }
 
+bool INTERTOTO_CUP::world_has_entrants() { return uefa_seeding != nullptr; }
+
 bool INTERTOTO_CUP::choose_entrants() {
   if (uefa_seeding) uefa_seeding->update(0);
   std::vector<CLUB*> clubs;

@@ -36,6 +36,8 @@ class INTERTOTO_CUP final : public NAT_CUP {
   bool fixture_can_move(const FIXTURE*, int) override { return false; }
   // The 60 clubs the seeding gave the cup, by entry byte; false after a report.
   bool choose_entrants() override;
+  // Without the European seeding no club qualifies: no edition is played, and nothing said.
+  bool world_has_entrants() override;
   std::unique_ptr<STAGE_CALENDAR> get_calendar(int32_t stage) override;
 
   // Once the edition is complete and while the flag is clear: the winners into the UEFA

@@ -248,6 +248,12 @@ TEST_F(ConChamp, ADoubleWinnersPlaceGoesToTheRunnerUpAndAShortPoolIsReported) {
   const std::size_t reported = boxes.count();
   cup->daily_update(current_date, 1);
   EXPECT_EQ(boxes.count(), reported);
+  // A world without the zone's smaller nations' clubs plays no edition and says nothing.
+  for (int32_t c : lent_clubs) db_clubs[c].nation = idx::JAPAN;
+  auto* none = make<CON_CHAMP>(idx::CONCACAF_CHAMPIONS_CUP);
+  none->daily_update(current_date, 1);
+  EXPECT_EQ(boxes.count(), reported);
+  EXPECT_TRUE(none->is_complete(1, 1));
 }
 
 }  // namespace

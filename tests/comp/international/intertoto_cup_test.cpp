@@ -7,6 +7,7 @@
 
 #include "comp/cup_file.h"
 #include "comp/international/intertoto_cup.h"
+#include "comp/uefa_seeding.h"
 #include "platform/textutil.h"
 #include "support/boxes.h"
 #include "tests/comp/full_world_comps.h"
@@ -46,8 +47,13 @@ class IntertotoCup : public FullWorldComps {
     }
     set_cup_load_failure([](const char*, int, const char*, FailureKind) { ++g_load_failures; });
     g_load_failures = 0;
+    // The season's qualification is the one set above.
+    uefa_seeding = new UEFA_SEEDING();
+    uefa_seeding->season_year = 2000;
   }
   void TearDown() override {
+    delete uefa_seeding;
+    uefa_seeding = nullptr;
     set_cup_load_failure(nullptr);
     registry[static_cast<std::size_t>(idx::UEFA_CUP)] = nullptr;
     FullWorldComps::TearDown();
@@ -96,6 +102,13 @@ TEST_F(IntertotoCup, SixtyClubsByEntryByteInFiveRoundsAndTooFewIsAnError) {
   EXPECT_FALSE(short_cup->complete);
   EXPECT_GE(boxes.count(), 1u);
   EXPECT_TRUE(short_cup->is_complete(1, 1));
+  // Without the European seeding nobody qualifies: no edition, and nothing said.
+  boxes.clear();
+  delete uefa_seeding;
+  uefa_seeding = nullptr;
+  auto* unseeded = make<INTERTOTO_CUP>(idx::INTER_TOTO_CUP);
+  EXPECT_FALSE(unseeded->complete);
+  EXPECT_EQ(boxes.count(), 0u);
 }
 
 TEST_F(IntertotoCup, ThreeWinnersGoIntoTheUefaCupOncePerEdition) {
