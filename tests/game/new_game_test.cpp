@@ -167,7 +167,14 @@ TEST_F(NewGameTest, ThePreparationThenTheFortyOneStepsWithTheirProgress) {
   EXPECT_EQ(staff_runtime_count, db_staff_count);
   EXPECT_EQ(club_order.size(), static_cast<std::size_t>(db_club_count));
   EXPECT_NE(running_competitions, nullptr);
-  for (int32_t c = 0; c < db_club_count; ++c) EXPECT_EQ(+db_clubs[c].european_comp, -1) << c;
+  // The European club cups' set-up runs the season's qualification: a club holds none or
+  // one of those cups.
+  for (int32_t c = 0; c < db_club_count; ++c) {
+    const int32_t comp = db_clubs[c].european_comp;
+    EXPECT_TRUE(comp == -1 || comp == idx::EUROPEAN_CHAMPIONS_CUP || comp == idx::UEFA_CUP ||
+                comp == idx::INTER_TOTO_CUP)
+        << c;
+  }
   destroy_game(0);
   for (int i = 0; i < GAME_OBJECT_COUNT; ++i)
     EXPECT_FALSE(game_object_exists(static_cast<GameObject>(i))) << game_object_name(static_cast<GameObject>(i));
