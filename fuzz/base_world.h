@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <string>
 
+#include "comp/cup_file.h"
 #include "comp/key_nation.h"
 #include "database/database.h"
 #include "database/db_files.h"
@@ -51,6 +52,16 @@ inline void load_base_world_for_competitions() {
     return true;
   }();
   (void)loaded;
+}
+
+// A refused cup file takes the cup files' load-failure road, which in a target returns
+// quietly, once installed.
+inline void quiet_cup_load_failures() {
+  static const bool quiet = [] {
+    set_cup_load_failure([](const char*, int, const char*, FailureKind) {});
+    return true;
+  }();
+  (void)quiet;
 }
 
 // Loads the base world and cuts its people and clubs down as a new game does: what a

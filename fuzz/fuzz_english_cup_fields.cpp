@@ -17,11 +17,7 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   load_base_world_for_competitions();
-  static const bool quiet = [] {
-    set_cup_load_failure([](const char*, int, const char*, FailureKind) {});
-    return true;
-  }();
-  (void)quiet;
+  quiet_cup_load_failures();
   if (size < 2) return 0;
   save_version_id = data[0] % 2 ? CURRENT_SAVE_VERSION : -(FA_CUP_CHOICE_VERSION - 1);
   for (int which = 0; which < 2; ++which) {

@@ -101,11 +101,7 @@ const std::vector<uint8_t>& sound_file(const std::string& path) {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::string temp = fuzz_folder() + "/temp";
   load_base_world_for_competitions();
-  static const bool quiet = [] {
-    set_cup_load_failure([](const char*, int, const char*, FailureKind) {});
-    return true;
-  }();
-  (void)quiet;
+  quiet_cup_load_failures();
   if (size < 1 || db_comp_count < 1 || db_club_count < 4) return 0;
   char name[COMP_FILE_NAME_SIZE];
   const std::string path = temp + "/" + make_comp_file_name(name, comp_at(0), 0, "tmp");

@@ -15,11 +15,7 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   load_base_world_for_competitions();
-  static const bool quiet = [] {
-    set_cup_load_failure([](const char*, int, const char*, FailureKind) {});
-    return true;
-  }();
-  (void)quiet;
+  quiet_cup_load_failures();
   if (size < 2) return 0;
   std::FILE* f = fmemopen(const_cast<uint8_t*>(data + 1), size - 1, "rb");
   if (!f) return 0;

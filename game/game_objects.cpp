@@ -156,9 +156,14 @@
 #include "comp/international/african_nations.h"
 #include "comp/international/asia_nations.h"
 #include "comp/international/fifa_confed.h"
+#include "comp/international/con_champ.h"
+#include "comp/international/eur_super_cup.h"
 #include "comp/international/goldcup.h"
+#include "comp/international/inter_amer_cup.h"
+#include "comp/international/intertoto_cup.h"
 #include "comp/international/oceania_nations.h"
 #include "comp/international/olympics.h"
+#include "comp/international/world_club_cup.h"
 #include "database/database.h"
 #include "contracts/awol.h"
 #include "contracts/contract_manager.h"
@@ -1331,6 +1336,11 @@ void register_comp_classes(CompClasses& classes) {
   // Club competitions
   join<EUROPEAN_CUP>(classes, "EUROPEAN_CUP");
   join<UEFA_CUP>(classes, "UEFA_CUP");
+  join<INTERTOTO_CUP>(classes, "INTERTOTO_CUP");
+  join<EUR_SUPER_CUP>(classes, "EUR_SUPER_CUP");
+  join<WORLD_CLUB_CUP>(classes, "WORLD_CLUB_CUP");
+  join<INTER_AMER_CUP>(classes, "INTER_AMER_CUP");
+  join<CON_CHAMP>(classes, "CON_CHAMP");
 }
 
 uint32_t configured_option_flags() { return game_config ? game_config->flags : 0; }

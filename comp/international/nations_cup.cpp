@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "comp/comp_util.h"
 #include "comp/cup.h"
 #include "comp/cup_stage.h"
 #include "comp/cup_texts.h"

@@ -55,7 +55,8 @@ TEST(ShortSeason, TheFirstWeeksSavedAndLoadedPlayOnWithTablesThatAddUp) {
   game.play_until(DATE(27, 7, 2000, -1));
   premier = premier_division();
   ASSERT_TRUE(premier && premier->rows);
-  expect_table_adds_up(*premier, 2);
+  // A club of the summer's European cup may have had its midweek league match put back.
+  expect_table_adds_up(*premier, 1);
   int played_after = 0;
   for (int r = 0; r < premier->team_count; ++r) played_after += premier->rows[r].overall.played;
   EXPECT_GT(played_after, played_at_save) << "the loaded game plays on";

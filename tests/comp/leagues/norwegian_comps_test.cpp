@@ -12,6 +12,7 @@
 #include "comp/leagues/nor_first.h"
 #include "comp/leagues/nor_prm.h"
 #include "database/database.h"
+#include "platform/textutil.h"
 #include "support/boxes.h"
 #include "tests/comp/full_world_comps.h"
 
