@@ -154,9 +154,14 @@
 #include "comp/international/african_nations.h"
 #include "comp/international/asia_nations.h"
 #include "comp/international/fifa_confed.h"
+#include "comp/international/con_merc_cup.h"
+#include "comp/international/conmebol_liber.h"
+#include "comp/international/conmebol_merc.h"
 #include "comp/international/goldcup.h"
 #include "comp/international/oceania_nations.h"
+#include "comp/international/oceania_club_champ.h"
 #include "comp/international/olympics.h"
+#include "comp/international/world_club_champ.h"
 #include "database/database.h"
 #include "contracts/awol.h"
 #include "contracts/contract_manager.h"
@@ -1326,6 +1331,12 @@ void register_comp_classes(CompClasses& classes) {
   join<OLYMPICS>(classes, "OLYMPICS");
   join<EURO_CHAMP_QUAL>(classes, "EURO_CHAMP_QUAL");
   join<EURO_CHAMP>(classes, "EURO_CHAMP");
+  // Club competitions
+  join<WORLD_CLUB_CHAMP>(classes, "WORLD_CLUB_CHAMP");
+  join<CONMEBOL_LIBER>(classes, "CONMEBOL_LIBER");
+  join<CONMEBOL_MERC>(classes, "CONMEBOL_MERC");
+  join<CON_MERC_CUP>(classes, "CON_MERC_CUP");
+  join<OCEANIA_CLUB_CHAMP>(classes, "OCEANIA_CLUB_CHAMP");
 }
 
 uint32_t configured_option_flags() { return game_config ? game_config->flags : 0; }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "comp/comp_util.h"
 #include "comp/cup.h"
 #include "comp/cup_stage.h"
 #include "comp/cup_texts.h"
@@ -213,7 +214,7 @@ bool NATIONS_CUP_LEAGUE::build_groups(const std::vector<std::vector<CLUB*>>& gro
 }
 
 bool NATIONS_CUP_LEAGUE::build_knockout(int32_t slot, const std::vector<CLUB*>& teams, int16_t rounds,
-                                        int8_t stage_weight, const char* source) {
+                                        int8_t stage_weight, const char* source, bool ordered, int32_t pot) {
   last_stage = slot;
   const bool complete = !teams.empty() && std::all_of(teams.begin(), teams.end(), [](CLUB* t) { return t; });
   std::unique_ptr<STAGE_CALENDAR> table = get_calendar(slot);
@@ -225,7 +226,7 @@ bool NATIONS_CUP_LEAGUE::build_knockout(int32_t slot, const std::vector<CLUB*>& 
   }
   auto* stage = new CUP_STAGE(this, static_cast<int16_t>(teams.size()), teams.data(), rounds, record(),
                               table->cup_rounds.data(), year, static_cast<int8_t>(slot), scope, table->stage_code,
-                              stage_weight, true, false, 0, nullptr);
+                              stage_weight, ordered, false, pot, nullptr);
   delete stages[slot];
   stages[slot] = stage;
   stage->advance_round(0);

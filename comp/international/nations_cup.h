@@ -97,7 +97,8 @@ class NATIONS_CUP_LEAGUE : public LEAGUE {
                     int16_t match_rounds, const char* source);
   // The knock-out in stage `slot` with the teams in list order and the stage's calendar,
   // its first round started; the stage counter is set to the slot. False (reported, the slot
-  // left empty so the edition still ends) when a team or the calendar is missing.
+  // left empty so the edition still ends) when a team or the calendar is missing. Without
+  // `ordered` the first round is drawn; `pot` is the stage's prize pot.
   bool build_knockout(int32_t slot, const std::vector<CLUB*>& teams, int16_t rounds, int8_t weight,
-                      const char* source);
+                      const char* source, bool ordered = true, int32_t pot = 0);
 };
