@@ -222,10 +222,9 @@ std::unique_ptr<STAGE_CALENDAR> CLUB_GROUP_CUP::get_calendar(int32_t stage) {
   if (stage >= -1 && stage < knockout_stage()) {
     const int g = stage + 1;
     const int per_round = table_.group_slots ? 2 : 0;
-    return nc_group_calendar(table_.group_rounds, rounds, year + table_.group_year_offset,
-                             static_cast<int16_t>(table_.first_group_code + g),
+    return nc_group_calendar(table_.group_rounds, rounds, year, static_cast<int16_t>(table_.first_group_code + g),
                              table_.group_slots ? table_.group_slots + g * rounds * per_round : nullptr, per_round,
-                             table_.group_slots ? NC_ROUND_VENUE : VENUE_FLAG_HOME);
+                             table_.group_slots ? NC_ROUND_VENUE : VENUE_FLAG_HOME, table_.group_first_month);
   }
   if (stage != knockout_stage() || !table_.knockout) return nullptr;
   auto out = std::make_unique<STAGE_CALENDAR>();

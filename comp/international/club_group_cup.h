@@ -38,7 +38,7 @@ struct CLUB_GROUP_TABLE {
   int16_t step;                 // years between editions
   bool odd_years;               // an even construction year moves on to the next odd one
   int16_t first_group_code;     // group A's stage code; B, C ... follow
-  int8_t group_year_offset;     // the groups are played in the edition year + this
+  int8_t group_first_month;     // earlier months of the groups fall in the next year
   const NAT_ROUND_ROW* group_rounds;
   int8_t group_round_count;
   const NC_MATCH_SLOT* group_slots;  // per group, per round, two; none: the home club's ground

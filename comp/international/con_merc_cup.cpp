@@ -30,7 +30,7 @@ constexpr int kLeaguePlaces = 2;
 
 const CLUB_GROUP_TABLE kTable{
     "con_merc_cup", 4, 4, 2, {TIE_BREAK_GOAL_DIFFERENCE, TIE_BREAK_GOALS_FOR, TIE_BREAK_WINS, 0}, 1, 7, 255, 5, 3,
-    1, AUG, -1, 1, 2000000, 1, false, ROUND_FIRST_NAMED_STAGE, 0, kRounds, 6, nullptr, kKnockout, 2, JAN, false,
+    1, AUG, -1, 1, 2000000, 1, false, ROUND_FIRST_NAMED_STAGE, JAN, kRounds, 6, nullptr, kKnockout, 2, JAN, false,
     kWinners, 4, kExpected, {{1, 5, 9, 13}, {1, 5, 9, 13}, {3, 5, 9, 13}}, ROUND_SEMI_FINAL, 40, 2,
     "{}<%s - Team Name(e.g.Ajax)>{} through to semi finals", record_stage3_winners};
 }  // namespace cmc

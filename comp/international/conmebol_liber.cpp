@@ -31,7 +31,7 @@ const uint8_t kExpected[32] = {1,  2,  3,  3,  5,  5,  5,  5,  9,  9,  9,  9,  9
 
 const CLUB_GROUP_TABLE kTable{
     "conmebol_liber", 8, 8, 2, {TIE_BREAK_GOAL_DIFFERENCE, TIE_BREAK_GOALS_FOR, TIE_BREAK_WINS, 0}, 2, 7, 2, 7, 3,
-    15, JAN, -1, 1, 2000000, 1, false, ROUND_FIRST_NAMED_STAGE, 0, kRounds, 6, nullptr, kKnockout, 4, JAN, false,
+    15, JAN, -1, 1, 2000000, 1, false, ROUND_FIRST_NAMED_STAGE, JAN, kRounds, 6, nullptr, kKnockout, 4, JAN, false,
     kKnockoutPlaces, 16, kExpected, {{17, 17, 17, 25}, {17, 17, 17, 25}, {9, 9, 17, 25}}, 20, 40, 4,
     "{}<%s - Team Name(e.g.Ajax)>{} through to second round", record_stage7_winners};
 }  // namespace lib

@@ -28,7 +28,7 @@ constexpr uint8_t kRunnerUpLeftOut = 3;
 
 const CLUB_GROUP_TABLE kTable{
     "conmebol_merc", 5, 5, 2, {TIE_BREAK_GOAL_DIFFERENCE, TIE_BREAK_GOALS_FOR, TIE_BREAK_WINS, 0}, 1, 7, 2, 7, 3,
-    15, JUN, -1, 1, 2000000, 1, false, ROUND_FIRST_NAMED_STAGE, 0, kRounds, 6, nullptr, kKnockout, 3, JAN, false,
+    15, JUN, -1, 1, 2000000, 1, false, ROUND_FIRST_NAMED_STAGE, JAN, kRounds, 6, nullptr, kKnockout, 3, JAN, false,
     kWinners, 5, kExpected, {{5, 11, 11, 16}, {1, 1, 11, 16}, {5, 11, 11, 16}}, ROUND_QUARTER_FINAL, 40, 2,
     "{}<%s - Team Name(e.g.Ajax)>{} through to quarter finals", record_stage4_winners};
 }  // namespace merc

@@ -18,8 +18,9 @@
 #include "state/game_globals.h"
 
 std::unique_ptr<STAGE_CALENDAR> nc_group_calendar(const NAT_ROUND_ROW* rows, int rounds, int year, int16_t code,
-                                                  const NC_MATCH_SLOT* slots, int per_round, int32_t round_venue) {
-  auto table = nat_league_calendar(rows, rounds, year, nullptr, 0, code, eng_cal::JAN);
+                                                  const NC_MATCH_SLOT* slots, int per_round, int32_t round_venue,
+                                                  int first_month) {
+  auto table = nat_league_calendar(rows, rounds, year, nullptr, 0, code, first_month);
   for (int r = 0; r < rounds && r < static_cast<int>(table->league_rounds.size()); ++r) {
     table->league_rounds[static_cast<std::size_t>(r)].venue_rule = round_venue;
     for (int m = 0; m < per_round; ++m) {

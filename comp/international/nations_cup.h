@@ -37,10 +37,11 @@ struct NC_MATCH_SLOT {
 constexpr int8_t NC_FINALS_HISTORY_PLACES = 3;
 
 // A group's calendar: the rounds (venue `round_venue` at round level) with `per_round`
-// match slots each, taken round by round from `slots`.
+// match slots each, taken round by round from `slots`; months before `first_month` fall in
+// the next year.
 std::unique_ptr<STAGE_CALENDAR> nc_group_calendar(const NAT_ROUND_ROW* rows, int rounds, int year, int16_t code,
                                                   const NC_MATCH_SLOT* slots, int per_round,
-                                                  int32_t round_venue = NC_ROUND_VENUE);
+                                                  int32_t round_venue = NC_ROUND_VENUE, int first_month = 0);
 // The match slots of a knock-out round (the list ends after `count`).
 void nc_set_tie_slots(CUP_ROUND* rounds, int round, const NC_MATCH_SLOT* slots, int count);
 

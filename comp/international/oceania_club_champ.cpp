@@ -31,7 +31,7 @@ constexpr uint8_t kRuling = 35;
 
 const CLUB_GROUP_TABLE kTable{
     "oceania_club_champ", 2, 2, 1, {TIE_BREAK_GOAL_DIFFERENCE, TIE_BREAK_GOALS_FOR, TIE_BREAK_HEAD_TO_HEAD, 0}, 2, 23,
-    kRuling, 3, 3, 20, MAY, NC_SAT, 0, 0, 2, true, 1055, 0, kRounds, 3, &kGroupSlots[0][0][0], kKnockout, 2, JAN,
+    kRuling, 3, 3, 20, MAY, NC_SAT, 0, 0, 2, true, 1055, JAN, kRounds, 3, &kGroupSlots[0][0][0], kKnockout, 2, JAN,
     true, kKnockoutPlaces, 4, kExpected, {{1, 3, 5, 7}, {1, 1, 5, 7}, {3, 3, 5, 7}}, ROUND_SEMI_FINAL, 25, 1,
     "{}<%s - Team Name(e.g.South Africa)>{} qualify for semi final", record_stage1_winners};
 }  // namespace ocl

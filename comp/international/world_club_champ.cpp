@@ -10,6 +10,7 @@
 #include "comp/key_nation.h"
 #include "database/database.h"
 #include "database/index_globals.h"
+#include "people/staff_records.h"
 #include "platform/failure.h"
 #include "state/game_globals.h"
 
@@ -51,7 +52,7 @@ void record_finalists(COMP* comp) {
 
 const CLUB_GROUP_TABLE kTable{
     "world_club_champ", 2, 3, 1, {TIE_BREAK_GOAL_DIFFERENCE, TIE_BREAK_GOALS_FOR, TIE_BREAK_HEAD_TO_HEAD, 0}, 1, 23,
-    255, 7, 3, 20, JUL, NC_SAT, 0, 0, 2, true, ROUND_FIRST_NAMED_STAGE, 1, kRounds, 3, &kGroupSlots[0][0][0],
+    255, 7, 3, 20, JUL, NC_SAT, 0, 0, 2, true, ROUND_FIRST_NAMED_STAGE, JUL, kRounds, 3, &kGroupSlots[0][0][0],
     nullptr, 0, JUL, true, nullptr, 0, kExpected, {{1, 3, 5, 7}, {1, 3, 5, 7}, {2, 3, 5, 7}}, ROUND_FINAL, 25, 1,
     "{}<%s - Team Name(e.g.South Africa)>{} qualify for final", record_finalists};
 
@@ -190,4 +191,14 @@ std::unique_ptr<STAGE_CALENDAR> WORLD_CLUB_CHAMP::get_calendar(int32_t stage) {
   out->stage_code = 0;
   out->cup_rounds = nat_cup_rounds(stage == kFinalStage ? &wcc::kFinal : &wcc::kPlayOff, 1, year, eng_cal::JUL);
   return out;
+}
+
+int WORLD_CLUB_CHAMP::record_staff_honours(const CLUB* club, int outcome, int stage, uint8_t* result_kind,
+                                           const FIXTURE* fixture, int flag) {
+  if (stage != kPlayOffStage) return CLUB_GROUP_CUP::record_staff_honours(club, outcome, stage, result_kind, fixture, flag);
+  // The play-off's winner finishes third; its loser has nothing to record.
+  CUP* playoff = dynamic_cast<CUP*>(get_stage(kPlayOffStage));
+  if (club && fixture && outcome == CUP_TEAM_WINNER && staff_records)
+    staff_records->add_third_place(club, fixture, playoff ? playoff->deciding_match() : nullptr);
+  return 0;
 }

@@ -14,6 +14,8 @@ class WORLD_CLUB_CHAMP final : public CLUB_GROUP_CUP {
 
   void next_edition() override;
   std::unique_ptr<STAGE_CALENDAR> get_calendar(int32_t stage) override;
+  int record_staff_honours(const CLUB* club, int outcome, int stage, uint8_t* result_kind, const FIXTURE* fixture,
+                           int flag) override;
 
   // The host nation of the edition, or -1.
   int32_t host_nation() const;

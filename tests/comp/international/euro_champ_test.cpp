@@ -14,6 +14,7 @@
 #include "comp/host_country.h"
 #include "comp/international/euro_champ_qual.h"
 #include "platform/llist.h"
+#include "platform/textutil.h"
 #include "support/boxes.h"
 #include "tests/comp/store_world.h"
 
