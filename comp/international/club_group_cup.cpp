@@ -7,6 +7,7 @@
 #include "comp/comp_util.h"
 #include "comp/cup.h"
 #include "comp/cup_texts.h"
+#include "comp/international/wc_zone.h"
 #include "comp/international/wc_zone_fields.h"
 #include "comp/international/wc_zone_league.h"
 #include "comp/league_stage.h"
@@ -21,6 +22,19 @@ constexpr int8_t kKnockoutWeight = 20;
 constexpr int16_t kCgcFlags = LEAGUE_QUALIFY_GROUP | LEAGUE_MARK_OUT;  // 40: no champions, the best go on
 constexpr int8_t kProgressLow = 50;
 }  // namespace
+
+namespace cgc {
+constexpr int8_t A = eng_cal::AFT, E = eng_cal::EVE;
+constexpr int32_t N = NC_NATIONAL, G1 = nc_ground(1);
+}  // namespace cgc
+const NC_MATCH_SLOT CGC_HOST_GROUP_SLOTS[2][3][2] = {
+    {{{NC_WED, cgc::A, cgc::N}, {NC_WED, cgc::E, cgc::G1}},
+     {{NC_FRI, cgc::A, cgc::N}, {NC_FRI, cgc::E, cgc::G1}},
+     {{NC_MON, cgc::A, cgc::N}, {NC_MON, cgc::E, cgc::G1}}},
+    {{{NC_THU, cgc::A, cgc::G1}, {NC_THU, cgc::E, cgc::N}},
+     {{NC_SAT, cgc::A, cgc::G1}, {NC_SAT, cgc::E, cgc::N}},
+     {{NC_TUE, cgc::A, cgc::N}, {NC_TUE, cgc::E, cgc::G1}}},
+};
 
 CLUB* cgc_random_club() {
   std::vector<int32_t> clubs;
@@ -47,10 +61,7 @@ CLUB_GROUP_CUP::CLUB_GROUP_CUP(int16_t game_year, COMP_RECORD* rec, const CLUB_G
   if (!rec) return;
   if (load_from_disk(1) == 1) return;
   free_table();
-  free_stages();
-  stage_capacity = table_.stages;
-  stages = new COMP*[static_cast<std::size_t>(stage_capacity)]();
-  last_stage = -1;
+  wc_renew_stages(*this, table_.stages);
   parent_stage = -1;
   if (setup_edition() != 1) report_failure(table_.source, __LINE__, "the competition could not be set up");
   if (!stats) stats = new COMP_STATS(this);
@@ -85,13 +96,7 @@ int CLUB_GROUP_CUP::setup_edition() {
 }
 
 void CLUB_GROUP_CUP::next_edition() {
-  wc_clear_league_edition(*this);
-  if (stage_capacity != table_.stages) {
-    free_stages();
-    stage_capacity = table_.stages;
-    stages = new COMP*[static_cast<std::size_t>(stage_capacity)]();
-  }
-  last_stage = -1;
+  clear_edition(table_.stages);
   entrants.clear();
   entrants_chosen = 0;
   year = static_cast<int16_t>(year + table_.step);
@@ -178,10 +183,7 @@ void CLUB_GROUP_CUP::rank_teams() {
     report_failure(table_.source, __LINE__, "no statistics to rank the entrants in");
     return;
   }
-  std::vector<CLUB*> ranked = entrants;
-  nc_sort_by_reputation(ranked);
-  for (std::size_t i = 0; i < ranked.size() && i < static_cast<std::size_t>(field_size()); ++i)
-    if (ranked[i]) stats->set_team_position(ranked[i], table_.expected_places[i]);
+  nc_rank_by_reputation(*this, entrants, table_.expected_places, static_cast<std::size_t>(field_size()));
 }
 
 // ---- The knock-out ----
@@ -201,14 +203,7 @@ void CLUB_GROUP_CUP::build_knockout_stage() {
 }
 
 void CLUB_GROUP_CUP::advance_stage() {
-  if (last_stage >= stage_capacity - 1) {
-    report_failure(table_.source, __LINE__, "no stage left to advance to");
-    return;
-  }
-  if (last_stage == knockout_stage() - 1)
-    build_knockout_stage();
-  else
-    ++last_stage;
+  if (next_stage_is_knockout(knockout_stage(), table_.source)) build_knockout_stage();
 }
 
 void CLUB_GROUP_CUP::record_winners() {
@@ -236,14 +231,7 @@ std::unique_ptr<STAGE_CALENDAR> CLUB_GROUP_CUP::get_calendar(int32_t stage) {
 // ---- Outcomes, honours and texts ----
 
 void CLUB_GROUP_CUP::set_team_outcome(const CLUB* club, int stage, uint8_t first, uint8_t second, uint8_t third) {
-  if (stage < knockout_stage()) {
-    const auto band = [&](int byte, uint8_t place) {
-      return place >= 1 && place <= CGC_GROUP_SIZE ? table_.outcome[byte][place - 1] : place;
-    };
-    first = band(0, first);
-    second = band(1, second);
-    third = band(2, third);
-  }
+  if (stage < knockout_stage()) nc_band_group_outcome(table_.outcome, CGC_GROUP_SIZE, first, second, third);
   LEAGUE::set_team_outcome(club, stage, first, second, third);
 }
 

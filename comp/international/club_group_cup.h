@@ -117,6 +117,10 @@ class CLUB_GROUP_CUP : public NATIONS_CUP_LEAGUE {
   bool own_fields_bad_ = false;
 };
 
+// The match slots of the championships played at a host's grounds, per group (A, B), per
+// round, two each: the national stadium and the first free ground, group B a day after A.
+extern const NC_MATCH_SLOT CGC_HOST_GROUP_SLOTS[2][3][2];
+
 // A random club of the world that is not a national team, or none.
 CLUB* cgc_random_club();
 // The club's continent, -1 when unknown.

@@ -7,7 +7,10 @@
 #include "comp/cup_stage.h"
 #include "comp/cup_texts.h"
 #include "comp/fixture.h"
+#include "comp/comp_stats.h"
+#include "comp/international/continental_cup.h"
 #include "comp/international/wc_zone.h"
+#include "comp/international/wc_zone_league.h"
 #include "comp/league_stage.h"
 #include "database/database.h"
 #include "match/discipline.h"
@@ -51,6 +54,22 @@ CLUB* nc_table_place(LEAGUE* table, int place) {
   return place >= 0 && static_cast<std::size_t>(place) < order.size()
              ? club_at(order[static_cast<std::size_t>(place)]->club)
              : nullptr;
+}
+
+void nc_band_group_outcome(const uint8_t bands[3][4], int size, uint8_t& first, uint8_t& second, uint8_t& third) {
+  const auto band = [&](int byte, uint8_t place) { return place >= 1 && place <= size ? bands[byte][place - 1] : place; };
+  first = band(0, first);
+  second = band(1, second);
+  third = band(2, third);
+}
+
+std::vector<CLUB*> nc_rank_by_reputation(COMP& comp, const std::vector<CLUB*>& teams, const uint8_t* places,
+                                         std::size_t count) {
+  std::vector<CLUB*> ranked = teams;
+  nc_sort_by_reputation(ranked);
+  for (std::size_t i = 0; comp.stats && i < ranked.size() && i < count; ++i)
+    if (ranked[i]) comp.stats->set_team_position(ranked[i], places[i]);
+  return ranked;
 }
 
 void nc_reset_yellow_cards(uint8_t body) {
@@ -168,6 +187,22 @@ LEAGUE* NATIONS_CUP_LEAGUE::group_table(int index) {
   if (index == 0) return rows ? this : nullptr;
   if (index < 1 || index - 1 > last_stage) return nullptr;
   return as_league_comp(get_stage(index - 1));
+}
+
+bool NATIONS_CUP_LEAGUE::next_stage_is_knockout(int32_t knockout_slot, const char* source) {
+  if (last_stage >= knockout_slot) {
+    report_failure(source, __LINE__, "no stage left to advance to");
+    return false;
+  }
+  if (last_stage == knockout_slot - 1) return true;
+  ++last_stage;
+  return false;
+}
+
+void NATIONS_CUP_LEAGUE::clear_edition(int32_t slots) {
+  wc_clear_league_edition(*this);
+  if (stage_capacity != slots) wc_renew_stages(*this, slots);
+  last_stage = -1;
 }
 
 bool NATIONS_CUP_LEAGUE::build_groups(const std::vector<std::vector<CLUB*>>& groups, const int8_t places[4],

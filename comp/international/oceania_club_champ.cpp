@@ -11,13 +11,8 @@
 
 namespace ocl {
 using namespace eng_cal;
-constexpr int32_t N = NC_NATIONAL, G1 = nc_ground(1);
+constexpr int32_t G1 = nc_ground(1);
 const NAT_ROUND_ROW kRounds[3] = {{2, AUG, NC_WED, EVE, -1}, {5, AUG, NC_SAT, AFT, -1}, {7, AUG, NC_MON, EVE, -1}};
-// The world club championship's match slots: group B a day after group A.
-const NC_MATCH_SLOT kGroupSlots[2][3][2] = {
-    {{{NC_WED, AFT, N}, {NC_WED, EVE, G1}}, {{NC_FRI, AFT, N}, {NC_FRI, EVE, G1}}, {{NC_MON, AFT, N}, {NC_MON, EVE, G1}}},
-    {{{NC_THU, AFT, G1}, {NC_THU, EVE, N}}, {{NC_SAT, AFT, G1}, {NC_SAT, EVE, N}}, {{NC_TUE, AFT, N}, {NC_TUE, EVE, G1}}},
-};
 constexpr int16_t kSemi = CUP_RULE_FIXED | 0x80 | CUP_RULE_EXTRA_TIME | CUP_RULE_PENALTIES;
 constexpr int16_t kFinal = 0x80 | CUP_RULE_EXTRA_TIME | CUP_RULE_PENALTIES;
 const NAT_CUP_ROW kKnockout[2] = {
@@ -31,7 +26,7 @@ constexpr uint8_t kRuling = 35;
 
 const CLUB_GROUP_TABLE kTable{
     "oceania_club_champ", 2, 2, 1, {TIE_BREAK_GOAL_DIFFERENCE, TIE_BREAK_GOALS_FOR, TIE_BREAK_HEAD_TO_HEAD, 0}, 2, 23,
-    kRuling, 3, 3, 20, MAY, NC_SAT, 0, 0, 2, true, 1055, JAN, kRounds, 3, &kGroupSlots[0][0][0], kKnockout, 2, JAN,
+    kRuling, 3, 3, 20, MAY, NC_SAT, 0, 0, 2, true, 1055, JAN, kRounds, 3, &CGC_HOST_GROUP_SLOTS[0][0][0], kKnockout, 2, JAN,
     true, kKnockoutPlaces, 4, kExpected, {{1, 3, 5, 7}, {1, 1, 5, 7}, {3, 3, 5, 7}}, ROUND_SEMI_FINAL, 25, 1,
     "{}<%s - Team Name(e.g.South Africa)>{} qualify for semi final", record_stage1_winners};
 }  // namespace ocl

@@ -24,11 +24,6 @@ constexpr std::size_t kFewest = 5;
 constexpr int16_t kPlayOffCode = 310;
 constexpr int kFirstGameYear = 2001;
 const NAT_ROUND_ROW kRounds[3] = {{5, JAN, NC_WED, EVE, -1}, {8, JAN, NC_SAT, AFT, -1}, {10, JAN, NC_MON, EVE, -1}};
-// Group B plays a day after group A.
-const NC_MATCH_SLOT kGroupSlots[2][3][2] = {
-    {{{NC_WED, AFT, N}, {NC_WED, EVE, G1}}, {{NC_FRI, AFT, N}, {NC_FRI, EVE, G1}}, {{NC_MON, AFT, N}, {NC_MON, EVE, G1}}},
-    {{{NC_THU, AFT, G1}, {NC_THU, EVE, N}}, {{NC_SAT, AFT, G1}, {NC_SAT, EVE, N}}, {{NC_TUE, AFT, N}, {NC_TUE, EVE, G1}}},
-};
 constexpr int16_t kRules = 0x80 | CUP_RULE_EXTRA_TIME | CUP_RULE_PENALTIES;
 const NAT_CUP_ROW kPlayOff{12, JAN, NC_WED, 13, JAN, NC_THU, AFT, G1, kPlayOffCode, 2, 1, 2, 0, 1, 0, 0, kRules, 0, 23,
                            0, 4000000, 3000000};
@@ -52,7 +47,7 @@ void record_finalists(COMP* comp) {
 
 const CLUB_GROUP_TABLE kTable{
     "world_club_champ", 2, 3, 1, {TIE_BREAK_GOAL_DIFFERENCE, TIE_BREAK_GOALS_FOR, TIE_BREAK_HEAD_TO_HEAD, 0}, 1, 23,
-    255, 7, 3, 20, JUL, NC_SAT, 0, 0, 2, true, ROUND_FIRST_NAMED_STAGE, JUL, kRounds, 3, &kGroupSlots[0][0][0],
+    255, 7, 3, 20, JUL, NC_SAT, 0, 0, 2, true, ROUND_FIRST_NAMED_STAGE, JUL, kRounds, 3, &CGC_HOST_GROUP_SLOTS[0][0][0],
     nullptr, 0, JUL, true, nullptr, 0, kExpected, {{1, 3, 5, 7}, {1, 3, 5, 7}, {2, 3, 5, 7}}, ROUND_FINAL, 25, 1,
     "{}<%s - Team Name(e.g.South Africa)>{} qualify for final", record_finalists};
 

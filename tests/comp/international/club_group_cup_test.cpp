@@ -66,12 +66,7 @@ class ClubGroupCups : public WcWorld {
                                   &SOUTH_AMERICAN_COPA_MERCOSUR, &CONCACAF_MERCONORTE_CUP, &OCEANIA_CLUB_CHAMPIONSHIP,
                                   &EUROPEAN_CHAMPIONS_CUP, &AMERICAN_MAJOR_LEAGUE, &US_OPEN_CUP,
                                   &AUSTRALIAN_NATIONAL_SOCCER_LEAGUE, &ASIAN_SUPER_CUP, &CONCACAF_CHAMPIONS_CUP};
-    for (int i = 0; i < kRecords; ++i) {
-      copy_field(db_comps[kComps + i].name, sizeof db_comps[kComps + i].name, names[i]);
-      copy_field(db_comps[kComps + i].short_name, sizeof db_comps[kComps + i].short_name, names[i]);
-      db_comps[kComps + i].reputation = 15;
-      *globals[i] = kComps + i;
-    }
+    name_records(names, globals, kRecords);
     allocate_table(db_comp_history, 32);
     db_comp_history_count = 0;
     build_clubs({{BRAZIL, 12}, {ARGENTINA, 12}, {URUGUAY, 6}, {CHILE, 6}, {PARAGUAY, 6}, {COLOMBIA, 6},
