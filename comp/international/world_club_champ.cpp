@@ -114,7 +114,8 @@ CLUB* WORLD_CLUB_CHAMP::continent_club(int32_t continent, const int32_t* champio
     }
   }
   if (CLUB* club = by_reputation(wcc::of_continent, continent, 2000)) return club;
-  report_failure(table().source, __LINE__, "no club for a continent");
+  // A world that holds no club of a continent not in play is no fault of its data.
+  if (is_continent_active(continent_at(continent))) report_failure(table().source, __LINE__, "no club for a continent");
   return cgc_random_club();
 }
 
@@ -131,7 +132,7 @@ CLUB* WORLD_CLUB_CHAMP::host_club(int32_t nation) {
     }
   }
   if (CLUB* club = by_reputation(wcc::of_nation, nation, 1000)) return club;
-  report_failure(table().source, __LINE__, "no club for the host nation");
+  if (own_group && is_group_active(k)) report_failure(table().source, __LINE__, "no club for the host nation");
   return cgc_random_club();
 }
 

@@ -323,6 +323,18 @@ TEST_F(ClubGroupCups, TheWorldChampionshipsPlacesAndDates) {
   }
 }
 
+TEST_F(ClubGroupCups, AContinentWithoutClubsNotInPlayGivesARandomClubWithoutAReport) {
+  // No African club: Nigeria's are gone.
+  build_clubs({{idx::BRAZIL, 3}, {idx::ENGLAND, 3}, {idx::JAPAN, 3}, {idx::MEXICO, 2}, {idx::AUSTRALIA, 2}});
+  set_hosts(kWorldChamp, 2001, idx::JAPAN, -1);
+  add_history(kWorldClubCup, 2000, club(idx::BRAZIL, 1));
+  WORLD_CLUB_CHAMP& cup = make<WORLD_CLUB_CHAMP>(kWorldChamp, 2000);
+  BoxRecorder boxes;
+  ASSERT_TRUE(cup.select());
+  EXPECT_EQ(boxes.count(), 0u);
+  EXPECT_EQ(clubs_of(cup).size(), 8u);
+}
+
 TEST_F(ClubGroupCups, TheLibertadoresWinnerTakesTheSouthAmericanPlaceOfTheWorldClubCup) {
   struct Row {
     const char* name;
