@@ -352,8 +352,8 @@ TEST_F(ClubGroupCups, TheLibertadoresWinnerTakesTheSouthAmericanPlaceOfTheWorldC
     cup.cup_teams[1].club = club(r.second, 1)->id;
     cup.stats = new COMP_STATS(&cup);
     CONMEBOL_LIBER::hand_winner_to_world_club_cup(cup, *winner);
-    EXPECT_EQ(cup.cup_teams[r.replaced].club, winner->id);
-    EXPECT_NE(cup.cup_teams[1 - r.replaced].club, winner->id);
+    EXPECT_EQ(int32_t{cup.cup_teams[r.replaced].club}, winner->id);
+    EXPECT_NE(int32_t{cup.cup_teams[1 - r.replaced].club}, winner->id);
     delete cup.stats;
     cup.stats = nullptr;
   }
@@ -408,7 +408,7 @@ TEST_F(ClubGroupCups, TheMerconorteFieldByNation) {
   CON_MERC_CUP& cup = make<CON_MERC_CUP>(kMerconorte, 2000);
   ASSERT_TRUE(cup.select());
   std::map<int32_t, int> by_nation;
-  for (const CLUB* c : clubs_of(cup)) ++by_nation[c->nation];
+  for (const CLUB* c : clubs_of(cup)) ++by_nation[int32_t{c->nation}];
   EXPECT_EQ(by_nation, (std::map<int32_t, int>{{UNITED_STATES, 2}, {MEXICO, 4}, {COLOMBIA, 5}, {PERU, 3}, {BOLIVIA, 2}}));
 }
 
