@@ -417,11 +417,18 @@ TEST_F(ClubGroupCups, TheOceaniaChampionshipInOddYearsWithTheHostAlternating) {
   OCEANIA_CLUB_CHAMP& cup = make<OCEANIA_CLUB_CHAMP>(kOceaniaChamp, 2000);
   EXPECT_EQ(+cup.year, 2001);
   EXPECT_EQ(cup.selection_date().get_weekday(), 5);
+  // Australia's place goes to its league's last champion, not its strongest club.
+  add_history(kAustralianLeague, 2000, club(idx::AUSTRALIA, 2));
   ASSERT_TRUE(cup.select());
-  // Australia and New Zealand head the two groups.
-  const std::set<int32_t> heads = {club_at(cup.group_table(0)->rows[0].club)->nation,
-                                   club_at(cup.group_table(1)->rows[0].club)->nation};
-  EXPECT_EQ(heads, (std::set<int32_t>{idx::AUSTRALIA, idx::NEW_ZEALAND}));
+  // Australia's and New Zealand's clubs head the two groups, one each.
+  for (int g = 0; g < 2; ++g) {
+    int heads = 0;
+    for (int i = 0; i < 4; ++i) {
+      const CLUB* c = club_at(cup.group_table(g)->rows[i].club);
+      heads += c == club(idx::AUSTRALIA, 2) || c == club(idx::NEW_ZEALAND, 1) ? 1 : 0;
+    }
+    EXPECT_EQ(heads, 1) << g;
+  }
   int32_t host = -1, cohost = -1;
   for (int32_t expected : {idx::NEW_ZEALAND, idx::AUSTRALIA}) {
     cup.next_edition();
