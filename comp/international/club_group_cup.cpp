@@ -12,6 +12,7 @@
 #include "comp/international/wc_zone_league.h"
 #include "comp/league_stage.h"
 #include "database/database.h"
+#include "database/index_globals.h"
 #include "platform/comp_text.h"
 #include "platform/failure.h"
 #include "state/game_globals.h"
@@ -36,10 +37,15 @@ const NC_MATCH_SLOT CGC_HOST_GROUP_SLOTS[2][3][2] = {
      {{NC_TUE, cgc::A, cgc::N}, {NC_TUE, cgc::E, cgc::G1}}},
 };
 
+bool cgc_can_enter(const CLUB& club) {
+  return !is_national_team(&club) && !is_key_record(idx::MLS_ALL_STARS_EAST, club.id) &&
+         !is_key_record(idx::MLS_ALL_STARS_WEST, club.id);
+}
+
 CLUB* cgc_random_club() {
   std::vector<int32_t> clubs;
   for (int32_t i = 0; i < db_club_count; ++i)
-    if (!is_national_team_index(i)) clubs.push_back(i);
+    if (cgc_can_enter(db_clubs[i])) clubs.push_back(i);
   if (clubs.empty()) return nullptr;
   return club_at(clubs[static_cast<std::size_t>(get_random(static_cast<int32_t>(clubs.size())))]);
 }
@@ -166,7 +172,7 @@ bool CLUB_GROUP_CUP::entered(const CLUB* club) const {
 std::vector<CLUB*> CLUB_GROUP_CUP::clubs_of_nation(int32_t nation, std::size_t most) {
   std::vector<CLUB*> out;
   for (int32_t i = 0; nation >= 0 && i < db_club_count && out.size() < most; ++i)
-    if (!is_national_team_index(i) && db_clubs[i].nation == nation) out.push_back(&db_clubs[i]);
+    if (cgc_can_enter(db_clubs[i]) && db_clubs[i].nation == nation) out.push_back(&db_clubs[i]);
   return out;
 }
 

@@ -121,7 +121,9 @@ class CLUB_GROUP_CUP : public NATIONS_CUP_LEAGUE {
 // round, two each: the national stadium and the first free ground, group B a day after A.
 extern const NC_MATCH_SLOT CGC_HOST_GROUP_SLOTS[2][3][2];
 
-// A random club of the world that is not a national team, or none.
+// Whether the club can play a club competition: neither a national team nor an all-star side.
+bool cgc_can_enter(const CLUB& club);
+// A random club of the world that can enter, or none.
 CLUB* cgc_random_club();
 // The club's continent, -1 when unknown.
 int32_t cgc_club_continent(const CLUB* club);

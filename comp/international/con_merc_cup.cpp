@@ -54,7 +54,7 @@ std::vector<CLUB*> CON_MERC_CUP::american_league_clubs() {
   // The league's strongest clubs.
   std::vector<CLUB*> clubs;
   for (int32_t i = 0; league && i < db_club_count && clubs.size() < cmc::kMostLeagueClubs; ++i)
-    if (!is_national_team_index(i) && db_clubs[i].division == league->id) clubs.push_back(&db_clubs[i]);
+    if (cgc_can_enter(db_clubs[i]) && db_clubs[i].division == league->id) clubs.push_back(&db_clubs[i]);
   nc_sort_by_reputation(clubs);
   for (std::size_t i = 0; i < clubs.size() && i < static_cast<std::size_t>(cmc::kLeaguePlaces); ++i)
     out.push_back(clubs[i]);

@@ -52,7 +52,7 @@ void CONMEBOL_LIBER::next_edition() {
 
 void CONMEBOL_LIBER::choose_entrants() {
   for (int32_t i = 0; i < db_club_count && entrants.size() < static_cast<std::size_t>(field_size()); ++i)
-    if (db_clubs[i].european_comp == record_id && !is_national_team_index(i)) entrants.push_back(&db_clubs[i]);
+    if (db_clubs[i].european_comp == record_id && cgc_can_enter(db_clubs[i])) entrants.push_back(&db_clubs[i]);
   if (!entrants.empty()) shuffle_pointers(entrants.data(), static_cast<int16_t>(entrants.size()));
 }
 

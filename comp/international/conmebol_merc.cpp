@@ -46,7 +46,7 @@ bool CONMEBOL_MERC::daily_update(const DATE& date, int flag) {
 
 void CONMEBOL_MERC::choose_entrants() {
   for (int32_t i = 0; i < db_club_count && entrants.size() < static_cast<std::size_t>(field_size()); ++i)
-    if (!is_national_team_index(i) && CONMEBOL_SEEDING::is_mercosur_club(&db_clubs[i])) entrants.push_back(&db_clubs[i]);
+    if (cgc_can_enter(db_clubs[i]) && CONMEBOL_SEEDING::is_mercosur_club(&db_clubs[i])) entrants.push_back(&db_clubs[i]);
   if (!entrants.empty()) shuffle_pointers(entrants.data(), static_cast<int16_t>(entrants.size()));
 }
 

@@ -96,7 +96,7 @@ CLUB* WORLD_CLUB_CHAMP::by_reputation(bool (*member)(const CLUB&, int32_t), int3
   for (int32_t floor = wcc::kReputationFloor;; floor = std::max<int32_t>(floor - wcc::kReputationStep, wcc::kLowestFloor)) {
     pool.clear();
     for (int32_t i = 0; i < db_club_count && pool.size() < most; ++i)
-      if (!is_national_team_index(i) && member(db_clubs[i], key) && db_clubs[i].reputation >= floor)
+      if (cgc_can_enter(db_clubs[i]) && member(db_clubs[i], key) && db_clubs[i].reputation >= floor)
         pool.push_back(&db_clubs[i]);
     if (pool.size() > wcc::kFewest || floor == wcc::kLowestFloor) break;
   }

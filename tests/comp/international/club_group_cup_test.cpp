@@ -324,15 +324,23 @@ TEST_F(ClubGroupCups, TheWorldChampionshipsPlacesAndDates) {
 }
 
 TEST_F(ClubGroupCups, AContinentWithoutClubsNotInPlayGivesARandomClubWithoutAReport) {
-  // No African club: Nigeria's are gone.
-  build_clubs({{idx::BRAZIL, 3}, {idx::ENGLAND, 3}, {idx::JAPAN, 3}, {idx::MEXICO, 2}, {idx::AUSTRALIA, 2}});
+  // No African club: Nigeria's are gone. The strongest North American side is an
+  // all-star team, which plays no club competition.
+  build_clubs({{idx::BRAZIL, 3}, {idx::ENGLAND, 3}, {idx::JAPAN, 3}, {idx::MEXICO, 2}, {idx::UNITED_STATES, 1},
+               {idx::AUSTRALIA, 2}});
+  CLUB* all_stars = club(idx::UNITED_STATES, 1);
+  all_stars->reputation = 9999;
+  idx::MLS_ALL_STARS_EAST = all_stars->id;
   set_hosts(kWorldChamp, 2001, idx::JAPAN, -1);
   add_history(kWorldClubCup, 2000, club(idx::BRAZIL, 1));
   WORLD_CLUB_CHAMP& cup = make<WORLD_CLUB_CHAMP>(kWorldChamp, 2000);
   BoxRecorder boxes;
   ASSERT_TRUE(cup.select());
   EXPECT_EQ(boxes.count(), 0u);
-  EXPECT_EQ(clubs_of(cup).size(), 8u);
+  const std::set<const CLUB*> field = clubs_of(cup);
+  EXPECT_EQ(field.size(), 8u);
+  EXPECT_FALSE(field.count(all_stars));
+  EXPECT_TRUE(field.count(club(idx::MEXICO, 1)));
 }
 
 TEST_F(ClubGroupCups, TheLibertadoresWinnerTakesTheSouthAmericanPlaceOfTheWorldClubCup) {
