@@ -158,12 +158,17 @@
 #include "comp/international/fifa_confed.h"
 #include "comp/international/con_champ.h"
 #include "comp/international/eur_super_cup.h"
+#include "comp/international/con_merc_cup.h"
+#include "comp/international/conmebol_liber.h"
+#include "comp/international/conmebol_merc.h"
 #include "comp/international/goldcup.h"
 #include "comp/international/inter_amer_cup.h"
 #include "comp/international/intertoto_cup.h"
 #include "comp/international/oceania_nations.h"
+#include "comp/international/oceania_club_champ.h"
 #include "comp/international/olympics.h"
 #include "comp/international/world_club_cup.h"
+#include "comp/international/world_club_champ.h"
 #include "database/database.h"
 #include "contracts/awol.h"
 #include "contracts/contract_manager.h"
@@ -1341,6 +1346,11 @@ void register_comp_classes(CompClasses& classes) {
   join<WORLD_CLUB_CUP>(classes, "WORLD_CLUB_CUP");
   join<INTER_AMER_CUP>(classes, "INTER_AMER_CUP");
   join<CON_CHAMP>(classes, "CON_CHAMP");
+  join<WORLD_CLUB_CHAMP>(classes, "WORLD_CLUB_CHAMP");
+  join<CONMEBOL_LIBER>(classes, "CONMEBOL_LIBER");
+  join<CONMEBOL_MERC>(classes, "CONMEBOL_MERC");
+  join<CON_MERC_CUP>(classes, "CON_MERC_CUP");
+  join<OCEANIA_CLUB_CHAMP>(classes, "OCEANIA_CLUB_CHAMP");
 }
 
 uint32_t configured_option_flags() { return game_config ? game_config->flags : 0; }

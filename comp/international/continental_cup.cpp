@@ -119,13 +119,7 @@ int CONTINENTAL_CUP::setup_edition() {
 }
 
 void CONTINENTAL_CUP::next_edition() {
-  wc_clear_league_edition(*this);
-  if (stage_capacity != table_.groups) {
-    free_stages();
-    stage_capacity = table_.groups;
-    stages = new COMP*[static_cast<std::size_t>(stage_capacity)]();
-  }
-  last_stage = -1;
+  clear_edition(table_.groups);
   entrant_list.clear();
   year = static_cast<int16_t>(year + table_.step);
   if (setup_edition() != 1) report_failure(table_.source, __LINE__, "the next edition could not be set up");
@@ -202,15 +196,11 @@ void CONTINENTAL_CUP::rank_teams() {
     report_failure(table_.source, __LINE__, "no statistics to rank the entrants in");
     return;
   }
-  std::vector<CLUB*> ranked = entrant_list;
-  nc_sort_by_reputation(ranked);
   const std::size_t count = static_cast<std::size_t>(table_.groups) * static_cast<std::size_t>(table_.group_size);
-  for (std::size_t i = 0; i < ranked.size() && i < count; ++i) {
-    if (!ranked[i]) continue;
-    stats->set_team_position(ranked[i], table_.expected_places[i]);
-    // The first teams' competition slots: the tournament is the nation's current one.
-    if (!table_.second_teams && national_teams) national_teams->enter_competition(ranked[i]->nation, record());
-  }
+  const std::vector<CLUB*> ranked = nc_rank_by_reputation(*this, entrant_list, table_.expected_places, count);
+  // The first teams' competition slots: the tournament is the nation's current one.
+  for (std::size_t i = 0; i < ranked.size() && i < count; ++i)
+    if (ranked[i] && !table_.second_teams && national_teams) national_teams->enter_competition(ranked[i]->nation, record());
   if (table_.shuffle_after_ranking && !entrant_list.empty())
     shuffle_pointers(entrant_list.data(), static_cast<int16_t>(entrant_list.size()));
 }
@@ -267,14 +257,7 @@ void CONTINENTAL_CUP::build_knockout_stage() {
 }
 
 void CONTINENTAL_CUP::advance_stage() {
-  if (last_stage >= knockout_stage()) {
-    report_failure(table_.source, __LINE__, "no stage left to advance to");
-    return;
-  }
-  if (last_stage == knockout_stage() - 1)
-    build_knockout_stage();
-  else
-    ++last_stage;
+  if (next_stage_is_knockout(knockout_stage(), table_.source)) build_knockout_stage();
 }
 
 void CONTINENTAL_CUP::record_winners() {
@@ -306,14 +289,7 @@ std::unique_ptr<STAGE_CALENDAR> CONTINENTAL_CUP::get_calendar(int32_t stage) {
 // ---- Outcomes, honours and texts ----
 
 void CONTINENTAL_CUP::set_team_outcome(const CLUB* club, int stage, uint8_t first, uint8_t second, uint8_t third) {
-  if (stage != knockout_stage()) {
-    const auto band = [&](int byte, uint8_t place) {
-      return place >= 1 && place <= table_.group_size ? table_.outcome[byte][place - 1] : place;
-    };
-    first = band(0, first);
-    second = band(1, second);
-    third = band(2, third);
-  }
+  if (stage != knockout_stage()) nc_band_group_outcome(table_.outcome, table_.group_size, first, second, third);
   LEAGUE::set_team_outcome(club, stage, first, second, third);
 }
 

@@ -7,7 +7,10 @@
 #include "comp/cup_stage.h"
 #include "comp/cup_texts.h"
 #include "comp/fixture.h"
+#include "comp/comp_stats.h"
+#include "comp/international/continental_cup.h"
 #include "comp/international/wc_zone.h"
+#include "comp/international/wc_zone_league.h"
 #include "comp/league_stage.h"
 #include "database/database.h"
 #include "match/discipline.h"
@@ -18,8 +21,9 @@
 #include "state/game_globals.h"
 
 std::unique_ptr<STAGE_CALENDAR> nc_group_calendar(const NAT_ROUND_ROW* rows, int rounds, int year, int16_t code,
-                                                  const NC_MATCH_SLOT* slots, int per_round, int32_t round_venue) {
-  auto table = nat_league_calendar(rows, rounds, year, nullptr, 0, code, eng_cal::JAN);
+                                                  const NC_MATCH_SLOT* slots, int per_round, int32_t round_venue,
+                                                  int first_month) {
+  auto table = nat_league_calendar(rows, rounds, year, nullptr, 0, code, first_month);
   for (int r = 0; r < rounds && r < static_cast<int>(table->league_rounds.size()); ++r) {
     table->league_rounds[static_cast<std::size_t>(r)].venue_rule = round_venue;
     for (int m = 0; m < per_round; ++m) {
@@ -50,6 +54,22 @@ CLUB* nc_table_place(LEAGUE* table, int place) {
   return place >= 0 && static_cast<std::size_t>(place) < order.size()
              ? club_at(order[static_cast<std::size_t>(place)]->club)
              : nullptr;
+}
+
+void nc_band_group_outcome(const uint8_t bands[3][4], int size, uint8_t& first, uint8_t& second, uint8_t& third) {
+  const auto band = [&](int byte, uint8_t place) { return place >= 1 && place <= size ? bands[byte][place - 1] : place; };
+  first = band(0, first);
+  second = band(1, second);
+  third = band(2, third);
+}
+
+std::vector<CLUB*> nc_rank_by_reputation(COMP& comp, const std::vector<CLUB*>& teams, const uint8_t* places,
+                                         std::size_t count) {
+  std::vector<CLUB*> ranked = teams;
+  nc_sort_by_reputation(ranked);
+  for (std::size_t i = 0; comp.stats && i < ranked.size() && i < count; ++i)
+    if (ranked[i]) comp.stats->set_team_position(ranked[i], places[i]);
+  return ranked;
 }
 
 void nc_reset_yellow_cards(uint8_t body) {
@@ -169,6 +189,22 @@ LEAGUE* NATIONS_CUP_LEAGUE::group_table(int index) {
   return as_league_comp(get_stage(index - 1));
 }
 
+bool NATIONS_CUP_LEAGUE::next_stage_is_knockout(int32_t knockout_slot, const char* source) {
+  if (last_stage >= knockout_slot) {
+    report_failure(source, __LINE__, "no stage left to advance to");
+    return false;
+  }
+  if (last_stage == knockout_slot - 1) return true;
+  ++last_stage;
+  return false;
+}
+
+void NATIONS_CUP_LEAGUE::clear_edition(int32_t slots) {
+  wc_clear_league_edition(*this);
+  if (stage_capacity != slots) wc_renew_stages(*this, slots);
+  last_stage = -1;
+}
+
 bool NATIONS_CUP_LEAGUE::build_groups(const std::vector<std::vector<CLUB*>>& groups, const int8_t places[4],
                                       int8_t group_weight, int16_t per_team, const char* source) {
   if (groups.empty() || groups[0].empty() || calendar.empty()) {
@@ -214,7 +250,7 @@ bool NATIONS_CUP_LEAGUE::build_groups(const std::vector<std::vector<CLUB*>>& gro
 }
 
 bool NATIONS_CUP_LEAGUE::build_knockout(int32_t slot, const std::vector<CLUB*>& teams, int16_t rounds,
-                                        int8_t stage_weight, const char* source) {
+                                        int8_t stage_weight, const char* source, bool ordered, int32_t pot) {
   last_stage = slot;
   const bool complete = !teams.empty() && std::all_of(teams.begin(), teams.end(), [](CLUB* t) { return t; });
   std::unique_ptr<STAGE_CALENDAR> table = get_calendar(slot);
@@ -226,7 +262,7 @@ bool NATIONS_CUP_LEAGUE::build_knockout(int32_t slot, const std::vector<CLUB*>& 
   }
   auto* stage = new CUP_STAGE(this, static_cast<int16_t>(teams.size()), teams.data(), rounds, record(),
                               table->cup_rounds.data(), year, static_cast<int8_t>(slot), scope, table->stage_code,
-                              stage_weight, true, false, 0, nullptr);
+                              stage_weight, ordered, false, pot, nullptr);
   delete stages[slot];
   stages[slot] = stage;
   stage->advance_round(0);

@@ -37,16 +37,26 @@ struct NC_MATCH_SLOT {
 constexpr int8_t NC_FINALS_HISTORY_PLACES = 3;
 
 // A group's calendar: the rounds (venue `round_venue` at round level) with `per_round`
-// match slots each, taken round by round from `slots`.
+// match slots each, taken round by round from `slots`; months before `first_month` fall in
+// the next year.
 std::unique_ptr<STAGE_CALENDAR> nc_group_calendar(const NAT_ROUND_ROW* rows, int rounds, int year, int16_t code,
                                                   const NC_MATCH_SLOT* slots, int per_round,
-                                                  int32_t round_venue = NC_ROUND_VENUE);
+                                                  int32_t round_venue = NC_ROUND_VENUE, int first_month = 0);
 // The match slots of a knock-out round (the list ends after `count`).
 void nc_set_tie_slots(CUP_ROUND* rounds, int round, const NC_MATCH_SLOT* slots, int count);
 
 // A group table's rows in table order; the team in a place (from 0), or none.
 std::vector<TABLE_ROW*> nc_sorted_rows(LEAGUE* table);
 CLUB* nc_table_place(LEAGUE* table, int place);
+
+// The outcome bytes of a group place (1 .. size) banded by `bands` (per byte, per place);
+// other values are kept.
+void nc_band_group_outcome(const uint8_t bands[3][4], int size, uint8_t& first, uint8_t& second, uint8_t& third);
+
+// A group ranking: the teams by reputation, each given its expected place in the
+// competition's statistics (none past the last place); the ranked list.
+std::vector<CLUB*> nc_rank_by_reputation(COMP& comp, const std::vector<CLUB*>& teams, const uint8_t* places,
+                                         std::size_t count);
 
 // The ruling body's yellow cards wiped, as at the start of a tournament and of its knock-out.
 void nc_reset_yellow_cards(uint8_t body);
@@ -95,9 +105,16 @@ class NATIONS_CUP_LEAGUE : public LEAGUE {
   // `match_rounds` is the matches each team plays.
   bool build_groups(const std::vector<std::vector<CLUB*>>& groups, const int8_t places[4], int8_t weight,
                     int16_t match_rounds, const char* source);
+  // The stage counter moved on through the groups: true when the next stage is the
+  // knock-out in `knockout_slot`, for the caller to build; false after moving on, or after a
+  // report when no stage is left.
+  bool next_stage_is_knockout(int32_t knockout_slot, const char* source);
+  // The edition cleared for the next with `slots` empty stage slots.
+  void clear_edition(int32_t slots);
   // The knock-out in stage `slot` with the teams in list order and the stage's calendar,
   // its first round started; the stage counter is set to the slot. False (reported, the slot
-  // left empty so the edition still ends) when a team or the calendar is missing.
+  // left empty so the edition still ends) when a team or the calendar is missing. Without
+  // `ordered` the first round is drawn; `pot` is the stage's prize pot.
   bool build_knockout(int32_t slot, const std::vector<CLUB*>& teams, int16_t rounds, int8_t weight,
-                      const char* source);
+                      const char* source, bool ordered = true, int32_t pot = 0);
 };

@@ -12,6 +12,7 @@
 #include "comp/league_stage.h"
 #include "comp/english_shared.h"
 #include "comp/stadium.h"
+#include "platform/textutil.h"
 #include "state/game_globals.h"
 #include "comp/national_shared.h"
 #include "database/database.h"

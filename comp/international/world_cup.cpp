@@ -15,6 +15,7 @@
 #include "comp/international/wc_zone_fields.h"
 #include "comp/international/wc_zone_cup.h"
 #include "comp/international/wc_zone_league.h"
+#include "comp/league_stage.h"
 #include "comp/national_shared.h"
 #include "comp/stadium.h"
 #include "database/database.h"

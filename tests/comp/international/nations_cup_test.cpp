@@ -76,12 +76,7 @@ class NationsCups : public WcWorld {
                                &COPA_AMERICA,           &CONFEDERATIONS_CUP,
                                &OCEANIA_NATIONS_CUP,    &FOOTBALL_TOURNAMENT_OF_THE_OLYMPIC_GAMES,
                                &EUROPEAN_FOOTBALL_CHAMPIONSHIP};
-    for (int i = 0; i < kCups; ++i) {
-      copy_field(db_comps[kComps + i].name, sizeof db_comps[kComps + i].name, names[i]);
-      copy_field(db_comps[kComps + i].short_name, sizeof db_comps[kComps + i].short_name, names[i]);
-      db_comps[kComps + i].reputation = 15;
-      *globals[i] = kComps + i;
-    }
+    name_records(names, globals, kCups);
     allocate_table(db_comp_history, 16);
     db_comp_history_count = 0;
   }

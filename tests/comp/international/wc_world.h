@@ -223,6 +223,18 @@ class WcWorld : public ::testing::Test {
     }
   }
 
+  // The spare records from kComps on, named in order, with reputation 15, each pointed at
+  // by its index global.
+  void name_records(const char* const* names, int32_t* const* globals, int count) {
+    for (int i = 0; i < count; ++i) {
+      COMP_RECORD& r = db_comps[kComps + i];
+      copy_field(r.name, sizeof r.name, names[i]);
+      copy_field(r.short_name, sizeof r.short_name, names[i]);
+      r.reputation = 15;
+      *globals[i] = kComps + i;
+    }
+  }
+
   // The finals of the year get these hosts (-1 none) and no other entry.
   void set_finals_hosts(int year, int32_t host, int32_t cohost) { set_hosts(kFinals, year, host, cohost); }
   // The same for any competition record.
