@@ -1423,10 +1423,16 @@ struct Builder {
       if (same_name(get_name_of(c), name)) return c.id;
     return -1;
   }
-  const Fields* division_line(int comp) const {
+  // The division line of a competition: the nation's own where the competition is shared
+  // by several nations' lines (their lower pools), else the first.
+  const Fields* division_line(int comp, int nation = -1) const {
+    const Fields* first = nullptr;
     for (const Fields& d : recipe.divisions)
-      if (comp >= 0 && comp_named(get(d, "comp")) == comp) return &d;
-    return nullptr;
+      if (comp >= 0 && comp_named(get(d, "comp")) == comp) {
+        if (nation >= 0 && find_by_name(recipe.nations, get(d, "nation")) == nation) return &d;
+        if (!first) first = &d;
+      }
+    return first;
   }
   const Fields* town_names_of(int nation) const {
     for (const Fields& t : recipe.town_names)
@@ -1573,7 +1579,7 @@ struct Builder {
             error = "no division " + get(c, "division") + " for " + get(c, "name");
             return false;
           }
-          m.division = division_line(m.club.division);
+          m.division = division_line(m.club.division, n);
         }
         // group=: the club's group, zone or regional competition, whatever its division.
         if (!get(c, "group").empty()) {
@@ -1597,13 +1603,14 @@ struct Builder {
         return false;
       }
       // The listed clubs of every nation count towards the division line they play under
-      // (the first of a competition shared by several nations' lines).
+      // (of a competition shared by several nations' lines, their nation's, else the first).
       // group_only=1: the line's clubs play in no division and take its competition as their
       // group (a regional championship or its lower division); listed clubs name it apart.
       const bool group_only = get_int(d, "group_only", 0) != 0;
       int listed = 0;
       for (const Fields& c : recipe.clubs)
-        listed += !group_only && same_name(get(c, "division"), get(d, "comp")) && division_line(comp) == &d;
+        listed += !group_only && same_name(get(c, "division"), get(d, "comp")) &&
+                  division_line(comp, find_by_name(recipe.nations, get(c, "nation"))) == &d;
       const Fields* t = town_names_of(n);
       const auto kinds = split(t ? get(*t, "kinds") : "Town,United,Rovers,Athletic", ',');
       int rep_lo = 1000, rep_hi = 8000;
