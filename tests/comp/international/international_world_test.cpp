@@ -6,16 +6,21 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <map>
 #include <set>
 #include <string>
 #include <vector>
 
 #include "comp/comp_util.h"
 #include "comp/host_country.h"
+#include "comp/key_nation.h"
+#include "comp/uefa_seeding.h"
 #include "database/club_names.h"
 #include "database/database.h"
 #include "database/index_globals.h"
 #include "database/nationality.h"
+#include "game/comp_creators.h"
+#include "platform/textutil.h"
 #include "tests/comp/full_world_comps.h"
 
 namespace {
@@ -220,3 +225,58 @@ TEST_F(InternationalWorld, TheHistoryHoldsEveryTournamentsLastWinnerAndRunnerUp)
     EXPECT_EQ(find_comp_history_club(comp, 1), nation_national_team(nation_at(*r.runner_up)));
   }
 }
+
+namespace {
+
+// A built world with its key-nation table, as a new game has it before its competitions
+// run: each played nation's domestic cups are records, so the seeding finds them.
+class SeededWorld : public FullWorldComps, public ::testing::WithParamInterface<const char*> {
+ protected:
+  const char* world_name() const override { return GetParam(); }
+  void SetUp() override {
+    FullWorldComps::SetUp();
+    register_comp_hooks();
+    ASSERT_EQ(create_key_nation_table(), 1);
+    number_active_groups();
+  }
+  void TearDown() override {
+    uefa_seeding = nullptr;
+    for (KEY_NATION& k : key_nations) k = KEY_NATION();
+    active_group_count = 0;
+    FullWorldComps::TearDown();
+  }
+  // The clubs the seeding placed in a competition, by entry code.
+  static std::map<int, int> entries_of(int32_t comp) {
+    std::map<int, int> out;
+    for (int32_t c = 0; c < db_club_count - db_nation_club_count; ++c)
+      if (db_clubs[c].european_comp == comp) ++out[db_clubs[c].european_entry];
+    return out;
+  }
+};
+
+}  // namespace
+
+// The first season's seeding (21 June 2000) fills each European cup to its size from the
+// clubs that carry last season's places: the champions cup 16, 18, 19 and 18 by entry
+// round, the UEFA cup 118 places (a stored pair of finalists, entry 23 on, takes one place
+// for two clubs, so P of them make 118 + P/2 clubs, P even and at most 32), the Intertoto 60.
+TEST_P(SeededWorld, TheFirstSeasonsSeedingFillsEveryEuropeanCupToItsSize) {
+  current_date = DATE(21, 5, 2000, -1);
+  seed_random(1);
+  UEFA_SEEDING s;
+  uefa_seeding = &s;
+  s.update(0);
+  const std::map<int, int> champions = entries_of(idx::EUROPEAN_CHAMPIONS_CUP);
+  EXPECT_EQ(champions, (std::map<int, int>{{1, 16}, {2, 18}, {3, 19}, {4, 18}}));
+  int routes = 0, paired = 0;
+  for (const auto& [code, clubs] : entries_of(idx::UEFA_CUP)) (code >= 23 ? paired : routes) += clubs;
+  EXPECT_EQ(paired % 2, 0);
+  EXPECT_LE(paired, 32);
+  EXPECT_EQ(routes + paired / 2, 118);
+  int intertoto = 0;
+  for (const auto& [code, clubs] : entries_of(idx::INTER_TOTO_CUP)) intertoto += clubs;
+  EXPECT_EQ(intertoto, 60);
+}
+
+INSTANTIATE_TEST_SUITE_P(BuiltWorlds, SeededWorld, ::testing::Values("england", "international", "world"),
+                         [](const ::testing::TestParamInfo<const char*>& info) { return std::string(info.param); });
