@@ -29,36 +29,20 @@ namespace {
 
 constexpr int kDays = 609;
 
-// The machine lines of a keyword, each as its numbers (a date field read as YYYYMMDD).
-std::vector<std::vector<long>> lines_of(const std::string& output, const std::string& word) {
-  std::vector<std::vector<long>> out;
-  std::istringstream in(output);
-  for (std::string line; std::getline(in, line);) {
-    if (line.rfind(word + " ", 0) != 0) continue;
-    std::istringstream fields(line.substr(word.size() + 1));
-    std::vector<long> values;
-    for (std::string f; fields >> f;) {
-      std::string digits;
-      for (const char c : f)
-        if (c != '-') digits += c;
-      values.push_back(std::strtol(digits.c_str(), nullptr, 10));
-    }
-    out.push_back(values);
-  }
-  return out;
-}
+using season_driver::lines_of;
 
 std::string name_of(long record) {
   const COMP_RECORD* c = comp_at(static_cast<int32_t>(record));
   return c ? c->name : "record " + std::to_string(record);
 }
 
-// The continental club competitions by the classes that play them.
-struct ClubCup {
+// A competition and the class that plays it.
+struct Played {
   const int32_t* record;
   const char* class_name;
 };
-const ClubCup kClubCups[] = {
+// The continental club competitions.
+const Played kClubCups[] = {
     {&idx::EUROPEAN_CHAMPIONS_CUP, "EUROPEAN_CUP"},
     {&idx::UEFA_CUP, "UEFA_CUP"},
     {&idx::INTER_TOTO_CUP, "INTERTOTO_CUP"},
@@ -72,12 +56,8 @@ const ClubCup kClubCups[] = {
     {&idx::CONCACAF_MERCONORTE_CUP, "CON_MERC_CUP"},
     {&idx::OCEANIA_CLUB_CHAMPIONSHIP, "OCEANIA_CLUB_CHAMP"},
 };
-// The World Cup zones by the classes that play them.
-struct Zone {
-  const int32_t* record;
-  const char* class_name;
-};
-const Zone kZones[] = {{&idx::WORLD_CUP_EUROPEAN_QUALIFYING_SECTION, "WC_EUROPE_LEAGUE"},
+// The World Cup zones.
+const Played kZones[] = {{&idx::WORLD_CUP_EUROPEAN_QUALIFYING_SECTION, "WC_EUROPE_LEAGUE"},
                        {&idx::WORLD_CUP_SOUTH_AMERICAN_QUALIFYING_SECTION, "WC_SOUTH_AMERICAN_LEAGUE"},
                        {&idx::WORLD_CUP_OCEANIA_QUALIFYING_SECTION, "WC_OCEANIA_LEAGUE"},
                        {&idx::WORLD_CUP_ASIAN_QUALIFYING_SECTION, "WC_ASIA_LEAGUE"},
@@ -103,12 +83,16 @@ TEST(WholeWorldSeason, EveryNationsCompetitionsPlayToTheirWinnersWithNothingBrok
   const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
   std::printf("whole world: %d days in %.1f s, %.2f days a second\n", kDays, seconds, kDays / seconds);
   RecordProperty("days_per_second", std::to_string(kDays / seconds));
-  // An error box ends the driver with code 2 and its text.
+  // An error box ends the driver with code 2 and its text; a broken invariant with code 1
+  // after the whole report, whose other findings the test goes on to read.
   const std::string& out = run.output;
-  ASSERT_EQ(run.code, 0) << out.substr(out.size() > 4000 ? out.size() - 4000 : 0);
-  EXPECT_NE(out.find("check_total 0\n"), std::string::npos) << out.substr(out.find("check "));
   const std::size_t last = out.rfind("\nseason ");
-  ASSERT_NE(last, std::string::npos);
+  ASSERT_TRUE(run.code == 0 || run.code == 1) << out.substr(out.size() > 4000 ? out.size() - 4000 : 0);
+  ASSERT_NE(last, std::string::npos) << out.substr(out.size() > 4000 ? out.size() - 4000 : 0);
+  EXPECT_EQ(run.code, 0);
+  const std::size_t checks = out.find("\ncheck");
+  EXPECT_NE(out.find("\ncheck_total 0\n"), std::string::npos)
+      << out.substr(checks == std::string::npos ? 0 : checks, 3000);
   EXPECT_EQ(out.substr(last + 1, 11), "season " + std::to_string(kDays) + " ");
 
   // The history's winners of the run's seasons: record -> seasons -> winner.
@@ -150,7 +134,7 @@ TEST(WholeWorldSeason, EveryNationsCompetitionsPlayToTheirWinnersWithNothingBrok
       EXPECT_TRUE(won(c[0], c[3]));
     }
   // Each continental club competition this build plays reached a final in the window.
-  for (const ClubCup& cup : kClubCups) {
+  for (const Played& cup : kClubCups) {
     if (!comp_class_registered(cup.class_name)) continue;
     SCOPED_TRACE(cup.class_name);
     EXPECT_FALSE(winners[*cup.record].empty());
@@ -166,7 +150,7 @@ TEST(WholeWorldSeason, EveryNationsCompetitionsPlayToTheirWinnersWithNothingBrok
   std::map<long, long> zone_matches;
   for (const auto& z : lines_of(out, "wc_zone"))
     if (z.size() == 4) zone_matches[z[0]] += z[2];
-  for (const Zone& zone : kZones) {
+  for (const Played& zone : kZones) {
     if (!comp_class_registered(zone.class_name)) continue;
     EXPECT_GT(zone_matches[*zone.record], 0) << zone.class_name;
   }

@@ -9,6 +9,7 @@
 #include <map>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "comp/comp_util.h"
@@ -279,4 +280,86 @@ TEST_P(SeededWorld, TheFirstSeasonsSeedingFillsEveryEuropeanCupToItsSize) {
 }
 
 INSTANTIATE_TEST_SUITE_P(BuiltWorlds, SeededWorld, ::testing::Values("england", "international", "world"),
+                         [](const ::testing::TestParamInfo<const char*>& info) { return std::string(info.param); });
+
+namespace {
+
+class ClubCupWorld : public FullWorldComps, public ::testing::WithParamInterface<const char*> {
+ protected:
+  const char* world_name() const override { return GetParam(); }
+  static int clubs_of_nation(int32_t nation) {
+    int n = 0;
+    for (int32_t c = 0; c < db_club_count - db_nation_club_count; ++c) n += db_clubs[c].nation == nation;
+    return n;
+  }
+  static int32_t continent_of(const CLUB* club) {
+    const NATION* n = club ? nation_at(club->nation) : nullptr;
+    return n ? n->continent : -1;
+  }
+};
+
+}  // namespace
+
+// The continental club competitions find their clubs: the Merconorte's quotas, the CONCACAF
+// champions cup's Central American and Caribbean clubs, every nation of the Oceania club
+// championship's draw and Asian clubs beyond Japan's; and the last edition of each before
+// 2000 stands in the history, the European cups each with a winner of its own, the finals
+// between two continents won by a club of one against a club of the other, and no world
+// club championship before 2000.
+TEST_P(ClubCupWorld, TheContinentalClubCompetitionsFindTheirClubsAndLastEditions) {
+  for (const auto& [nation, least] : std::vector<std::pair<const int32_t*, int>>{
+           {&idx::MEXICO, 4}, {&idx::COLOMBIA, 5}, {&idx::PERU, 3}, {&idx::BOLIVIA, 2}, {&idx::NEW_ZEALAND, 1},
+           {&idx::FIJI, 1}, {&idx::TAHITI, 1}, {&idx::PAPUA_NEW_GUINEA, 1}, {&idx::SOLOMON_ISLANDS, 1},
+           {&idx::NEW_CALEDONIA, 1}, {&idx::VANUATU, 1}, {&idx::TONGA, 1}, {&idx::AMERICAN_SAMOA, 1},
+           {&idx::COOK_ISLANDS, 1}, {&idx::WESTERN_SAMOA, 1}, {&idx::SOUTH_KOREA, 1}, {&idx::CHINA, 1},
+           {&idx::SAUDI_ARABIA, 1}})
+    EXPECT_GE(clubs_of_nation(*nation), least) << db_nations[*nation].name;
+  int central = 0, caribbean = 0;
+  for (int32_t c = 0; c < db_club_count - db_nation_club_count; ++c) {
+    const NATION* n = nation_at(db_clubs[c].nation);
+    if (!n || n->continent != idx::NORTH_AMERICA || n->id == idx::MEXICO || n->id == idx::UNITED_STATES) continue;
+    central += n->zone == 7;
+    caribbean += n->zone == 6;
+  }
+  EXPECT_GE(central, 3);
+  EXPECT_GE(caribbean, 1);
+
+  const struct {
+    const int32_t* comp;
+    const int32_t* winners;    // the continent of the winners, -1 any
+    const int32_t* finalists;  // of the other finalist when the final is between two continents
+  } lasts[] = {
+      {&idx::EUROPEAN_CHAMPIONS_CUP, &idx::EUROPE, nullptr},
+      {&idx::UEFA_CUP, &idx::EUROPE, nullptr},
+      {&idx::EUROPEAN_CUP_WINNERS_CUP, &idx::EUROPE, nullptr},
+      {&idx::EUROPEAN_SUPER_CUP, &idx::EUROPE, nullptr},
+      {&idx::INTER_TOTO_CUP, &idx::EUROPE, nullptr},
+      {&idx::SOUTH_AMERICAN_COPA_LIBERTADORES, &idx::SOUTH_AMERICA, nullptr},
+      {&idx::SOUTH_AMERICAN_COPA_MERCOSUR, &idx::SOUTH_AMERICA, nullptr},
+      {&idx::CONCACAF_CHAMPIONS_CUP, &idx::NORTH_AMERICA, nullptr},
+      {&idx::ASIAN_SUPER_CUP, &idx::ASIA, nullptr},
+      {&idx::OCEANIA_CLUB_CHAMPIONSHIP, &idx::OCEANIA, nullptr},
+      {&idx::WORLD_CLUB_CUP, &idx::EUROPE, &idx::SOUTH_AMERICA},
+      {&idx::INTER_AMERICAN_CUP, &idx::NORTH_AMERICA, &idx::SOUTH_AMERICA},
+  };
+  for (const auto& l : lasts) {
+    const COMP_RECORD* comp = comp_at(*l.comp);
+    ASSERT_NE(comp, nullptr);
+    SCOPED_TRACE(comp->name);
+    const CLUB* winner = find_comp_history_club(comp, 0);
+    const CLUB* runner_up = find_comp_history_club(comp, 1);
+    ASSERT_NE(winner, nullptr);
+    ASSERT_NE(runner_up, nullptr);
+    EXPECT_NE(winner, runner_up);
+    EXPECT_EQ(continent_of(winner), *l.winners);
+    EXPECT_EQ(continent_of(runner_up), l.finalists ? *l.finalists : *l.winners);
+  }
+  std::set<const CLUB*> european_winners;
+  for (const int32_t* comp : {&idx::EUROPEAN_CHAMPIONS_CUP, &idx::UEFA_CUP, &idx::EUROPEAN_CUP_WINNERS_CUP, &idx::INTER_TOTO_CUP})
+    european_winners.insert(find_comp_history_club(comp_at(*comp), 0));
+  EXPECT_EQ(european_winners.size(), 4u);
+  EXPECT_EQ(find_comp_history_club(comp_at(idx::FIFA_CLUB_WORLD_CHAMPIONSHIP), 0), nullptr);
+}
+
+INSTANTIATE_TEST_SUITE_P(BuiltWorlds, ClubCupWorld, ::testing::Values("international", "world"),
                          [](const ::testing::TestParamInfo<const char*>& info) { return std::string(info.param); });
