@@ -105,8 +105,8 @@ TEST(WholeWorldSeason, EveryNationsCompetitionsPlayToTheirWinnersWithNothingBrok
     return false;
   };
 
-  // Every league edition of 2000 of the nations in play ended with a winner, and the league
-  // runs its next edition.
+  // Every league edition of 2000 (2000/01) of the nations in play ended with a winner, and
+  // the league runs its next edition.
   std::map<long, std::set<long>> editions;  // record -> years seen
   std::map<std::pair<long, long>, bool> ended;
   for (const auto& t : lines_of(out, "table"))
@@ -121,7 +121,8 @@ TEST(WholeWorldSeason, EveryNationsCompetitionsPlayToTheirWinnersWithNothingBrok
     ++leagues;
     SCOPED_TRACE(name_of(record));
     EXPECT_TRUE(ended[std::make_pair(record, 2000L)]);
-    EXPECT_TRUE(winners[record].count(2000));
+    // A season over two years keeps its winner under the year it ends.
+    EXPECT_TRUE(winners[record].count(2000) || winners[record].count(2001));
     EXPECT_TRUE(years.count(2001));
   }
   EXPECT_GE(leagues, 26);
