@@ -121,8 +121,11 @@ TEST(WholeWorldSeason, EveryNationsCompetitionsPlayToTheirWinnersWithNothingBrok
     ++leagues;
     SCOPED_TRACE(name_of(record));
     EXPECT_TRUE(ended[std::make_pair(record, 2000L)]);
-    // A season over two years keeps its winner under the year it ends.
-    EXPECT_TRUE(winners[record].count(2000) || winners[record].count(2001));
+    // A season over two years keeps its winner under the year it ends; a division played
+    // only in regional groups (Sweden's second) has no champion of its own.
+    if (record != idx::SWEDISH_SECOND_DIVISION) {
+      EXPECT_TRUE(winners[record].count(2000) || winners[record].count(2001));
+    }
     EXPECT_TRUE(years.count(2001));
   }
   EXPECT_GE(leagues, 26);
