@@ -78,7 +78,7 @@ stage "layers" python3 tools/check_layers.py
 configure_normal() {  # test tier, precompiled test framework (ON/OFF)
   cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKV_TESTS=ON -DKV_TEST_TIER="$1" \
     -DCMAKE_C_FLAGS_RELWITHDEBINFO="-O2 -g1" -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O2 -g1" \
-    -DKV_TEST_PCH="$2" >/dev/null
+    -DKV_TEST_PCH="$2" -DKV_GAME_WORLD=full >/dev/null
 }
 build_normal() { cmake --build build -j "$jobs"; }
 

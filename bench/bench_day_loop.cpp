@@ -5,9 +5,10 @@
 // season and a half (England's whole pyramid), every match a quick result or with the
 // match engine; a season and a half of the western pyramids' world with Germany in play, and
 // of the Iberian, Italian and French, and Argentine and Brazilian worlds with their nations;
-// the World Cup's season of the international world with Wales in play; and a whole season
-// of the England world as the season tool plays it. The goals: 150 days a second on the keys
-// world, 100 on the full world; the World Cup's season has none.
+// the World Cup's season of the international world with Wales in play; a season and a half
+// of the whole world with its 26 nations in play; and a whole season of the England world
+// as the season tool plays it. The goals: 150 days a second on the keys world, 100 on the
+// full world, 5 on the whole world; the World Cup's season has none.
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
@@ -174,6 +175,19 @@ void BM_DayLoopWorldCupSeasonDay(benchmark::State& state) {
   play_world_days(state, "international", {&idx::WALES}, &idx::WALES, &season_start, 0);
 }
 BENCHMARK(BM_DayLoopWorldCupSeasonDay)->Iterations(365)->Unit(benchmark::kMicrosecond);
+
+// A season and a half of the whole world with every nation whose competitions are built
+// in play, the match engine off, from England's start. The goal: 5 days a second.
+void BM_DayLoopWholeWorldDay(benchmark::State& state) {
+  play_world_days(state, "world",
+                  {&idx::ENGLAND, &idx::SCOTLAND, &idx::WALES, &idx::REPUBLIC_OF_IRELAND, &idx::NORTHERN_IRELAND,
+                   &idx::GERMANY, &idx::HOLLAND, &idx::BELGIUM, &idx::SPAIN, &idx::PORTUGAL, &idx::FRANCE, &idx::ITALY,
+                   &idx::DENMARK, &idx::FINLAND, &idx::CROATIA, &idx::GREECE, &idx::SWEDEN, &idx::NORWAY, &idx::POLAND,
+                   &idx::RUSSIA, &idx::TURKEY, &idx::ARGENTINA, &idx::BRAZIL, &idx::UNITED_STATES, &idx::JAPAN,
+                   &idx::AUSTRALIA},
+                  &idx::ENGLAND, nullptr, 5);
+}
+BENCHMARK(BM_DayLoopWholeWorldDay)->Iterations(430)->Unit(benchmark::kMillisecond);
 
 KV3_MATCH_ENGINE* (*g_engine_start)(FIXTURE*, int, int, LLIST*) = nullptr;
 

@@ -299,3 +299,23 @@ TEST_F(WorldShortfall, TheKeysWorldCannotFillScotlandAndTheFullWorldFillsEveryBu
   ASSERT_EQ(create_key_nation_table(), 1);
   EXPECT_EQ(group_world_shortfall(group_of(idx::ARGENTINA), false).division, nullptr);
 }
+
+// The whole world, the game's own data, holds every nation whose competitions are built, with
+// and without its extra division: League Selection offers each as playable.
+TEST_F(WorldShortfall, TheWholeWorldFillsEveryNationWhoseCompetitionsAreBuilt) {
+  ASSERT_EQ(load(std::string(KV_BUILT_WORLDS) + "/world"), 1) << database_load_error();
+  register_comp_hooks();
+  ASSERT_EQ(create_key_nation_table(), 1);
+  int nations = 0;
+  for (const KEY_NATION& k : key_nations) {
+    if (!k.nation_record() || !k.create_comps) continue;
+    ++nations;
+    for (bool extra : {false, true}) {
+      const WORLD_SHORTFALL gap = group_world_shortfall(k, extra);
+      EXPECT_EQ(gap.division, nullptr) << k.nation_record()->name << (extra ? " with" : " without")
+                                       << " its extra division: " << (gap.division ? gap.division->name : "")
+                                       << " " << gap.held << "/" << gap.needed;
+    }
+  }
+  EXPECT_EQ(nations, 26);
+}

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <map>
 #include <sstream>
 #include <string>
@@ -88,6 +89,25 @@ inline ReloadedRuns run_reloaded_twice(const TempDir& dir, const std::string& wo
                                        int days, int save_day) {
   return run_reloaded_twice(dir, world_args(world, codes) + " --seed 7 --days " + std::to_string(days) +
                                      " --save-at " + std::to_string(save_day) + " --tables --winners --quick --check");
+}
+
+// The machine lines of a keyword, each as its numbers (a date field read as YYYYMMDD).
+inline std::vector<std::vector<long>> lines_of(const std::string& output, const std::string& word) {
+  std::vector<std::vector<long>> out;
+  std::istringstream in(output);
+  for (std::string line; std::getline(in, line);) {
+    if (line.rfind(word + " ", 0) != 0) continue;
+    std::istringstream fields(line.substr(word.size() + 1));
+    std::vector<long> values;
+    for (std::string f; fields >> f;) {
+      std::string digits;
+      for (const char c : f)
+        if (c != '-') digits += c;
+      values.push_back(std::strtol(digits.c_str(), nullptr, 10));
+    }
+    out.push_back(values);
+  }
+  return out;
 }
 
 // A date of the report ("2001-05-09"); the default date when it is not one.

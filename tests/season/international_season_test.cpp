@@ -98,24 +98,7 @@ const std::vector<Row>& rows() {
   return table;
 }
 
-// The machine lines of a keyword, each as its numbers (a date field read as YYYYMMDD).
-std::vector<std::vector<long>> lines_of(const std::string& output, const std::string& word) {
-  std::vector<std::vector<long>> out;
-  std::istringstream in(output);
-  for (std::string line; std::getline(in, line);) {
-    if (line.rfind(word + " ", 0) != 0) continue;
-    std::istringstream fields(line.substr(word.size() + 1));
-    std::vector<long> values;
-    for (std::string f; fields >> f;) {
-      std::string digits;
-      for (const char c : f)
-        if (c != '-') digits += c;
-      values.push_back(std::strtol(digits.c_str(), nullptr, 10));
-    }
-    out.push_back(values);
-  }
-  return out;
-}
+using season_driver::lines_of;
 
 // A section of the report, from its title to the blank line after it.
 std::string section_of(const std::string& output, const std::string& title) {

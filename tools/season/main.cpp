@@ -200,8 +200,18 @@ bool has_code(const NATION& nation, const std::string& code) {
          strncasecmp(nation.abbreviation, code.c_str(), sizeof nation.abbreviation) == 0;
 }
 
+// Whether a nation has a key-nation group with competitions of its own (the key-nation
+// table is built).
+bool has_own_competitions(const NATION& nation) {
+  for (const KEY_NATION& k : key_nations)
+    if (k.nation == nation.id && k.create_comps) return true;
+  return false;
+}
+
 // Marks the nations the list names by their codes and region words, as an auto-setup
-// file names them; the first nation named by its code is the start nation when asked for.
+// file names them: a region word, like the game's own set-up, names only nations whose
+// competitions the game builds. The first nation named by its code is the start nation
+// when asked for.
 void choose_nations(const std::string& list, uint8_t flag, bool first_is_start) {
   std::string upper = list;
   for (char& ch : upper) ch = static_cast<char>(std::toupper(static_cast<unsigned char>(ch)));
@@ -215,7 +225,7 @@ void choose_nations(const std::string& list, uint8_t flag, bool first_is_start) 
       if (first_is_start && start_nation < 0 && has_code(db_nations[n], word)) start_nation = n;
   for (int32_t n = 0; n < db_nation_count; ++n) {
     NATION& nation = db_nations[n];
-    bool named = region_matches(&nation, upper.c_str()) != 0;
+    bool named = has_own_competitions(nation) && region_matches(&nation, upper.c_str()) != 0;
     for (const std::string& word : words(list)) named = named || has_code(nation, word);
     if (named) nation.activity = static_cast<uint8_t>(nation.activity | flag);
   }
@@ -673,6 +683,7 @@ int main(int argc, char** argv) {
   if (options.auto_setup.empty()) {
     for (int32_t n = 0; n < db_nation_count; ++n)
       db_nations[n].activity = static_cast<uint8_t>(db_nations[n].activity & ~(NATION_SELECTED | NATION_BACKGROUND));
+    if (!create_key_nation_table()) fail("no key nation table");
     choose_nations(options.nations, NATION_SELECTED, true);
     choose_nations(options.background, NATION_BACKGROUND, false);
     if (!create_key_nation_table()) fail("no key nation table for the chosen nations");

@@ -1072,38 +1072,74 @@ struct Builder {
     int32_t comp;
     std::vector<int32_t> pool;
     int seasons;
+    std::vector<int32_t> versus;  // the other finalists' pool of a final between two continents
   };
+  // The clubs of a cuphistory pool, strongest three first after the `skip` strongest (a
+  // line's from=, so that two competitions of one pool have winners of their own): the
+  // competition's nation's clubs ("nation"), those of a named continent, or those of the
+  // nations a nations= list names (a competition of clubs from two continents).
+  bool cup_pool(const COMP_RECORD& comp, const std::string& pool_name, const std::set<int>& nations, int skip,
+                int32_t club_count, std::vector<int32_t>& pool, std::string& error) const {
+    const int continent = pool_name == "nation" ? -1 : find_by_name(recipe.continents, pool_name);
+    if (pool_name != "nation" && continent < 0) {
+      error = "no continent " + pool_name + " for a cuphistory pool";
+      return false;
+    }
+    for (int32_t c = 0; c < club_count; ++c) {
+      const CLUB& club = clubs[static_cast<std::size_t>(c)];
+      const int club_continent =
+          find_by_name(recipe.continents, get(recipe.nations[static_cast<std::size_t>(club.nation)], "continent"));
+      if (nations.empty() ? (continent < 0 ? club.nation == comp.nation && comp.nation >= 0 : club_continent == continent)
+                          : nations.count(club.nation) > 0)
+        pool.push_back(c);
+    }
+    std::stable_sort(pool.begin(), pool.end(), [&](int32_t a, int32_t b) {
+      return clubs[static_cast<std::size_t>(a)].reputation > clubs[static_cast<std::size_t>(b)].reputation;
+    });
+    pool.erase(pool.begin(), pool.begin() + std::min<std::ptrdiff_t>(skip, static_cast<std::ptrdiff_t>(pool.size())));
+    if (pool.size() > 3) pool.resize(3);
+    return true;
+  }
   // The club competitions of the cuphistory lines with the clubs their results are drawn
-  // from, strongest first: the competition's nation's clubs, or those of a named continent.
-  // A competition whose pool holds fewer than two clubs gets no results.
+  // from. A competition whose pool holds fewer than two clubs gets no results; one with a
+  // versus= pool (a continent) needs a club in each.
   bool named_results(std::vector<NamedResults>& out, std::string& error) {
     const int32_t club_count = static_cast<int32_t>(clubs.size()) - 2 * static_cast<int32_t>(recipe.nations.size());
     for (const Fields& line : recipe.cup_history) {
       std::set<std::string> keys;
       if (!expand_keys(IndexKind::competition, get(line, "comps"), keys, error)) return false;
-      const std::string pool_name = get(line, "pool", "nation");
-      const int continent = pool_name == "nation" ? -1 : find_by_name(recipe.continents, pool_name);
-      if (pool_name != "nation" && continent < 0) {
-        error = "no continent " + pool_name + " for a cuphistory pool";
-        return false;
-      }
-      for (const COMP_RECORD& comp : club_comps) {
-        bool listed = false;
-        for (const std::string& key : keys) listed = listed || is_record_of_key(IndexKind::competition, key, get_name_of(comp));
-        if (!listed) continue;
-        std::vector<int32_t> pool;
-        for (int32_t c = 0; c < club_count; ++c) {
-          const CLUB& club = clubs[static_cast<std::size_t>(c)];
-          const int club_continent =
-              find_by_name(recipe.continents, get(recipe.nations[static_cast<std::size_t>(club.nation)], "continent"));
-          if (continent < 0 ? club.nation == comp.nation && comp.nation >= 0 : club_continent == continent)
-            pool.push_back(c);
+      std::set<int> nations;
+      for (const std::string& name : split(get(line, "nations"), ',')) {
+        const int n = find_by_name(recipe.nations, name);
+        if (n < 0) {
+          error = "no nation " + name + " for a cuphistory pool";
+          return false;
         }
-        std::stable_sort(pool.begin(), pool.end(), [&](int32_t a, int32_t b) {
-          return clubs[static_cast<std::size_t>(a)].reputation > clubs[static_cast<std::size_t>(b)].reputation;
-        });
-        if (pool.size() > 3) pool.resize(3);
-        if (pool.size() >= 2) out.push_back({comp.id, pool, get_int(line, "seasons", 5)});
+        nations.insert(n);
+      }
+      const std::string versus = get(line, "versus");
+      for (const COMP_RECORD& comp : club_comps) {
+        // A record named in capitals from a key's name in small letters is the key's too.
+        bool listed = false;
+        for (const std::string& key : keys) {
+          const char* first = first_name_of_key(IndexKind::competition, key);
+          listed = listed || is_record_of_key(IndexKind::competition, key, get_name_of(comp)) ||
+                   (first && same_name(first, get_name_of(comp)));
+        }
+        if (!listed) continue;
+        NamedResults results{comp.id, {}, get_int(line, "seasons", 5), {}};
+        const int from = get_int(line, "from", 1);
+        if (from < 1) {
+          error = "cuphistory: from= counts from 1";
+          return false;
+        }
+        if (!cup_pool(comp, get(line, "pool", "nation"), nations, from - 1, club_count, results.pool, error)) return false;
+        if (!versus.empty() && !cup_pool(comp, versus, {}, 0, club_count, results.versus, error)) return false;
+        // A later line of a competition takes an earlier one's place.
+        out.erase(std::remove_if(out.begin(), out.end(), [&](const NamedResults& r) { return r.comp == comp.id; }),
+                  out.end());
+        if (versus.empty() ? results.pool.size() >= 2 : !results.pool.empty() && !results.versus.empty())
+          out.push_back(results);
       }
     }
     return true;
@@ -1387,10 +1423,16 @@ struct Builder {
       if (same_name(get_name_of(c), name)) return c.id;
     return -1;
   }
-  const Fields* division_line(int comp) const {
+  // The division line of a competition: the nation's own where the competition is shared
+  // by several nations' lines (their lower pools), else the first.
+  const Fields* division_line(int comp, int nation = -1) const {
+    const Fields* first = nullptr;
     for (const Fields& d : recipe.divisions)
-      if (comp >= 0 && comp_named(get(d, "comp")) == comp) return &d;
-    return nullptr;
+      if (comp >= 0 && comp_named(get(d, "comp")) == comp) {
+        if (nation >= 0 && find_by_name(recipe.nations, get(d, "nation")) == nation) return &d;
+        if (!first) first = &d;
+      }
+    return first;
   }
   const Fields* town_names_of(int nation) const {
     for (const Fields& t : recipe.town_names)
@@ -1537,7 +1579,7 @@ struct Builder {
             error = "no division " + get(c, "division") + " for " + get(c, "name");
             return false;
           }
-          m.division = division_line(m.club.division);
+          m.division = division_line(m.club.division, n);
         }
         // group=: the club's group, zone or regional competition, whatever its division.
         if (!get(c, "group").empty()) {
@@ -1561,13 +1603,14 @@ struct Builder {
         return false;
       }
       // The listed clubs of every nation count towards the division line they play under
-      // (the first of a competition shared by several nations' lines).
+      // (of a competition shared by several nations' lines, their nation's, else the first).
       // group_only=1: the line's clubs play in no division and take its competition as their
       // group (a regional championship or its lower division); listed clubs name it apart.
       const bool group_only = get_int(d, "group_only", 0) != 0;
       int listed = 0;
       for (const Fields& c : recipe.clubs)
-        listed += !group_only && same_name(get(c, "division"), get(d, "comp")) && division_line(comp) == &d;
+        listed += !group_only && same_name(get(c, "division"), get(d, "comp")) &&
+                  division_line(comp, find_by_name(recipe.nations, get(c, "nation"))) == &d;
       const Fields* t = town_names_of(n);
       const auto kinds = split(t ? get(*t, "kinds") : "Town,United,Rovers,Athletic", ',');
       int rep_lo = 1000, rep_hi = 8000;
@@ -2172,6 +2215,8 @@ struct Builder {
     }
     // Five seasons of winners and runners-up with repeat winners: the strongest three clubs
     // of the pool take the titles A, B, A, C, A from the newest season back.
+    // A final between two continents: their strongest clubs by turns, the pool's from
+    // the newest season on, the other side's the season before.
     for (const NamedResults& results : named) {
       const std::vector<int32_t>& pool = results.pool;
       const int winner[] = {0, 1, 0, 2, 0}, runner_up[] = {1, 0, 2, 0, 1};
@@ -2180,6 +2225,15 @@ struct Builder {
         h.id = static_cast<int32_t>(club_history.size());
         h.comp = results.comp;
         h.season = static_cast<int16_t>(1999 - s);
+        if (!results.versus.empty()) {
+          const std::vector<int32_t>& a = s % 2 ? results.versus : pool;
+          const std::vector<int32_t>& b = s % 2 ? pool : results.versus;
+          h.clubs[0] = a[static_cast<std::size_t>(s / 2) % a.size()];
+          h.clubs[1] = b[static_cast<std::size_t>(s / 2) % b.size()];
+          h.clubs[2] = h.clubs[3] = NO_LINK;
+          club_history.push_back(h);
+          continue;
+        }
         // With two clubs the third's seasons go to the second.
         auto pick = [&](int i) { return static_cast<std::size_t>(i) < pool.size() ? static_cast<std::size_t>(i) : 1u; };
         const std::size_t w = pick(winner[s % 5]);

@@ -6,16 +6,22 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <map>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "comp/comp_util.h"
 #include "comp/host_country.h"
+#include "comp/key_nation.h"
+#include "comp/uefa_seeding.h"
 #include "database/club_names.h"
 #include "database/database.h"
 #include "database/index_globals.h"
 #include "database/nationality.h"
+#include "game/comp_creators.h"
+#include "platform/textutil.h"
 #include "tests/comp/full_world_comps.h"
 
 namespace {
@@ -220,3 +226,140 @@ TEST_F(InternationalWorld, TheHistoryHoldsEveryTournamentsLastWinnerAndRunnerUp)
     EXPECT_EQ(find_comp_history_club(comp, 1), nation_national_team(nation_at(*r.runner_up)));
   }
 }
+
+namespace {
+
+// A built world with its key-nation table, as a new game has it before its competitions
+// run: each played nation's domestic cups are records, so the seeding finds them.
+class SeededWorld : public FullWorldComps, public ::testing::WithParamInterface<const char*> {
+ protected:
+  const char* world_name() const override { return GetParam(); }
+  void SetUp() override {
+    FullWorldComps::SetUp();
+    register_comp_hooks();
+    ASSERT_EQ(create_key_nation_table(), 1);
+    number_active_groups();
+  }
+  void TearDown() override {
+    uefa_seeding = nullptr;
+    for (KEY_NATION& k : key_nations) k = KEY_NATION();
+    active_group_count = 0;
+    FullWorldComps::TearDown();
+  }
+  // The clubs the seeding placed in a competition, by entry code.
+  static std::map<int, int> entries_of(int32_t comp) {
+    std::map<int, int> out;
+    for (int32_t c = 0; c < db_club_count - db_nation_club_count; ++c)
+      if (db_clubs[c].european_comp == comp) ++out[db_clubs[c].european_entry];
+    return out;
+  }
+};
+
+}  // namespace
+
+// The first season's seeding (21 June 2000) fills each European cup to its size from the
+// clubs that carry last season's places: the champions cup 16, 18, 19 and 18 by entry
+// round, the UEFA cup 118 places (a stored pair of finalists, entry 23 on, takes one place
+// for two clubs, so P of them make 118 + P/2 clubs, P even and at most 32), the Intertoto 60.
+TEST_P(SeededWorld, TheFirstSeasonsSeedingFillsEveryEuropeanCupToItsSize) {
+  current_date = DATE(21, 5, 2000, -1);
+  seed_random(1);
+  UEFA_SEEDING s;
+  uefa_seeding = &s;
+  s.update(0);
+  const std::map<int, int> champions = entries_of(idx::EUROPEAN_CHAMPIONS_CUP);
+  EXPECT_EQ(champions, (std::map<int, int>{{1, 16}, {2, 18}, {3, 19}, {4, 18}}));
+  int routes = 0, paired = 0;
+  for (const auto& [code, clubs] : entries_of(idx::UEFA_CUP)) (code >= 23 ? paired : routes) += clubs;
+  EXPECT_EQ(paired % 2, 0);
+  EXPECT_LE(paired, 32);
+  EXPECT_EQ(routes + paired / 2, 118);
+  int intertoto = 0;
+  for (const auto& [code, clubs] : entries_of(idx::INTER_TOTO_CUP)) intertoto += clubs;
+  EXPECT_EQ(intertoto, 60);
+}
+
+INSTANTIATE_TEST_SUITE_P(BuiltWorlds, SeededWorld, ::testing::Values("england", "international", "world"),
+                         [](const ::testing::TestParamInfo<const char*>& info) { return std::string(info.param); });
+
+namespace {
+
+class ClubCupWorld : public FullWorldComps, public ::testing::WithParamInterface<const char*> {
+ protected:
+  const char* world_name() const override { return GetParam(); }
+  static int clubs_of_nation(int32_t nation) {
+    int n = 0;
+    for (int32_t c = 0; c < db_club_count - db_nation_club_count; ++c) n += db_clubs[c].nation == nation;
+    return n;
+  }
+  static int32_t continent_of(const CLUB* club) {
+    const NATION* n = club ? nation_at(club->nation) : nullptr;
+    return n ? n->continent : -1;
+  }
+};
+
+}  // namespace
+
+// The continental club competitions find their clubs: the Merconorte's quotas, the CONCACAF
+// champions cup's Central American and Caribbean clubs, every nation of the Oceania club
+// championship's draw and Asian clubs beyond Japan's; and the last edition of each before
+// 2000 stands in the history, the European cups each with a winner of its own, the finals
+// between two continents won by a club of one against a club of the other, and no world
+// club championship before 2000.
+TEST_P(ClubCupWorld, TheContinentalClubCompetitionsFindTheirClubsAndLastEditions) {
+  for (const auto& [nation, least] : std::vector<std::pair<const int32_t*, int>>{
+           {&idx::MEXICO, 4}, {&idx::COLOMBIA, 5}, {&idx::PERU, 3}, {&idx::BOLIVIA, 2}, {&idx::NEW_ZEALAND, 1},
+           {&idx::FIJI, 1}, {&idx::TAHITI, 1}, {&idx::PAPUA_NEW_GUINEA, 1}, {&idx::SOLOMON_ISLANDS, 1},
+           {&idx::NEW_CALEDONIA, 1}, {&idx::VANUATU, 1}, {&idx::TONGA, 1}, {&idx::AMERICAN_SAMOA, 1},
+           {&idx::COOK_ISLANDS, 1}, {&idx::WESTERN_SAMOA, 1}, {&idx::SOUTH_KOREA, 1}, {&idx::CHINA, 1},
+           {&idx::SAUDI_ARABIA, 1}})
+    EXPECT_GE(clubs_of_nation(*nation), least) << db_nations[*nation].name;
+  int central = 0, caribbean = 0;
+  for (int32_t c = 0; c < db_club_count - db_nation_club_count; ++c) {
+    const NATION* n = nation_at(db_clubs[c].nation);
+    if (!n || n->continent != idx::NORTH_AMERICA || n->id == idx::MEXICO || n->id == idx::UNITED_STATES) continue;
+    central += n->zone == 7;
+    caribbean += n->zone == 6;
+  }
+  EXPECT_GE(central, 3);
+  EXPECT_GE(caribbean, 1);
+
+  const struct {
+    const int32_t* comp;
+    const int32_t* winners;    // the continent of the winners, -1 any
+    const int32_t* finalists;  // of the other finalist when the final is between two continents
+  } lasts[] = {
+      {&idx::EUROPEAN_CHAMPIONS_CUP, &idx::EUROPE, nullptr},
+      {&idx::UEFA_CUP, &idx::EUROPE, nullptr},
+      {&idx::EUROPEAN_CUP_WINNERS_CUP, &idx::EUROPE, nullptr},
+      {&idx::EUROPEAN_SUPER_CUP, &idx::EUROPE, nullptr},
+      {&idx::INTER_TOTO_CUP, &idx::EUROPE, nullptr},
+      {&idx::SOUTH_AMERICAN_COPA_LIBERTADORES, &idx::SOUTH_AMERICA, nullptr},
+      {&idx::SOUTH_AMERICAN_COPA_MERCOSUR, &idx::SOUTH_AMERICA, nullptr},
+      {&idx::CONCACAF_CHAMPIONS_CUP, &idx::NORTH_AMERICA, nullptr},
+      {&idx::ASIAN_SUPER_CUP, &idx::ASIA, nullptr},
+      {&idx::OCEANIA_CLUB_CHAMPIONSHIP, &idx::OCEANIA, nullptr},
+      {&idx::WORLD_CLUB_CUP, &idx::EUROPE, &idx::SOUTH_AMERICA},
+      {&idx::INTER_AMERICAN_CUP, &idx::NORTH_AMERICA, &idx::SOUTH_AMERICA},
+  };
+  for (const auto& l : lasts) {
+    const COMP_RECORD* comp = comp_at(*l.comp);
+    ASSERT_NE(comp, nullptr);
+    SCOPED_TRACE(comp->name);
+    const CLUB* winner = find_comp_history_club(comp, 0);
+    const CLUB* runner_up = find_comp_history_club(comp, 1);
+    ASSERT_NE(winner, nullptr);
+    ASSERT_NE(runner_up, nullptr);
+    EXPECT_NE(winner, runner_up);
+    EXPECT_EQ(continent_of(winner), *l.winners);
+    EXPECT_EQ(continent_of(runner_up), l.finalists ? *l.finalists : *l.winners);
+  }
+  std::set<const CLUB*> european_winners;
+  for (const int32_t* comp : {&idx::EUROPEAN_CHAMPIONS_CUP, &idx::UEFA_CUP, &idx::EUROPEAN_CUP_WINNERS_CUP, &idx::INTER_TOTO_CUP})
+    european_winners.insert(find_comp_history_club(comp_at(*comp), 0));
+  EXPECT_EQ(european_winners.size(), 4u);
+  EXPECT_EQ(find_comp_history_club(comp_at(idx::FIFA_CLUB_WORLD_CHAMPIONSHIP), 0), nullptr);
+}
+
+INSTANTIATE_TEST_SUITE_P(BuiltWorlds, ClubCupWorld, ::testing::Values("international", "world"),
+                         [](const ::testing::TestParamInfo<const char*>& info) { return std::string(info.param); });
