@@ -6,6 +6,7 @@
 
 #include "comp/comp_stats.h"
 #include "comp/comp_util.h"
+#include "comp/fixture.h"
 #include "comp/international/world_club_cup.h"
 #include "database/database.h"
 #include "database/index_globals.h"

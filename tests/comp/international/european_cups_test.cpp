@@ -22,7 +22,7 @@
 
 namespace {
 
-int g_load_failures = 0;
+int g_european_load_failures = 0;
 
 class EuropeanCups : public FullWorldComps {
  protected:
@@ -422,7 +422,7 @@ TEST_F(EuropeanCups, OpenPlacesWithoutACompetitionToFillThemTakeTheBestEuropeanC
 TEST_F(EuropeanCups, TheUefaCupsPreliminaryCountRoundTripsAndIsCheckedOnLoad) {
   UEFA_CUP* cup = make_uefa();
   const std::string path = std::string(temp.path()) + "/uefa_fields.bin";
-  const CupLoadFailure before = set_cup_load_failure([](const char*, int, const char*, FailureKind) { ++g_load_failures; });
+  const CupLoadFailure before = set_cup_load_failure([](const char*, int, const char*, FailureKind) { ++g_european_load_failures; });
   const int32_t version = save_version_id;
   struct FIELD_CASE {
     int32_t version;
@@ -441,14 +441,14 @@ TEST_F(EuropeanCups, TheUefaCupsPreliminaryCountRoundTripsAndIsCheckedOnLoad) {
     cup->save_own_fields(f);
     std::fclose(f);
     cup->preliminary = 99;
-    g_load_failures = 0;
+    g_european_load_failures = 0;
     save_version_id = c.version;
     f = std::fopen(path.c_str(), "rb");
     ASSERT_NE(f, nullptr);
     EXPECT_EQ(cup->load_own_fields(f), c.loads);
     std::fclose(f);
     EXPECT_EQ(+cup->preliminary, +c.read);
-    EXPECT_EQ(g_load_failures, c.loads ? 0 : 1);
+    EXPECT_EQ(g_european_load_failures, c.loads ? 0 : 1);
   }
   save_version_id = version;
   set_cup_load_failure(before);

@@ -14,7 +14,7 @@
 
 namespace {
 
-int g_load_failures = 0;
+int g_intertoto_load_failures = 0;
 
 // A UEFA cup's team list of 145 places that counts its rankings.
 class UefaStandIn : public CUP {
@@ -45,8 +45,8 @@ class IntertotoCup : public FullWorldComps {
       db_clubs[c].european_entry = static_cast<uint8_t>(k < 40 ? 3 : k < 52 ? 2 : 1);
       qualified.push_back(c);
     }
-    set_cup_load_failure([](const char*, int, const char*, FailureKind) { ++g_load_failures; });
-    g_load_failures = 0;
+    set_cup_load_failure([](const char*, int, const char*, FailureKind) { ++g_intertoto_load_failures; });
+    g_intertoto_load_failures = 0;
     // The season's qualification is the one set above.
     uefa_seeding = new UEFA_SEEDING();
     uefa_seeding->season_year = 2000;
@@ -171,9 +171,9 @@ TEST_F(IntertotoCup, TheHandedOverFlagRoundTripsAndAnyOtherValueFailsTheLoad) {
       std::fputc(1, f);
     std::rewind(f);
     cup->winners_handed_over = 0;
-    const int failures = g_load_failures;
+    const int failures = g_intertoto_load_failures;
     EXPECT_EQ(cup->load_own_fields(f), c.loads ? 1 : 0) << c.value;
-    EXPECT_EQ(g_load_failures - failures, c.loads ? 0 : 1) << c.value;
+    EXPECT_EQ(g_intertoto_load_failures - failures, c.loads ? 0 : 1) << c.value;
     EXPECT_EQ(cup->winners_handed_over, c.loads ? c.value : 0) << c.value;
     std::fclose(f);
   }
