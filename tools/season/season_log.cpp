@@ -480,6 +480,9 @@ void SeasonLog::note_cup_winners() {
     // The pre-season friendly cups are friendlies, several an edition.
     auto* cup = dynamic_cast<CUP*>(&comp);
     if (!cup || !cup->cup_teams || FRIENDLY::is_friendly(cup->record())) return;
+    // A cup whose later phases are stages of its own: its list's winners only came through
+    // its qualifying, the knock-out stage names the edition's winner.
+    if (cup->parent_stage < 0 && cup->last_stage >= 0) return;
     int32_t winner = -1, runner_up = -1;
     for (int t = 0; t < cup->team_count; ++t) {
       if (cup->cup_teams[t].status == CUP_TEAM_WINNER) winner = cup->cup_teams[t].club;

@@ -111,7 +111,8 @@ std::string edition_title(const EditionKey& key) {
   const COMP* stage = comp_of(key);
   const std::string name = stage ? round_name(stage->stage_code) : "";
   if (!name.empty()) return title + ", " + name;
-  return title + ", " + (is_division(key.record) ? game_text("Play-Offs") : "stage " + std::to_string(key.stage + 1));
+  if (is_division(key.record)) return title + ", " + game_text("Play-Offs");
+  return title + ", " + (dynamic_cast<const CUP*>(stage) ? std::string("Knock-out") : "stage " + std::to_string(key.stage + 1));
 }
 
 // A section: its title, what a reader reads, then its machine lines.
@@ -195,8 +196,9 @@ Section cups_section(const SeasonLog& log) {
       s.lines.push_back("  " + game_text("Winners") + ": " + club_name(cup.winner) + ", " + game_text("Runners-Up") + ": " +
                         club_name(cup.runner_up));
       s.machine.push_back(printed("cup_winner %d %d %d %d %d", key.record, key.year, key.stage, cup.winner, cup.runner_up));
-    } else if (dynamic_cast<const CUP*>(comp_of(key))) {
-      // The groups of a cup played in groups have no winner of their own.
+    } else if (const CUP* c = dynamic_cast<const CUP*>(comp_of(key)); c && !(key.stage < 0 && c->last_stage >= 0)) {
+      // The groups of a cup played in groups have no winner of their own, nor the
+      // qualifying of a cup whose later phases are its stages.
       s.lines.push_back("  (not decided yet)");
     }
     s.lines.push_back("");
