@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 #include <map>
+#include <tuple>
 #include <set>
 #include <string>
 #include <utility>
@@ -174,11 +175,21 @@ Section cups_section(const SeasonLog& log) {
   Section s{"== Cups ==", {}, {}};
   for (const auto& [key, cup] : log.cups) {
     s.lines.push_back(edition_title(key));
-    // Round by round, each round's matches before its replays and legs, in the order played.
+    // Round by round, each round's matches before its replays and legs, in the order played;
+    // the rounds in the order they began (a preliminary or qualifying round has a code above
+    // the final's).
     std::vector<FIXTURE> matches = cup.matches;
     auto order = [](const FIXTURE& f) { return f.round_code < ROUND_FIRST_NAMED_STAGE ? f.round_code / 10 : f.round_code; };
-    std::stable_sort(matches.begin(), matches.end(),
-                     [&](const FIXTURE& a, const FIXTURE& b) { return std::pair{order(a), +a.round_code} < std::pair{order(b), +b.round_code}; });
+    std::map<int, DATE> began;
+    for (const FIXTURE& f : matches) {
+      auto [at, fresh] = began.try_emplace(order(f), f.date());
+      if (!fresh && at->second.is_after(f.date())) at->second = f.date();
+    }
+    auto key_of = [&](const FIXTURE& f) {
+      const DATE d = began[order(f)];
+      return std::tuple{d.get_year(), d.get_day_of_year(), order(f), +f.round_code};
+    };
+    std::stable_sort(matches.begin(), matches.end(), [&](const FIXTURE& a, const FIXTURE& b) { return key_of(a) < key_of(b); });
     int16_t round = -1;
     for (const FIXTURE& f : matches) {
       if (f.round_code != round) {
