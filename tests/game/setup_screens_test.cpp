@@ -30,6 +30,7 @@
 #include "platform/settings.h"
 #include "screens/club_actions.h"
 #include "screens/club_screens.h"
+#include "screens/match_screens.h"
 #include "state/game_globals.h"
 
 namespace {
@@ -877,6 +878,7 @@ struct RunStep {
   const char* typed;  // typed into the field being edited first
   int32_t key = 0;    // then this key
   void (*prepare)() = nullptr;  // what the step does before its click
+  ScreenDraw passed_over = nullptr;  // while waiting, this screen is left with Continue Game
 };
 std::vector<RunStep> g_run;
 std::size_t g_run_at = 0;
@@ -890,6 +892,13 @@ const GUIO* run_clickable(int32_t action) {
     if (g.action == action && (g.kind & GUIO_CLICKABLE) && g.x1 > g.x0) return &g;
   }
   return nullptr;
+}
+
+void press(const GUIO* g) {
+  const int x = (g->x0 + g->x1) / 2, y = (g->y0 + g->y1) / 2;
+  headless::mouse_move(x, y);
+  headless::push_event({WindowEventKind::left_down, x, y, 0});
+  g_run_pressed = true;
 }
 
 void run_tick() {
@@ -911,6 +920,13 @@ void run_tick() {
   bool editing = !step.typed;
   for (int i = 0; i < screen_manager.local_display.guio_count && !editing; ++i)
     editing = (screen_manager.local_display.guios[i].kind & GUIO_EDIT) && screen_manager.local_display.guios[i].caret >= 0;
+  if (!there && step.passed_over && seat.current && seat.current->draw == step.passed_over) {
+    if (const GUIO* c = run_clickable(MENU_CONTINUE)) {
+      g_run_wait = 0;
+      press(c);
+      return;
+    }
+  }
   if (!there || !editing || (step.action && !g)) {
     // A click the screen did not take (a press left over from before) is made again.
     const RunStep* before = g_run_at > 0 ? &g_run[g_run_at - 1] : nullptr;
@@ -936,10 +952,7 @@ void run_tick() {
     headless::push_event({WindowEventKind::mouse_move, 1, 1, 0});
     return;
   }
-  const int x = (g->x0 + g->x1) / 2, y = (g->y0 + g->y1) / 2;
-  headless::mouse_move(x, y);
-  headless::push_event({WindowEventKind::left_down, x, y, 0});
-  g_run_pressed = true;
+  press(g);
 }
 
 // The clicks a player makes from the main menu to Finish.
@@ -1016,9 +1029,10 @@ int open_turn(const GAME_ARGS&) {
   return screen_manager.open_screen(g_turns++ == 0 ? draw_first_turn : draw_later_turn, turn_event);
 }
 
-// Past Finish: the day loop's first pass stops for the manager; Continue with his news
-// unread shows him the news first; Exit Game saves the game on the way out and ends the
-// program with 0.
+// Past Finish: the day loop's first pass stops for the manager; Continue runs the days to
+// his next turn (the evenings' continental fixtures and results of his continent passed
+// over with Continue Game); Exit Game saves the game on the way out and ends the program
+// with 0.
 TEST_F(NewGameSetupFlow, TheDayLoopStopsForTheManagerAndExitGameSavesAndEndsWithZero) {
   prepare_run();
   // A seed of its own: unseeded, the new game draws its world from the clock and some
@@ -1032,11 +1046,11 @@ TEST_F(NewGameSetupFlow, TheDayLoopStopsForTheManagerAndExitGameSavesAndEndsWith
   constexpr int32_t kYes = 2;    // the question's Yes
   constexpr int32_t kSaveOk = 4;  // the file browser's Ok
   g_run = steps_to_finish();
-  g_run.push_back({"continue: his news first", draw_first_turn, MENU_CONTINUE, nullptr});
+  g_run.push_back({"continue to his next turn", draw_first_turn, MENU_CONTINUE, nullptr});
   // Exit Game is an entry of the Game Options pop-up, which hands its command on as the
   // pending action.
-  g_run.push_back({"exit the game from his news", draw_later_turn, 0, nullptr, 0,
-                   [] { screen_manager.pending_action = MENU_EXIT; }});
+  g_run.push_back({"exit the game at his next turn", draw_later_turn, 0, nullptr, 0,
+                   [] { screen_manager.pending_action = MENU_EXIT; }, fixtures_results_draw});
   g_run.push_back({"agree to exit", nullptr, kYes, nullptr});
   g_run.push_back({"save under the offered name", nullptr, kSaveOk, nullptr});
   g_run_at = 0;
