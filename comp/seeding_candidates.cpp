@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <new>
 
+#include "comp/national_shared.h"
 #include "database/database.h"
 #include "news/news.h"
 #include "platform/failure.h"
@@ -31,6 +32,8 @@ std::vector<SEEDING_CANDIDATE> collect_seeding_candidates(bool (*takes_nation)(c
       if (!nation || is_national_team(club) || !takes_nation(nation)) continue;
       club->european_comp = -1;
       if (on_club) on_club(club);
+      // A reserve side never plays in a continental competition: its first team may.
+      if (nat_is_b_team(club)) continue;
       SEEDING_CANDIDATE c;
       c.club = club;
       c.nation_id = nation->id;

@@ -20,11 +20,11 @@ struct SEEDING_CANDIDATE {
 // higher reputation band.
 int compare_seeding_candidates(const SEEDING_CANDIDATE& a, const SEEDING_CANDIDATE& b);
 
-// The candidates of every club that has a nation the filter takes and is not a national
-// team, sorted by compare_seeding_candidates. Each club's next-season European place
-// becomes -1 (and each is passed to on_club, when given); a last-season division of a
-// nation whose leagues are not played is cleared once its candidate holds it. Empty after
-// a report when the list cannot be allocated.
+// The candidates of every club that has a nation the filter takes and is neither a
+// national team nor a reserve (B) side, sorted by compare_seeding_candidates. Each club's
+// next-season European place becomes -1 (and each is passed to on_club, when given); a
+// last-season division of a nation whose leagues are not played is cleared once its
+// candidate holds it. Empty after a report when the list cannot be allocated.
 std::vector<SEEDING_CANDIDATE> collect_seeding_candidates(bool (*takes_nation)(const NATION* nation),
                                                           void (*on_club)(CLUB* club) = nullptr);
 

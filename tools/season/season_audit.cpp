@@ -264,23 +264,27 @@ void check_clubs(AuditFaults& out) {
 }
 
 // A club's continental competition is -1 or one that runs and holds it: one at a time,
-// cleared when the club leaves. A competition that has not drawn its field yet (a group
-// phase before its selection day) holds nobody, so any club may wait for it.
+// cleared when the club leaves. A club waiting for its round (a champions-cup club of the
+// first phase while the qualifying runs) is on the competition's entrant list; one that
+// has not drawn its field yet (a group phase before its selection day) holds nobody, so
+// any club may wait for it.
+bool holds_club(COMP& comp, const CLUB& club) {
+  for (int i = 0; comp.entrants && i < comp.entrant_count; ++i)
+    if (comp.entrants[i].club == club.id) return true;
+  if (comp.find_team(&club)) return true;
+  bool drawn = comp.team_count > 0;
+  for (int32_t i = 0; !drawn && i <= comp.last_stage; ++i) drawn = comp.get_stage(i) != nullptr;
+  return !drawn;
+}
+
 void check_continental_places(AuditFaults& out) {
   for (int32_t c = 0; c < db_club_count - db_nation_club_count; ++c) {
     const CLUB& club = db_clubs[c];
     const int32_t comp_id = club.european_comp;
     if (comp_id < 0 || is_national_or_all_star_team(&club)) continue;
-    const COMP_RECORD* rec = comp_at(comp_id);
     COMP* comp = comp_object(comp_id);
-    if (!rec || !comp || !continent_at(rec->continent)) {
-      fault(out, "continental_place", club_where(c), printed("competition %d is no running continental one", comp_id));
-      continue;
-    }
-    bool drawn = comp->team_count > 0;
-    for (int32_t i = 0; !drawn && i <= comp->last_stage; ++i) drawn = comp->get_stage(i) != nullptr;
-    if (drawn && !comp->find_team(&club))
-      fault(out, "continental_place", club_where(c), comp_where(comp_id) + " does not hold the club");
+    if (!comp) fault(out, "continental_place", club_where(c), printed("competition %d does not run", comp_id));
+    else if (!holds_club(*comp, club)) fault(out, "continental_place", club_where(c), comp_where(comp_id) + " does not hold the club");
   }
 }
 
