@@ -7,6 +7,7 @@
 #include "comp/comp_stats.h"
 #include "comp/comp_util.h"
 #include "comp/fixture.h"
+#include "comp/international/club_group_cup.h"
 #include "comp/international/world_club_cup.h"
 #include "database/database.h"
 #include "database/index_globals.h"
@@ -68,14 +69,16 @@ bool american_major_league_entrants(CLUB* out[2], const char* source) {
   }
   std::vector<CLUB*> clubs;
   for (int32_t c = 0; c < db_club_count && clubs.size() < kMajorLeagueLooked; ++c)
-    if (in_major_league(db_clubs[c])) clubs.push_back(&db_clubs[c]);
+    if (in_major_league(db_clubs[c]) && cgc_can_enter(db_clubs[c])) clubs.push_back(&db_clubs[c]);
+  if (!clubs.empty()) {
+    const auto count = static_cast<int16_t>(clubs.size());
+    seed_and_shuffle_teams(clubs.data(), count, std::min<int16_t>(count, 2));
+  }
+  for (std::size_t i = 0; i < clubs.size() && i < 2; ++i) out[i] = clubs[i];
   if (clubs.size() < 2) {
-    report_failure(source, __LINE__, "the major league has too few clubs");
+    if (source) report_failure(source, __LINE__, "the major league has too few clubs");
     return false;
   }
-  seed_and_shuffle_teams(clubs.data(), static_cast<int16_t>(clubs.size()), 2);
-  out[0] = clubs[0];
-  out[1] = clubs[1];
   return true;
 }
 

@@ -5,10 +5,12 @@
 #pragma once
 #include "comp/national_shared.h"
 
-// The major league's two clubs of the continental cups: its last champion and the last
+// The major league's two clubs of the continental cups (the champions cup and the
+// Merconorte cup): its last champion and the last
 // open cup winner (the league's runner-up in the champion's place when one club won
 // both); without an open cup winner the two strongest of the league's first twelve
-// clubs. False after a report when the league has too few.
+// clubs. False when the league has too few, with those it has; reported under the
+// source unless it is null.
 bool american_major_league_entrants(CLUB* out[2], const char* source);
 
 class CON_CHAMP final : public NAT_CUP {

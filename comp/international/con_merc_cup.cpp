@@ -4,6 +4,7 @@
 
 #include "comp/comp.h"
 #include "comp/comp_util.h"
+#include "comp/international/con_champ.h"
 #include "database/database.h"
 #include "database/index_globals.h"
 
@@ -11,7 +12,6 @@ namespace cmc {
 using namespace eng_cal;
 constexpr int32_t H = VENUE_FLAG_HOME;
 constexpr int16_t kRules = CUP_RULE_EXTRA_TIME | CUP_RULE_PENALTIES;
-constexpr std::size_t kMostLeagueClubs = 12;
 const NAT_ROUND_ROW kRounds[6] = {{9, SEP, NC_WED, EVE, -1},  {23, SEP, NC_WED, EVE, -1}, {7, OCT, NC_WED, EVE, -1},
                                   {21, OCT, NC_WED, EVE, -1}, {4, NOV, NC_WED, EVE, -1},  {18, NOV, NC_WED, EVE, -1}};
 const NAT_CUP_ROW kKnockout[2] = {
@@ -26,7 +26,6 @@ struct QUOTA {
   int count;
 };
 const QUOTA kQuotas[4] = {{&idx::MEXICO, 4}, {&idx::COLOMBIA, 5}, {&idx::PERU, 3}, {&idx::BOLIVIA, 2}};
-constexpr int kLeaguePlaces = 2;
 
 const CLUB_GROUP_TABLE kTable{
     "con_merc_cup", 4, 4, 2, {TIE_BREAK_GOAL_DIFFERENCE, TIE_BREAK_GOALS_FOR, TIE_BREAK_WINS, 0}, 1, 7, 255, 5, 3,
@@ -39,31 +38,13 @@ const CLUB_GROUP_TABLE& CON_MERC_CUP::table() { return cmc::kTable; }
 
 CON_MERC_CUP::CON_MERC_CUP(int16_t year, COMP_RECORD* record) : CLUB_GROUP_CUP(year, record, cmc::kTable) {}
 
-std::vector<CLUB*> CON_MERC_CUP::american_league_clubs() {
-  const COMP_RECORD* league = comp_at(idx::AMERICAN_MAJOR_LEAGUE);
-  const COMP_RECORD* open_cup = comp_at(idx::US_OPEN_CUP);
-  CLUB* champion = find_comp_history_club(league, 0);
-  CLUB* cup_winner = open_cup ? find_comp_history_club(open_cup, 0) : nullptr;
-  std::vector<CLUB*> out;
-  if (champion && cup_winner) {
-    if (cup_winner == champion) champion = find_comp_history_club(league, 1);
-    for (CLUB* c : {champion, cup_winner})
-      if (c) out.push_back(c);
-    return out;
-  }
-  // The league's strongest clubs.
-  std::vector<CLUB*> clubs;
-  for (int32_t i = 0; league && i < db_club_count && clubs.size() < cmc::kMostLeagueClubs; ++i)
-    if (cgc_can_enter(db_clubs[i]) && db_clubs[i].division == league->id) clubs.push_back(&db_clubs[i]);
-  nc_sort_by_reputation(clubs);
-  for (std::size_t i = 0; i < clubs.size() && i < static_cast<std::size_t>(cmc::kLeaguePlaces); ++i)
-    out.push_back(clubs[i]);
-  return out;
-}
-
 void CON_MERC_CUP::choose_entrants() {
   // A nation short of its quota leaves the field short, which the selection reports.
-  entrants = american_league_clubs();
+  CLUB* league_pair[2] = {};
+  american_major_league_entrants(league_pair, nullptr);
+  entrants.clear();
+  for (CLUB* c : league_pair)
+    if (c) entrants.push_back(c);
   for (const cmc::QUOTA& q : cmc::kQuotas) {
     std::vector<CLUB*> pool = clubs_of_nation(*q.nation, static_cast<std::size_t>(db_club_count));
     int taken = 0;

@@ -10,11 +10,6 @@ class CON_MERC_CUP final : public CLUB_GROUP_CUP {
   CON_MERC_CUP(int16_t year, COMP_RECORD* record);
   static const CLUB_GROUP_TABLE& table();
 
-  // The two clubs of the American major league: its last champion and the last open cup
-  // winner (the league's runner-up first in place of a double winner); without an open
-  // cup, the league's two strongest clubs. Missing ones are left out.
-  static std::vector<CLUB*> american_league_clubs();
-
  protected:
   void choose_entrants() override;
 };

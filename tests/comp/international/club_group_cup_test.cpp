@@ -15,6 +15,7 @@
 
 #include "comp/comp_stats.h"
 #include "comp/cup_stage.h"
+#include "comp/international/con_champ.h"
 #include "comp/international/con_merc_cup.h"
 #include "comp/international/conmebol_liber.h"
 #include "comp/international/conmebol_merc.h"
@@ -410,8 +411,9 @@ TEST_F(ClubGroupCups, TheMerconorteFieldByNation) {
     db_comp_history_count = 0;
     add_history(kMajorLeague, 2000, r.champion, r.runner_up);
     if (r.cup_winner) add_history(kOpenCup, 2000, r.cup_winner);
-    const std::vector<CLUB*> got = CON_MERC_CUP::american_league_clubs();
-    EXPECT_EQ(std::vector<const CLUB*>(got.begin(), got.end()), r.expected);
+    CLUB* got[2] = {};
+    ASSERT_TRUE(american_major_league_entrants(got, "test"));
+    EXPECT_EQ((std::vector<const CLUB*>{got[0], got[1]}), r.expected);
   }
   CON_MERC_CUP& cup = make<CON_MERC_CUP>(kMerconorte, 2000);
   ASSERT_TRUE(cup.select());

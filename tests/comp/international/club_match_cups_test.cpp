@@ -183,6 +183,15 @@ class ConChamp : public ClubMatchCups {
       ++lent;
     }
   }
+  // Every club of the zone outside Mexico and the major league lent to Japan; -1 both zones.
+  static void empty_zone(int zone) {
+    for (int32_t c = 0; c < db_club_count - 2 * db_nation_count; ++c) {
+      const NATION* n = nation_of(&db_clubs[c]);
+      if (n && (zone < 0 ? n->zone == 6 || n->zone == 7 : n->zone == zone) && n->id != idx::MEXICO &&
+          db_clubs[c].division != idx::AMERICAN_MAJOR_LEAGUE)
+        db_clubs[c].nation = idx::JAPAN;
+    }
+  }
   std::vector<int32_t> lent_clubs;
 };
 
@@ -240,7 +249,7 @@ TEST_F(ConChamp, ADoubleWinnersPlaceGoesToTheRunnerUpAndAShortPoolIsReported) {
   EXPECT_NE(pair[0], pair[1]);
 
   BoxRecorder boxes;
-  db_clubs[lent_clubs.back()].nation = idx::JAPAN;  // no Caribbean club left
+  empty_zone(6);  // no Caribbean club left
   auto* cup = make<CON_CHAMP>(idx::CONCACAF_CHAMPIONS_CUP);
   cup->daily_update(current_date, 1);
   EXPECT_GE(boxes.count(), 1u);
@@ -249,7 +258,7 @@ TEST_F(ConChamp, ADoubleWinnersPlaceGoesToTheRunnerUpAndAShortPoolIsReported) {
   cup->daily_update(current_date, 1);
   EXPECT_EQ(boxes.count(), reported);
   // A world without the zone's smaller nations' clubs plays no edition and says nothing.
-  for (int32_t c : lent_clubs) db_clubs[c].nation = idx::JAPAN;
+  empty_zone(-1);
   auto* none = make<CON_CHAMP>(idx::CONCACAF_CHAMPIONS_CUP);
   none->daily_update(current_date, 1);
   EXPECT_EQ(boxes.count(), reported);
