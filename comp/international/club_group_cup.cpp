@@ -12,7 +12,7 @@
 #include "comp/international/wc_zone_league.h"
 #include "comp/league_stage.h"
 #include "database/database.h"
-#include "database/index_globals.h"
+#include "people/national_teams.h"
 #include "platform/comp_text.h"
 #include "platform/failure.h"
 #include "state/game_globals.h"
@@ -38,8 +38,7 @@ const NC_MATCH_SLOT CGC_HOST_GROUP_SLOTS[2][3][2] = {
 };
 
 bool cgc_can_enter(const CLUB& club) {
-  return !is_national_team(&club) && !is_key_record(idx::MLS_ALL_STARS_EAST, club.id) &&
-         !is_key_record(idx::MLS_ALL_STARS_WEST, club.id);
+  return !is_national_or_all_star_team(&club);
 }
 
 CLUB* cgc_random_club() {

@@ -77,11 +77,17 @@ bool INTERTOTO_CUP::hand_over_winners() {
     CLUB* club = club_at(cup_teams[i].club);
     if (!club || cup_teams[i].status != CUP_TEAM_WINNER) continue;
     const int place = uefa->team_count - INTERTOTO_UEFA_PLACES_FROM_END + handed;
+    ++handed;
+    // A final played too late for the UEFA cup's draw finds its place given to another
+    // club, perhaps drawn already: the winner stays out rather than take a drawn club's tie.
+    if (place >= 0 && place < uefa->team_count && uefa->cup_teams && uefa->cup_teams[place].club >= 0) {
+      if (club->european_comp == idx::UEFA_CUP) club->european_comp = -1;
+      continue;
+    }
     if (!hand_club_into_cup(*uefa, *club, place, INTERTOTO_UEFA_ENTRANT_STATUS, idx::UEFA_CUP)) {
       report_failure(kIntertotoSource, __LINE__, "the UEFA cup has no place for a winner");
       break;
     }
-    ++handed;
   }
   // The UEFA cup's provisional positions settle only on a second pass.
   uefa->rank_teams();

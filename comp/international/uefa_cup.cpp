@@ -7,6 +7,7 @@
 #include "comp/fixture.h"
 #include "comp/international/club_cups.h"
 #include "comp/international/european_cup.h"
+#include "comp/international/intertoto_cup.h"
 #include "comp/international/nations_cup.h"
 #include "comp/national_shared.h"
 #include "comp/uefa_seeding.h"
@@ -28,6 +29,7 @@ constexpr int16_t kPreliminaryCode = 160;
 constexpr int32_t kFinalPrize = 1500000;
 // Days a first-round draw waits for the Intertoto winners before stand-ins take their places.
 constexpr int kIntertotoGrace = 3;
+constexpr int kIntertotoLatest = 7;  // days before the round's matches the winners may come
 
 NAT_CUP_ROW uefa_row(int8_t draw_day, int8_t draw_month, int8_t match_day, int8_t match_month, int8_t match_weekday,
                      int16_t code, int16_t teams, int16_t entrants, int16_t first, int8_t days, int16_t rules,
@@ -200,13 +202,19 @@ bool UEFA_CUP::place_still_awaited(int place, int round, const DATE& date) {
     return champions_running && champions->last_stage < EUROPEAN_CUP_SECOND_PHASE_STAGE;
   if (from_end <= UEFA_CUP_LOSERS_FROM_END) return champions_running && champions->last_stage < 0;
   if (from_end <= UEFA_CUP_INTERTOTO_FROM_END) {
-    if (!comp_object(idx::INTER_TOTO_CUP)) return false;
+    const auto* intertoto = dynamic_cast<const INTERTOTO_CUP*>(comp_object(idx::INTER_TOTO_CUP));
+    if (!intertoto) return false;
     const std::vector<CUP_ROUND> planned = uefa_cup_rounds(preliminary, year);
     if (round < 0 || round >= static_cast<int>(planned.size())) return false;
     const CUP_ROUND& plan = planned[static_cast<std::size_t>(round)];
     DATE due;
     due.set(plan.draw_day, year + plan.draw_year_offset);
-    return date.is_before(due.add_days(kIntertotoGrace));
+    if (date.is_before(due.add_days(kIntertotoGrace))) return true;
+    // An Intertoto final played late (its summer dates moved for the leagues) still hands
+    // its winners in, so long as the round can be drawn a week before its matches.
+    DATE played;
+    played.set(plan.match_day, year + plan.match_year_offset);
+    return intertoto->year == year && !intertoto->winners_handed_over && date.is_before(played.subtract_days(kIntertotoLatest));
   }
   return false;
 }

@@ -7,6 +7,7 @@
 #include "comp/stadium.h"
 #include "database/database.h"
 #include "database/index_globals.h"
+#include "people/national_teams.h"
 #include "platform/failure.h"
 #include "state/game_globals.h"
 
@@ -37,7 +38,8 @@ CLUB* strongest_club_of_continent(int32_t continent, int16_t above_reputation) {
   for (int32_t c = 0; c < db_club_count && pool.size() < INT16_MAX; ++c) {
     CLUB& club = db_clubs[c];
     const NATION* nation = nation_of(&club);
-    if (is_national_team(&club) || !nation || nation->continent != continent || club.reputation <= above_reputation)
+    // An all-star side is a selection, not a club: it has no squad of its own to play a tie.
+    if (is_national_or_all_star_team(&club) || !nation || nation->continent != continent || club.reputation <= above_reputation)
       continue;
     pool.push_back(&club);
   }

@@ -171,7 +171,8 @@ TEST(Season, TheReportAuditAndProfileOfASeasonChangeNoResultAndAddUp) {
   EXPECT_EQ(last_line(told.output), last_line(plain.output));
   std::vector<std::string> titles;
   std::map<std::pair<int, int>, std::pair<int, int>> goals;  // by table: for and against
-  std::set<std::pair<int, int>> cups, winners;               // cup editions
+  std::set<std::pair<int, int>> winners;                     // cup editions
+  std::map<std::pair<int, int>, std::string> last_match;      // by cup edition: its last match's date
   int rows = 0, scorers = 0, checks = -1, best = 0, steps = 0, tick_matches = 0;
   int start[5] = {}, end[5] = {-1, -1, -1, -1, -1};
   int contracts = 0, wage_lines = 0, top_wage = 0, record_sets = 0, season_sets = 0, archived = 0;
@@ -189,7 +190,8 @@ TEST(Season, TheReportAuditAndProfileOfASeasonChangeNoResultAndAddUp) {
       goals[{comp, year}].first += f;
       goals[{comp, year}].second += a;
     }
-    if (std::sscanf(l.c_str(), "cup_match %d %d %d %d", &comp, &year, &stage, &round) == 4) cups.insert({comp, year});
+    if (char date[16]; std::sscanf(l.c_str(), "cup_match %d %d %d %d %15s", &comp, &year, &stage, &round, date) == 5)
+      last_match[{comp, year}] = std::max(last_match[{comp, year}], std::string(date));
     if (std::sscanf(l.c_str(), "cup_winner %d %d %d %d", &comp, &year, &stage, &club) == 4) winners.insert({comp, year});
     if (std::sscanf(l.c_str(), "scorer %d %d %d %d %d %d", &comp, &year, &pos, &club, &p, &w) == 6) {
       ++scorers;
@@ -224,9 +226,19 @@ TEST(Season, TheReportAuditAndProfileOfASeasonChangeNoResultAndAddUp) {
   EXPECT_GT(start[3] + start[4], 0);
   EXPECT_GE(rows, 2 * 20) << "the premier division's table at the season's end and at the run's";
   for (const auto& [table, fa] : goals) EXPECT_EQ(fa.first, fa.second) << table.first << " " << table.second;
-  // The shields of August 2000 and 2001, both decided.
-  EXPECT_FALSE(cups.empty());
-  for (const auto& cup : cups) EXPECT_TRUE(winners.count(cup)) << cup.first << " " << cup.second;
+  // Every edition whose last match fell inside the run is decided: the first editions, and
+  // the next of a cup whose edition had ended by the same date a year before (the shields of
+  // August 2000 and 2001). A continental cup begun in the summer is still running at the end.
+  const std::string run_end = last_line(told.output).substr(last_line(told.output).find(' ', 7) + 1, 10);
+  auto a_year_on = [](const std::string& date) { return std::to_string(std::stoi(date.substr(0, 4)) + 1) + date.substr(4); };
+  int decided = 0;
+  for (const auto& [cup, date] : last_match) {
+    const auto before = last_match.find({cup.first, cup.second - 1});
+    if (before != last_match.end() && a_year_on(before->second) > run_end) continue;
+    EXPECT_TRUE(winners.count(cup)) << cup.first << " " << cup.second;
+    ++decided;
+  }
+  EXPECT_GT(decided, static_cast<int>(last_match.size()) / 2);
   EXPECT_GE(scorers, 10);
   EXPECT_GE(best, 5) << "a season's top scorer";
   EXPECT_EQ(checks, 0);

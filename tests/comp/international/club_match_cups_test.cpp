@@ -16,6 +16,7 @@
 #include "comp/international/inter_amer_cup.h"
 #include "comp/international/world_club_cup.h"
 #include "comp/stadium.h"
+#include "people/national_teams.h"
 #include "platform/textutil.h"
 #include "support/boxes.h"
 #include "tests/comp/full_world_comps.h"
@@ -50,7 +51,8 @@ class ClubMatchCups : public FullWorldComps {
     CLUB* kept = nullptr;
     for (int32_t c = 0; c < db_club_count - 2 * db_nation_count; ++c) {
       const NATION* n = nation_of(&db_clubs[c]);
-      if (!n || n->continent != continent) continue;
+      // An all-star side never takes a continent's place.
+      if (!n || n->continent != continent || is_national_or_all_star_team(&db_clubs[c])) continue;
       db_clubs[c].reputation = static_cast<int16_t>(kept ? reputation : reputation + 1);
       if (!kept) kept = &db_clubs[c];
     }
