@@ -51,8 +51,15 @@ void CONMEBOL_LIBER::next_edition() {
 }
 
 void CONMEBOL_LIBER::choose_entrants() {
-  for (int32_t i = 0; i < db_club_count && entrants.size() < static_cast<std::size_t>(field_size()); ++i)
-    if (db_clubs[i].european_comp == record_id && cgc_can_enter(db_clubs[i])) entrants.push_back(&db_clubs[i]);
+  // A club the seeding named that the full field or the entry rules leave out plays no
+  // continental competition this year.
+  for (int32_t i = 0; i < db_club_count; ++i) {
+    if (db_clubs[i].european_comp != record_id) continue;
+    if (entrants.size() < static_cast<std::size_t>(field_size()) && cgc_can_enter(db_clubs[i]))
+      entrants.push_back(&db_clubs[i]);
+    else
+      db_clubs[i].european_comp = -1;
+  }
   if (!entrants.empty()) shuffle_pointers(entrants.data(), static_cast<int16_t>(entrants.size()));
 }
 
