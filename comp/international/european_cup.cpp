@@ -346,7 +346,7 @@ bool EUROPEAN_CUP::collect_entrants() {
     if (entry < 1 || entry > EUROPEAN_CUP_ENTRY_ROUNDS) continue;
     auto& block = blocks[static_cast<std::size_t>(entry - 1)];
     if (static_cast<int>(block.size()) < EUROPEAN_CUP_BLOCK_SIZES[static_cast<std::size_t>(entry - 1)])
-      block.push_back(club.id);
+      block.push_back(int32_t{club.id});
   }
   delete[] entrants;
   entrants = new ENTRANT[EUROPEAN_CUP_ENTRANTS];

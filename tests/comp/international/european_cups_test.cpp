@@ -59,7 +59,7 @@ class EuropeanCups : public FullWorldComps {
         CLUB& club = db_clubs[european.at(next++)];
         club.european_comp = comp;
         club.european_entry = entry;
-        out.push_back(club.id);
+        out.push_back(int32_t{club.id});
       }
     return out;
   }
@@ -88,7 +88,7 @@ class EuropeanCups : public FullWorldComps {
   static std::vector<int32_t> group_clubs(const COMP* cup, int32_t stage) {
     std::vector<int32_t> out;
     const LEAGUE* group = dynamic_cast<const LEAGUE*>(cup->stages[stage]);
-    for (int i = 0; group && i < group->team_count; ++i) out.push_back(group->rows[i].club);
+    for (int i = 0; group && i < group->team_count; ++i) out.push_back(int32_t{group->rows[i].club});
     return out;
   }
   static int32_t prize_of(int32_t club) { return finance->get_club_finance(club_at(club))->this_season.prize_money; }
@@ -130,7 +130,7 @@ TEST_F(EuropeanCups, TheSeasonsBlocksGiveQualifyingRoundsOf18_28And32AndOneClubS
     const int slots[3] = {18, 28, 32};
     for (int r = 0; r < 3; ++r) EXPECT_EQ(+cup->rounds[r].team_slots, slots[r]);
     // The first qualifying round's clubs (entry 4) lead the list, those of entry 2 close it.
-    EXPECT_EQ(db_clubs[cup->cup_teams[0].club].european_entry, 4);
+    EXPECT_EQ(+db_clubs[cup->cup_teams[0].club].european_entry, 4);
     EXPECT_EQ(+cup->cup_teams[0].seed, 0);
     EXPECT_EQ(+cup->cup_teams[18].seed, 1);
     EXPECT_EQ(+cup->cup_teams[54].seed, 2);
@@ -148,7 +148,7 @@ TEST_F(EuropeanCups, TheLosersAndThirdsGoToTheUefaCupAndTheDrawsKeepGroupsApart)
   ASSERT_FALSE(cup->edition_stopped());
   finish_qualifying(cup);
   std::vector<int32_t> losers;
-  for (int t = 16; t < 32; ++t) losers.push_back(cup->cup_teams[t].club);
+  for (int t = 16; t < 32; ++t) losers.push_back(int32_t{cup->cup_teams[t].club});
   const COEFFICIENT_ENTRY* table = nullptr;
   const int rows = uefa_seeding->get_table(&table);
   auto points_of = [&](int32_t club) {
@@ -163,10 +163,10 @@ TEST_F(EuropeanCups, TheLosersAndThirdsGoToTheUefaCupAndTheDrawsKeepGroupsApart)
   EXPECT_EQ(cup->last_stage, 7);
   const int n = uefa->team_count;
   for (int k = 0; k < 16; ++k) {
-    EXPECT_EQ(uefa->cup_teams[n - UEFA_CUP_LOSERS_FROM_END + k].club, losers[static_cast<std::size_t>(k)]);
-    EXPECT_EQ(db_clubs[losers[static_cast<std::size_t>(k)]].european_comp, idx::UEFA_CUP);
+    EXPECT_EQ(+uefa->cup_teams[n - UEFA_CUP_LOSERS_FROM_END + k].club, losers[static_cast<std::size_t>(k)]);
+    EXPECT_EQ(+db_clubs[losers[static_cast<std::size_t>(k)]].european_comp, idx::UEFA_CUP);
   }
-  EXPECT_EQ(uefa->entrants[uefa->entrant_count - 1].status, UEFA_CUP_STATUS_FROM_CHAMPIONS);
+  EXPECT_EQ(+uefa->entrants[uefa->entrant_count - 1].status, UEFA_CUP_STATUS_FROM_CHAMPIONS);
   // Each group club: 1,800,000 and a point for its nation.
   EXPECT_EQ(prize_of(directly), EUROPEAN_CUP_FIRST_PHASE_MONEY);
   EXPECT_GE(points_of(directly), before + 1);
@@ -208,9 +208,9 @@ TEST_F(EuropeanCups, TheLosersAndThirdsGoToTheUefaCupAndTheDrawsKeepGroupsApart)
   EXPECT_EQ(cup->last_stage, 11);
   for (int g = 0; g < EUROPEAN_CUP_FIRST_GROUPS; ++g) {
     // Group A's third at the last place, group H's at the count less 8.
-    EXPECT_EQ(uefa->cup_teams[n - 1 - g].club, thirds[static_cast<std::size_t>(g)]);
-    EXPECT_EQ(db_clubs[thirds[static_cast<std::size_t>(g)]].european_comp, idx::UEFA_CUP);
-    EXPECT_EQ(db_clubs[fourths[static_cast<std::size_t>(g)]].european_comp, -1);
+    EXPECT_EQ(+uefa->cup_teams[n - 1 - g].club, thirds[static_cast<std::size_t>(g)]);
+    EXPECT_EQ(+db_clubs[thirds[static_cast<std::size_t>(g)]].european_comp, idx::UEFA_CUP);
+    EXPECT_EQ(+db_clubs[fourths[static_cast<std::size_t>(g)]].european_comp, -1);
   }
   for (int32_t s = EUROPEAN_CUP_SECOND_PHASE_STAGE; s < EUROPEAN_CUP_KNOCKOUT_STAGE; ++s) {
     std::set<int> groups;
@@ -251,12 +251,12 @@ TEST_F(EuropeanCups, TheKnockOutPaysPerMatchAndThe2000FinalIsAtTheHostsSecondVen
     const std::unique_ptr<STAGE_CALENDAR> table = cup->get_calendar(EUROPEAN_CUP_KNOCKOUT_STAGE);
     ASSERT_TRUE(table && table->cup_rounds.size() == 3u);
     const auto& r = table->cup_rounds;
-    EXPECT_EQ(r[0].match_fee, 1600000);
-    EXPECT_EQ(r[1].match_fee, 2000000);
-    EXPECT_EQ(r[2].winner_prize, 4000000);
-    EXPECT_EQ(r[2].loser_prize, 3200000);
+    EXPECT_EQ(+r[0].match_fee, 1600000);
+    EXPECT_EQ(+r[1].match_fee, 2000000);
+    EXPECT_EQ(+r[2].winner_prize, 4000000);
+    EXPECT_EQ(+r[2].loser_prize, 3200000);
     EXPECT_EQ(r[0].match_rules & CUP_RULE_FIXED, CUP_RULE_FIXED);
-    EXPECT_EQ(r[2].venue_kind, c.final_venue);
+    EXPECT_EQ(+r[2].venue_kind, +c.final_venue);
   }
 }
 
@@ -288,7 +288,7 @@ TEST_F(EuropeanCups, APenaltyShootOutCountsAsADrawForTheCoefficient) {
   auto* cup = make<EUROPEAN_CUP>(idx::EUROPEAN_CHAMPIONS_CUP);
   uefa_seeding = new UEFA_SEEDING();
   const int32_t home = cup->cup_teams[0].club, away = cup->cup_teams[1].club;
-  ASSERT_NE(db_clubs[home].nation, db_clubs[away].nation);
+  ASSERT_NE(+db_clubs[home].nation, +db_clubs[away].nation);
   auto points = [](int32_t club) {
     const COEFFICIENT_ENTRY* e = uefa_seeding->entry_of(nation_at(db_clubs[club].nation));
     return e ? static_cast<int>(e->season_points) : -100;
@@ -385,13 +385,13 @@ TEST_F(EuropeanCups, TheUefaCupHas145ClubsIn8RoundsOrWithAPreliminaryRoundHalfOf
     EXPECT_EQ(+cup->rounds[first].first_entrant, c.preliminary);
     EXPECT_EQ(+cup->rounds[first + 1].first_entrant, half + 82);
     EXPECT_EQ(+cup->rounds[first + 3].first_entrant, half + 137);
-    EXPECT_EQ(cup->rounds[c.rounds - 1].winner_prize, 1500000);
+    EXPECT_EQ(+cup->rounds[c.rounds - 1].winner_prize, 1500000);
     EXPECT_EQ(cup->prize_pot, UEFA_CUP_POT);
     // The clubs that enter in the first round are the entrants; the hand-in places are open.
     if (c.entrants >= 0) {
       EXPECT_EQ(+cup->entrant_count, c.entrants);
     }
-    for (int p = half + 118; p < c.teams; ++p) EXPECT_EQ(cup->cup_teams[p].club, -1);
+    for (int p = half + 118; p < c.teams; ++p) EXPECT_EQ(+cup->cup_teams[p].club, -1);
     if (c.preliminary > 0) {
       EXPECT_GE(+cup->cup_teams[0].seed, UEFA_CUP_PRELIMINARY_ENTRY);
     }
@@ -413,7 +413,7 @@ TEST_F(EuropeanCups, OpenPlacesWithoutACompetitionToFillThemTakeTheBestEuropeanC
     const int32_t c = cup->cup_teams[t].club;
     ASSERT_GE(c, 0);
     clubs.insert(c);
-    EXPECT_EQ(db_clubs[c].european_comp, idx::UEFA_CUP);
+    EXPECT_EQ(+db_clubs[c].european_comp, idx::UEFA_CUP);
   }
   EXPECT_EQ(clubs.size(), 145u);
   EXPECT_EQ(cup->fill_open_places(1), 0);
