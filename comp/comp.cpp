@@ -461,8 +461,9 @@ bool COMP::find_team(const CLUB* club) {
     if (club->id >= db_club_count - db_nation_count) {
       if (has_continent && (!nation || nation->continent != rec->continent)) return false;
     } else {
+      // A club of another continent may be a guest (a Mexican club in the Libertadores):
+      // only the stages tell.
       if (club->nation == rec->nation && club->division == rec->id) return true;
-      if (has_continent && nation && nation->continent != rec->continent) return false;
     }
   }
   for (int32_t i = -1; i <= last_stage; ++i) {

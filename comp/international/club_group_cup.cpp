@@ -64,7 +64,8 @@ CLUB_GROUP_CUP::CLUB_GROUP_CUP(int16_t game_year, COMP_RECORD* rec, const CLUB_G
   ruling_body = table_.ruling_body;
   weight = kCgcWeight;
   if (!rec) return;
-  if (load_from_disk(1) == 1) return;
+  from_save_ = load_from_disk(1) == 1;
+  if (from_save_) return;
   free_table();
   wc_renew_stages(*this, table_.stages);
   parent_stage = -1;

@@ -85,6 +85,8 @@ class CLUB_GROUP_CUP : public NATIONS_CUP_LEAGUE {
   DATE selection_date() const;
   // The edition that found too few clubs: no groups, no winner.
   bool refused() const { return entrants_chosen && !rows; }
+  // Whether the edition came from the saved game's file rather than being set up afresh.
+  bool from_save() const { return from_save_; }
 
   // Chooses the clubs and builds the groups (the selection day's work). A field short of
   // clubs is reported once and ends the edition without a winner; false then.
@@ -115,6 +117,7 @@ class CLUB_GROUP_CUP : public NATIONS_CUP_LEAGUE {
  private:
   const CLUB_GROUP_TABLE& table_;
   bool own_fields_bad_ = false;
+  bool from_save_ = false;
 };
 
 // The match slots of the championships played at a host's grounds, per group (A, B), per

@@ -39,7 +39,9 @@ const CLUB_GROUP_TABLE kTable{
 const CLUB_GROUP_TABLE& CONMEBOL_LIBER::table() { return lib::kTable; }
 
 CONMEBOL_LIBER::CONMEBOL_LIBER(int16_t year, COMP_RECORD* record) : CLUB_GROUP_CUP(year, record, lib::kTable) {
-  if (conmebol_seeding) conmebol_seeding->update_season(0);
+  // A loaded edition keeps the places the save holds: choosing again at load (in a new
+  // year before the edition rolls over) would take the next edition's choice early.
+  if (conmebol_seeding && !from_save()) conmebol_seeding->update_season(0);
 }
 
 void CONMEBOL_LIBER::next_edition() {

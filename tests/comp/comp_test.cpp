@@ -244,6 +244,8 @@ TEST_F(CompBase, TeamLookUpByGeographyAndStages) {
   EXPECT_TRUE(comp->find_team(club(6)));   // in the knock-out stage
   EXPECT_FALSE(comp->find_team(club(4)));  // in neither
   EXPECT_FALSE(comp->find_team(club(8)));  // a South American club in a European competition
+  group->table[2].club = 8;                // ... unless it plays there as a guest
+  EXPECT_TRUE(comp->find_team(club(8)));
   // A club of the record's nation playing in the record's division is in at once.
   TestComp league(kLeague);
   EXPECT_TRUE(league.find_team(club(5)));

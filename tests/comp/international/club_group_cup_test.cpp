@@ -2,7 +2,8 @@
 // small world of clubs; a field short of clubs refused once; the world club
 // championship's places and dates; the Libertadores winner in the world club cup; the
 // Mercosur cup's best runners-up; the Merconorte cup's American places; the Oceania
-// championship's years and host; the own fields through a file.
+// championship's years and host; the own fields through a file; a loaded Libertadores
+// leaves the seeding as saved.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -14,6 +15,7 @@
 #include <vector>
 
 #include "comp/comp_stats.h"
+#include "comp/conmebol_seeding.h"
 #include "comp/cup_stage.h"
 #include "comp/international/con_champ.h"
 #include "comp/international/con_merc_cup.h"
@@ -493,4 +495,32 @@ TEST_F(ClubGroupCups, OwnFieldsThroughAFile) {
     std::fclose(in);
     EXPECT_EQ(cup.entrants, entrants);
   }
+}
+
+// A game saved in a new year before the Libertadores rolls over comes back with the
+// places it had: the seeding chooses at the next edition, never at the load.
+TEST_F(ClubGroupCups, ALoadedLibertadoresLeavesTheSeedingToTheNextEdition) {
+  CONMEBOL_SEEDING seeding;
+  conmebol_seeding = &seeding;
+  seed_fields();
+  seeding.season_year = 2000;
+  BoxRecorder boxes;
+  CONMEBOL_LIBER& cup = make<CONMEBOL_LIBER>(kLiber, 2000);
+  cup.save_to_disk(1);
+  std::vector<int32_t> places;
+  for (int32_t i = 0; i < db_club_count; ++i) places.push_back(db_clubs[i].european_comp);
+
+  current_date.set(9, 2001);
+  CONMEBOL_LIBER loaded(2000, &db_comps[kLiber]);
+  EXPECT_TRUE(loaded.from_save());
+  EXPECT_EQ(+seeding.season_year, 2000);
+  std::vector<int32_t> after;
+  for (int32_t i = 0; i < db_club_count; ++i) after.push_back(db_clubs[i].european_comp);
+  EXPECT_EQ(after, places);
+
+  loaded.next_edition();
+  EXPECT_EQ(+loaded.year, 2001);
+  EXPECT_EQ(+seeding.season_year, 2001);
+  EXPECT_TRUE(std::any_of(db_clubs, db_clubs + db_club_count, [](const CLUB& c) { return c.european_comp == kLiber; }));
+  conmebol_seeding = nullptr;
 }
