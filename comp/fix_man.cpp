@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <utility>
 
 #include "comp/comp.h"
 #include "comp/comp_util.h"
@@ -83,6 +84,29 @@ int same_day_move_weekday(int weekday) {
 int fixture_strength(const FIXTURE& f) {
   const COMP_RECORD* record = f.comp();
   return (record ? record->reputation : 0) + (is_national_team(f.home()) ? 21 : 0);
+}
+
+// How far past a full rescheduling window a fixture looks for a day its sides are free.
+constexpr int16_t kLastResortDays = 56;
+
+// Whether a side of the fixture (the club with the same first-team byte) has another
+// fixture that day, in any time slot and group; postponed and abandoned ones are refiled
+// copies and do not count.
+bool side_plays_on(FIXTURE_MANAGER& store, const FIXTURE& f, const DATE& day) {
+  for (int g = 0; g < active_group_count; ++g)
+    for (int slot = 0; slot < FIXTURE_SLOTS; ++slot) {
+      const LLIST* list = store.day_list(day.get_year(), day.get_day_of_year(), slot, g);
+      for (const LLIST_NODE* n = list ? list->first : nullptr; n; n = n->next) {
+        if (!n->data || n->length < static_cast<int16_t>(sizeof(FIXTURE))) continue;
+        const FIXTURE& g_fixture = *static_cast<const FIXTURE*>(n->data);
+        if (g_fixture.home_goals > 127 && g_fixture.home_goals != FIXTURE_NO_RESULT) continue;
+        for (const auto& [club, first] : {std::pair{g_fixture.home_id, g_fixture.home_first_team},
+                                          std::pair{g_fixture.away_id, g_fixture.away_first_team}})
+          if ((club == f.home_id && first == f.home_first_team) || (club == f.away_id && first == f.away_first_team))
+            return true;
+      }
+    }
+  return false;
 }
 
 // The rescheduling window of a kind; false for a kind without one.
@@ -302,8 +326,22 @@ void FIXTURE_MANAGER::reschedule_fixture(FIXTURE* fixture) {
         }
   }
   // No date in the window: two days after the later of the date and today, in the time
-  // slot of the last date tried.
-  set_date(fixture, later_of(original, current_date).add_days(2));
+  // slot of the last date tried; or, when a side of it already plays that day, the first
+  // day of that year within the next weeks on which neither does. Once the nested clash
+  // resolutions run out the fixture is filed unchecked, so this date must not put a team
+  // on the field twice in a day.
+  const DATE first = later_of(original, current_date).add_days(2);
+  set_date(fixture, first);
+  for (int16_t d = 0; d < kLastResortDays; ++d) {
+    const DATE day = first.add_days(d);
+    if (day.get_year() != first.get_year()) break;
+    if (side_plays_on(*this, *fixture, day)) continue;
+    if (d > 0) {
+      set_date(fixture, day);
+      fixture->time_slot = time_slot_for(fixture->comp(), day.get_weekday());
+    }
+    break;
+  }
 }
 
 LLIST* FIXTURE_MANAGER::find_clashes(const FIXTURE* fixture, int* priority, int wide) {

@@ -41,10 +41,11 @@ bool cgc_can_enter(const CLUB& club) {
   return !is_national_or_all_star_team(&club);
 }
 
-CLUB* cgc_random_club() {
+CLUB* cgc_random_club(const std::vector<CLUB*>& taken) {
   std::vector<int32_t> clubs;
   for (int32_t i = 0; i < db_club_count; ++i)
-    if (cgc_can_enter(db_clubs[i])) clubs.push_back(i);
+    if (cgc_can_enter(db_clubs[i]) && std::find(taken.begin(), taken.end(), &db_clubs[i]) == taken.end())
+      clubs.push_back(i);
   if (clubs.empty()) return nullptr;
   return club_at(clubs[static_cast<std::size_t>(get_random(static_cast<int32_t>(clubs.size())))]);
 }

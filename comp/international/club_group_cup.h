@@ -126,7 +126,7 @@ extern const NC_MATCH_SLOT CGC_HOST_GROUP_SLOTS[2][3][2];
 
 // Whether the club can play a club competition: neither a national team nor an all-star side.
 bool cgc_can_enter(const CLUB& club);
-// A random club of the world that can enter, or none.
-CLUB* cgc_random_club();
+// A random club of the world that can enter and is not among the taken, or none.
+CLUB* cgc_random_club(const std::vector<CLUB*>& taken = {});
 // The club's continent, -1 when unknown.
 int32_t cgc_club_continent(const CLUB* club);

@@ -114,9 +114,10 @@ CLUB* WORLD_CLUB_CHAMP::continent_club(int32_t continent, const int32_t* champio
     }
   }
   if (CLUB* club = by_reputation(wcc::of_continent, continent, 2000)) return club;
-  // A world that holds no club of a continent not in play is no fault of its data.
+  // A world that holds no club of a continent not in play is no fault of its data. The
+  // drawn club is one not chosen yet: one chosen twice would leave the field short.
   if (is_continent_active(continent_at(continent))) report_failure(table().source, __LINE__, "no club for a continent");
-  return cgc_random_club();
+  return cgc_random_club(entrants);
 }
 
 CLUB* WORLD_CLUB_CHAMP::host_club(int32_t nation) {
@@ -133,7 +134,7 @@ CLUB* WORLD_CLUB_CHAMP::host_club(int32_t nation) {
   }
   if (CLUB* club = by_reputation(wcc::of_nation, nation, 1000)) return club;
   if (own_group && is_group_active(k)) report_failure(table().source, __LINE__, "no club for the host nation");
-  return cgc_random_club();
+  return cgc_random_club(entrants);
 }
 
 void WORLD_CLUB_CHAMP::choose_entrants() {
@@ -145,7 +146,7 @@ void WORLD_CLUB_CHAMP::choose_entrants() {
   CLUB* holder = find_comp_history_club(comp_at(idx::WORLD_CLUB_CUP), 0);
   if (!holder) {
     report_failure(table().source, __LINE__, "the world club cup has no holder");
-    holder = cgc_random_club();
+    holder = cgc_random_club(entrants);
   }
   if (holder) entrants.push_back(holder);
   for (const wcc::CONTINENT_ENTRY& c : wcc::kContinents)

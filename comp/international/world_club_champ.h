@@ -20,10 +20,11 @@ class WORLD_CLUB_CHAMP final : public CLUB_GROUP_CUP {
   // The host nation of the edition, or -1.
   int32_t host_nation() const;
   // A continent's club: its champions competition's last winner (or runner-up) while
-  // its competitions run, else by reputation; a random club, reported, when none.
+  // its competitions run, else by reputation; a random club not chosen yet, reported,
+  // when none.
   CLUB* continent_club(int32_t continent, const int32_t* champions_comp);
   // The host nation's champion (or runner-up or third) while its competitions run, else
-  // by reputation; a random club, reported, when none.
+  // by reputation; a random club not chosen yet, reported, when none.
   CLUB* host_club(int32_t nation);
 
  protected:

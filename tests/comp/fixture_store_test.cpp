@@ -1,6 +1,6 @@
 // The fixture store on the keys world: the clash rules, who keeps the date, the same-day
-// and preferred-day moves, the reschedule windows, the nesting cap, the moved-fixture news,
-// trips, continental neighbours and the daily step.
+// and preferred-day moves, the reschedule windows and the last resort past them, the
+// nesting cap, the moved-fixture news, trips, continental neighbours and the daily step.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -274,18 +274,45 @@ TEST_F(FixtureStore, AnUnplayedFixtureOfTodayIsRescheduledFirst) {
   EXPECT_TRUE(f.date().same_day_as(current_date.add_days(2)));
 }
 
+TEST_F(FixtureStore, WithNoDateInItsWindowAFixtureTakesTheFirstDayItsSidesAreFree) {
+  // Kind 3 has no window: two days on, unless a side plays then. A postponed match (a copy
+  // is filed elsewhere) and the club's reserve side leave the day free.
+  put(fixture(league, a, b, wednesday.add_days(2), 10));
+  put(fixture(league, d, c, wednesday.add_days(3), 10));
+  FIXTURE postponed = fixture(league, b, a, wednesday.add_days(4), 10);
+  postponed.home_goals = 254;
+  put(postponed);
+  put(reserve_side(fixture(league, c, d, wednesday.add_days(4), 10)));
+  FIXTURE f = fixture(league, a, c, wednesday, 3);
+  store->reschedule_fixture(&f);
+  const DATE sunday = wednesday.add_days(4);
+  EXPECT_TRUE(f.date().same_day_as(sunday)) << f.day;
+  EXPECT_EQ(+f.time_slot, time_slot_for(comp_at(league), sunday.get_weekday()));
+}
+
 TEST_F(FixtureStore, TheEleventhClashOfOneCallIsNotChecked) {
-  // The club is busy with stronger matches every day for six weeks: the newcomer loses ten
-  // times and is then filed unchecked beside one of them.
-  for (int day = -3; day < 45; ++day) put(fixture(league, a, b, wednesday.add_days(day), 10));
-  FIXTURE f = fixture(idx::ENGLISH_LEAGUE_CUP, a, c, wednesday, 4);
-  ASSERT_TRUE(store->add_fixture(&f, 1));
-  EXPECT_NE(store->find_fixture(&f), nullptr);
-  int together = 0;
-  for (const FIXTURE& g : fixtures_of(a))
-    if (g.date().same_day_as(f.date())) ++together;
-  EXPECT_EQ(together, 2);
-  EXPECT_FALSE(f.date().same_day_as(wednesday));
+  // The club is busy with stronger matches every day for weeks. The newcomer loses its
+  // clashes and, with no date in its window, goes past them to a day the club is free;
+  // when no such day is in reach it loses ten times and is filed unchecked beside one.
+  struct Row {
+    const char* name;
+    int busy_days;
+    int together;
+  };
+  const Row rows[] = {{"six weeks", 45, 1}, {"four months", 120, 2}};
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.name);
+    fresh_store();
+    for (int day = -3; day < r.busy_days; ++day) put(fixture(league, a, b, wednesday.add_days(day), 10));
+    FIXTURE f = fixture(idx::ENGLISH_LEAGUE_CUP, a, c, wednesday, 4);
+    ASSERT_TRUE(store->add_fixture(&f, 1));
+    EXPECT_NE(store->find_fixture(&f), nullptr);
+    int together = 0;
+    for (const FIXTURE& g : fixtures_of(a))
+      if (g.date().same_day_as(f.date())) ++together;
+    EXPECT_EQ(together, r.together);
+    EXPECT_FALSE(f.date().same_day_as(wednesday));
+  }
 }
 
 TEST_F(FixtureStore, MovedNewsIsQueuedAndReachesTheSidesWhoseFirstTeamPlays) {

@@ -328,7 +328,9 @@ TEST_F(ClubGroupCups, TheWorldChampionshipsPlacesAndDates) {
 
 TEST_F(ClubGroupCups, AContinentWithoutClubsNotInPlayGivesARandomClubWithoutAReport) {
   // No African club: Nigeria's are gone. The strongest North American side is an
-  // all-star team, which plays no club competition.
+  // all-star team, which plays no club competition. Africa's club is drawn at random, and
+  // never one chosen already, even when each draw would give the first club of the table,
+  // the holder.
   build_clubs({{idx::BRAZIL, 3}, {idx::ENGLAND, 3}, {idx::JAPAN, 3}, {idx::MEXICO, 2}, {idx::UNITED_STATES, 1},
                {idx::AUSTRALIA, 2}});
   CLUB* all_stars = club(idx::UNITED_STATES, 1);
@@ -336,14 +338,25 @@ TEST_F(ClubGroupCups, AContinentWithoutClubsNotInPlayGivesARandomClubWithoutARep
   idx::MLS_ALL_STARS_EAST = all_stars->id;
   set_hosts(kWorldChamp, 2001, idx::JAPAN, -1);
   add_history(kWorldClubCup, 2000, club(idx::BRAZIL, 1));
-  WORLD_CLUB_CHAMP& cup = make<WORLD_CLUB_CHAMP>(kWorldChamp, 2000);
-  BoxRecorder boxes;
-  ASSERT_TRUE(cup.select());
-  EXPECT_EQ(boxes.count(), 0u);
-  const std::set<const CLUB*> field = clubs_of(cup);
-  EXPECT_EQ(field.size(), 8u);
-  EXPECT_FALSE(field.count(all_stars));
-  EXPECT_TRUE(field.count(club(idx::MEXICO, 1)));
+  ASSERT_EQ(club(idx::BRAZIL, 1)->id, 0);
+  for (const bool first_each_time : {false, true}) {
+    SCOPED_TRACE(first_each_time ? "every draw 0" : "the generator's draws");
+    RANDOM_SCRIPT script;
+    script.answers.assign(first_each_time ? 10000 : 0, 0);
+    if (first_each_time) set_random_script(&script);
+    WORLD_CLUB_CHAMP& cup = make<WORLD_CLUB_CHAMP>(kWorldChamp, 2000);
+    BoxRecorder boxes;
+    const bool selected = cup.select();
+    set_random_script(nullptr);
+    ASSERT_TRUE(selected);
+    EXPECT_EQ(boxes.count(), 0u);
+    const std::set<const CLUB*> field = clubs_of(cup);
+    EXPECT_EQ(field.size(), 8u);
+    EXPECT_FALSE(field.count(all_stars));
+    EXPECT_TRUE(field.count(club(idx::MEXICO, 1)));
+    registry[kWorldChamp] = nullptr;
+    cups.clear();
+  }
 }
 
 TEST_F(ClubGroupCups, TheLibertadoresWinnerTakesTheSouthAmericanPlaceOfTheWorldClubCup) {
