@@ -627,7 +627,11 @@ void CUP::record_winners() {
       if (cup_teams[i].status == status) return cup_teams[i].club;
     return -1;
   };
-  const int32_t winner = first_with(CUP_TEAM_WINNER), runner_up = first_with(CUP_TEAM_RUNNER_UP);
+  const int32_t winner = first_with(CUP_TEAM_WINNER);
+  // The runner-up is the club the winner met in its final, not another final's loser.
+  int32_t runner_up = first_with(CUP_TEAM_RUNNER_UP);
+  for (const auto& [won, lost] : final_pairs())
+    if (won == winner) runner_up = lost;
   int32_t third = first_with(CUP_TEAM_THIRD);
   if (is_key_record(idx::WELSH_CUP, record_id)) {
     third = -1;
@@ -649,6 +653,22 @@ void CUP::record_winners() {
   add_comp_history_entry(this, club_at(winner), club_at(runner_up), club_at(third),
                          host >= 0 ? club_at(host) : nullptr);
   if (!FRIENDLY::is_friendly(record())) report_losing_semi_finalists();
+}
+
+std::vector<std::pair<int32_t, int32_t>> CUP::final_pairs() const {
+  std::vector<std::pair<int32_t, int32_t>> out;
+  const int last = round_count - 1;
+  if (!rounds || !tie_table || !cup_teams || last < 0 || !tie_table[last]) return out;
+  auto team = [&](int16_t i) { return i >= 0 && i < team_count ? &cup_teams[i] : nullptr; };
+  for (int t = 0; t < rounds[last].tie_count; ++t) {
+    const CUP_TIE& tie = tie_table[last][t];
+    const CUP_TEAM* a = team(tie.team_a);
+    const CUP_TEAM* b = team(tie.team_b);
+    if (!a || !b) continue;
+    if (a->status == CUP_TEAM_WINNER && b->status == CUP_TEAM_RUNNER_UP) out.emplace_back(a->club, b->club);
+    if (b->status == CUP_TEAM_WINNER && a->status == CUP_TEAM_RUNNER_UP) out.emplace_back(b->club, a->club);
+  }
+  return out;
 }
 
 void CUP::report_losing_semi_finalists() {

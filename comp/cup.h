@@ -6,6 +6,7 @@
 // edition, and fills the team list.
 #pragma once
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 #include "comp/comp.h"
@@ -102,6 +103,9 @@ class CUP : public COMP {
   bool is_complete(int with_stages, int flag) override;
   bool daily_update(const DATE& date, int flag) override;
   void record_winners() override;
+  // The decided ties of the last round as winner and runner-up; a cup of several finals
+  // (the Intertoto's three) has one pair each.
+  std::vector<std::pair<int32_t, int32_t>> final_pairs() const;
   // A main cup's two losing semi-finalists go to the European seeding.
   void report_losing_semi_finalists();
   // Every cup class gives its own; the base reports an error and gives none.

@@ -288,6 +288,7 @@ std::vector<EditionKey> SeasonLog::after_day() {
       if (key.stage == -1) ended.push_back(key);
     }
   note_cup_winners();
+  note_stages();
   note_divisions();
   note_injuries_and_bans();
   note_financial_status();
@@ -490,8 +491,18 @@ void SeasonLog::note_cup_winners() {
     }
     if (winner < 0) return;
     CupEdition& e = cups[{cup->record_id, cup->year, cup->parent_stage}];
-    e.winner = winner;
-    e.runner_up = runner_up;
+    std::vector<std::pair<int32_t, int32_t>> finals = cup->final_pairs();
+    if (finals.empty()) finals.emplace_back(winner, runner_up);
+    e.winner = finals.front().first;
+    e.runner_up = finals.front().second;
+    e.other_finals.assign(finals.begin() + 1, finals.end());
+  });
+}
+
+void SeasonLog::note_stages() {
+  for_each_running_comp([this](COMP& comp) {
+    if (comp.parent_stage < 0) return;
+    stages[{comp.record_id, comp.year, comp.parent_stage}] = {comp.stage_code, dynamic_cast<CUP*>(&comp) != nullptr};
   });
 }
 

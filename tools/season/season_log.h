@@ -70,6 +70,8 @@ struct CupEdition {
   std::vector<FIXTURE> matches;
   int32_t winner = -1;
   int32_t runner_up = -1;
+  // A cup of several finals: the other finals' winners and runners-up.
+  std::vector<std::pair<int32_t, int32_t>> other_finals;
 };
 
 // A played match between two national teams: its fixture and how each side kicked off
@@ -127,6 +129,13 @@ class SeasonLog {
   void note_seat_sides(const FIXTURE& fixture);
 
   std::map<EditionKey, TableSnapshot> tables;
+  // A competition's stage as it was while it ran: its stage code and whether it is a
+  // knock-out, since the next edition replaces the stage objects.
+  struct StageNote {
+    int16_t code = 0;
+    bool knock_out = false;
+  };
+  std::map<EditionKey, StageNote> stages;
   std::map<EditionKey, CupEdition> cups;
   std::map<EditionKey, Tally> divisions;  // the league matches of each edition
   // The matches of each amateur level's season, those a club played with its second team,
@@ -213,6 +222,7 @@ class SeasonLog {
  private:
   void note_tables();
   void note_cup_winners();
+  void note_stages();
   void note_divisions();
   void note_injuries_and_bans();
   void note_financial_status();

@@ -106,14 +106,34 @@ const COMP* comp_of(const EditionKey& key) {
 }
 
 // A stage goes by its own name, or as a division's play-offs.
-std::string edition_title(const EditionKey& key) {
+std::string edition_title(const SeasonLog& log, const EditionKey& key) {
   std::string title = comp_name(key.record) + " " + std::to_string(key.year);
   if (key.stage < 0) return title;
-  const COMP* stage = comp_of(key);
-  const std::string name = stage ? round_name(stage->stage_code) : "";
+  SeasonLog::StageNote note;
+  if (const auto seen = log.stages.find(key); seen != log.stages.end()) {
+    note = seen->second;
+  } else if (const COMP* stage = comp_of(key)) {
+    note = {stage->stage_code, dynamic_cast<const CUP*>(stage) != nullptr};
+  }
+  const std::string name = round_name(note.code);
   if (!name.empty()) return title + ", " + name;
   if (is_division(key.record)) return title + ", " + game_text("Play-Offs");
-  return title + ", " + (dynamic_cast<const CUP*>(stage) ? std::string("Knock-out") : "stage " + std::to_string(key.stage + 1));
+  return title + ", " + (note.knock_out ? std::string("Knock-out") : "stage " + std::to_string(key.stage + 1));
+}
+
+// A table's heading and rows, by position.
+void add_table_lines(std::vector<std::string>& lines, const TableSnapshot& t) {
+  std::vector<TABLE_ROW> rows = t.rows;
+  std::stable_sort(rows.begin(), rows.end(), [](const TABLE_ROW& a, const TABLE_ROW& b) { return a.position < b.position; });
+  lines.push_back(printed("  %3s %-32s %3s %3s %3s %3s %4s %4s %5s %4s", "", "", "P", "W", "D", "L", "F", "A", "GD", "Pts"));
+  int position = 0;
+  for (const TABLE_ROW& r : rows) {
+    ++position;
+    const STAT_BLOCK& o = r.overall;
+    lines.push_back(printed("  %3d %-32s %3d %3d %3d %3d %4d %4d %+5d %4d  %s", position, club_name(r.club).c_str(), o.played,
+                            o.won, o.drawn, o.lost, o.goals_for, o.goals_against, o.goals_for - o.goals_against, o.points,
+                            outcome_text(r.outcome).c_str()));
+  }
 }
 
 // A section: its title, what a reader reads, then its machine lines.
@@ -135,24 +155,21 @@ Section tables_section(const SeasonLog& log) {
   for (const auto& [key, t] : log.tables) {
     if (key.stage != -1 && !t.group) continue;
     const bool group = key.stage != -1;
-    std::vector<TABLE_ROW> rows = t.rows;
-    std::stable_sort(rows.begin(), rows.end(), [](const TABLE_ROW& a, const TABLE_ROW& b) { return a.position < b.position; });
-    s.lines.push_back(edition_title(key) + (t.ended ? ", final table" : ", as it stands on " + date_text(t.seen)));
-    s.lines.push_back(printed("  %3s %-32s %3s %3s %3s %3s %4s %4s %5s %4s", "", "", "P", "W", "D", "L", "F", "A", "GD", "Pts"));
-    if (!group)
+    s.lines.push_back(edition_title(log, key) + (t.ended ? ", final table" : ", as it stands on " + date_text(t.seen)));
+    add_table_lines(s.lines, t);
+    if (!group) {
+      std::vector<TABLE_ROW> rows = t.rows;
+      std::stable_sort(rows.begin(), rows.end(),
+                       [](const TABLE_ROW& a, const TABLE_ROW& b) { return a.position < b.position; });
       s.machine.push_back(printed("table %d %d %d %d %d", key.record, key.year, static_cast<int>(rows.size()), t.match_rounds,
-                               t.ended ? 1 : 0));
-    int position = 0;
-    for (const TABLE_ROW& r : rows) {
-      ++position;
-      const STAT_BLOCK& o = r.overall;
-      const int gd = o.goals_for - o.goals_against;
-      s.lines.push_back(printed("  %3d %-32s %3d %3d %3d %3d %4d %4d %+5d %4d  %s", position, club_name(r.club).c_str(), o.played,
-                             o.won, o.drawn, o.lost, o.goals_for, o.goals_against, gd, o.points,
-                             outcome_text(r.outcome).c_str()));
-      if (!group)
-        s.machine.push_back(printed("table_row %d %d %d %d %d %d %d %d %d %d %d %d %d", key.record, key.year, position, r.club,
-                               o.played, o.won, o.drawn, o.lost, o.goals_for, o.goals_against, gd, o.points, r.outcome));
+                                  t.ended ? 1 : 0));
+      int position = 0;
+      for (const TABLE_ROW& r : rows) {
+        const STAT_BLOCK& o = r.overall;
+        s.machine.push_back(printed("table_row %d %d %d %d %d %d %d %d %d %d %d %d %d", key.record, key.year, ++position,
+                                    r.club, o.played, o.won, o.drawn, o.lost, o.goals_for, o.goals_against,
+                                    o.goals_for - o.goals_against, o.points, r.outcome));
+      }
     }
     s.lines.push_back("");
   }
@@ -174,7 +191,7 @@ std::string score_text(const FIXTURE& f) {
 Section cups_section(const SeasonLog& log) {
   Section s{"== Cups ==", {}, {}};
   for (const auto& [key, cup] : log.cups) {
-    s.lines.push_back(edition_title(key));
+    s.lines.push_back(edition_title(log, key));
     // Round by round, each round's matches before its replays and legs, in the order played;
     // the rounds in the order they began (a preliminary or qualifying round has a code above
     // the final's).
@@ -203,9 +220,16 @@ Section cups_section(const SeasonLog& log) {
                                result_byte(f.home_penalties), result_byte(f.away_penalties),
                                result_byte(f.home_aggregate), result_byte(f.away_aggregate)));
     }
+    // A group of a cup played in groups: its table as it last stood.
+    if (const auto table = log.tables.find(key); key.stage >= 0 && table != log.tables.end() && !table->second.division &&
+                                                 !table->second.group)
+      add_table_lines(s.lines, table->second);
     if (cup.winner >= 0) {
       s.lines.push_back("  " + game_text("Winners") + ": " + club_name(cup.winner) + ", " + game_text("Runners-Up") + ": " +
                         club_name(cup.runner_up));
+      for (const auto& [won, lost] : cup.other_finals)
+        s.lines.push_back("  " + game_text("Winners") + ": " + club_name(won) + ", " + game_text("Runners-Up") + ": " +
+                          club_name(lost));
       s.machine.push_back(printed("cup_winner %d %d %d %d %d", key.record, key.year, key.stage, cup.winner, cup.runner_up));
     } else if (const CUP* c = dynamic_cast<const CUP*>(comp_of(key)); c && !(key.stage < 0 && c->last_stage >= 0)) {
       // The groups of a cup played in groups have no winner of their own, nor the
@@ -223,7 +247,7 @@ Section scorers_section(const SeasonLog& log) {
     std::vector<std::pair<int32_t, Scorer>> top(table.begin(), table.end());
     std::stable_sort(top.begin(), top.end(), [](const auto& a, const auto& b) { return a.second.goals > b.second.goals; });
     if (top.size() > 10) top.resize(10);
-    s.lines.push_back(edition_title(key));
+    s.lines.push_back(edition_title(log, key));
     int rank = 0;
     for (const auto& [person, scorer] : top) {
       ++rank;
@@ -248,12 +272,12 @@ std::string tally_fields(const Tally& t) {
 Section totals_section(const SeasonLog& log) {
   Section s{"== Season totals ==", {}, {}};
   for (const auto& [key, t] : log.divisions) {
-    s.lines.push_back(edition_title(key) + ": " + tally_text(t));
+    s.lines.push_back(edition_title(log, key) + ": " + tally_text(t));
     s.machine.push_back(printed("division_totals %d %d ", key.record, key.year) + tally_fields(t));
   }
   // The amateur levels keep no table: their seasons are told by these totals.
   for (const auto& [key, level] : log.amateur_levels) {
-    s.lines.push_back(edition_title(key) + ": " + tally_text(level.all) +
+    s.lines.push_back(edition_title(log, key) + ": " + tally_text(level.all) +
                       printed("; %d with second teams, %d second teams", level.second_team_matches,
                               static_cast<int>(level.second_teams.size())));
     s.machine.push_back(printed("amateur_totals %d %d ", key.record, key.year) + tally_fields(level.all) +

@@ -3,8 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <utility>
 #include <vector>
 
+#include "comp/comp_util.h"
 #include "comp/cup_file.h"
 #include "comp/international/intertoto_cup.h"
 #include "comp/uefa_seeding.h"
@@ -141,6 +143,33 @@ TEST_F(IntertotoCup, ThreeWinnersGoIntoTheUefaCupOncePerEdition) {
   EXPECT_TRUE(cup->complete);
   EXPECT_EQ(cup->winners_handed_over, 0);
   EXPECT_EQ(+cup->year, 2001);
+}
+
+TEST_F(IntertotoCup, EachFinalsWinnerIsRecordedWithTheClubHeBeatInIt) {
+  auto* cup = make<INTERTOTO_CUP>(idx::INTER_TOTO_CUP);
+  ASSERT_TRUE(cup->complete);
+  CUP_TIE* finals = cup->ties_of(4);
+  ASSERT_NE(finals, nullptr);
+  // Places {winner, runner-up} of the three finals; in team order the first winner (1)
+  // comes after the first runner-up (3), who lost another final.
+  const int played[3][2] = {{9, 3}, {1, 20}, {30, 7}};
+  for (int i = 0; i < cup->team_count; ++i) cup->cup_teams[i].status = CUP_TEAM_OUT;
+  for (int t = 0; t < 3; ++t) {
+    finals[t].team_a = static_cast<int16_t>(played[t][1]);
+    finals[t].team_b = static_cast<int16_t>(played[t][0]);
+    cup->cup_teams[played[t][0]].status = CUP_TEAM_WINNER;
+    cup->cup_teams[played[t][1]].status = CUP_TEAM_RUNNER_UP;
+  }
+  auto club = [&](int place) { return cup->cup_teams[place].club; };
+  const std::vector<std::pair<int32_t, int32_t>> pairs = cup->final_pairs();
+  ASSERT_EQ(pairs.size(), 3u);
+  for (int t = 0; t < 3; ++t) {
+    EXPECT_EQ(pairs[static_cast<std::size_t>(t)], std::make_pair(club(played[t][0]), club(played[t][1])));
+  }
+  current_date.set(230, 2000);
+  cup->record_winners();
+  EXPECT_EQ(find_comp_history_club(comp_at(idx::INTER_TOTO_CUP), 0), &db_clubs[club(1)]);
+  EXPECT_EQ(find_comp_history_club(comp_at(idx::INTER_TOTO_CUP), 1), &db_clubs[club(20)]);
 }
 
 TEST_F(IntertotoCup, WithoutAUefaCupTheHandOverIsReportedOnce) {
