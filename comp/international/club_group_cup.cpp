@@ -41,13 +41,9 @@ bool cgc_can_enter(const CLUB& club) {
   return !is_national_or_all_star_team(&club);
 }
 
-CLUB* cgc_random_club(const std::vector<CLUB*>& taken) {
-  std::vector<int32_t> clubs;
-  for (int32_t i = 0; i < db_club_count; ++i)
-    if (cgc_can_enter(db_clubs[i]) && std::find(taken.begin(), taken.end(), &db_clubs[i]) == taken.end())
-      clubs.push_back(i);
-  if (clubs.empty()) return nullptr;
-  return club_at(clubs[static_cast<std::size_t>(get_random(static_cast<int32_t>(clubs.size())))]);
+CLUB* cgc_history_club(const COMP_RECORD* comp, int place) {
+  CLUB* club = find_comp_history_club(comp, place);
+  return club && cgc_can_enter(*club) ? club : nullptr;
 }
 
 int32_t cgc_club_continent(const CLUB* club) {
@@ -141,8 +137,9 @@ bool CLUB_GROUP_CUP::daily_update(const DATE& date, int flag) {
 
 bool CLUB_GROUP_CUP::select() {
   entrants.clear();
-  choose_entrants();
   entrants_chosen = 1;
+  if (!world_has_entrants()) return false;
+  choose_entrants();
   const bool full = entrants.size() == static_cast<std::size_t>(field_size()) &&
                     std::all_of(entrants.begin(), entrants.end(), [](CLUB* c) { return c; });
   if (!full) {
@@ -175,6 +172,14 @@ std::vector<CLUB*> CLUB_GROUP_CUP::clubs_of_nation(int32_t nation, std::size_t m
   for (int32_t i = 0; nation >= 0 && i < db_club_count && out.size() < most; ++i)
     if (cgc_can_enter(db_clubs[i]) && db_clubs[i].nation == nation) out.push_back(&db_clubs[i]);
   return out;
+}
+
+CLUB* CLUB_GROUP_CUP::random_free_club() const {
+  std::vector<CLUB*> clubs;
+  for (int32_t i = 0; i < db_club_count; ++i)
+    if (cgc_can_enter(db_clubs[i]) && !entered(&db_clubs[i])) clubs.push_back(&db_clubs[i]);
+  if (clubs.empty()) return nullptr;
+  return clubs[static_cast<std::size_t>(get_random(static_cast<int32_t>(clubs.size())))];
 }
 
 CLUB* CLUB_GROUP_CUP::strongest_free(std::vector<CLUB*> pool) const {

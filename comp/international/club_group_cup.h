@@ -17,6 +17,7 @@
 #include "comp/national_shared.h"
 
 struct CLUB;
+struct COMP_RECORD;
 struct NATION;
 
 constexpr int CGC_GROUP_SIZE = 4;
@@ -89,8 +90,12 @@ class CLUB_GROUP_CUP : public NATIONS_CUP_LEAGUE {
   bool from_save() const { return from_save_; }
 
   // Chooses the clubs and builds the groups (the selection day's work). A field short of
-  // clubs is reported once and ends the edition without a winner; false then.
+  // clubs is reported once and ends the edition without a winner; false then. A world
+  // that cannot give the field ends the edition alike, without a report.
   bool select();
+  // Whether the loaded world holds the clubs the field is drawn from; a world of a few
+  // nations without them plays no edition and says nothing, one with too few is reported.
+  virtual bool world_has_entrants() { return true; }
 
   // Saved with the league.
   std::vector<CLUB*> entrants;
@@ -113,6 +118,8 @@ class CLUB_GROUP_CUP : public NATIONS_CUP_LEAGUE {
   // The first club of the pool after seed_and_shuffle_teams that is not yet entered.
   CLUB* strongest_free(std::vector<CLUB*> pool) const;
   bool entered(const CLUB* club) const;
+  // A random club of the world that can enter and is not yet entered, or none.
+  CLUB* random_free_club() const;
 
  private:
   const CLUB_GROUP_TABLE& table_;
@@ -126,7 +133,9 @@ extern const NC_MATCH_SLOT CGC_HOST_GROUP_SLOTS[2][3][2];
 
 // Whether the club can play a club competition: neither a national team nor an all-star side.
 bool cgc_can_enter(const CLUB& club);
-// A random club of the world that can enter and is not among the taken, or none.
-CLUB* cgc_random_club(const std::vector<CLUB*>& taken = {});
+// The club of a competition's newest history entry in the place (0 the winner), or none
+// when there is none or it cannot play a club competition (a world's history may name
+// an all-star side).
+CLUB* cgc_history_club(const COMP_RECORD* comp, int place);
 // The club's continent, -1 when unknown.
 int32_t cgc_club_continent(const CLUB* club);

@@ -59,9 +59,9 @@ bool take_strongest(std::vector<CLUB*> pool, int count, std::vector<CLUB*>& chos
 bool american_major_league_entrants(CLUB* out[2], const char* source) {
   out[0] = out[1] = nullptr;
   const COMP_RECORD* league = comp_at(idx::AMERICAN_MAJOR_LEAGUE);
-  CLUB* champion = find_comp_history_club(league, 0);
-  CLUB* cup_winner = find_comp_history_club(comp_at(idx::US_OPEN_CUP), 0);
-  if (champion && cup_winner && champion == cup_winner) champion = find_comp_history_club(league, 1);
+  CLUB* champion = cgc_history_club(league, 0);
+  CLUB* cup_winner = cgc_history_club(comp_at(idx::US_OPEN_CUP), 0);
+  if (champion && cup_winner && champion == cup_winner) champion = cgc_history_club(league, 1);
   if (champion && cup_winner && champion != cup_winner) {
     out[0] = champion;
     out[1] = cup_winner;

@@ -9,7 +9,8 @@
 // Merconorte cup): its last champion and the last
 // open cup winner (the league's runner-up in the champion's place when one club won
 // both); without an open cup winner the two strongest of the league's first twelve
-// clubs. False when the league has too few, with those it has; reported under the
+// clubs. A history club that cannot play a club competition (an all-star side) counts
+// as none. False when the league has too few, with those it has; reported under the
 // source unless it is null.
 bool american_major_league_entrants(CLUB* out[2], const char* source);
 

@@ -24,6 +24,22 @@ const NC_PLACE kKnockoutPlaces[4] = {{0, 0}, {1, 1}, {0, 1}, {1, 0}};
 const uint8_t kExpected[8] = {1, 2, 3, 3, 5, 5, 7, 7};
 constexpr uint8_t kRuling = 35;
 
+// The nations of the places: a club each of the first four, then two of different
+// nations from each pool (with Fiji's and Tahiti's other clubs).
+struct PLACES {
+  int32_t australia, new_zealand, fiji, tahiti;
+  std::vector<int32_t> thirds, fourths;
+};
+PLACES places() {
+  using namespace idx;
+  return {AUSTRALIA,
+          NEW_ZEALAND,
+          FIJI,
+          TAHITI,
+          {PAPUA_NEW_GUINEA, SOLOMON_ISLANDS, NEW_CALEDONIA, VANUATU, FIJI},
+          {TONGA, AMERICAN_SAMOA, COOK_ISLANDS, WESTERN_SAMOA, TAHITI}};
+}
+
 const CLUB_GROUP_TABLE kTable{
     "oceania_club_champ", 2, 2, 1, {TIE_BREAK_GOAL_DIFFERENCE, TIE_BREAK_GOALS_FOR, TIE_BREAK_HEAD_TO_HEAD, 0}, 2, 23,
     kRuling, 3, 3, 20, MAY, NC_SAT, 0, 0, 2, true, 1055, JAN, kRounds, 3, &CGC_HOST_GROUP_SLOTS[0][0][0], kKnockout, 2, JAN,
@@ -45,39 +61,52 @@ void OCEANIA_CLUB_CHAMP::rank_teams() {
   if (!entrants.empty()) shuffle_pointers(entrants.data(), static_cast<int16_t>(entrants.size()));
 }
 
-std::vector<CLUB*> OCEANIA_CLUB_CHAMP::two_of_pool(const std::vector<int32_t>& nations) const {
-  std::vector<CLUB*> pool;
+std::vector<CLUB*> OCEANIA_CLUB_CHAMP::pool(const std::vector<int32_t>& nations) {
+  std::vector<CLUB*> out;
   for (int32_t n : nations) {
     const std::vector<CLUB*> clubs = clubs_of_nation(n, static_cast<std::size_t>(db_club_count));
-    pool.insert(pool.end(), clubs.begin(), clubs.end());
+    out.insert(out.end(), clubs.begin(), clubs.end());
   }
+  return out;
+}
+
+std::vector<CLUB*> OCEANIA_CLUB_CHAMP::two_of_pool(const std::vector<int32_t>& nations) const {
+  const std::vector<CLUB*> clubs = pool(nations);
   std::vector<CLUB*> out;
-  CLUB* first = strongest_free(pool);
+  CLUB* first = strongest_free(clubs);
   if (!first) return out;
   out.push_back(first);
   std::vector<CLUB*> others;
-  for (CLUB* c : pool)
+  for (CLUB* c : clubs)
     if (c->nation != first->nation) others.push_back(c);
   if (CLUB* second = strongest_free(others)) out.push_back(second);
   return out;
 }
 
+bool OCEANIA_CLUB_CHAMP::world_has_entrants() {
+  const ocl::PLACES p = ocl::places();
+  std::vector<int32_t> others{p.new_zealand, p.fiji, p.tahiti};
+  others.insert(others.end(), p.thirds.begin(), p.thirds.end());
+  others.insert(others.end(), p.fourths.begin(), p.fourths.end());
+  return !pool(others).empty();
+}
+
 void OCEANIA_CLUB_CHAMP::choose_entrants() {
-  using namespace idx;
+  const ocl::PLACES p = ocl::places();
   // Each club chosen is entered at once, so no pool gives it again.
   const auto take = [this](CLUB* club) {
     if (club) entrants.push_back(club);
     return club;
   };
-  CLUB* australian = find_comp_history_club(comp_at(AUSTRALIAN_NATIONAL_SOCCER_LEAGUE), 0);
-  if (!australian || australian->nation != AUSTRALIA) australian = strongest_free(clubs_of_nation(AUSTRALIA, 1000));
+  CLUB* australian = cgc_history_club(comp_at(idx::AUSTRALIAN_NATIONAL_SOCCER_LEAGUE), 0);
+  if (!australian || australian->nation != p.australia) australian = strongest_free(pool({p.australia}));
   take(australian);
-  CLUB* new_zealander = take(strongest_free(clubs_of_nation(NEW_ZEALAND, 1000)));
-  CLUB* fijian = take(strongest_free(clubs_of_nation(FIJI, 1000)));
-  CLUB* tahitian = take(strongest_free(clubs_of_nation(TAHITI, 1000)));
-  const std::vector<CLUB*> thirds = two_of_pool({PAPUA_NEW_GUINEA, SOLOMON_ISLANDS, NEW_CALEDONIA, VANUATU, FIJI});
+  CLUB* new_zealander = take(strongest_free(pool({p.new_zealand})));
+  CLUB* fijian = take(strongest_free(pool({p.fiji})));
+  CLUB* tahitian = take(strongest_free(pool({p.tahiti})));
+  const std::vector<CLUB*> thirds = two_of_pool(p.thirds);
   for (CLUB* c : thirds) take(c);
-  const std::vector<CLUB*> fourths = two_of_pool({TONGA, AMERICAN_SAMOA, COOK_ISLANDS, WESTERN_SAMOA, TAHITI});
+  const std::vector<CLUB*> fourths = two_of_pool(p.fourths);
   for (CLUB* c : fourths) take(c);
   // A short field stays short: the selection reports it.
   if (!australian || !new_zealander || !fijian || !tahitian || thirds.size() < 2 || fourths.size() < 2) return;

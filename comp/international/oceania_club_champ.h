@@ -12,11 +12,16 @@ class OCEANIA_CLUB_CHAMP final : public CLUB_GROUP_CUP {
 
   void next_edition() override;
   void rank_teams() override;
+  // False when the world holds no club of the nations the places draw from besides
+  // Australia (a world without the islands' clubs); one with too few is reported.
+  bool world_has_entrants() override;
 
  protected:
   void choose_entrants() override;
 
  private:
+  // The clubs of the nations, in their order.
+  static std::vector<CLUB*> pool(const std::vector<int32_t>& nations);
   // The strongest club of the nations' pool, and the strongest of another nation of it.
   std::vector<CLUB*> two_of_pool(const std::vector<int32_t>& nations) const;
 };

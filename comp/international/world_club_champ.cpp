@@ -91,16 +91,38 @@ int32_t WORLD_CLUB_CHAMP::host_nation() const {
   return nation_at(host) ? host : -1;
 }
 
-CLUB* WORLD_CLUB_CHAMP::by_reputation(bool (*member)(const CLUB&, int32_t), int32_t key, std::size_t most) {
-  std::vector<CLUB*> pool;
+std::vector<CLUB*> WORLD_CLUB_CHAMP::pool(MEMBER member, int32_t key, std::size_t most, int32_t floor) {
+  std::vector<CLUB*> out;
+  for (int32_t i = 0; i < db_club_count && out.size() < most; ++i)
+    if (cgc_can_enter(db_clubs[i]) && member(db_clubs[i], key) && db_clubs[i].reputation >= floor)
+      out.push_back(&db_clubs[i]);
+  return out;
+}
+
+CLUB* WORLD_CLUB_CHAMP::by_reputation(MEMBER member, int32_t key, std::size_t most) {
+  std::vector<CLUB*> clubs;
   for (int32_t floor = wcc::kReputationFloor;; floor = std::max<int32_t>(floor - wcc::kReputationStep, wcc::kLowestFloor)) {
-    pool.clear();
-    for (int32_t i = 0; i < db_club_count && pool.size() < most; ++i)
-      if (cgc_can_enter(db_clubs[i]) && member(db_clubs[i], key) && db_clubs[i].reputation >= floor)
-        pool.push_back(&db_clubs[i]);
-    if (pool.size() > wcc::kFewest || floor == wcc::kLowestFloor) break;
+    clubs = pool(member, key, most, floor);
+    if (clubs.size() > wcc::kFewest || floor == wcc::kLowestFloor) break;
   }
-  return strongest_free(pool);
+  return strongest_free(clubs);
+}
+
+bool WORLD_CLUB_CHAMP::host_in_play(int32_t nation) {
+  const NATION* n = nation_at(nation);
+  const int8_t k = n ? get_key_nation_index(n) : -1;
+  return k >= 0 && k < KEY_NATION_GROUPS && key_nations[k].nation == nation && is_group_active(k);
+}
+
+bool WORLD_CLUB_CHAMP::world_has_entrants() {
+  // Africa has no club competition in the game: its place is by reputation alone, and a
+  // random club's in a world without African clubs (the whole world holds none).
+  for (const wcc::CONTINENT_ENTRY& c : wcc::kContinents)
+    if (c.champions && !is_continent_active(continent_at(*c.continent)) &&
+        pool(wcc::of_continent, *c.continent, 1, wcc::kLowestFloor).empty())
+      return false;
+  const int32_t host = host_nation();
+  return host < 0 || host_in_play(host) || !pool(wcc::of_nation, host, 1, wcc::kLowestFloor).empty();
 }
 
 CLUB* WORLD_CLUB_CHAMP::continent_club(int32_t continent, const int32_t* champions_comp) {
@@ -108,16 +130,15 @@ CLUB* WORLD_CLUB_CHAMP::continent_club(int32_t continent, const int32_t* champio
   if (champions_comp && runs) {
     const COMP_RECORD* champions = comp_at(*champions_comp);
     for (int place = 0; champions && place < 2; ++place) {
-      CLUB* club = find_comp_history_club(champions, place);
+      CLUB* club = cgc_history_club(champions, place);
       if (!club) break;
       if (!entered(club)) return club;
     }
   }
   if (CLUB* club = by_reputation(wcc::of_continent, continent, 2000)) return club;
-  // A world that holds no club of a continent not in play is no fault of its data. The
-  // drawn club is one not chosen yet: one chosen twice would leave the field short.
+  // A continent not in play without clubs is Africa (see world_has_entrants): no fault.
   if (is_continent_active(continent_at(continent))) report_failure(table().source, __LINE__, "no club for a continent");
-  return cgc_random_club(entrants);
+  return random_free_club();
 }
 
 CLUB* WORLD_CLUB_CHAMP::host_club(int32_t nation) {
@@ -128,13 +149,13 @@ CLUB* WORLD_CLUB_CHAMP::host_club(int32_t nation) {
       key_nations[k].comps[0]) {
     const COMP_RECORD* top = key_nations[k].comps[0]->record();
     for (int place = 0; top && place < 3; ++place) {
-      CLUB* club = find_comp_history_club(top, place);
+      CLUB* club = cgc_history_club(top, place);
       if (club && !entered(club)) return club;
     }
   }
   if (CLUB* club = by_reputation(wcc::of_nation, nation, 1000)) return club;
-  if (own_group && is_group_active(k)) report_failure(table().source, __LINE__, "no club for the host nation");
-  return cgc_random_club(entrants);
+  if (host_in_play(nation)) report_failure(table().source, __LINE__, "no club for the host nation");
+  return random_free_club();
 }
 
 void WORLD_CLUB_CHAMP::choose_entrants() {
@@ -143,10 +164,10 @@ void WORLD_CLUB_CHAMP::choose_entrants() {
     report_failure(table().source, __LINE__, "the world club championship has no host");
     host = db_nation_count > 0 ? get_random(db_nation_count) : -1;
   }
-  CLUB* holder = find_comp_history_club(comp_at(idx::WORLD_CLUB_CUP), 0);
+  CLUB* holder = cgc_history_club(comp_at(idx::WORLD_CLUB_CUP), 0);
   if (!holder) {
     report_failure(table().source, __LINE__, "the world club cup has no holder");
-    holder = cgc_random_club(entrants);
+    holder = random_free_club();
   }
   if (holder) entrants.push_back(holder);
   for (const wcc::CONTINENT_ENTRY& c : wcc::kContinents)

@@ -26,6 +26,11 @@ class WORLD_CLUB_CHAMP final : public CLUB_GROUP_CUP {
   // The host nation's champion (or runner-up or third) while its competitions run, else
   // by reputation; a random club not chosen yet, reported, when none.
   CLUB* host_club(int32_t nation);
+  // False when a continent with a champions competition, or the host nation, is not in
+  // play and holds no club that can enter (a world of a few nations): its place would
+  // go to a club of anywhere. One in play without clubs is the world's fault, which the
+  // selection reports.
+  bool world_has_entrants() override;
 
  protected:
   void choose_entrants() override;
@@ -33,9 +38,15 @@ class WORLD_CLUB_CHAMP final : public CLUB_GROUP_CUP {
   void build_knockout_stage() override;
 
  private:
+  using MEMBER = bool (*)(const CLUB&, int32_t);
+  // The clubs that can enter, pass the test and stand at the floor, at most `most`, in
+  // club-table order.
+  static std::vector<CLUB*> pool(MEMBER member, int32_t key, std::size_t most, int32_t floor);
   // The pool's strongest free club, lowering the reputation floor while the pool holds
   // five or fewer; none when it is empty at the lowest floor.
-  CLUB* by_reputation(bool (*member)(const CLUB&, int32_t), int32_t key, std::size_t most);
+  CLUB* by_reputation(MEMBER member, int32_t key, std::size_t most);
+  // Whether the host nation's own competitions are played in this game.
+  static bool host_in_play(int32_t nation);
   // Whether the editions so far are the game's first, whose histories the world gives.
   bool first_edition() const;
 };

@@ -1,5 +1,6 @@
 // The group-phase club competitions: each member's field, groups and knock-out from a
-// small world of clubs; a field short of clubs refused once; the world club
+// small world of clubs; a field short of clubs refused once, and none played without a
+// report in a world that does not hold the field's clubs; the world club
 // championship's places and dates; the Libertadores winner in the world club cup; the
 // Mercosur cup's best runners-up; the Merconorte cup's American places; the Oceania
 // championship's years and host; the own fields through a file; a loaded Libertadores
@@ -276,6 +277,49 @@ TEST_F(ClubGroupCups, AShortFieldIsRefusedOnceAndEndsTheEditionWithoutAWinner) {
   }
 }
 
+TEST_F(ClubGroupCups, AWorldWithoutTheFieldsClubsPlaysNoEditionAndSaysNothing) {
+  using namespace idx;
+  // The clubs of a few nations: no Oceanian club but Australia's, or none at all.
+  const std::vector<ClubSpec> australia_alone = {{BRAZIL, 3}, {ENGLAND, 3}, {JAPAN, 3}, {MEXICO, 2},
+                                                 {NIGERIA, 1}, {AUSTRALIA, 2}};
+  const std::vector<ClubSpec> no_oceania = {{BRAZIL, 3}, {ENGLAND, 3}, {JAPAN, 3}, {MEXICO, 2}, {NIGERIA, 1}};
+  struct Row {
+    const char* name;
+    std::vector<ClubSpec> clubs;
+    int record;
+    int32_t host;
+    bool oceania_in_play;
+    bool played;
+    std::size_t boxes;
+  };
+  const Row rows[] = {
+      {"oceania, the islands without clubs", australia_alone, kOceaniaChamp, AUSTRALIA, false, false, 0},
+      {"world, no oceanian club", no_oceania, kWorldChamp, JAPAN, false, false, 0},
+      {"world, a host without clubs", australia_alone, kWorldChamp, VANUATU, false, false, 0},
+      // A continent in play holds its clubs: their lack is the world's fault.
+      {"world, oceania in play without clubs", no_oceania, kWorldChamp, JAPAN, true, true, 1},
+  };
+  const KEY_NATION saved = key_nations[0];
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.name);
+    build_clubs(r.clubs);
+    db_comp_history_count = 0;
+    add_history(kWorldClubCup, 2000, club(ENGLAND, 1));
+    key_nations[0].nation = r.oceania_in_play ? AUSTRALIA : -1;
+    db_nations[AUSTRALIA].activity = r.oceania_in_play ? NATION_SELECTED : 0;
+    set_hosts(r.record, 2001, r.host, -1);
+    CLUB_GROUP_CUP& cup = r.record == kWorldChamp ? static_cast<CLUB_GROUP_CUP&>(make<WORLD_CLUB_CHAMP>(r.record, 2000))
+                                                  : make<OCEANIA_CLUB_CHAMP>(r.record, 2000);
+    BoxRecorder boxes;
+    EXPECT_EQ(cup.select(), r.played);
+    EXPECT_EQ(boxes.count(), r.boxes);
+    EXPECT_EQ(cup.refused(), !r.played);
+    if (r.played) EXPECT_EQ(clubs_of(cup).size(), 8u);
+  }
+  key_nations[0] = saved;
+  db_nations[AUSTRALIA].activity = 0;
+}
+
 TEST_F(ClubGroupCups, TheWorldChampionshipsPlacesAndDates) {
   using namespace idx;
   set_hosts(kWorldChamp, 2001, JAPAN, -1);
@@ -415,21 +459,27 @@ TEST_F(ClubGroupCups, TheMerconorteFieldByNation) {
     const CLUB* runner_up;
     const CLUB* cup_winner;  // none: no open cup history
     std::vector<const CLUB*> expected;
+    bool all_star_winner = false;
   };
   const Row rows[] = {
       {"champion and cup winner", us[1], us[2], us[3], {us[1], us[3]}},
       {"a double winner", us[1], us[2], us[1], {us[2], us[1]}},
       {"no open cup", us[3], us[2], nullptr, {us[0], us[1]}},
+      // A world's history may name an all-star side, which plays no club competition:
+      // the cup has no winner to give, and the league's strongest clubs go.
+      {"an all-star side won the open cup", us[1], us[2], us[3], {us[0], us[1]}, true},
   };
   for (const Row& r : rows) {
     SCOPED_TRACE(r.name);
     db_comp_history_count = 0;
+    MLS_ALL_STARS_WEST = r.all_star_winner ? r.cup_winner->id : -1;
     add_history(kMajorLeague, 2000, r.champion, r.runner_up);
     if (r.cup_winner) add_history(kOpenCup, 2000, r.cup_winner);
     CLUB* got[2] = {};
     ASSERT_TRUE(american_major_league_entrants(got, "test"));
     EXPECT_EQ((std::vector<const CLUB*>{got[0], got[1]}), r.expected);
   }
+  MLS_ALL_STARS_WEST = -1;
   CON_MERC_CUP& cup = make<CON_MERC_CUP>(kMerconorte, 2000);
   ASSERT_TRUE(cup.select());
   std::map<int32_t, int> by_nation;
