@@ -368,10 +368,11 @@ LLIST* FIXTURE_MANAGER::find_clashes(const FIXTURE* fixture, int* priority, int 
   look_at(get_stadium_group(fixture->stadium()));
   look_at(get_club_second_group(home));
   look_at(get_club_second_group(away));
-  if (is_national_team(home)) {
-    look_at(get_club_group(home));
-    look_at(get_club_group(away));
-  }
+  // Each side's own nation too: a club in another nation's league (a Welsh club in the
+  // English divisions) keeps its own nation's cups, which a continental tie away from home
+  // would otherwise not see.
+  look_at(get_club_group(home));
+  look_at(get_club_group(away));
   if ((own == GROUP_EUROPEAN_CLUBS || own == 5) && !is_key_record(idx::FIFA_CLUB_WORLD_CHAMPIONSHIP, fixture->comp_id)) wide = 0;
 
   LLIST* clashes = new LLIST;

@@ -521,6 +521,24 @@ TEST_F(FixtureStore, GroupsAndTimeSlots) {
   EXPECT_EQ(time_slot_for(comp_at(idx::FRENCH_CUP), WEEKDAY_SUNDAY), TIME_AFTERNOON);
 }
 
+// A Welsh club in the English divisions keeps the Welsh cups: its continental tie away from
+// home sees their match of the same day.
+TEST_F(FixtureStore, AClubInAnotherNationsLeagueMeetsItsOwnNationsCupsOnTheDay) {
+  db_nations[idx::WALES].activity = NATION_BACKGROUND;
+  number_active_groups();
+  fresh_store();  // with the lists of Wales's group
+  std::vector<int32_t> welsh;
+  for (int32_t i = 0; i < db_club_count - db_nation_club_count; ++i)
+    if (db_clubs[i].nation == idx::WALES) welsh.push_back(i);
+  ASSERT_GE(welsh.size(), 2u);
+  const int32_t exile = welsh[0], spanish = club_of_nation(idx::SPAIN);
+  db_clubs[exile].division = league;
+  put(fixture(idx::WELSH_CUP, welsh[1], exile, wednesday, 4));
+  EXPECT_EQ(clashes(fixture(idx::UEFA_CUP, spanish, exile, wednesday, 8)), std::make_pair(4, 1));
+  db_nations[idx::WALES].activity = 0;
+  number_active_groups();
+}
+
 // A stored match finds its fixture again by its key: the home club's fixture that day
 // against the away club.
 TEST_F(FixtureStore, AStoredMatchFindsItsFixtureByItsKey) {

@@ -23,6 +23,7 @@
 #include "database/staff_contract.h"
 #include "people/human_manager.h"
 #include "people/manager_manager.h"
+#include "people/national_teams.h"
 #include "people/staff_records.h"
 #include "transfer/transfer_manager.h"
 #include "season_audit.h"
@@ -95,6 +96,32 @@ TEST_F(AuditWorld, ASoundGameHasNoFault) {
 // A market that did its work: a player away on loan stays on his own club's list, the
 // record of a retired player given to a new young one does not carry his predecessor's
 // moves, and a second side's money is its first team's.
+// An under-21 member's age limit holds on the day his squad was picked: an Olympic
+// squad's 23-year-old may turn 24 in the tournament, one over the limit when picked may not.
+TEST_F(AuditWorld, AnUnderTwentyOneMembersAgeCountsOnTheDayHisSquadWasPicked) {
+  ASSERT_EQ(create_national_teams(), 1);
+  const DATE picked = current_date.subtract_days(20);
+  national_teams->select_squad(idx::ENGLAND, 2, picked, nullptr, 0);
+  const CLUB& team = db_clubs[second_national_team_index(idx::ENGLAND)];
+  int32_t p = -1;
+  FOR_EACH_LINK(team.squad, k) if (p < 0 && team.squad[k] >= 0) p = team.squad[k];
+  ASSERT_GE(p, 0);
+  auto aged = [&](int days_after_pick) {
+    const DATE birthday = picked.add_days(static_cast<int16_t>(days_after_pick));
+    db_staff[p].birth_date = DATE(birthday.get_day_of_month(), birthday.get_month(), birthday.get_year() - 24, -1);
+    db_staff[p].age = staff_age_on(&db_staff[p], current_date);
+    AuditFaults faults;
+    season::audit_world(faults);
+    for (const season::AuditFault& f : faults)
+      if (f.what == "national_age" && season::fault_line(f).find("person " + std::to_string(p) + " ") != std::string::npos)
+        return true;
+    return false;
+  };
+  EXPECT_FALSE(aged(10));  // 23 when picked, 24 today
+  EXPECT_TRUE(aged(-10));  // 24 when picked
+  destroy_national_teams();
+}
+
 TEST_F(AuditWorld, ASoundMarketHasNoFault) {
   create_contract_manager();
   contract_manager->initialise_all_staff_contracts();

@@ -202,6 +202,24 @@ TEST_F(NationalRules, NorwaysLateSigningWaitsForTheNewYear) {
   EXPECT_EQ(r->check_player_eligible(person(1), &next), INELIGIBLE_JUST_JOINED);
   FIXTURE friendly = fixture(kComps - 1, 0, 1, 2001);
   EXPECT_EQ(r->check_player_eligible(person(1), &friendly), ELIGIBLE);
+  // While the world is played forward to the game's start, a season under way plays with
+  // the squads the world began with, whose jobs the new game dated five weeks before the
+  // start: neither a newcomer nor a late signing then.
+  const DATE start = game_start_date;
+  game_start_date = day(13, JUL, 2001);
+  person(1)->club_job_date = game_start_date.subtract_weeks(5);
+  current_date = day(3, MAY, 2001);
+  EXPECT_EQ(r->check_player_eligible(person(1), &next), ELIGIBLE);
+  current_date = person(1)->club_job_date.add_days(1);
+  EXPECT_EQ(r->check_player_eligible(person(1), &next), ELIGIBLE);
+  person(1)->club_job_date = day(20, NOV, 2001);  // a start in the winter, after the deadline
+  game_start_date = day(18, DEC, 2001);
+  EXPECT_EQ(r->check_player_eligible(person(1), &next), ELIGIBLE);
+  // From the start on the rules hold.
+  current_date = game_start_date;
+  person(1)->club_job_date = current_date.subtract_days(1);
+  EXPECT_EQ(r->check_player_eligible(person(1), &next), INELIGIBLE_JOINED_AFTER_DEADLINE);
+  game_start_date = start;
 }
 
 // A running competition whose figures tell for which club a player last played in it.

@@ -472,7 +472,13 @@ void check_national_teams(AuditFaults& out) {
           fault(out, "national_twice", where, printed("person %d also in %s", p, db_clubs[it->second].short_name));
         if (s.nationality != nation && s.second_nationality != nation)
           fault(out, "national_eligible", where, printed("person %d of nations %d and %d", p, +s.nationality, +s.second_nationality));
-        if (squad_team == 1 && s.age > 23) fault(out, "national_age", where, printed("person %d aged %d", p, +s.age));
+        // The age limit holds on the day the squad was picked: an Olympic squad's player of
+        // 23 may have his birthday during the tournament.
+        if (squad_team == 1) {
+          const DATE picked = national_teams->squad_selected_date(nation, 2);
+          const int age = picked.same_day_as(DATE{}) ? s.age : staff_age_on(&s, picked);
+          if (age > 23) fault(out, "national_age", where, printed("person %d aged %d when picked", p, age));
+        }
         if (s.squad_flags & SQUAD_NATIONAL_B)
           ++members[1];
         else if (s.squad_flags & SQUAD_NATIONAL)

@@ -1,5 +1,5 @@
 // Norway: clubs may buy all year, but a player who joins after the end of August plays
-// only from the new year, and a newcomer waits three days.
+// only from the new year, and a newcomer waits three days (from the game's start on).
 #include "comp/fixture.h"
 #include "database/database.h"
 #include "database/staff_contract.h"
@@ -19,6 +19,10 @@ class NORWAY_RULES : public RULES {
 
   uint8_t check_player_eligible(const STAFF* person, const FIXTURE* fixture) override {
     if (!person || !competitive_fixture(fixture)) return ELIGIBLE;
+    // While the world is played forward to the game's start its squads play as it began
+    // with them: the new game dates every club job five weeks before the start, after many
+    // matches of a season already under way, which would otherwise find nobody registered.
+    if (current_date.is_before(game_start_date)) return RULES::check_player_eligible(person, fixture);
     const DATE joined = person->club_job_date;
     const DATE deadline = get_window_date(&windows_[0].close, fixture->year);
     if (joined.is_after(deadline)) return INELIGIBLE_JOINED_AFTER_DEADLINE;
