@@ -31,8 +31,9 @@
 //             waiting for a joined machine
 //   play:N    Continue Game at every stop until the game has played N days (pressing
 //             the answer button of a news item that holds Continue, rejecting a bid for
-//             one of his players that such an answer opens, and at a match of
-//             his Yes to his side, the kick-off, each restart and Continue Game)
+//             one of his players that such an answer opens, declining an invitation to a
+//             friendly or a tournament, and at a match of his Yes to his side, the
+//             kick-off, each restart and Continue Game)
 //   play:Text the same until a widget shows the text (as ~Text reads it; *Text a widget
 //             whose text ends with it)
 //   await:File  waits as long as it takes, clicking nothing, until the file exists: a
@@ -100,6 +101,7 @@
 #include "platform/window.h"
 #include "screens/club_screens.h"
 #include "screens/conduct_dialogs.h"
+#include "screens/friendly_invitations.h"
 #include "screens/match_screens.h"
 #include "screens/media_response_screen.h"
 #include "screens/news_screens.h"
@@ -444,10 +446,15 @@ const GUIO* stoppage_answer() {
 }
 
 // A transfer request he is asked to answer (its news item's Respond opens it): he keeps his
-// player, and the item has its answer.
+// player, and the item has its answer. A friendly or a tournament his club is invited to he
+// declines, as a joined machine's player does: his programme stays the one his script made.
+// The invitation's Yes shares the news answer's action, which the run presses otherwise.
 const GUIO* request_answer() {
   const auto* shown = screen_manager.seats[0][0].current;
-  return shown && shown->event == handle_transfer_request_dialog ? find_clickable(SCRIPT_STEP{0, "No"}) : nullptr;
+  if (!shown) return nullptr;
+  const bool asked = shown->event == handle_transfer_request_dialog || shown->event == friendly_invitation_event ||
+                     shown->event == tournament_invitation_event;
+  return asked ? find_clickable(SCRIPT_STEP{0, "No"}) : nullptr;
 }
 
 const GUIO* match_day_answer() {

@@ -775,10 +775,12 @@ int first_tie_revealed(const std::string& folder) {
 }
 
 // The club of the joined machine's manager in the match-day test: in a network game of
-// seed 7 its first friendly (Tuesday 18 July, at home to Hartworth Athletic) comes before
-// the first match of the host's club (Aldley City, the first of Select Team). Aston Villa
-// and Chelsea have no friendly in that pre-season.
+// seed 7 its first friendly (Saturday 22 July, the first of its Irish tour) comes four days
+// after the first match of the host's club (Aldley City, the first of Select Team, away on
+// Tuesday 18 July). The host plays on past his own match to the day after the guest's: a
+// seat that has stopped going on holds every other seat's days once he has a stop.
 constexpr const char* MATCH_DAY_CLUB = "Crystal Palace";
+constexpr int MATCH_DAY_HOST_DAYS = 5;
 
 // On his squad view, the squad cleared and sixteen players picked from those listed.
 void add_sixteen_picked(std::vector<std::string>& walk) {
@@ -811,7 +813,8 @@ int match_day_at_a_joined_machine(const std::string& folder) {
   ChildProcess host(folder + "/host");
   std::string turn = "^Jo Smith;#2005;Clear Squad;^Filter;Available Only;";
   for (int pick = 0; pick < 16; ++pick) turn += "#11;";
-  turn += "play:* Fixtures;Continue Game;play:Please Confirm;Yes;~Kick Off Match;Kick Off Match;play:2;";
+  turn += "play:* Fixtures;Continue Game;play:Please Confirm;Yes;~Kick Off Match;Kick Off Match;play:" +
+          std::to_string(MATCH_DAY_HOST_DAYS) + ";";
   if (const int code = start_club_host(folder, host, {"KV_SAVE_AT_CLOSE=" + folder + "/closed.sav"}, turn,
                                        {"-seed", "7"}))
     return code;

@@ -262,6 +262,7 @@ int press_widget(const std::string& word, int deadline, int32_t* action, int32_t
     const GUIO* g = wait_for_widget("press", word, Seek::clickable, deadline);
     if (!g) return 4;
     *action = g->action, *value = g->user_value2;
+    const uint32_t clicked_on = sm.mirror_display.screen_number;
     const int sent = g_clicks_sent;
     press_and_release((g->x0 + g->x1) / 2, (g->y0 + g->y1) / 2);
     if (g_clicks_sent == sent) {
@@ -270,13 +271,20 @@ int press_widget(const std::string& word, int deadline, int32_t* action, int32_t
     }
     // The click leaves the screen waiting for the host's answer. Without one the screen
     // is asked for again until it comes: a click the host took has moved it on, one it
-    // dropped left the widget there, to be clicked again.
+    // dropped left the widget there, to be clicked again. Behind a live match's updates
+    // (held, not yet carried out) an update of the clicked screen is no answer: the host
+    // sent it before it read the click, and the next press would act on that old screen.
+    // A screen asked for again is the host's latest, whatever is held.
     const int screen_by = real_ms() + WAIT_LIMIT_MS;
     int ask_at = real_ms() + PRESS_ANSWER_MS;
     bool asked = false;
-    while (!sm.mirror_display.screen_ready && real_ms() < screen_by) {
+    auto answered_now = [&] {
+      return sm.mirror_display.screen_ready && (asked || sm.mirror_display.screen_number != clicked_on ||
+                                                sm.network->held_messages() == 0);
+    };
+    while (!answered_now() && real_ms() < screen_by) {
       pass();
-      if (sm.mirror_display.screen_ready) break;
+      if (answered_now()) break;
       if (real_ms() >= ask_at) {
         if (!asked) say("no answer to " + word + ", asking for the screen again");
         if (!sm.mirror_display.request_screen_again(sm.network)) return 3;

@@ -205,24 +205,28 @@ void check_team_of_the_week() {
 }
 
 // A league's season as a follower reads its table: the champions' and the last club's
-// points a match, and the goals a match.
+// points a match, the relegated three's on average, and the goals a match. Each club's
+// points count by its own matches: cup and European ties put some clubs' league matches
+// off, and the club with the fewest points may only have played the fewest.
 struct TableFigures {
-  double champions = 0, last = 0, goals = 0;
+  double champions = 0, last = 0, relegated = 0, goals = 0;
 };
 
 TableFigures figures_of(const std::vector<TableRow>& rows) {
   TableFigures f;
-  if (rows.empty()) return f;
-  int most = rows[0].points, fewest = rows[0].points, played = 0, goals = 0;
+  std::vector<double> rates;
+  int played = 0, goals = 0;
   for (const TableRow& r : rows) {
-    most = std::max(most, r.points);
-    fewest = std::min(fewest, r.points);
+    rates.push_back(r.points / std::max(double(r.played), 1.0));
     played += r.played;
     goals += r.goals_for;
   }
-  const double rounds = double(played) / double(rows.size());
-  f.champions = most / std::max(rounds, 1.0);
-  f.last = fewest / std::max(rounds, 1.0);
+  if (rates.empty()) return f;
+  std::sort(rates.begin(), rates.end());
+  f.champions = rates.back();
+  f.last = rates.front();
+  const std::size_t three = std::min<std::size_t>(3, rates.size());
+  for (std::size_t i = 0; i < three; ++i) f.relegated += rates[i] / double(three);
   f.goals = goals / std::max(played / 2.0, 1.0);
   return f;
 }
@@ -254,19 +258,24 @@ std::vector<TableRow> report_table(const std::string& output, const std::string&
   return rows;
 }
 
-// What a real top division's season gives: a champion with 75-95 points of 38 matches, a last
-// club with 20-40, and 2.4-3.0 goals a match. One season is one sample (another seed's
-// engine season crowns a champion with 72), so the checks hold a little wider bands.
+// What a real top division's season gives: a champion with 75-95 points of 38 matches, the
+// relegated three with 25-33 each on average, and 2.4-3.0 goals a match. The last club alone
+// swings most: 20-35 in most seasons, but 11, 15 and 16 have been seen, so its band is the
+// widest. One season is one sample (another seed's engine season crowns a champion with 72),
+// so the checks hold a little wider bands.
 void expect_a_real_divisions_table(const TableFigures& f, const char* way) {
   std::string key = way;
   std::replace(key.begin(), key.end(), ' ', '_');
   ::testing::Test::RecordProperty(key + "_champions_points_of_38", std::to_string(f.champions * 38));
   ::testing::Test::RecordProperty(key + "_last_points_of_38", std::to_string(f.last * 38));
+  ::testing::Test::RecordProperty(key + "_relegated_points_of_38", std::to_string(f.relegated * 38));
   ::testing::Test::RecordProperty(key + "_goals_a_match", std::to_string(f.goals));
   EXPECT_GE(f.champions * 38, 70) << way;
   EXPECT_LE(f.champions * 38, 100) << way;
-  EXPECT_GE(f.last * 38, 15) << way;
+  EXPECT_GE(f.last * 38, 10) << way;
   EXPECT_LE(f.last * 38, 45) << way;
+  EXPECT_GE(f.relegated * 38, 18) << way;
+  EXPECT_LE(f.relegated * 38, 42) << way;
   EXPECT_GE(f.goals, 2.3) << way;
   EXPECT_LE(f.goals, 3.1) << way;
 }
