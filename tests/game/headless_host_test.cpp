@@ -266,13 +266,15 @@ int news_at_a_joined_machine(const std::string& folder) {
   // would end his turn (Continue Game comes back once the host has it); a click on the
   // newer one's headline (the action 2 of key 2) shows Marigold there, and Bluebell's
   // headline can be clicked in its turn. He replies; the host's answer makes Next Unread (5)
-  // clickable, shows there and in his Messages (tab 1), and Next Unread there brings the
-  // message from the host's menu bar.
+  // clickable and shows there. The message from the host's menu bar lights Next Unread on
+  // the screen drawn before it came; only then are his Messages (tab 1) opened, at it, the
+  // oldest unread, with the answer (key 4: after his two and his reply) there to click.
+  // Opened sooner, the tab's first item would hang on whose steps ran first, the host's or his.
   guest.start({KV_LAN_PEER, "6667", guest.folder(), "wait-ready", "press", own_row, "press", "Yes", "press", "#25|#1000",
                "see", heading, "see", "Bluebell", "dump", "news.raw", "click", "450", "500", "wait-for",
                "Continue_Game", "press", "#2=2", "see", "Marigold", "wait-for", "#2=1", "dump", "item.raw", "press",
-               "Reply", "type", "Primrose", "press", "Send", "press", "#5", "see", "Zinnia", "press", "#1=1", "see",
-               "Zinnia", "press", "#5", "see", "Zephyr", "exit"},
+               "Reply", "type", "Primrose", "press", "Send", "press", "#5", "see", "Zinnia", "wait-for", "#5", "press",
+               "#1=1", "see", "Zephyr", "press", "#2=4", "see", "Zinnia", "exit"},
               joined_machine_environment());
   // Generous: under the sanitizers on a loaded machine the whole walk can take a minute.
   const int guest_code = guest.wait_exit(std::chrono::seconds(180));
