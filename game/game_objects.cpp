@@ -147,8 +147,6 @@
 #include "comp/uefa_seeding.h"
 #include "comp/fix_man.h"
 #include "comp/international/euro_champ.h"
-#include "comp/international/european_cup.h"
-#include "comp/international/uefa_cup.h"
 #include "comp/international/euro_champ_qual.h"
 #include "comp/international/wc_asia_league.h"
 #include "comp/international/wc_african_cup.h"
@@ -156,19 +154,9 @@
 #include "comp/international/african_nations.h"
 #include "comp/international/asia_nations.h"
 #include "comp/international/fifa_confed.h"
-#include "comp/international/con_champ.h"
-#include "comp/international/eur_super_cup.h"
-#include "comp/international/con_merc_cup.h"
-#include "comp/international/conmebol_liber.h"
-#include "comp/international/conmebol_merc.h"
 #include "comp/international/goldcup.h"
-#include "comp/international/inter_amer_cup.h"
-#include "comp/international/intertoto_cup.h"
 #include "comp/international/oceania_nations.h"
-#include "comp/international/oceania_club_champ.h"
 #include "comp/international/olympics.h"
-#include "comp/international/world_club_cup.h"
-#include "comp/international/world_club_champ.h"
 #include "database/database.h"
 #include "contracts/awol.h"
 #include "contracts/contract_manager.h"
@@ -1338,19 +1326,6 @@ void register_comp_classes(CompClasses& classes) {
   join<OLYMPICS>(classes, "OLYMPICS");
   join<EURO_CHAMP_QUAL>(classes, "EURO_CHAMP_QUAL");
   join<EURO_CHAMP>(classes, "EURO_CHAMP");
-  // Club competitions
-  join<EUROPEAN_CUP>(classes, "EUROPEAN_CUP");
-  join<UEFA_CUP>(classes, "UEFA_CUP");
-  join<INTERTOTO_CUP>(classes, "INTERTOTO_CUP");
-  join<EUR_SUPER_CUP>(classes, "EUR_SUPER_CUP");
-  join<WORLD_CLUB_CUP>(classes, "WORLD_CLUB_CUP");
-  join<INTER_AMER_CUP>(classes, "INTER_AMER_CUP");
-  join<CON_CHAMP>(classes, "CON_CHAMP");
-  join<WORLD_CLUB_CHAMP>(classes, "WORLD_CLUB_CHAMP");
-  join<CONMEBOL_LIBER>(classes, "CONMEBOL_LIBER");
-  join<CONMEBOL_MERC>(classes, "CONMEBOL_MERC");
-  join<CON_MERC_CUP>(classes, "CON_MERC_CUP");
-  join<OCEANIA_CLUB_CHAMP>(classes, "OCEANIA_CLUB_CHAMP");
 }
 
 uint32_t configured_option_flags() { return game_config ? game_config->flags : 0; }
