@@ -665,8 +665,8 @@ std::vector<std::pair<int32_t, int32_t>> CUP::final_pairs() const {
     const CUP_TEAM* a = team(tie.team_a);
     const CUP_TEAM* b = team(tie.team_b);
     if (!a || !b) continue;
-    if (a->status == CUP_TEAM_WINNER && b->status == CUP_TEAM_RUNNER_UP) out.emplace_back(a->club, b->club);
-    if (b->status == CUP_TEAM_WINNER && a->status == CUP_TEAM_RUNNER_UP) out.emplace_back(b->club, a->club);
+    if (a->status == CUP_TEAM_WINNER && b->status == CUP_TEAM_RUNNER_UP) out.emplace_back(int32_t{a->club}, int32_t{b->club});
+    if (b->status == CUP_TEAM_WINNER && a->status == CUP_TEAM_RUNNER_UP) out.emplace_back(int32_t{b->club}, int32_t{a->club});
   }
   return out;
 }

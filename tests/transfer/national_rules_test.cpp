@@ -188,6 +188,9 @@ TEST_F(NationalRules, IrelandsLoanCountStartsAgainOnNinthMay) {
 
 TEST_F(NationalRules, NorwaysLateSigningWaitsForTheNewYear) {
   RULES* r = transfer_manager->get_rules(17);
+  // A game begun before all of these days (another test of this process may have moved it).
+  const DATE start = game_start_date;
+  game_start_date = day(1, JAN, 2000);
   club(0)->nation = idx::NORWAY;
   sign(1, 0);
   person(1)->club_job_date = day(2, SEP, 2000);
@@ -205,7 +208,6 @@ TEST_F(NationalRules, NorwaysLateSigningWaitsForTheNewYear) {
   // While the world is played forward to the game's start, a season under way plays with
   // the squads the world began with, whose jobs the new game dated five weeks before the
   // start: neither a newcomer nor a late signing then.
-  const DATE start = game_start_date;
   game_start_date = day(13, JUL, 2001);
   person(1)->club_job_date = game_start_date.subtract_weeks(5);
   current_date = day(3, MAY, 2001);

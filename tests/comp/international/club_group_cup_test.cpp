@@ -571,14 +571,14 @@ TEST_F(ClubGroupCups, ALoadedLibertadoresLeavesTheSeedingToTheNextEdition) {
   CONMEBOL_LIBER& cup = make<CONMEBOL_LIBER>(kLiber, 2000);
   cup.save_to_disk(1);
   std::vector<int32_t> places;
-  for (int32_t i = 0; i < db_club_count; ++i) places.push_back(db_clubs[i].european_comp);
+  for (int32_t i = 0; i < db_club_count; ++i) places.push_back(int32_t{db_clubs[i].european_comp});
 
   current_date.set(9, 2001);
   CONMEBOL_LIBER loaded(2000, &db_comps[kLiber]);
   EXPECT_TRUE(loaded.from_save());
   EXPECT_EQ(+seeding.season_year, 2000);
   std::vector<int32_t> after;
-  for (int32_t i = 0; i < db_club_count; ++i) after.push_back(db_clubs[i].european_comp);
+  for (int32_t i = 0; i < db_club_count; ++i) after.push_back(int32_t{db_clubs[i].european_comp});
   EXPECT_EQ(after, places);
 
   loaded.next_edition();
