@@ -274,14 +274,18 @@ std::array<std::pair<int, int>, 8> ecup_knockout_order() {
 
 // ---- Construction and editions ------------------------------------------------------------
 
+void set_european_club_cup(CUP& cup, int16_t edition_year, const COMP_RECORD* rec) {
+  cup.year = edition_year;
+  cup.record_id = rec ? rec->id : -1;
+  cup.scope = SCOPE_CLUBS_OF_NATIONS;
+  cup.subs_named = 7;
+  cup.subs_allowed = 3;
+  cup.ruling_body = kEuropeanBody;
+}
+
 EUROPEAN_CUP::EUROPEAN_CUP(int16_t edition_year, COMP_RECORD* rec) {
-  year = edition_year;
-  record_id = rec ? rec->id : -1;
-  scope = SCOPE_CLUBS_OF_NATIONS;
-  subs_named = 7;
-  subs_allowed = 3;
+  set_european_club_cup(*this, edition_year, rec);
   weight = kWeight;
-  ruling_body = kEuropeanBody;
   make_stage_slots();
   if (load_from_disk(1) == 1) return;
   spare_byte = 0;

@@ -63,6 +63,9 @@ std::vector<int> ecup_draw_second_phase(const std::vector<ECUP_DRAW_CLUB>& clubs
 // The quarter-finalists as (second-phase group, place 0 or 1) in tie order, each tie a
 // group winner against a runner-up of another group.
 std::array<std::pair<int, int>, 8> ecup_knockout_order();
+// The settings the champions cup and the UEFA cup share: an edition of clubs of European
+// nations, seven substitutes named and three used, the European ruling body's discipline.
+void set_european_club_cup(CUP& cup, int16_t edition_year, const COMP_RECORD* rec);
 
 class EUROPEAN_CUP final : public CUP {
  public:

@@ -21,7 +21,6 @@ namespace {
 constexpr const char* kSource = "uefa_cup";
 using namespace eng_cal;
 
-constexpr uint8_t kEuropeanBody = 1;
 constexpr int16_t kSecondLeg = CUP_RULE_EXTRA_TIME | CUP_RULE_PENALTIES;
 constexpr int16_t kGoldenGoal = 0x80 | CUP_RULE_EXTRA_TIME | CUP_RULE_PENALTIES;
 constexpr int32_t kPotShare = -1;
@@ -72,12 +71,7 @@ std::vector<CUP_ROUND> uefa_cup_rounds(int p, int year) {
 }
 
 UEFA_CUP::UEFA_CUP(int16_t edition_year, COMP_RECORD* rec) {
-  year = edition_year;
-  record_id = rec ? rec->id : -1;
-  scope = SCOPE_CLUBS_OF_NATIONS;
-  subs_named = 7;
-  subs_allowed = 3;
-  ruling_body = kEuropeanBody;
+  set_european_club_cup(*this, edition_year, rec);
   prize_pot = UEFA_CUP_POT;
   if (load_from_disk(1) == 1) return;
   spare_byte = 0;
