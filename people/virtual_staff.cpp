@@ -152,8 +152,11 @@ void VIRTUAL_STAFF::take_out(CLUB* club, int place) {
   if (!is_generated_person(index)) return;
   STAFF* person = staff_at(index);
   if (person && tactics_manager) {
-    tactics_manager->remove_player(club, person, 0, 1);
-    tactics_manager->remove_player(club, person, 1, 1);
+    // The captain too: his record goes back to the pool and is drawn again as another man.
+    for (int seat = 0; seat <= 1; ++seat) {
+      tactics_manager->remove_player(club, person, seat, 1);
+      if (tactics_manager->get_captain(club, seat) == index) tactics_manager->set_captain_person(club, nullptr, seat);
+    }
   }
   club->squad[place] = NO_LINK;
   free_records(person);
@@ -189,9 +192,12 @@ void VIRTUAL_STAFF::move_to_block(CLUB* club, int32_t person, int32_t player) {
       take_out(club, k);
       continue;
     }
+    bool captain[2] = {false, false};
     if (tactics_manager) {
-      tactics_manager->remove_player(club, from, 0, 1);
-      tactics_manager->remove_player(club, from, 1, 1);
+      for (int seat = 0; seat <= 1; ++seat) {
+        tactics_manager->remove_player(club, from, seat, 1);
+        captain[seat] = tactics_manager->get_captain(club, seat) == index;
+      }
     }
     STAFF moved = *from;
     const PLAYER* data = player_data_of(from);
@@ -204,6 +210,9 @@ void VIRTUAL_STAFF::move_to_block(CLUB* club, int32_t person, int32_t player) {
     db_staff[person] = moved;
     if (data) db_players[player] = moved_data;
     club->squad[k] = person;
+    // A captain keeps the band under his new index.
+    for (int seat = 0; seat <= 1; ++seat)
+      if (captain[seat]) tactics_manager->set_captain_person(club, &db_staff[person], seat);
     ++person;
     ++player;
   }

@@ -17,6 +17,7 @@
 #include "platform/textutil.h"
 #include "state/game_globals.h"
 #include "support/boxes.h"
+#include "tactics/tactics_manager.h"
 
 namespace {
 
@@ -207,6 +208,34 @@ TEST_F(VirtualStaffTest, AfterTheMatchNoSquadHoldsAGeneratedPerson) {
   // The records are free again.
   for (int32_t person : made) EXPECT_EQ(staff_at(person), nullptr);
   EXPECT_TRUE(virtual_staff->filled().empty());
+}
+
+// A generated captain leaves the sheet with his record, and keeps the band when his
+// record moves to another block: a freed record is drawn again as another club's man.
+TEST_F(VirtualStaffTest, AGeneratedCaptainGoesWithHisRecordAndFollowsItsMove) {
+  create_tactics_manager();
+  ASSERT_NE(tactics_manager, nullptr);
+  const FIXTURE f = fixture(1, 2);
+  virtual_staff->fill_squad(&f, VIRTUAL_BLOCK_BACKGROUND);
+  std::vector<int32_t> made = generated(db_clubs[1]);
+  ASSERT_FALSE(made.empty());
+  ASSERT_EQ(tactics_manager->set_captain_person(&db_clubs[1], staff_at(made[0])), 1);
+  virtual_staff->remove_for_fixture(&f);
+  EXPECT_EQ(tactics_manager->get_captain(&db_clubs[1]), -1);
+
+  virtual_staff->fill_squad(&f, VIRTUAL_BLOCK_BACKGROUND);
+  made = generated(db_clubs[1]);
+  ASSERT_FALSE(made.empty());
+  const std::string name = drawn(db_clubs[1])[0];
+  ASSERT_EQ(tactics_manager->set_captain_person(&db_clubs[1], staff_at(made[0])), 1);
+  virtual_staff->fill_club_squad(&db_clubs[1]);
+  virtual_staff->remove_for_fixture(&f);  // a seat looks at the club: into its screen block
+  const int32_t captain = tactics_manager->get_captain(&db_clubs[1]);
+  ASSERT_TRUE(is_generated_person(captain));
+  EXPECT_NE(captain, made[0]);
+  EXPECT_EQ(drawn(db_clubs[1])[0], name);
+  EXPECT_EQ(generated(db_clubs[1])[0], captain);
+  destroy_tactics_manager();
 }
 
 TEST_F(VirtualStaffTest, AClubASeatLooksAtKeepsItsPlayersInTheSeatsBlock) {

@@ -17,6 +17,7 @@
 // --save-on YYYYMMDD saves on that date in place of --save-at's day. None of them changes what is played: the last line stays the digest line.
 #include <algorithm>
 #include <cctype>
+#include <cstddef>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -65,6 +66,7 @@
 #include "database/comp_record.h"
 #include "database/person_names.h"
 #include "search/player_search.h"
+#include "platform/archive.h"
 #include "platform/backend.h"
 #include "platform/failure.h"
 #include "platform/textutil.h"
@@ -342,6 +344,64 @@ CLUB* seat_manager(const std::string& club_name, bool at_desk) {
 
 bool first_reload_failed = false;  // the child of --reload-twice ended badly
 
+// The reloaded game saved again gives the save it came from, member by member: the
+// summary's play and save times are the new save's own, and a load lifts each shortlist's
+// standing to its club's reputation (raw_lists: the block as it was saved).
+void check_saved_again(season::SeasonAudit* audit, const std::string& path, const std::vector<uint8_t>& raw_lists) {
+  const std::string again = path + ".again";
+  if (!save_game_data(again.c_str(), SAVE_KIND_GAME)) {
+    audit->note({"save_roundtrip", "", "the reloaded game could not be saved"});
+    return;
+  }
+  std::vector<ZMEMBER> before, after;
+  if (!zlist_members(path.c_str(), before) || !zlist_members(again.c_str(), after) || before.size() != after.size())
+    audit->note({"save_roundtrip", "", "the two saves hold different members"});
+  for (std::size_t m = 0; m < before.size() && m < after.size(); ++m) {
+    const std::string name = before[m].name;
+    std::vector<uint8_t> first, second;
+    constexpr std::size_t kMost = std::size_t{1} << 30;
+    if (name != after[m].name || !zread_member(path.c_str(), before[m].name, kMost, first) ||
+        !zread_member(again.c_str(), after[m].name, kMost, second)) {
+      audit->note({"save_roundtrip", name, "the member cannot be read from both saves"});
+      continue;
+    }
+    if (name == GENERAL_DAT_NAME) {
+      const std::size_t from = 4 + offsetof(SAVE_SUMMARY, play_time), to = 4 + sizeof(SAVE_SUMMARY);
+      for (auto* bytes : {&first, &second})
+        if (bytes->size() >= to) std::fill(bytes->begin() + static_cast<std::ptrdiff_t>(from), bytes->begin() + static_cast<std::ptrdiff_t>(to), 0);
+    } else if (name == "db_staff.dat" && first.size() % sizeof(STAFF) == 0) {
+      // A load takes the national job of a man without a national team (a regenerated
+      // youngster's "player") as none.
+      for (std::size_t at = 0; at < first.size(); at += sizeof(STAFF)) {
+        STAFF s;
+        std::memcpy(&s, &first[at], sizeof s);
+        if (s.national_team == NO_LINK && ((s.national_job >= 1 && s.national_job <= 13) || s.national_job == 15)) {
+          s.national_job = 0;
+          std::memcpy(&first[at], &s, sizeof s);
+        }
+      }
+    } else if (name == "transfer.dat" && !raw_lists.empty()) {
+      const auto at = std::search(first.begin(), first.end(), raw_lists.begin(), raw_lists.end());
+      if (at != first.end()) {
+        const std::vector<uint8_t> lifted = season::reloaded_shortlist_block(raw_lists);
+        std::copy(lifted.begin(), lifted.end(), at);
+      }
+    }
+    if (first != second) {
+      const std::size_t common = std::min(first.size(), second.size());
+      const auto at = std::mismatch(first.begin(), first.begin() + static_cast<std::ptrdiff_t>(common), second.begin());
+      const std::size_t first_at = static_cast<std::size_t>(at.first - first.begin());
+      std::size_t differing = std::max(first.size(), second.size()) - common;
+      for (std::size_t i = first_at; i < common; ++i) differing += first[i] != second[i] ? 1 : 0;
+      audit->note({"save_roundtrip", name,
+                   std::to_string(differing) + " bytes differ from byte " + std::to_string(first_at) +
+                       " when the reloaded game is saved again"});
+    }
+  }
+  std::error_code ec;
+  std::filesystem::remove(again, ec);
+}
+
 // Saves the game into an archive of its own, destroys it and loads it back; the loop's
 // own state between passes carries on as it was.
 void save_and_reload(season::SeasonAudit* audit, bool reload_twice) {
@@ -353,7 +413,8 @@ void save_and_reload(season::SeasonAudit* audit, bool reload_twice) {
   const std::vector<uint8_t> scouts = scout_manager ? scout_manager->member_bytes() : std::vector<uint8_t>{};
   const std::vector<uint8_t> absences = awol_manager ? awol_manager->member_bytes() : std::vector<uint8_t>{};
   const std::vector<uint8_t> fines = fine_manager ? fine_manager->member_bytes() : std::vector<uint8_t>{};
-  const std::vector<uint8_t> lists = season::reloaded_shortlist_block(season::shortlist_block());
+  const std::vector<uint8_t> raw_lists = season::shortlist_block();
+  const std::vector<uint8_t> lists = season::reloaded_shortlist_block(raw_lists);
   const std::string path = (fs::temp_directory_path() / ("season-" + std::to_string(getpid()) + ".sav")).string();
   if (!save_game_data(path.c_str(), SAVE_KIND_GAME)) fail("the game could not be saved");
   // The shortlists' approach counts are not saved: the log takes them before they go.
@@ -378,8 +439,10 @@ void save_and_reload(season::SeasonAudit* audit, bool reload_twice) {
   destroy_game(0);
   const int loaded = load_game_data(path.c_str());
   std::error_code ec;
-  if (last) fs::remove(path, ec);
-  if (!loaded) fail("the saved game could not be loaded");
+  if (!loaded) {
+    if (last) fs::remove(path, ec);
+    fail("the saved game could not be loaded");
+  }
   // The news rings come back whole, byte for byte.
   if (audit && (news ? news->member_bytes() : std::vector<uint8_t>{}) != rings)
     audit->note({"news_restore", "news.dat", "the rings differ after the reload"});
@@ -405,6 +468,8 @@ void save_and_reload(season::SeasonAudit* audit, bool reload_twice) {
     audit->note({"scouts_restore", SCOUT_MANAGER_MEMBER, "the searches or requests differ after the reload"});
   // The reloaded pursuits hold as they did.
   if (audit) audit->check_pursuits_now();
+  if (audit) check_saved_again(audit, path, raw_lists);
+  if (last) fs::remove(path, ec);
 }
 
 
