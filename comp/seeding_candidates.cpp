@@ -16,6 +16,7 @@ constexpr const char* kSource = "seeding_candidates";
 int compare_seeding_candidates(const SEEDING_CANDIDATE& a, const SEEDING_CANDIDATE& b) {
   if (a.nation_id != b.nation_id) return a.nation_id < b.nation_id ? -1 : 1;
   if (a.reputation_band == -1 || b.reputation_band == -1) return 0;
+  if (a.abroad != b.abroad) return a.abroad ? 1 : -1;
   if (a.division_reputation != b.division_reputation) return a.division_reputation > b.division_reputation ? -1 : 1;
   if (a.league_position != b.league_position) return a.league_position < b.league_position ? -1 : 1;
   if (a.reputation_band != b.reputation_band) return a.reputation_band > b.reputation_band ? -1 : 1;
@@ -43,6 +44,9 @@ std::vector<SEEDING_CANDIDATE> collect_seeding_candidates(bool (*takes_nation)(c
         c.division_reputation = division->reputation;
         c.league_position = static_cast<int8_t>(club->last_position);
         const NATION* home = nation_of(division);
+        // A club of another nation's league (a Welsh club of the English divisions) holds
+        // his nation's places only after the clubs of its own leagues, while they are played.
+        c.abroad = home && home != nation && nation_is_played(*nation);
         if (home && !nation_is_played(*home)) {
           club->previous_division = NO_LINK;
           club->last_position = 0;

@@ -13,11 +13,13 @@ struct SEEDING_CANDIDATE {
   int8_t reputation_band = 0;        // the club's reputation / 500; -1 only in a search key
   int16_t division_reputation = -1;  // of the club's last-season division, -1 none
   int8_t league_position = 127;      // in that division; 127 none
+  bool abroad = false;               // that division is another nation's, his own played
 };
 
 // Nation id ascending; then, unless either band is -1 (a key that matches any candidate
-// of its nation), the stronger last-season division first, the better position, the
-// higher reputation band.
+// of its nation), the clubs of the nation's own leagues before those that played abroad,
+// the stronger last-season division first, the better position, the higher reputation
+// band.
 int compare_seeding_candidates(const SEEDING_CANDIDATE& a, const SEEDING_CANDIDATE& b);
 
 // The candidates of every club that has a nation the filter takes and is neither a

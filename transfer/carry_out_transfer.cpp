@@ -307,6 +307,11 @@ void TRANSFER_MANAGER::fill_vacant_job(CLUB* club, int job) {
     // would draw no wage and never come up for renewal.
     if (contract_manager && !contract_manager->sign_contract(desired_terms(s, club, job), job))
       report_failure(kMoveSource, __LINE__);
+    // He fills the post now: the club pursues him no more, as after a transfer.
+    if (shortlists_.is_pursuing(s, club)) {
+      shortlists_.update_entry(s, club, 2, 2);
+      shortlists_.remove_pursuit(s, club);
+    }
     return;
   }
 }

@@ -596,6 +596,33 @@ TEST_F(UefaSeeding, EuroConfigPutsTheListedClubsFirst) {
   EXPECT_EQ(s.find_candidate(idx::ITALY, kPerNation + 1, false, false), nullptr);
 }
 
+// A club of another nation's league (Wales's first club in the English league, 19th there)
+// holds his nation's places only after the clubs of its own league while that league is
+// played; with it unplayed he comes first, the strongest division of his nation's clubs.
+TEST_F(UefaSeeding, AClubOfAnotherNationsLeagueComesAfterTheClubsOfItsOwn) {
+  constexpr int kWales = 42;
+  ASSERT_STREQ(db_nations[kWales].name, "Wales");
+  CLUB& exile = db_clubs[club_id(kWales, 0)];
+  exile.previous_division = exile.division = idx::ENGLAND;
+  exile.last_position = 19;
+  for (const bool played : {true, false}) {
+    SCOPED_TRACE(played ? "Wales played" : "Wales not played");
+    db_nations[kWales].activity = played ? NATION_BACKGROUND : 0;
+    UEFA_SEEDING& s = make();
+    ASSERT_TRUE(s.collect_candidates());
+    if (played) {
+      for (int k = 1; k < kPerNation; ++k) EXPECT_EQ(s.find_candidate(kWales, k, false, false), &db_clubs[club_id(kWales, k)]);
+      EXPECT_EQ(s.find_candidate(kWales, kPerNation, false, false), &exile);
+    } else {
+      EXPECT_EQ(s.find_candidate(kWales, 1, false, false), &exile);
+      EXPECT_EQ(s.find_candidate(kWales, 2, false, false), &db_clubs[club_id(kWales, 1)]);
+    }
+    // England's own clubs are not moved by him.
+    EXPECT_EQ(s.find_candidate(idx::ENGLAND, 1, false, false), &db_clubs[club_id(idx::ENGLAND, 0)]);
+    seeding.reset();
+  }
+}
+
 TEST_F(UefaSeeding, CheckEuroConfigReportsUnknownNationsAndClubsUnderItsOption) {
   write_config("* Italy\nItaly Alpha FC\nNowhere United\n* Atlantis\nAtlantis Rovers\n* Spain\nSpain Beta FC\n");
   EXPECT_EQ(check_euro_config(), 0);  // without the option nothing is checked

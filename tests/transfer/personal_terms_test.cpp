@@ -441,7 +441,11 @@ TEST_F(PersonalTerms, ALostScoutIsReplacedByTheFirstUnattachedOneOfTheNation) {
     person(i)->club = NO_LINK;
   }
   person(10)->nationality = idx::ITALY;
+  // The club was after him for its staff: once he has the post it pursues him no more.
+  SHORTLIST_MANAGER* lists = transfer_manager->get_shortlist_manager();
+  lists->add_pursuit(person(11), club(kSeller));
   transfer_manager->fill_vacant_job(club(kSeller), kScout);
+  EXPECT_FALSE(lists->is_pursuing(person(11), club(kSeller)));
   EXPECT_EQ(+person(11)->club, kSeller);
   EXPECT_EQ(+person(12)->club, NO_LINK);
   EXPECT_EQ(+person(10)->club, NO_LINK);
