@@ -381,8 +381,9 @@ bool shown_anywhere(const std::string& text) {
 
 // A match of his on the way: what a player answers to go on, his side confirmed, the
 // kick-off and each restart, and Continue Game at full time. Told that his side cannot
-// play (none picked, or a player injured, banned or away), he goes back to his squad,
-// clears it and picks the first players listed who can play.
+// play (none picked, or a player injured, banned or away), he asks his assistant to
+// complete it; when it still cannot play, he goes back to his squad, clears it and picks
+// the first players listed who can play.
 constexpr int SIDE_PICKED = 16;
 constexpr int SIDE_STARTERS = 11;
 // Mends in a row that the check refused again before the run gives up.
@@ -485,6 +486,10 @@ const GUIO* match_day_answer() {
     return stoppage_answer();
   }
   if (!shown_anywhere("Team Selection")) return nullptr;
+  if (const GUIO* assistant = find_clickable(SCRIPT_STEP{TEAM_CHECK_ASSISTANT, "Ask Assistant"})) {
+    std::fprintf(stderr, "kv0001: his assistant completes his side\n");
+    return assistant;
+  }
   const GUIO* ok = find_clickable(SCRIPT_STEP{TEAM_CHECK_OK, "Ok"});
   if (ok) {
     give_up_unless_mendable();
