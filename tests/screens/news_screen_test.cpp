@@ -180,7 +180,8 @@ TEST_F(NewsScreen, TheCopyGoesWithItsEntryWhicheverWayTheEntryGoes) {
 }
 
 // The squad's confirmation owes an answer. Its button by the case: a ticker with the
-// option, disabled under a dialog; Continue is held while it shows, until its screen has
+// option, disabled while a response screen stays open on his seat, when it holds Continue
+// no more (nothing could answer it); Continue is held while it shows, until its screen has
 // opened nothing, when the item holds the turn no more until the next stop.
 TEST_F(NewsScreen, TheAnswerButtonAndAnAnswerWhoseScreenHasNotJoined) {
   // Its texts have not joined either: they report and come out empty.
@@ -206,6 +207,7 @@ TEST_F(NewsScreen, TheAnswerButtonAndAnAnswerWhoseScreenHasNotJoined) {
     ASSERT_GE(w, 0);
     EXPECT_EQ(d().guios[w].kind & (GUIO_CLICKABLE | GUIO_TICKER | GUIO_LABEL), c.kind ? c.kind : GUIO_LABEL);
     EXPECT_EQ(d().guios[w].action, c.kind ? NEWS_ANSWER : 0);
+    EXPECT_EQ(widget(MENU_CONTINUE) >= 0, c.kind == 0) << "Continue offered";
   }
   game_config->flags = 0;
   draw();
