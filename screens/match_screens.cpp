@@ -246,6 +246,23 @@ void add_paragraph(COMP_TEXT* text, const char* line) {
   text->append_text("\n\n");
 }
 
+// The footer's two answers side by side, each a grey button in the font.
+struct ANSWER_BUTTON {
+  const char* text;
+  int32_t action;
+};
+void add_answer_pair(ANSWER_BUTTON left, ANSWER_BUTTON right, int font) {
+  DISPLAY& d = display();
+  const int16_t row = d.add_area(100, 555, 790, 590, 2, nullptr, 1, nullptr, AREA_NO_MARGIN, 0, -1);
+  int column = 0;
+  for (const ANSWER_BUTTON& b : {left, right}) {
+    char label[40];
+    format_text(label, sizeof label, b.text);
+    d.add_guio(GUIO_CLICKABLE, 0, 0, 0, 0, column++, 0, kStyleBox, grey(), 0, kLayoutCentred, font, light_grey(), label,
+               0, b.action, 0, row);
+  }
+}
+
 // His assistant completes a first team's refused side once a dialog: a side he still
 // cannot field after it is his to mend.
 bool assistant_may_complete(int side_flag) { return side_flag == 0 && slot(TEAM_CHECK_SLOT_ASKED) == 0; }
@@ -457,24 +474,12 @@ void team_selection_check_draw() {
                TEAM_CHECK_OK, 0, -1);
     return;
   }
-  if (offer) {
-    // Ok leaves him to mend the side himself; the other button has it mended for him.
-    const int16_t row = d.add_area(100, 555, 790, 590, 2, nullptr, 1, nullptr, AREA_NO_MARGIN, 0, -1);
-    format_text(label, sizeof label, "Ok");
-    d.add_guio(GUIO_CLICKABLE, 0, 0, 0, 0, 0, 0, kStyleBox, grey(), 0, kLayoutCentred, 4, light_grey(), label, 0,
-               TEAM_CHECK_OK, 0, row);
-    format_text(label, sizeof label, "Ask Assistant");
-    d.add_guio(GUIO_CLICKABLE, 0, 0, 0, 0, 1, 0, kStyleBox, grey(), 0, kLayoutCentred, 4, light_grey(), label, 0,
-               TEAM_CHECK_ASSISTANT, 0, row);
-    return;
-  }
-  const int16_t row = d.add_area(100, 555, 790, 590, 2, nullptr, 1, nullptr, AREA_NO_MARGIN, 0, -1);
-  format_text(label, sizeof label, "No");
-  d.add_guio(GUIO_CLICKABLE, 0, 0, 0, 0, 0, 0, kStyleBox, grey(), 0, kLayoutCentred, 3, light_grey(), label, 0,
-             TEAM_CHECK_NO, 0, row);
-  format_text(label, sizeof label, "Yes");
-  d.add_guio(GUIO_CLICKABLE, 0, 0, 0, 0, 1, 0, kStyleBox, grey(), 0, kLayoutCentred, 3, light_grey(), label, 0,
-             TEAM_CHECK_YES, 0, row);
+  // Ok leaves a refused side to him to mend, Ask Assistant has it mended for him.
+  // ldb-templates
+  static constexpr ANSWER_BUTTON kAnswers[2][2] = {{{"Ok", TEAM_CHECK_OK}, {"Ask Assistant", TEAM_CHECK_ASSISTANT}},
+                                                   {{"No", TEAM_CHECK_NO}, {"Yes", TEAM_CHECK_YES}}};
+  const ANSWER_BUTTON* pair = kAnswers[offer ? 0 : 1];
+  add_answer_pair(pair[0], pair[1], offer ? 4 : 3);
 }
 
 int team_selection_check_event(int hit) {
