@@ -123,8 +123,11 @@ int8_t MATCH_MANAGER::setup(KV3_MATCH_ENGINE* match_engine, STAFF* side_manager,
       human_sheet = 1;
       placed = fill_from_team_sheet();
       // Where no check held the match for him (nobody picked, a player lost since), his
-      // assistant completes the side.
-      if (placed < PITCH_PLACES || !players[0].person) placed = assistant_completes_team(opponent);
+      // assistant completes the side: a place of the eleven left open, the keeper's among
+      // them, is no side however many substitutes stand by.
+      int starters = 0;
+      for (int s = 0; s < PITCH_PLACES; ++s) starters += players[s].person != nullptr;
+      if (starters < PITCH_PLACES) placed = assistant_completes_team(opponent);
     } else {
       manager = club_assistant_or_best_coach(club);
       manager_np = non_player_data_of(manager);
