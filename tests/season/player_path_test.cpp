@@ -184,15 +184,17 @@ std::vector<std::string> host_first_month() {
 
 // The joined machine: Ann takes Arsenal through Select Team and Take Control, stops the
 // countdown of her turn, bids for Chelsea's first player from her division's table, plays
-// on until her news says the bid was turned down and, once the host has taken the click that
-// stopped her turn's countdown (Continue Game is back), retires from her manager pop-up.
+// on until her news says the bid was turned down and retires from her manager pop-up, once a
+// click on her news has stopped the countdown of a turn handed to her again and the host
+// has taken it (Continue Game is back).
 std::vector<std::string> joined_walk(const std::string& guest) {
   return {KV_LAN_PEER, "6667", guest, "wait-ready", "type", "Ann", "type", "Lee", "press", "Next", "press", "Next",
           "press", "Arsenal", "press", "#100", "press", "Yes", "see", "Waiting", "press", "#25", "wait-for", "5|4|3|2|1",
           "click", "450", "500", "see", "Continue_Game|Waiting_For_Players", "open", "Competitions", "open", "England",
           "press", "English_Premier_Division", "press", "Chelsea", "press", "#2007", "open", "Action", "press",
           "Approach_To_Buy", "press", "Offer", "press", "Yes", "play-until", "*transfer_bid_rejected", "dump",
-          "heard.raw", "wait-for", "Continue_Game", "open", "Ann_Lee", "press", "#1010", "see",
+          "heard.raw", "wait-for", "Continue_Game|5|4|3|2|1", "click", "450", "500", "wait-for", "Continue_Game",
+          "open", "Ann_Lee", "press", "#1010", "see",
           "Retire_from_football_?|Resign_as_manager_of_Arsenal_and_retire_from_football_?", "press", "#2"};
 }
 
