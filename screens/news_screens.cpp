@@ -353,6 +353,13 @@ int news_screen_event(int hit) {
       return SCREEN_REDRAW;
     }
     default:
+      // The shown item's answer that its greyed button cannot give while a response screen
+      // stays open on his seat holds his turn no more, as one whose screen opened nothing.
+      if (action == MENU_CONTINUE && news && m && menubar_stacked_on_seat()) {
+        NEWS_ITEM item;
+        const int32_t key = slot(NEWS_SLOT_SHOWN);
+        if (key && news->find_item(m, key, &item) && news->answer_owed(&item, m)) news->pass_for_turn(m, key);
+      }
       if (action == MENU_CONTINUE && needs_attention(m, 0)) {
         show_all();
         break;

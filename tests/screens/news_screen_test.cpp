@@ -233,6 +233,25 @@ TEST_F(NewsScreen, TheAnswerButtonAndAnAnswerWhoseScreenHasNotJoined) {
   free_game_config();
 }
 
+// A response screen left open on his seat greys the owed answer's button: Continue, which
+// the item no longer holds, passes it over for the turn and ends it; the next stop asks again.
+TEST_F(NewsScreen, AnAnswerItsButtonCannotGiveHoldsTheTurnNoMore) {
+  const FailureLog texts_not_joined("confirm squad texts");
+  NEWS_ITEM owed(30, 0);
+  ASSERT_EQ(news->add_for_manager(&owed, seat(0)), 1);
+  open();
+  screen_manager.front_seat().stacked_count = 1;
+  draw();
+  ASSERT_GE(widget(MENU_CONTINUE), 0);
+  EXPECT_LT(widget(NEWS_ANSWER), 0);
+  EXPECT_TRUE(news->needs_attention(seat(0), 0));
+  EXPECT_EQ(event(widget(MENU_CONTINUE)), SCREEN_CONTINUE);
+  screen_manager.front_seat().stacked_count = 0;
+  EXPECT_FALSE(news->needs_attention(seat(0), 0));
+  news->end_turn_passes();
+  EXPECT_TRUE(news->needs_attention(seat(0), 0));
+}
+
 // The answer of a menu-bar question asked over the news (here No to Exit) reaches the menu
 // bar even when news arrived meanwhile, which would otherwise only redraw the screen.
 TEST_F(NewsScreen, ADialogsAnswerIsTheMenuBarsEvenWhenNewsArrived) {
