@@ -118,6 +118,7 @@ class SeasonAudit {
   AuditFaults faults_;
   std::size_t internationals_checked_ = 0, called_up_checked_ = 0;
   std::size_t ties_checked_ = 0;
+  std::set<std::pair<int32_t, int16_t>> engine_seasons_checked_;
   std::set<EditionKey> ends_checked_;
   // The day each club of note was first seen without a manager since the start; -1 once
   // its long wait is told.
