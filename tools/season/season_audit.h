@@ -95,6 +95,9 @@ class SeasonAudit {
   // Without check only the log is kept.
   explicit SeasonAudit(bool check = true);
   ~SeasonAudit();
+  // The audit holds the engine's top-division seasons and the cups' gaps between levels
+  // to a real world's bands as well.
+  bool strength_bands = false;
   // After each whole day of play.
   void after_day();
   void finish();
