@@ -1,5 +1,5 @@
-// The owners of the news texts. An owner that is not in the game yet has its row without
-// an operation: its items report that they have no text until the owner binds its row.
+// The owners of the news texts. The types that have no text have rows without an
+// operation: their items report that they have no text.
 #include "news/news_dispatch.h"
 
 #include <string>
@@ -216,9 +216,9 @@ constexpr NEWS_TEXT_OWNER kOwners[] = {
     {6007, 6007, "MANAGER_MANAGER", MANAGER_MANAGER::vote_of_confidence_text},
     {6008, 6008, "MANAGER_MANAGER", MANAGER_MANAGER::release_reaction_text},
     {6009, 6013, "FINANCE board events", FINANCE::board_text},
-    {6014, 6014, "MANAGER_MANAGER", nullptr},
+    {6014, 6014, "MANAGER_MANAGER", MANAGER_MANAGER::fa_expectations_text},
     {6015, 6016, "FINANCE board events", FINANCE::board_text},
-    {6017, 6017, "MANAGER_MANAGER", nullptr},
+    {6017, 6017, "MANAGER_MANAGER", MANAGER_MANAGER::fa_assessment_text},
     {6018, 6018, "MANAGER_MANAGER", MANAGER_MANAGER::supporter_protest_text},
     {6019, 6019, "FINANCE board events", FINANCE::board_text},
     {6020, 6020, "FINE", FINE::format_board_news},
