@@ -129,6 +129,10 @@ constexpr NEWS_TEXT_OWNER kOwners[] = {
      [](const NEWS_ITEM* i, int part, COMP_TEXT* t) {
        return asked(discipline ? discipline->ban_news_text(i, part, t) : 0);
      }},
+    {2003, 2003, "DISCIPLINE",
+     [](const NEWS_ITEM* i, int part, COMP_TEXT* t) {
+       return asked(discipline ? discipline->news_text_2003(i, part, t) : 0);
+     }},
     {3000, 3000, "CONTRACT_MANAGER", CONTRACT_MANAGER::format_offer_answer_news},
     {3001, 3001, "CONTRACT_MANAGER", CONTRACT_MANAGER::format_leaves_club_news},
     {3002, 3002, "PLAYER_REGEN", PLAYER_REGEN::retirement_text},
@@ -229,7 +233,6 @@ constexpr NEWS_TEXT_OWNER kOwners[] = {
     {6026, 6026, "MEDIA discipline and finance", MEDIA::finance_expose_story_text},
     {14, 15, NEWS_NO_TEXT_OWNER, nullptr},
     {45, 45, NEWS_NO_TEXT_OWNER, nullptr},
-    {2003, 2003, NEWS_NO_TEXT_OWNER, nullptr},
     {3025, 3032, NEWS_NO_TEXT_OWNER, nullptr},
     {4010, 4010, NEWS_NO_TEXT_OWNER, nullptr},
     {6021, 6021, NEWS_NO_TEXT_OWNER, nullptr},
