@@ -860,7 +860,9 @@ void MANAGER_MANAGER::assess_national_manager(const COMP_RECORD* competition, co
   const auto security = [&](int step, int low, int high) {
     j->job_security = static_cast<int16_t>(std::clamp(j->job_security + step, low, high));
   };
+  // The world played forward to the start keeps its managers, as the boards do.
   const auto dismiss = [&](int reasons) {
+    if (!started()) return;
     queue_sacking(club, reasons);
     ++counts_.fa_dismissals;
   };
