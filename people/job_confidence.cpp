@@ -860,9 +860,10 @@ void MANAGER_MANAGER::assess_national_manager(const COMP_RECORD* competition, co
   const auto security = [&](int step, int low, int high) {
     j->job_security = static_cast<int16_t>(std::clamp(j->job_security + step, low, high));
   };
-  // The world played forward to the start keeps its managers, as the boards do.
+  // The world played forward to the start keeps its managers, as the boards do; so does a
+  // side whose job the job market would never fill again (a small nation's).
   const auto dismiss = [&](int reasons) {
-    if (!started()) return;
+    if (!started() || !is_club_of_note(club)) return;
     queue_sacking(club, reasons);
     ++counts_.fa_dismissals;
   };

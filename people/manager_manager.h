@@ -242,8 +242,9 @@ class MANAGER_MANAGER {
   void reset_club_expectations(const CLUB* club, int announce);
   int expectations_reset() const { return expectations_reset_; }
   // The FA's verdict on the national team's manager once the side's part in the competition
-  // is over: his job security, its news and, for a poor campaign or a long reign (from the
-  // start date on), his dismissal. Nothing without a manager or a competition still running.
+  // is over: his job security, its news and, for a poor campaign or a long reign, his
+  // dismissal (from the start date on, and only where the job market fills the job again).
+  // Nothing without a manager or a competition still running.
   void assess_national_manager(const COMP_RECORD* competition, const CLUB* team);
   // News 6014 (the FA's target code for the competition, -1 none) and 6017 (the verdict)
   // for the side's human manager; every target and verdict is kept for fa_word().

@@ -872,7 +872,7 @@ TEST_F(NationalVerdicts, TheFaSetsTheSideTheTargetOfItsCompetition) {
 // manager hears (6017) and, by his years in the job and the side's standing, whether he is
 // sacked (reasons 32: a change is due) or left to the FA's usual judgement (which spares a
 // manager of fewer than 150 days). The world played forward to the start hears nothing and
-// keeps its managers.
+// keeps its managers, and so does a nation too small for the job market to find another.
 TEST_F(NationalVerdicts, TheFaJudgesItsManagerAgainstTheTarget) {
   constexpr int kNone = -9;
   struct Case {
@@ -886,6 +886,7 @@ TEST_F(NationalVerdicts, TheFaJudgesItsManagerAgainstTheTarget) {
     int kind, reasons;        // kind 0: nobody sacked
     std::vector<int> ranges;  // the draws made
     bool early = false;       // the day before the game's start
+    int nationals = 5000;     // the nation's players: 150 or fewer, no vacancy is ever filled
   } cases[] = {
       {"beyond hope: at least 8500", true, 3, 150, 400, 5000, 5000, {}, 8500, 3, 0, 0, {}},
       {"beyond hope: at most 10000", true, 3, 150, 400, 9500, 5000, {}, 10000, 3, 0, 0, {}},
@@ -906,12 +907,15 @@ TEST_F(NationalVerdicts, TheFaJudgesItsManagerAgainstTheTarget) {
       {"a disaster", true, -3, -1, 100, 1000, 5000, {}, 1, -3, 1, 0, {}},
       {"a disaster before the start: nobody goes, nobody hears", true, -3, -1, 100, 5000, 5000, {}, 3000, kNone, 0, 0, {}, true},
       {"well below it before the start, a new man", true, -2, -1, 100, 5000, 5000, {4}, 3000, kNone, 0, 0, {5}, true},
+      {"a disaster at a nation too small to find another", true, -3, -1, 100, 1000, 5000, {}, 1, -3, 0, 0, {}, false, 150},
+      {"a long reign at a small nation", false, 0, -3, 1461, 6000, 5000, {}, 3500, kNone, 0, 0, {}, false, 150},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     news->clear_manager(person(human()));
     manager_manager->departures().clear();
     national(2)->reputation = static_cast<int16_t>(c.reputation);
+    db_nations[2].player_count = c.nationals;
     current_date.set(c.early ? 99 : 200, 2000);
     lead(c.human ? human() : 5, national(2), c.days);
     national_job() = MANAGER_JOB{};
