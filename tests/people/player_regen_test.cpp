@@ -287,6 +287,18 @@ TEST_F(Regens, APlayerCoachBecomesACoachAndGivesUpHisPlayingRecord) {
   EXPECT_EQ(player_regen->spare_players()[0].record_index, 0);
 }
 
+// A retiring player leaves every squad that lists him: his club's, and a side's that picked
+// him from it (club 4 here, as an all-star side keeps its picks).
+TEST_F(Regens, ARetiredPlayerLeavesEverySquadThatListsHim) {
+  STAFF* p = veteran(0, 36, 2);
+  club(4)->squad[7] = 0;
+  player_regen->add_candidate(entry(p, RETIRE_ORDINARY, -5, -1));
+  player_regen->process_retirements();
+  ASSERT_EQ(PLAYER_REGEN::retirement_state(p), RETIREMENT_RETIRED);
+  for (int c = 0; c < db_club_count; ++c)
+    for (int k = 0; k < CLUB_SQUAD_SIZE; ++k) EXPECT_NE(+club(c)->squad[k], 0) << c << " " << k;
+}
+
 // A retired person's record comes back after his day as a young player.
 TEST_F(Regens, AQueuedPlayerIsRegeneratedAfterHisDay) {
   for (int i = 0; i < kNations; ++i) db_nations[i].activity = 0;  // no club will have him
