@@ -346,8 +346,8 @@ std::string item_words(const NEWS_ITEM& item) {
 }
 
 // The FA's word on its national managers, told to a human manager or not: the targets set
-// and the verdicts given by their codes, the first target of each code in words, and every
-// verdict at a tournament's finals as its manager reads it.
+// and the verdicts given by their codes, the first of each code in words, and every verdict
+// at a tournament's finals as its manager reads it.
 void fa_word_lines(Section& s) {
   if (!manager_manager) return;
   const MANAGER_MANAGER::MARKET_COUNTS& n = manager_manager->market_counts();
@@ -357,15 +357,17 @@ void fa_word_lines(Section& s) {
     const bool target = it.type == NEWS_FA_EXPECTATIONS;
     const int code = static_cast<int16_t>(it.get_param(target ? 1 : 2));
     const bool first = ++(target ? targets : verdicts)[code] == 1;
-    if (target ? first : is_international_tournament(comp_at(it.get_param(1))))
+    if (first || (!target && is_international_tournament(comp_at(it.get_param(1)))))
       told.push_back("  " + date_text(it.date) + " " + club_name(it.get_param(0)) + ", " +
                      (target ? "target " : "verdict ") + std::to_string(code) + ": " + item_words(it));
   }
   // The senior sides without a manager at the end: a small nation's FA fills no vacancy.
   int managerless = 0;
+  std::vector<std::string> unmanaged;
   for (int32_t nation = 0; nation < db_nation_count; ++nation) {
     const CLUB* team = club_at(first_national_team_index(nation));
-    managerless += team && !club_manager(team);
+    if (!team || club_manager(team)) continue;
+    if (++managerless <= 12) unmanaged.push_back("  without a manager: " + club_name(team->id));
   }
   s.lines.push_back(printed("FA targets set %d, verdicts given %d, managers dismissed for them %d; senior sides without a manager %d",
                             n.fa_targets, n.fa_assessments, n.fa_dismissals, managerless));
@@ -378,6 +380,7 @@ void fa_word_lines(Section& s) {
     s.lines.push_back(printed("  verdict %d: %d", code, count));
     s.machine.push_back(printed("fa_verdict %d %d", code, count));
   }
+  s.lines.insert(s.lines.end(), unmanaged.begin(), unmanaged.end());
   s.lines.insert(s.lines.end(), told.begin(), told.end());
 }
 
