@@ -7,6 +7,7 @@
 #include "comp/comp_util.h"
 #include "database/database.h"
 #include "database/person_names.h"
+#include "people/player_regen.h"
 #include "platform/llist.h"
 #include "season_audit.h"
 #include "season_log.h"
@@ -134,7 +135,10 @@ void audit_award_winners(const std::vector<AwardWinner>& winners, std::vector<Au
       out.push_back({"award_winner", where, printed("person %d is none of the table", w.person)});
       continue;
     }
-    const bool right_kind = a->player_award ? player_data_of(person) != nullptr : non_player_data_of(person) != nullptr;
+    // The awards come before the day's retirements: a player may retire after his award.
+    const bool right_kind = a->player_award ? player_data_of(person) != nullptr ||
+                                                  PLAYER_REGEN::retirement_state(person) == RETIREMENT_RETIRED
+                                            : non_player_data_of(person) != nullptr;
     if (!right_kind)
       out.push_back({"award_kind", where, printed("person %d is no %s", w.person, a->player_award ? "player" : "manager")});
     const int limit = group->age_limit(w.position);
