@@ -214,11 +214,9 @@ void PLAYER_REGEN::retire_from_playing_staff(STAFF* p) {
       }
     }
   }
-  // A side that picked him from his club (an all-star side keeps its picks until the next
-  // match) lets him go too.
-  for (int32_t c = 0; c < db_club_count; ++c)
-    FOR_EACH_LINK(db_clubs[c].squad, k)
-      if (db_clubs[c].squad[k] == p->id) db_clubs[c].squad[k] = NO_LINK;
+  // Any other side that picked him from his club lets him go too: an all-star side keeps its
+  // selection of other clubs' players from one match to the next.
+  for (int32_t c = 0; c < db_club_count; ++c) clear_slots(db_clubs[c].squad, p->id);
   // Returns the job he keeps, 16 when he stops playing, -1 for a non-playing job.
   auto after = [p](int job) {
     switch (job) {

@@ -193,6 +193,14 @@ TEST_F(Regens, AnInjuryEntryReplacesTheOldOne) {
   EXPECT_EQ(PLAYER_REGEN::find_candidate(p, 0), nullptr);  // not announced
 }
 
+TEST_F(Regens, AManAlreadyRetiredIsNotRetiredAgainByAnInjury) {
+  STAFF* p = veteran(0, 33, 0);
+  PLAYER_REGEN::set_retirement_state(p, RETIREMENT_RETIRED);
+  PLAYER_REGEN::retire_through_injury(p, 40);
+  EXPECT_TRUE(player_regen->candidates().empty());
+  EXPECT_EQ(PLAYER_REGEN::retirement_state(p), RETIREMENT_RETIRED);
+}
+
 TEST_F(Regens, DueEntriesOfYoungPlayers) {
   STAFF* fit = veteran(0, 25, 0);
   STAFF* hurt = veteran(1, 25, 1);
@@ -287,16 +295,20 @@ TEST_F(Regens, APlayerCoachBecomesACoachAndGivesUpHisPlayingRecord) {
   EXPECT_EQ(player_regen->spare_players()[0].record_index, 0);
 }
 
-// A retiring player leaves every squad that lists him: his club's, and a side's that picked
-// him from it (club 4 here, as an all-star side keeps its picks).
+// A retiring player leaves every squad that lists him: his club's, an all-star side's
+// (club 3 here), which keeps its picks from one match to the next, and any other side's that
+// picked him from his club (club 4).
 TEST_F(Regens, ARetiredPlayerLeavesEverySquadThatListsHim) {
+  const int32_t saved = idx::MLS_ALL_STARS_WEST;
+  idx::MLS_ALL_STARS_WEST = 3;
   STAFF* p = veteran(0, 36, 2);
+  club(3)->squad[4] = 0;
   club(4)->squad[7] = 0;
   player_regen->add_candidate(entry(p, RETIRE_ORDINARY, -5, -1));
   player_regen->process_retirements();
-  ASSERT_EQ(PLAYER_REGEN::retirement_state(p), RETIREMENT_RETIRED);
-  for (int c = 0; c < db_club_count; ++c)
-    for (int k = 0; k < CLUB_SQUAD_SIZE; ++k) EXPECT_NE(+club(c)->squad[k], 0) << c << " " << k;
+  EXPECT_EQ(PLAYER_REGEN::retirement_state(p), RETIREMENT_RETIRED);
+  for (int c = 0; c < db_club_count; ++c) FOR_EACH_LINK(club(c)->squad, k) EXPECT_NE(+club(c)->squad[k], 0) << c;
+  idx::MLS_ALL_STARS_WEST = saved;
 }
 
 // A retired person's record comes back after his day as a young player.
