@@ -56,6 +56,12 @@ class JobMarketWorld : public PeopleWorld {
     club(c)->manager = p;
   }
   MANAGER_JOB& job(int c) { return *manager_manager->job(club(c)); }
+  // n competition records, each of its own id.
+  static void make_comps(int n) {
+    allocate_table(db_comps, n);
+    db_comp_count = n;
+    for (int i = 0; i < n; ++i) db_comps[i].id = i;
+  }
   int entries_for(int c) {
     int n = 0;
     for (const JOB_APPOINTMENT& a : manager_manager->appointments()) n += a.club == c;
@@ -524,9 +530,7 @@ class ConfidenceInCompetitions : public ConfidenceAfterMatch {
   static constexpr int kRecords = 3 + FRIENDLY_TOURNAMENTS;
   void SetUp() override {
     ConfidenceAfterMatch::SetUp();
-    allocate_table(db_comps, kRecords);
-    db_comp_count = kRecords;
-    for (int i = 0; i < kRecords; ++i) db_comps[i].id = i;
+    make_comps(kRecords);
     idx::FRIENDLY = 2;
     left_.record_id = 2;
     running_[2] = &left_;
@@ -610,9 +614,7 @@ class SeasonExpectations : public JobMarketWorld {
  protected:
   void SetUp() override {
     JobMarketWorld::SetUp();
-    allocate_table(db_comps, 2);
-    db_comp_count = 2;
-    for (int i = 0; i < 2; ++i) db_comps[i].id = i;
+    make_comps(2);
     db_comps[0].reputation = 10;
     running_[0] = &league_;
     running_competitions = running_;
@@ -793,9 +795,7 @@ class NationalVerdicts : public JobMarketWorld {
  protected:
   void SetUp() override {
     JobMarketWorld::SetUp();
-    allocate_table(db_comps, 2);
-    db_comp_count = 2;
-    for (int i = 0; i < 2; ++i) db_comps[i].id = i;
+    make_comps(2);
     copy_field(db_comps[1].name, sizeof db_comps[1].name, "World Cup");
     running_[1] = &tournament_;
     running_competitions = running_;
