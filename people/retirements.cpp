@@ -216,7 +216,10 @@ void PLAYER_REGEN::retire_from_playing_staff(STAFF* p) {
   }
   // Any other side that picked him from his club lets him go too: an all-star side keeps its
   // selection of other clubs' players from one match to the next.
-  for (int32_t c = 0; c < db_club_count; ++c) clear_slots(db_clubs[c].squad, p->id);
+  // (Indexed through the record: a packed club's squad may lie at an odd address.)
+  for (int32_t c = 0; c < db_club_count; ++c)
+    FOR_EACH_LINK(db_clubs[c].squad, k)
+      if (db_clubs[c].squad[k] == p->id) db_clubs[c].squad[k] = NO_LINK;
   // Returns the job he keeps, 16 when he stops playing, -1 for a non-playing job.
   auto after = [p](int job) {
     switch (job) {
