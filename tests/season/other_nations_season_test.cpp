@@ -23,16 +23,20 @@ namespace {
 
 using namespace season_harness;
 
-// A league stage of a division: its clubs and the matches each plays.
+// A league stage of a division: its clubs and the matches each plays. A relegation group
+// drawn by the table takes the clubs within its gap, one fewer when the highest of them is
+// clear, and is not played when the table relegates its clubs directly: then it plays a
+// single round among whoever it holds.
 struct StageTable {
   int32_t stage;
   int clubs, rounds;
+  bool by_table = false;
 };
 // A league of the group: its first edition's year, clubs and matches, its league stages,
 // the stages it builds in all, and its clubs in the next edition (its stages' together).
 // A league whose deciding final is played only when two clubs won its periods, or whose
-// title decider only when its first two finish level, builds its last stage or not by the
-// results.
+// title decider only when its first two finish level, or whose relegation group only when
+// the table leaves clubs within its gap, builds its last stage or not by the results.
 struct Division {
   const int32_t* record;
   int16_t year;
@@ -140,8 +144,8 @@ const std::vector<Group>& groups() {
       // Greece's two divisions shrink from 16 to 14 clubs through their relegation groups.
       {"greece",
        {"GRE"},
-       {{&idx::GREEK_PREMIER_DIVISION, 2000, 16, 30, {{0, 4, 3}}, 1, 14},
-        {&idx::GREEK_SECOND_DIVISION, 2000, 16, 30, {{0, 4, 3}}, 1, 14}},
+       {{&idx::GREEK_PREMIER_DIVISION, 2000, 16, 30, {{0, 4, 3, true}}, 1, 14, true},
+        {&idx::GREEK_SECOND_DIVISION, 2000, 16, 30, {{0, 4, 3, true}}, 1, 14, true}},
        {{&idx::GREEK_PREMIER_DIVISION, 2001}, {&idx::GREEK_SECOND_DIVISION, 2001}, {&idx::GREEK_CUP, 2001},
         {&idx::GREEK_SUPER_CUP, 2000}, {&idx::GREEK_SUPER_CUP, 2001}},
        "nordic_balkan",
@@ -309,10 +313,16 @@ TEST_P(OtherNationsSeason, EveryLeagueAndCupPlaysItsSeasonAndStartsTheNext) {
     EXPECT_EQ(league->year, d.year);
     for (const StageTable& t : d.tables) {
       const LEAGUE* stage = league->stages && t.stage <= league->last_stage ? as_league_comp(league->stages[t.stage]) : nullptr;
+      if (t.by_table && !stage) continue;
       ASSERT_NE(stage, nullptr) << "stage " << t.stage;
-      EXPECT_EQ(stage->team_count, t.clubs);
+      int rounds = t.rounds;
+      if (t.by_table && stage->team_count == t.clubs - 1) {
+        rounds = stage->team_count - 1;
+      } else {
+        EXPECT_EQ(stage->team_count, t.clubs);
+      }
       for (int i = 0; stage->rows && i < stage->team_count; ++i)
-        EXPECT_EQ(int{stage->rows[i].overall.played}, t.rounds) << club_name(stage->rows[i].club);
+        EXPECT_EQ(int{stage->rows[i].overall.played}, rounds) << club_name(stage->rows[i].club);
     }
   }
   game.play_until(g.season_end);
