@@ -126,6 +126,10 @@ const MENUBAR_PROGRAM_ENDS& menubar_program_ends();
 // Back from holiday with "Use current team selection": the stored picks go back into his
 // club's team sheet.
 void restore_holiday_team(const STAFF* manager);
+// A manager whose machine left the network game (the computer now acts for him): the
+// host's own manager is told on his screen, at the first event of a screen of his that
+// can show a message.
+void tell_host_manager_left(const STAFF* manager);
 
 // Set once the main menu has been shown: before it no screen has a seat state.
 extern uint8_t main_menu_opened;

@@ -857,10 +857,14 @@ int SCREEN_MANAGER::monitor() {
     if (idle && joined_machine == -1) wait_for_input(network ? NETWORK_IDLE_PASS_MS : IDLE_PASS_MS);
     idle = false;
     const int char_before = last_char, key_before = last_key;
+    const int left_before = left_button_down, right_before = right_button_down;
     pump_messages();
     // A key that came in this pass is read in this pass: left for a pass that serves this
     // machine, the next key typed would take its place (one character is kept at a time).
-    const bool key_came = (last_char && last_char != char_before) || (last_key && last_key != key_before);
+    // So is a press of a mouse button: the display reads the button as it is, and a click
+    // let go by the next pass (one that served another machine, or rested) was never seen.
+    const bool key_came = (last_char && last_char != char_before) || (last_key && last_key != key_before) ||
+                          (left_button_down && !left_before) || (right_button_down && !right_before);
     const SCREEN_SEAT& own = seats[0][0];
     const bool own_takes_keys = seat_count[0] > 0 && !own.waiting && own.display && own.current;
 
