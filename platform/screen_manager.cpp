@@ -352,6 +352,12 @@ int SCREEN_MANAGER::count_all_stacked() {
   return n;
 }
 
+bool SCREEN_MANAGER::serving_machines() const {
+  for (int m = 1; m < MACHINE_SLOTS; ++m)
+    if (seat_count[m] > 0 && seats[m][0].connection != 0) return true;
+  return false;
+}
+
 int SCREEN_MANAGER::count_all_seats() {
   int n = 0;
   for (int16_t count : seat_count) n += count;
@@ -853,8 +859,10 @@ int SCREEN_MANAGER::monitor() {
   while (!done && result != SCREEN_EXIT) {
     result = 0;
     redraw_pass();
-    // With nothing to do the pass waits for input or its own pace instead of spinning.
-    if (idle && joined_machine == -1) wait_for_input(network ? NETWORK_IDLE_PASS_MS : IDLE_PASS_MS);
+    // With nothing to do the pass waits for input or its own pace instead of spinning; the
+    // shorter pace only while a machine is served, whose messages do not end the wait (a
+    // machine that joins is answered within the longer one).
+    if (idle && joined_machine == -1) wait_for_input(network && serving_machines() ? NETWORK_IDLE_PASS_MS : IDLE_PASS_MS);
     idle = false;
     const int char_before = last_char, key_before = last_key;
     const int left_before = left_button_down, right_before = right_button_down;

@@ -203,6 +203,8 @@ class SCREEN_MANAGER {
   void forget_owners();
   int count_seats_still_playing();
   int count_all_stacked();
+  // Whether a machine of another connection has seats here.
+  bool serving_machines() const;
   int count_all_seats();
 
   // ---- Seats and owners ----
