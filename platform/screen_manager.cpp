@@ -119,6 +119,12 @@ void SCREEN_MANAGER::free_seat_history(SCREEN_SEAT& seat) {
 
 void SCREEN_MANAGER::free_history() { free_seat_history(front_seat()); }
 
+void SCREEN_MANAGER::forget_left_dialogs() {
+  SCREEN_SEAT& s = front_seat();
+  if (!s.current || s.current->stacked) return;
+  while (s.current->prev && s.current->prev->stacked && !s.current->prev->release) free_entry(s, s.current->prev);
+}
+
 void SCREEN_MANAGER::change_current(SCREEN_SEAT& seat, SCREEN_ENTRY* entry) {
   if (entry == seat.current) return;
   if (seat.current && seat.current->leave) seat.current->leave();
