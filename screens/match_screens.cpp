@@ -1043,7 +1043,7 @@ MATCH_SCREEN_ENGINE real_match_screen_engine() {
     if (!m.engine) return 0;
     return m.engine->shootout_state != 0 || (m.state == STEP_PERIOD_BREAK && m.engine->period_end == EXTRA_FIRST_END) ? 1 : 0;
   };
-  e.stopped_for_restart = [](const MATCH_DAY_MATCH& m) { return m.engine && m.engine->restart_state ? 1 : 0; };
+  e.stopped_for_restart = [](const MATCH_DAY_MATCH& m) { return m.engine && m.engine->stopped_for_restart() ? 1 : 0; };
   e.event_text = [](MATCH_DAY_MATCH& m, int16_t widget, int width, int font, bool two_lines) {
     MATCH_EVENT_HANDLER* h = handler_of(m);
     if (h && m.view && m.view->event)
