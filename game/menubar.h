@@ -78,6 +78,12 @@ constexpr int32_t DIALOG_RESTART = 61;
 constexpr int32_t DIALOG_SAVE_BEFORE_RESTART = 62;
 constexpr int32_t DIALOG_CONTROL_ALL_TEAMS = 68;
 
+// The notice button's kind and box: with flashing text it blinks, on a box of its own so
+// that its text reads in both of its colours (the bar's picture beneath it would hide the
+// dark one).
+uint32_t menubar_notice_kind();
+uint32_t menubar_notice_style();
+
 // The bar's places.
 constexpr int MENUBAR_ROWS = 13;
 constexpr int MENUBAR_WIDTH = 90;

@@ -220,7 +220,7 @@ void refresh_notice(HUMAN_SLOT_STATE* st) {
   if (!menubar_stacked_on_seat() && news && p && news->count_unread(p, 0) > 0 && st->menu_mode != MENU_MODE_PAUSED) {
     if (st->notice_state == NOTICE_NEWS) return;
     format_text(text, sizeof text, "You Have\nNews");
-    send_widget(st->notice_widget, GUIO_CLICKABLE, 12, 0x1021, text, MENU_NEWS);
+    send_widget(st->notice_widget, menubar_notice_kind(), 12, menubar_notice_style(), text, MENU_NEWS);
     st->notice_state = NOTICE_NEWS;
     st->waiting_count = st->waiting_total = 0;
     return;
@@ -228,7 +228,7 @@ void refresh_notice(HUMAN_SLOT_STATE* st) {
   if (seat_index >= 0 && chat_logs[seat_index].unread && st->menu_mode != MENU_MODE_PAUSED) {
     if (st->notice_state == NOTICE_CHAT) return;
     format_text(text, sizeof text, "Chat\nMessage");
-    send_widget(st->notice_widget, GUIO_CLICKABLE, 12, 0x1021, text, MENU_CHAT);
+    send_widget(st->notice_widget, menubar_notice_kind(), 12, menubar_notice_style(), text, MENU_CHAT);
     st->notice_state = NOTICE_CHAT;
     st->waiting_count = st->waiting_total = 0;
     return;
@@ -239,7 +239,7 @@ void refresh_notice(HUMAN_SLOT_STATE* st) {
     if (st->notice_state == NOTICE_WAITING && st->waiting_count == waiting && st->waiting_total == total) return;
     if (total == 2) format_text(text, sizeof text, "Player\nWaiting");
     else format_text(text, sizeof text, "<%d - waiting>/<%d - total> Players\nWaiting", waiting, total);
-    send_widget(st->notice_widget, GUIO_CLICKABLE, 12, 0x1021, text, MENU_MANAGER_STATUS);
+    send_widget(st->notice_widget, menubar_notice_kind(), 12, menubar_notice_style(), text, MENU_MANAGER_STATUS);
     st->notice_state = NOTICE_WAITING;
     st->waiting_count = waiting;
     st->waiting_total = total;

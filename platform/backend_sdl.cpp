@@ -294,6 +294,8 @@ class SdlBackend : public Backend {
       case SDL_MOUSEMOTION: {
         int x = e.motion.x, y = e.motion.y;
         clamp(&x, &y);
+        pointer_x_ = x;
+        pointer_y_ = y;
         push(WindowEventKind::mouse_move, x, y);
         break;
       }
@@ -306,6 +308,14 @@ class SdlBackend : public Backend {
           push(down ? WindowEventKind::left_down : WindowEventKind::left_up, x, y);
         else if (e.button.button == SDL_BUTTON_RIGHT)
           push(down ? WindowEventKind::right_down : WindowEventKind::right_up, x, y);
+        break;
+      }
+      case SDL_MOUSEWHEEL: {
+        int steps = e.wheel.y;
+        if (e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED) steps = -steps;
+        if (steps == 0) break;
+        // Where the pointer last was, in the screen's own pixels as every move gave it.
+        push(WindowEventKind::wheel, pointer_x_, pointer_y_, steps);
         break;
       }
       case SDL_KEYDOWN: {
@@ -373,6 +383,8 @@ class SdlBackend : public Backend {
   SDL_Cursor* system_cursor_ = nullptr;
   int width_ = 0;
   int height_ = 0;
+  int pointer_x_ = 0;
+  int pointer_y_ = 0;
   std::deque<WindowEvent> queue_;
 };
 
