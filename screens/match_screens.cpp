@@ -1135,7 +1135,12 @@ void match_screen_draw() {
   team_bar(*m, false);
   scores(*m);
   left_column(*m);
-  if (HUMAN_SLOT_STATE* st = get_human_slot_state()) st->match_screen_active = 1;
+  // The seat's menu bar is the paused match's while the match is shown: a screen opened
+  // from it (the tactics, a link) offers no Continue for the match being played.
+  if (HUMAN_SLOT_STATE* st = get_human_slot_state()) {
+    st->match_screen_active = 1;
+    st->menu_mode = MENU_MODE_PAUSED;
+  }
   int top = 80, bottom = 545;
   tabs(*m, &top, &bottom);
   set_slot(MATCH_SLOT_COMMENTARY, -1);

@@ -1032,7 +1032,8 @@ void ts_draw_screen() {
   uint16_t first = 0, second = 0;
   s.get_title(text, sizeof text, &first, &second);
   d.add_guio(GUIO_LABEL, 100, 10, 790, 70, 0, 0, kTsBox, second, second, kTsCentred, 7, first, text, 0, 0, 0, -1);
-  draw_menubar(4, 0);
+  // Opened from a live match the turn goes on only from the match: no Continue here.
+  draw_menubar(4, s.match ? 1 : 0);
   if (s.is_read_only()) {
     format_text(text, sizeof text, "Team Instructions");
     screen_add_item_at(110, 80, 235, 100, kTsBox, ts_panel(), kTsCentred, 1, PIXEL_WHITE, text,
