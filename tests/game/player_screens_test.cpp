@@ -1,6 +1,6 @@
 // A player's walks through the game's own screens, headless, in the README's auto-setup
-// game of England (the match engine on; seed 5 seats him at Sedgedale City of the Second
-// Division, whose first match is a friendly at Kildoon Athletic on 26 July). Each walk is
+// game of England (the match engine on; seed 5 seats him at Middlesbrough of the Premier
+// Division, whose first league match is on 19 August). Each walk is
 // a script of clicks that the game carries out as a player's; a step whose widget never
 // comes ends the run with 1, so a walk that ends with the close box's Exit and the save
 // before it (0) took every step.
@@ -46,13 +46,13 @@ void expect_whole(const Walk& w) {
 
 // He starts a bid for a player of another club and, without answering it, goes through his
 // manager pop-up to his own squad and lists a player of his: the bid he left does not
-// stay behind, so Save Game opens its file browser (Cancel), Back goes back through the
+// stay behind (he lists him from the player's Contract page), so Save Game opens its file browser (Cancel), Back goes back through the
 // screens he saw (the other club's player, whose bid he may start again), and the close
 // box asks to exit.
 TEST(PlayerScreens, ADialogLeftThroughTheMenuBarStaysNotBehind) {
   const Walk w = walk(
       "play:1;^Competitions;^England;English Second Division;Whinton Rovers;#2007;^Action;Approach To Buy;"
-      "^#1045;#2005;#2007;^Action;Set Transfer Status;This player is transfer listed;Set;"
+      "^#1045;#2005;#2007;Contract;^Action;Set Transfer Status;This player is transfer listed;Set;"
       "^Game Options;#1022;Cancel;Back;Back;^Action;Approach To Buy;Back");
   expect_whole(w);
 }
@@ -62,7 +62,7 @@ TEST(PlayerScreens, ADialogLeftThroughTheMenuBarStaysNotBehind) {
 // the match report tells the first half, at full time the whole match.
 TEST(PlayerScreens, HisTacticsOpenAtTheNextStoppageAndTheReportTellsWhatWasPlayed) {
   const Walk w = walk(
-      "play:Kick Off Match;Kick Off Match;Sedgedale City Tactics;Ok;Resume Match;~Re-start Match;Match Report;"
+      "play:Kick Off Match;Kick Off Match;Middlesbrough Tactics;Ok;Resume Match;~Re-start Match;Match Report;"
       "~Kick-off;~Half time;Re-start Match;~Continue Game;~Full time;Continue Game");
   expect_whole(w);
 }

@@ -16,7 +16,10 @@
 
 namespace {
 
-enum Class { ORDINARY, CHANCE, SAVE, GOAL, PENALTY, SENDING_OFF, INJURY, WHISTLE };
+// KICK_MISSED: a shoot-out kick that missed, kept in the stored match as a scored one is,
+// so that the match lists its shoot-out kick by kick (kept only beside a goal, most misses
+// were lost from it).
+enum Class { ORDINARY, CHANCE, SAVE, GOAL, PENALTY, SENDING_OFF, INJURY, WHISTLE, KICK_MISSED };
 
 struct Variant {
   int weight;
@@ -99,7 +102,7 @@ const std::vector<Entry>& catalogue() {
       {8194, 8195, WHISTLE, {{1, "It will be decided by penalties.", "Penalties"}}},
       {8196, 8196, WHISTLE, {{1, "<T> win the shoot-out!", "<T> won on penalties"}}},
       {8199, 8199, ORDINARY, {{1, "<T> change their formation.", nullptr}}},
-      {8200, 8200, ORDINARY, {{1, "<P1> misses in the shoot-out.", "<P1> missed in the shoot-out"}}},
+      {8200, 8200, KICK_MISSED, {{1, "<P1> misses in the shoot-out.", nullptr}}},
       // The goals of a move the engine tells by its build-up and danger: the goals most
       // matches have, each one variant, as the engine draws for none.
       {8211, 8211, GOAL, {{1, "GOAL! <P1> rounds off a sweeping move for <T>!", "<P1> scored for <T>"}}},
@@ -206,7 +209,8 @@ bool write_file(const char* path, const std::vector<Kind>& kinds, bool translate
     // before it), so that the report and the scorers can be read back.
     bool reported = false;
     for (const Variant& v : k.variants) reported = reported || v.report;
-    std::fprintf(f, "=%d,%d,0,%d,%d,%d,0,0,%d\n", i, pri, goal ? 1 : 0, goal ? 1 : 0, goal ? 3 : reported ? 1 : 0,
+    const int keep_back = goal ? 3 : reported || k.cls == KICK_MISSED ? 1 : 0;
+    std::fprintf(f, "=%d,%d,0,%d,%d,%d,0,0,%d\n", i, pri, goal ? 1 : 0, goal ? 1 : 0, keep_back,
                  period_end ? 1 : 0);
     for (const Variant& v : k.variants) {
       const int hold = pri == 2 ? 2500 : pri == 1 ? 1500 : 900;
