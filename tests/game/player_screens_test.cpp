@@ -1,6 +1,6 @@
 // A player's walks through the game's own screens, headless, in the README's auto-setup
-// game of England (the match engine on; seed 5 seats him at Middlesbrough of the Premier
-// Division, whose first league match is on 19 August). Each walk is
+// game of England (the match engine on; seed 5 seats him at Bramstow Rovers, whose first
+// match is a friendly at Finlee Thistle on 22 July). Each walk is
 // a script of clicks that the game carries out as a player's; a step whose widget never
 // comes ends the run with 1, so a walk that ends with the close box's Exit and the save
 // before it (0) took every step.
@@ -62,7 +62,7 @@ TEST(PlayerScreens, ADialogLeftThroughTheMenuBarStaysNotBehind) {
 // the match report tells the first half, at full time the whole match.
 TEST(PlayerScreens, HisTacticsOpenAtTheNextStoppageAndTheReportTellsWhatWasPlayed) {
   const Walk w = walk(
-      "play:Kick Off Match;Kick Off Match;Middlesbrough Tactics;Ok;Resume Match;~Re-start Match;Match Report;"
+      "play:Kick Off Match;Kick Off Match;Bramstow Rovers Tactics;Ok;Resume Match;~Re-start Match;Match Report;"
       "~Kick-off;~Half time;Re-start Match;~Continue Game;~Full time;Continue Game");
   expect_whole(w);
 }
