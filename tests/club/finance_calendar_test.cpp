@@ -289,3 +289,20 @@ TEST_F(FinanceCalendar, ASundayThatEndsTheMonthPaysBeforeTheClose) {
   EXPECT_EQ(f->this_month.net(), 0);
   EXPECT_EQ(f->this_season.net(), f->last_month.net());
 }
+
+TEST_F(FinanceCalendar, AClubOfADivisionNotPlayedEndsItsMonthEvenButForWhatItDealtIn) {
+  ASSERT_EQ(comp_object(club(2)->division), nullptr);
+  CLUB_FINANCE* f = finance->get_club_finance(club(2));
+  f->balance = 5000000;
+  f->book_cost(ITEM_WAGES, 400000);
+  f->book_income(ITEM_MERCHANDISING, 150000);
+  f->add_transfer_income(1000000);
+  f->add_prize_money(200000);
+  f->pay_transfer_fee(300000);
+  finance->close_month(club(2));
+  // Its takings covered the month's wages, upkeep, running costs and interest.
+  EXPECT_EQ(f->last_month.net(), 1000000 + 200000 - 300000 + f->last_month.investments);
+  EXPECT_GT(+f->last_month.gate_receipts, 250000);
+  const int64_t balance = f->balance;  // packed: copied
+  EXPECT_EQ(balance, 5000000 + f->last_month.net());
+}
