@@ -1,4 +1,6 @@
 #include "season_audit.h"
+#include "season_names.h"
+#include "season_nations.h"
 
 #include <algorithm>
 #include <cstddef>
@@ -1607,6 +1609,8 @@ SeasonAudit::SeasonAudit(bool check) : check_(check) {
                                  n.confidence_news)});
   }
   check_appointments();
+  audit_generated_names(faults_);
+  audit_new_names(names_, faults_);
   // The new game's shortlists left no wage unset.
   for (const AuditFault& f : new_game_wage_faults()) faults_.push_back(f);
   new_game_wage_faults().clear();
@@ -1743,6 +1747,7 @@ void SeasonAudit::after_day() {
   audit_press_news(press_news_seen_, faults_);
   audit_board_news(board_news_seen_, faults_);
   check_job_confidences(faults_);
+  audit_new_names(names_, faults_);
   check_need_list_days();
   audit_award_winners(log.awards.fresh, faults_);
   audit_award_lists(faults_);
@@ -1788,6 +1793,11 @@ void SeasonAudit::finish() {
   check_internationals();
   audit_world_cup(log.world_cup, faults_);
   audit_internationals(log.tournaments, faults_);
+  audit_money_books(log.money, faults_);
+  audit_money_bands(log.money, faults_);
+  audit_market_bands(log.market, faults_);
+  audit_national_sides(log, faults_);
+  audit_run_names(log, faults_);
 }
 
 std::vector<std::string> SeasonAudit::fault_lines() const {

@@ -133,6 +133,8 @@ SeasonLog::SeasonLog() {
   note_managers();
   for (int8_t status : status_) ++status_at_start[status + 2];
   status_falls = status_rises = 0;
+  money.start();
+  market.start();
 }
 
 void SeasonLog::note_managers() {
@@ -293,6 +295,8 @@ std::vector<EditionKey> SeasonLog::after_day() {
   note_injuries_and_bans();
   note_financial_status();
   note_finance_books();
+  money.after_day();
+  market.after_day();
   note_news();
   note_stories();
   note_approaches();

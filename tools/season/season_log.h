@@ -22,6 +22,8 @@
 #include "platform/date.h"
 #include "season_awards.h"
 #include "season_internationals.h"
+#include "season_market.h"
+#include "season_money.h"
 #include "season_world_cup.h"
 
 class COMP;
@@ -218,6 +220,10 @@ class SeasonLog {
   WorldCupLog world_cup;
   // The other international tournaments and every international competition's groups.
   InternationalsLog tournaments;
+  // The clubs' money by ledger, item and year of the run.
+  MoneyLog money;
+  // The transfers, renewals and sackings by year of the run.
+  MarketLog market;
 
  private:
   void note_tables();
