@@ -1081,8 +1081,13 @@ void FINANCE::close_month(CLUB* club) {
   // A division the game does not play has no gates of its own to book: its takings are held
   // to what the club's month cost it, so that its money moves only by the fees, prizes and
   // board money it deals in (a fixed estimate from the crowd piled money up at the big clubs
-  // of the nations not played, whose wages it far outran).
-  if (!running_division(club)) purse->book_income(ITEM_GATE_RECEIPTS, -running_net(purse->this_month));
+  // of the nations not played, whose wages it far outran). A month whose season tickets and
+  // sales outran its costs spends the rest on its running: a gate is never below nothing.
+  if (!running_division(club)) {
+    const int64_t cover = -running_net(purse->this_month);
+    if (cover > 0) purse->book_income(ITEM_GATE_RECEIPTS, cover);
+    else purse->book_cost(ITEM_OTHER_EXPENDITURE, -cover);
+  }
   board_review(club, 1);
   purse->last_month = purse->this_month;
   std::memset(&purse->this_month, 0, sizeof purse->this_month);
