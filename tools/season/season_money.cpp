@@ -319,20 +319,34 @@ void audit_money_bands(const MoneyLog& log, std::vector<AuditFault>& out) {
   struct Division {
     std::vector<int64_t> balances, taken;
   };
+  struct Club {
+    int32_t division;
+    int64_t balance, taken;
+    bool moved;  // into the division since the last whole year began
+  };
   std::map<int32_t, Division> divisions;
+  std::vector<Club> played;
   int32_t clubs = 0, in_debt = 0, deep = 0;
   each_own_ledger(log, [&](int32_t c, const MoneyLog::Ledger& l) {
     const CLUB& club = db_clubs[c];
     if (!comp_object(club.division) || !FINANCE::is_full_finance(&club)) return;
     const int64_t b = finance->record_at(c)->balance;
     const int64_t taken = last < l.years.size() ? takings(l.years[last]) : 0;
+    const bool moved = last >= l.divisions.size() || l.divisions[last] != club.division;
     ++clubs;
     in_debt += b < 0;
-    deep += b < -3 * taken && b < -500000;
+    played.push_back({+club.division, b, taken, moved});
     Division& d = divisions[club.division];
     d.balances.push_back(b);
-    d.taken.push_back(taken);
+    if (!moved) d.taken.push_back(taken);
   });
+  // A club that has just gone up (a ground brought to its new division's rule on the way)
+  // owes against what its new division takes, not what it took a level below.
+  for (const Club& k : played) {
+    const std::vector<int64_t>& of = divisions[k.division].taken;
+    const int64_t taken = k.moved && !of.empty() ? std::max(k.taken, median_of(of)) : k.taken;
+    deep += k.balance < -3 * taken && k.balance < -500000;
+  }
   if (clubs >= 20 && in_debt * 3 > clubs)
     out.push_back({"debt_share", "the played divisions' clubs", printed("%d of %d in debt", in_debt, clubs)});
   if (clubs >= 20 && deep * 50 > clubs)
