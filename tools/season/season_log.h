@@ -24,6 +24,7 @@
 #include "season_internationals.h"
 #include "season_market.h"
 #include "season_money.h"
+#include "season_ties.h"
 #include "season_world_cup.h"
 
 class COMP;
@@ -224,6 +225,8 @@ class SeasonLog {
   MoneyLog money;
   // The transfers, renewals and sackings by year of the run.
   MarketLog market;
+  // The matches a tie's laws reach: their extra time and shoot-outs.
+  TieLog ties;
 
  private:
   void note_tables();

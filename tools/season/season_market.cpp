@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "comp/comp.h"
+#include "database/clubs_jobs.h"
 #include "contracts/contract_manager.h"
 #include "database/database.h"
 #include "database/player.h"
