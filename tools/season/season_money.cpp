@@ -368,6 +368,16 @@ void audit_money_bands(const MoneyLog& log, std::vector<AuditFault>& out) {
     start += l.start_balance;
     end += finance->record_at(c)->balance;
   });
+  // Nor is the world's richest club one of theirs.
+  int32_t richest = -1;
+  int64_t most = 0;
+  each_own_ledger(log, [&](int32_t c, const MoneyLog::Ledger&) {
+    const int64_t b = finance->record_at(c)->balance;
+    if (richest < 0 || b > most) richest = c, most = b;
+  });
+  if (richest >= 0 && !log.played_at_start[static_cast<std::size_t>(richest)])
+    out.push_back({"unplayed_money", club_text(richest),
+                   printed("the world's richest club (%lld), of a nation not played", static_cast<long long>(most))});
   if (start > 0 && (end * 3 < start * 2 || end * 2 > start * 3))
     out.push_back({"unplayed_money", "the clubs of the nations not played",
                    printed("%lld at the start, %lld at the end", static_cast<long long>(start), static_cast<long long>(end))});
