@@ -1609,7 +1609,8 @@ SeasonAudit::SeasonAudit(bool check) : check_(check) {
                                  n.confidence_news)});
   }
   check_appointments();
-  audit_generated_names(faults_);
+  // The world as the new game made it: a game reloaded later has signed men since.
+  if (!current_date.is_after(game_start_date)) audit_generated_names(faults_);
   audit_new_names(names_, faults_);
   // The new game's shortlists left no wage unset.
   for (const AuditFault& f : new_game_wage_faults()) faults_.push_back(f);
