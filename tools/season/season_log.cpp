@@ -68,6 +68,10 @@ std::string date_text(const DATE& d) {
   return printed("%04d-%02d-%02d", d.get_year(), d.get_month() + 1, d.get_day_of_month());
 }
 
+std::string club_text(int32_t c) {
+  return c >= 0 && c < db_club_count ? printed("%s %d", db_clubs[c].long_name, c) : printed("club %d", c);
+}
+
 void for_each_running_comp(const std::function<void(COMP&)>& visit) {
   for (int32_t i = 0; running_competitions && i < running_competition_count; ++i)
     if (running_competitions[i] && running_competitions[i]->parent_stage == -1)
@@ -194,6 +198,7 @@ void SeasonLog::note_match(const FIXTURE& f, const MATCH_RECORD* record) {
   world_cup.note_match(f);
   tournaments.note_match(f);
   ties.note_match(f, record);
+  strength.note_match(f, record);
   note_seat_sides(f);
   if (human_club >= 0 && record && record->has_player_figures() && (f.home_id == human_club || f.away_id == human_club)) {
     ++human_played;
@@ -305,6 +310,7 @@ std::vector<EditionKey> SeasonLog::after_day() {
   note_conduct();
   world_cup.after_day();
   tournaments.after_day();
+  strength.after_day();
   return ended;
 }
 

@@ -24,6 +24,7 @@
 #include "season_internationals.h"
 #include "season_market.h"
 #include "season_money.h"
+#include "season_strength.h"
 #include "season_ties.h"
 #include "season_world_cup.h"
 
@@ -101,6 +102,8 @@ std::string printed(const char* format, Args... args) {
   return buffer;
 }
 std::string date_text(const DATE& date);
+// A club as "<long name> <index>" for the audit's lines, "club <index>" beyond the table.
+std::string club_text(int32_t club);
 // The goals a side ended a match with: after extra time when it went to extra time.
 int final_goals(const FIXTURE& fixture, bool home);
 
@@ -227,6 +230,8 @@ class SeasonLog {
   MarketLog market;
   // The matches a tie's laws reach: their extra time and shoot-outs.
   TieLog ties;
+  // The engine's top divisions and the cup matches between levels.
+  StrengthLog strength;
 
  private:
   void note_tables();

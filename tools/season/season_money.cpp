@@ -34,9 +34,6 @@ constexpr int32_t kUnplayedFull = -2, kUnplayedBanded = -3;
 
 bool same(const FINANCE_TOTALS& a, const FINANCE_TOTALS& b) { return std::memcmp(&a, &b, sizeof a) == 0; }
 
-std::string club_text(int32_t c) {
-  return c >= 0 && c < db_club_count ? printed("%s %d", db_clubs[c].long_name, c) : printed("club %d", c);
-}
 std::string comp_text(int32_t record) { return record >= 0 && record < db_comp_count ? db_comps[record].name : "-"; }
 
 bool played_nation(const CLUB& c) {

@@ -57,10 +57,6 @@ bool word_with_number(const char* name) {
   return false;
 }
 
-std::string club_text(int32_t c) {
-  return c >= 0 && c < db_club_count ? printed("%s %d", db_clubs[c].long_name, c) : printed("club %d", c);
-}
-
 }  // namespace
 
 std::vector<std::pair<int32_t, std::string>> clubs_sharing_names() {
