@@ -75,6 +75,10 @@ bool press_answer_told(const NEWS_ITEM& item, const STAFF* manager);
 // The boards' news the seats hold read whole, and the words after a match are a sentence of
 // the board's table.
 void audit_board_news(std::set<int32_t>& seen, AuditFaults& out);
+// The FA's targets and verdicts since the last look (*checked of the job market's kept
+// items; a new market starts again from 0) read whole, and each names a national team and
+// a code of its kind.
+void audit_fa_word(std::size_t* checked, AuditFaults& out);
 
 // The club histories: every chain reads back whole and each entry names a competition of
 // the table.
@@ -142,6 +146,7 @@ class SeasonAudit {
   std::set<int32_t> press_news_seen_;   // the keys of the press news read
   std::set<int32_t> board_news_seen_;   // the keys of the boards' news read
   NameWatch names_;                     // the people renamed as the days go
+  std::size_t fa_word_checked_ = 0;     // the FA's targets and verdicts read
 };
 
 }  // namespace season

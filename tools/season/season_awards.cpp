@@ -118,6 +118,10 @@ void AwardLog::after_day() {
     }
     (void)added;
   });
+  for (AwardWinner& w : fresh)
+    w.was_player = w.person >= 0 && static_cast<std::size_t>(w.person) < players_.size() && players_[+w.person];
+  players_.assign(static_cast<std::size_t>(std::max(db_staff_count, 0)), false);
+  for (int32_t p = 0; p < db_staff_count; ++p) players_[static_cast<std::size_t>(p)] = db_staff[p].player_data >= 0;
 }
 
 void audit_award_winners(const std::vector<AwardWinner>& winners, std::vector<AuditFault>& out) {
@@ -134,7 +138,9 @@ void audit_award_winners(const std::vector<AwardWinner>& winners, std::vector<Au
       out.push_back({"award_winner", where, printed("person %d is none of the table", w.person)});
       continue;
     }
-    const bool right_kind = a->player_award ? player_data_of(person) != nullptr : non_player_data_of(person) != nullptr;
+    // The awards come before the day's retirements: a player may stop playing after his award.
+    const bool right_kind = a->player_award ? player_data_of(person) != nullptr || w.was_player
+                                            : non_player_data_of(person) != nullptr;
     if (!right_kind)
       out.push_back({"award_kind", where, printed("person %d is no %s", w.person, a->player_award ? "player" : "manager")});
     const int limit = group->age_limit(w.position);

@@ -170,6 +170,9 @@ class SeasonLog {
   // matches since), the matches his statistics held then, and the club's matches other
   // than friendlies since.
   std::vector<int32_t> first_managers, first_manager_matches, club_matches;
+  // By person: the matches other than friendlies of the sides he managed at the time, his
+  // club's and a national team's he took on beside it.
+  std::map<int32_t, int32_t> managed_matches;
   std::size_t hall_of_fame_offers = 0;
   // The clubs of played matches that the club records take (a special competition's none).
   std::set<int32_t> record_clubs;  // the offers made before the log started
