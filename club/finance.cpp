@@ -168,6 +168,16 @@ double league_attendance(const CLUB* c) {
 
 bool running_division(const CLUB* c) { return c && c->division >= 0 && comp_object(c->division) != nullptr; }
 
+// A period's net of the books a club runs on, leaving out what it deals in: fees and
+// signing-on fees, prizes, board money and dividends.
+int64_t running_net(const FINANCE_TOTALS& t) {
+  int64_t net = t.net();
+  for (FINANCE_ITEM dealt : {ITEM_PLAYERS_BOUGHT, ITEM_SIGNING_FEES, ITEM_DIVIDENDS})
+    net += t.item(dealt);
+  for (FINANCE_ITEM dealt : {ITEM_PLAYERS_SOLD, ITEM_PRIZE_MONEY, ITEM_INVESTMENTS}) net -= t.item(dealt);
+  return net;
+}
+
 int16_t confidence_of(const CLUB* c) { return g_link.supporter_confidence ? g_link.supporter_confidence(c) : 5000; }
 int requests_of(const CLUB* c) { return g_link.requests ? g_link.requests(c) : 0; }
 void clear_request(const CLUB* c, int bit) {
@@ -984,7 +994,8 @@ void FINANCE::daily_update(const DATE& date) {
     CLUB_FINANCE* purse = get_club_finance(c);
     if (!purse) continue;
     if (!is_full_finance(c)) {
-      hold_background_balance(*purse, *c);
+      // A second side's band would hold its first team's purse, which its own visit keeps.
+      if (purse == &records_[static_cast<std::size_t>(i)]) hold_background_balance(*purse, *c);
       continue;
     }
     if (sunday) {
@@ -1033,7 +1044,6 @@ void FINANCE::close_month(CLUB* club) {
   const int64_t training = level <= 5 ? level * 400 : level <= 15 ? level * 1000 - 2000
                            : level == 20 && r >= 6250 ? 40000 : level * 4000 - 48000;
   purse->book_cost(ITEM_GROUND_MAINTENANCE, training);
-  if (!running_division(club)) purse->book_income(ITEM_GATE_RECEIPTS, static_cast<int64_t>(r * club->average_attendance * 0.005));
   const int64_t b = purse->balance;
   if (b <= 0) purse->book_cost(ITEM_INTEREST_PAID, static_cast<int64_t>(-static_cast<double>(b) * 0.012));
   else purse->book_income(ITEM_INTEREST_RECEIVED, static_cast<int64_t>(static_cast<double>(b) * 0.0025));
@@ -1068,6 +1078,16 @@ void FINANCE::close_month(CLUB* club) {
     if (v > 750) v = 750 + (v - 750) * 0.1;
   }
   purse->book_cost(ITEM_GROUND_MAINTENANCE, static_cast<int64_t>(((get_random(25) + 1) * 0.01 + o) * v));
+  // A division the game does not play has no gates of its own to book: its takings are held
+  // to what the club's month cost it, so that its money moves only by the fees, prizes and
+  // board money it deals in (a fixed estimate from the crowd piled money up at the big clubs
+  // of the nations not played, whose wages it far outran). A month whose season tickets and
+  // sales outran its costs spends the rest on its running: a gate is never below nothing.
+  if (!running_division(club)) {
+    const int64_t cover = -running_net(purse->this_month);
+    if (cover > 0) purse->book_income(ITEM_GATE_RECEIPTS, cover);
+    else purse->book_cost(ITEM_OTHER_EXPENDITURE, -cover);
+  }
   board_review(club, 1);
   purse->last_month = purse->this_month;
   std::memset(&purse->this_month, 0, sizeof purse->this_month);

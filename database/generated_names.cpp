@@ -210,3 +210,29 @@ NAME_RECORD* free_common_name() {
 int32_t first_name_index(const NAME_RECORD* record) { return index_in(NameTable::first, record); }
 int32_t second_name_index(const NAME_RECORD* record) { return index_in(NameTable::second, record); }
 int32_t common_name_index(const NAME_RECORD* record) { return index_in(NameTable::common, record); }
+
+bool named_as_clubmate(const STAFF* p, const CLUB* club) {
+  const NAME_RECORD* first = p ? first_name_at(p->first_name) : nullptr;
+  const NAME_RECORD* second = p ? second_name_at(p->second_name) : nullptr;
+  if (!club || !first || !second) return false;
+  auto same = [&](int32_t q) {
+    const STAFF* o = staff_at(q);
+    const NAME_RECORD* f = o && o != p ? first_name_at(o->first_name) : nullptr;
+    const NAME_RECORD* g = f ? second_name_at(o->second_name) : nullptr;
+    return g && std::strncmp(f->text, first->text, NAME_TEXT_SIZE) == 0 &&
+           std::strncmp(g->text, second->text, NAME_TEXT_SIZE) == 0;
+  };
+  FOR_EACH_LINK(club->squad, k) if (same(club->squad[k])) return true;
+  for (int32_t q : {+club->manager, +club->assistant_manager}) if (same(q)) return true;
+  FOR_EACH_LINK(club->coaches, k) if (same(club->coaches[k])) return true;
+  FOR_EACH_LINK(club->scouts, k) if (same(club->scouts[k])) return true;
+  FOR_EACH_LINK(club->physios, k) if (same(club->physios[k])) return true;
+  return false;
+}
+
+void name_apart(STAFF* p, const CLUB* club, const NATION* nation) {
+  for (int tries = 0; tries < 8 && named_as_clubmate(p, club); ++tries) {
+    if (const NAME_RECORD* n = random_first_name(nation)) p->first_name = n->id;
+    if (const NAME_RECORD* n = random_second_name(nation)) p->second_name = n->id;
+  }
+}

@@ -4,8 +4,10 @@
 #pragma once
 #include <cstdint>
 
+struct CLUB;
 struct NAME_RECORD;
 struct NATION;
+struct STAFF;
 
 // One nation's run of records in one name table; start -1 and count 0 for none.
 struct NAME_POOL {
@@ -31,6 +33,14 @@ NAME_RECORD* quick_random_second_name(const NATION* nation);
 // The first common name with an empty text, remembered in db_blank_common_name; without
 // one, any common name (nothing remembered). None for an empty table.
 NAME_RECORD* free_common_name();
+
+// Whether another of the club's people (its squad, manager, assistant, coaches, scouts and
+// physios) carries the person's first and second names (their texts).
+bool named_as_clubmate(const STAFF* person, const CLUB* club);
+// A new man at a club is named apart from its people: while a namesake is there he draws
+// his first and second names of the nation again (a few times at most): two men of one
+// name in a squad could not be told apart on its sheets and lists.
+void name_apart(STAFF* person, const CLUB* club, const NATION* nation);
 
 // The index of a record of the table, -1 for none.
 int32_t first_name_index(const NAME_RECORD* record);

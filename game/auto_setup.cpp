@@ -294,6 +294,7 @@ int seat_auto_setup_manager_at(CLUB* club, int on_holiday) {
   person->nationality = nation->id;
   if (const NAME_RECORD* first = random_first_name(nation)) person->first_name = first->id;
   if (const NAME_RECORD* second = random_second_name(nation)) person->second_name = second->id;
+  name_apart(person, club, nation);
   appoint_human_manager(person, club);
   return 1;
 }

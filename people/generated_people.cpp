@@ -78,6 +78,7 @@ bool fill_places(VirtualBlock& block, int32_t club_index, Place g, int job) {
     STAFF* s = block.next();
     if (!s) return false;
     make_generated_person(*s, nation_of(&c));
+    name_apart(s, &c, nation_of(&c));
     s->nationality = c.nation;
     set_place(c, g, slot, s->id);
     s->club = club_index;
@@ -283,6 +284,7 @@ int generate_non_playing_staff() {
     STAFF* s = block.next();
     if (!s) return 0;
     make_generated_person(*s, nation_of(&club));
+    name_apart(s, &club, nation_of(&club));
     s->club_job = JOB_MANAGER;
     s->national_job = JOB_MANAGER;
     s->club = NO_LINK;

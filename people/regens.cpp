@@ -524,6 +524,7 @@ bool PLAYER_REGEN::sign_regen(STAFF* p, CLUB* club) {
   }
   if (!placed) return false;
   p->club = club->id;
+  name_apart(p, club, nationality_of(p));
   p->wage = 0;
   int32_t value = contract_manager ? contract_manager->compute_staff_value(p, club, 1, -1) : 0;
   if (club->status == 3) value = std::min(value, 5000);
@@ -559,6 +560,7 @@ void PLAYER_REGEN::replace_staff_member(STAFF* p) {
   p->international_goals = 0;
   reset_runtime(p);
   new_names(p);
+  name_apart(p, club, nationality_of(p));
   p->club_job_date = current_date;
   rebuild_languages(p);
   if (contract_manager) contract_manager->remove_squad_status_offer(p, nullptr, nullptr);

@@ -304,9 +304,12 @@ void TRANSFER_MANAGER::fill_vacant_job(CLUB* club, int job) {
       return;
     }
     // He joins on the terms he asks of the club: a member of its staff without a contract
-    // would draw no wage and never come up for renewal.
-    if (contract_manager && !contract_manager->sign_contract(desired_terms(s, club, job), job))
-      report_failure(kMoveSource, __LINE__);
+    // would draw no wage and never come up for renewal. The club pays no more than the
+    // post's ceiling (a man who would refuse it asks a wage no club pays).
+    STAFF_CONTRACT terms = desired_terms(s, club, job);
+    if (const CLUB_FINANCE* books = finance ? finance->get_club_finance(club) : nullptr)
+      terms.wage = std::min(terms.wage, books->max_staff_wage(job));
+    if (contract_manager && !contract_manager->sign_contract(terms, job)) report_failure(kMoveSource, __LINE__);
     // He fills the post now: the club pursues him no more, as after a transfer.
     if (shortlists_.is_pursuing(s, club)) {
       shortlists_.update_entry(s, club, 2, 2);

@@ -289,3 +289,34 @@ TEST_F(FinanceCalendar, ASundayThatEndsTheMonthPaysBeforeTheClose) {
   EXPECT_EQ(f->this_month.net(), 0);
   EXPECT_EQ(f->this_season.net(), f->last_month.net());
 }
+
+// A club of a division the game does not play ends its month even but for the fees, prizes
+// and board money it dealt in: takings cover a month that cost it more than it sold, and a
+// month whose sales outran its costs spends the rest on its running; no item goes below
+// nothing.
+TEST_F(FinanceCalendar, AClubOfADivisionNotPlayedEndsItsMonthEvenButForWhatItDealtIn) {
+  ASSERT_EQ(comp_object(club(2)->division), nullptr);
+  struct Case {
+    const char* what;
+    int64_t merchandise;
+    bool covered;  // its takings covered the month
+  } cases[] = {{"costs above its sales", 150000, true}, {"sales above its costs", 3000000, false}};
+  for (const Case& c : cases) {
+    CLUB_FINANCE* f = finance->get_club_finance(club(2));
+    std::memset(&f->this_month, 0, sizeof f->this_month);
+    f->balance = 5000000;
+    f->book_cost(ITEM_WAGES, 400000);
+    f->book_income(ITEM_MERCHANDISING, c.merchandise);
+    f->add_transfer_income(1000000);
+    f->add_prize_money(200000);
+    f->pay_transfer_fee(300000);
+    finance->close_month(club(2));
+    EXPECT_EQ(f->last_month.net(), 1000000 + 200000 - 300000 + f->last_month.investments) << c.what;
+    const int64_t gate = f->last_month.gate_receipts, other = f->last_month.other_expenditure;  // packed: copied
+    EXPECT_GE(gate, 0) << c.what;
+    if (c.covered) EXPECT_GT(gate, 250000) << c.what;
+    else EXPECT_GT(other, 1000000) << c.what;
+    const int64_t balance = f->balance;  // packed: copied
+    EXPECT_EQ(balance, 5000000 + f->last_month.net()) << c.what;
+  }
+}

@@ -29,6 +29,42 @@
 
 namespace {
 
+// The world's name tables for a test: one first name ("Same") and two second names ("Old",
+// "New"), of no nation; the tables (and the pools of an earlier world) as they were after.
+class OneFirstTwoSecondNames {
+ public:
+  OneFirstTwoSecondNames() {
+    for (int i = 0; i < 2; ++i) {
+      second_[i].id = i;
+      second_[i].nation = -1;
+      second_[i].frequency = 1;
+      copy_field(second_[i].text, sizeof second_[i].text, i == 0 ? "Old" : "New");
+    }
+    first_[0].nation = -1;
+    copy_field(first_[0].text, sizeof first_[0].text, "Same");
+    db_first_names = first_;
+    db_first_name_count = 1;
+    db_second_names = second_;
+    db_second_name_count = 2;
+    free_nation_name_pools();  // an earlier world's pools name other tables
+  }
+  ~OneFirstTwoSecondNames() {
+    db_first_names = saved_first_;
+    db_first_name_count = saved_first_count_;
+    db_second_names = saved_second_;
+    db_second_name_count = saved_second_count_;
+    free_nation_name_pools();
+  }
+  OneFirstTwoSecondNames(const OneFirstTwoSecondNames&) = delete;
+  OneFirstTwoSecondNames& operator=(const OneFirstTwoSecondNames&) = delete;
+
+ private:
+  NAME_RECORD first_[1]{}, second_[2]{};
+  NAME_RECORD* const saved_first_ = db_first_names;
+  NAME_RECORD* const saved_second_ = db_second_names;
+  const int32_t saved_first_count_ = db_first_name_count, saved_second_count_ = db_second_name_count;
+};
+
 class Regens : public PeopleWorld {
  protected:
   void SetUp() override {
@@ -366,23 +402,7 @@ TEST_F(Regens, ARegenNeverKeepsTheLastHoldersNames) {
     db_nations[i].activity = 0;
     db_nations[i].name_group = 0;  // the whole tables
   }
-  NAME_RECORD first[1]{}, second[2]{};
-  for (int i = 0; i < 2; ++i) {
-    second[i].id = i;
-    second[i].nation = -1;
-    second[i].frequency = 1;
-    copy_field(second[i].text, sizeof second[i].text, i == 0 ? "Old" : "New");
-  }
-  first[0].nation = -1;
-  copy_field(first[0].text, sizeof first[0].text, "Same");
-  NAME_RECORD* const saved_first = db_first_names;
-  NAME_RECORD* const saved_second = db_second_names;
-  const int32_t saved_first_count = db_first_name_count, saved_second_count = db_second_name_count;
-  db_first_names = first;
-  db_first_name_count = 1;
-  db_second_names = second;
-  db_second_name_count = 2;
-  free_nation_name_pools();  // an earlier world's pools name other tables
+  const OneFirstTwoSecondNames names;
   seed_std_random(20010623);  // the names' draws, whatever ran before
   constexpr int kOld = 10;
   for (int i = 0; i < kOld; ++i) {
@@ -405,11 +425,21 @@ TEST_F(Regens, ARegenNeverKeepsTheLastHoldersNames) {
     EXPECT_EQ(+person(i)->second_name, 1) << "person " << i;
   }
   EXPECT_GE(made, kOld / 2);
-  db_first_names = saved_first;
-  db_first_name_count = saved_first_count;
-  db_second_names = saved_second;
-  db_second_name_count = saved_second_count;
-  free_nation_name_pools();
+}
+
+// A regen a club signs is named apart from its people: with one first name and two second
+// names in the world, the namesake of a squad member takes the other second name.
+TEST_F(Regens, ARegenIsNamedApartFromHisClubsPeople) {
+  const OneFirstTwoSecondNames names;
+  seed_std_random(20010623);
+  STAFF* member = veteran(0, 25, 0);
+  STAFF* regen = veteran(1, 17, -1);
+  for (STAFF* p : {member, regen}) p->first_name = p->second_name = 0;
+  regen->club = NO_LINK;
+  ASSERT_TRUE(player_regen->sign_regen(regen, club(0)));
+  EXPECT_EQ(+regen->club, 0);
+  EXPECT_EQ(+regen->second_name, 1);
+  EXPECT_EQ(+member->second_name, 0);
 }
 
 // A retired person who found a club before his day is not regenerated: his records leave

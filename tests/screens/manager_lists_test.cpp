@@ -129,8 +129,8 @@ TEST_F(ManagerLists, EveryViewRanksByItsMeasure) {
       // Above 32 bits a total would wrap to 5 and rank last.
       {STATS_TOTAL_PAID, [](MANAGER_STATS& m, int w) { m.total_spent = w == 0 ? (int64_t{1} << 32) + 5 : w * 1000; },
        {0, 2, 1}, {money((int64_t{1} << 32) + 5), money(1000), money(2000)}},
-      {STATS_TOTAL_RECEIVED, [](MANAGER_STATS& m, int w) { m.total_received = w == 2 ? int64_t{6000000000} : 0; },
-       {2, 0, 1}, {"-", "-", money(6000000000)}},
+      {STATS_TOTAL_RECEIVED, [](MANAGER_STATS& m, int w) { m.total_received = w == 2 ? int64_t{6000000000} : w * 2000; },
+       {2, 1, 0}, {"-", money(2000), money(6000000000)}},
       // P/W: (won x 100 / played) x min(played, 100); no games -1.
       {STATS_MATCH_RECORD,
        [](MANAGER_STATS& m, int w) {

@@ -723,11 +723,11 @@ TEST_F(BidScreen, HeBidsTheClubCountersAndHeAcceptsTheCounter) {
   // players whose club counters it.
   STAFF* target = nullptr;
   int32_t id = -1;
-  for (int attempt = 0; attempt < 24 && !target; ++attempt) {
-    const int skip = attempt % 4;
-    const double share = 1.0 + 0.5 * (attempt / 4);
+  for (int attempt = 0; attempt < 96 && !target; ++attempt) {
+    const int skip = attempt % 16;
+    const double share = 1.0 + 0.5 * (attempt / 16);
     STAFF* p = theirs(skip);
-    if (!p) break;
+    if (!p) continue;
     transfer_manager->clear_offers();
     open_new_bid(p);
     b()->fee = static_cast<int32_t>(std::min(p->value * share, 40000000.0));

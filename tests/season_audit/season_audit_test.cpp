@@ -27,6 +27,8 @@
 #include "people/staff_records.h"
 #include "transfer/transfer_manager.h"
 #include "season_audit.h"
+#include "season_money.h"
+#include "season_names.h"
 
 namespace {
 
@@ -182,6 +184,65 @@ TEST_F(AuditWorld, AFeeRolledOutOfOneSidesBooksFirstStillBalances) {
   AuditFaults faults;
   season::audit_world(faults);
   for (const season::AuditFault& f : faults) EXPECT_NE(f.what, "market_balance") << season::fault_line(f);
+}
+
+// The clubs' money over a run: a balance moves by its books alone, and a fee paid is a fee
+// received; the world's money moves only by what came in from outside and went out.
+TEST_F(AuditWorld, EveryBalanceMovesByItsBooksAndEveryFeeIsPaidToAClub) {
+  create_transfer_manager();
+  struct Case {
+    const char* what;
+    void (*act)(CLUB& buyer, CLUB& seller);
+    std::vector<std::string> faults;  // the invariants broken, by name
+  } cases[] = {
+      {"a season's books",
+       [](CLUB& buyer, CLUB& seller) {
+         finance->get_club_finance(&buyer)->book_cost(ITEM_WAGES, 40000);
+         finance->get_club_finance(&seller)->book_income(ITEM_GATE_RECEIPTS, 25000);
+         TRANSFER_MANAGER::pay_between_clubs(&buyer, &seller, 300000);
+       },
+       {}},
+      {"a balance moved outside its books",
+       [](CLUB& buyer, CLUB&) { finance->get_club_finance(&buyer)->balance += 5000; },
+       {"finance_run_books", "world_money"}},
+      {"a fee paid to nobody",
+       [](CLUB& buyer, CLUB&) { finance->get_club_finance(&buyer)->pay_transfer_fee(100000); },
+       {"fees_paid_received", "world_money"}},
+  };
+  for (const Case& c : cases) {
+    create_finance();
+    season::MoneyLog log;
+    log.start();
+    c.act(club(0), club(1));
+    log.after_day();
+    AuditFaults faults;
+    season::audit_money_books(log, faults);
+    std::vector<std::string> named;
+    for (const season::AuditFault& f : faults) named.push_back(f.what);
+    EXPECT_EQ(named, c.faults) << c.what << ":\n" << ::testing::PrintToString(lines(faults));
+    destroy_finance();
+  }
+}
+
+// The people of a club are named apart and its name is a word: two men of one name at a
+// club and a town name with a count on it are named.
+TEST_F(AuditWorld, AClubsPeopleAndItsNameAreTheirOwn) {
+  AuditFaults sound;
+  season::audit_generated_names(sound);
+  ASSERT_EQ(lines(sound), std::vector<std::string>{});
+  const int32_t first = squad_member(0), manager = club(0).manager;
+  ASSERT_GE(first, 0);
+  ASSERT_GE(manager, 0);
+  db_staff[manager].first_name = db_staff[first].first_name;
+  db_staff[manager].second_name = db_staff[first].second_name;
+  copy_field(club(1).long_name, sizeof club(1).long_name, "Vasterby3 SK");
+  AuditFaults faults;
+  season::audit_generated_names(faults);
+  std::vector<std::string> named;
+  for (const season::AuditFault& f : faults) named.push_back(f.what + " " + f.where);
+  EXPECT_EQ(named, (std::vector<std::string>{"squad_names " + std::string(club(0).long_name) + " " +
+                                                 std::to_string(english[0]),
+                                             "club_name_word Vasterby3 SK " + std::to_string(english[1])}));
 }
 
 // Case n breaks the invariant kWhat[n] names.

@@ -454,6 +454,8 @@ TEST_F(PersonalTerms, ALostScoutIsReplacedByTheFirstUnattachedOneOfTheNation) {
   ASSERT_NE(signed_on, nullptr);
   EXPECT_GT(signed_on->wage, 0);
   EXPECT_EQ(+person(11)->club_job, kScout);
+  // The post pays no more than the club's ceiling for it, whatever he would ask.
+  EXPECT_LE(signed_on->wage, books(kSeller)->max_staff_wage(kScout));
 }
 
 }  // namespace

@@ -1,4 +1,6 @@
 #include "season_audit.h"
+#include "season_names.h"
+#include "season_nations.h"
 
 #include <algorithm>
 #include <cstddef>
@@ -1638,6 +1640,9 @@ SeasonAudit::SeasonAudit(bool check) : check_(check) {
                                  n.confidence_news)});
   }
   check_appointments();
+  // The world as the new game made it: a game reloaded later has signed men since.
+  if (!current_date.is_after(game_start_date)) audit_generated_names(faults_);
+  audit_new_names(names_, faults_);
   // The new game's shortlists left no wage unset.
   for (const AuditFault& f : new_game_wage_faults()) faults_.push_back(f);
   new_game_wage_faults().clear();
@@ -1775,6 +1780,7 @@ void SeasonAudit::after_day() {
   audit_board_news(board_news_seen_, faults_);
   audit_fa_word(&fa_word_checked_, faults_);
   check_job_confidences(faults_);
+  audit_new_names(names_, faults_);
   check_need_list_days();
   audit_award_winners(log.awards.fresh, faults_);
   audit_award_lists(faults_);
@@ -1822,6 +1828,11 @@ void SeasonAudit::finish() {
   check_internationals();
   audit_world_cup(log.world_cup, faults_);
   audit_internationals(log.tournaments, faults_);
+  audit_money_books(log.money, faults_);
+  audit_money_bands(log.money, faults_);
+  audit_market_bands(log.market, faults_);
+  audit_national_sides(log, faults_);
+  audit_run_names(log, faults_);
   audit_ties(log.ties, ties_checked_, faults_);
   audit_shoot_out_conversion(log.ties, faults_);
   if (strength_bands) {

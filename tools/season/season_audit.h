@@ -12,6 +12,7 @@
 
 #include "platform/date.h"
 #include "season_log.h"
+#include "season_names.h"
 
 struct NEWS_ITEM;
 struct STAFF;
@@ -144,6 +145,7 @@ class SeasonAudit {
   std::set<int32_t> fans_told_;         // the clubs whose manager was told of the fans' vote
   std::set<int32_t> press_news_seen_;   // the keys of the press news read
   std::set<int32_t> board_news_seen_;   // the keys of the boards' news read
+  NameWatch names_;                     // the people renamed as the days go
   std::size_t fa_word_checked_ = 0;     // the FA's targets and verdicts read
 };
 

@@ -68,6 +68,10 @@ std::string date_text(const DATE& d) {
   return printed("%04d-%02d-%02d", d.get_year(), d.get_month() + 1, d.get_day_of_month());
 }
 
+std::string club_text(int32_t c) {
+  return c >= 0 && c < db_club_count ? printed("%s %d", db_clubs[c].long_name, c) : printed("club %d", c);
+}
+
 void for_each_running_comp(const std::function<void(COMP&)>& visit) {
   for (int32_t i = 0; running_competitions && i < running_competition_count; ++i)
     if (running_competitions[i] && running_competitions[i]->parent_stage == -1)
@@ -133,6 +137,8 @@ SeasonLog::SeasonLog() {
   note_managers();
   for (int8_t status : status_) ++status_at_start[status + 2];
   status_falls = status_rises = 0;
+  money.start();
+  market.start();
 }
 
 void SeasonLog::note_managers() {
@@ -298,6 +304,8 @@ std::vector<EditionKey> SeasonLog::after_day() {
   note_injuries_and_bans();
   note_financial_status();
   note_finance_books();
+  money.after_day();
+  market.after_day();
   note_news();
   note_stories();
   note_approaches();

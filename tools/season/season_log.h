@@ -22,6 +22,8 @@
 #include "platform/date.h"
 #include "season_awards.h"
 #include "season_internationals.h"
+#include "season_market.h"
+#include "season_money.h"
 #include "season_strength.h"
 #include "season_ties.h"
 #include "season_world_cup.h"
@@ -100,6 +102,8 @@ std::string printed(const char* format, Args... args) {
   return buffer;
 }
 std::string date_text(const DATE& date);
+// A club as "<long name> <index>" for the audit's lines, "club <index>" beyond the table.
+std::string club_text(int32_t club);
 // The goals a side ended a match with: after extra time when it went to extra time.
 int final_goals(const FIXTURE& fixture, bool home);
 
@@ -223,6 +227,10 @@ class SeasonLog {
   WorldCupLog world_cup;
   // The other international tournaments and every international competition's groups.
   InternationalsLog tournaments;
+  // The clubs' money by ledger, item and year of the run.
+  MoneyLog money;
+  // The transfers, renewals and sackings by year of the run.
+  MarketLog market;
   // The matches a tie's laws reach: their extra time and shoot-outs.
   TieLog ties;
   // The engine's top divisions and the cup matches between levels.

@@ -48,6 +48,8 @@
 #include "state/game_globals.h"
 #include "text/format.h"
 #include "season_audit.h"
+#include "season_names.h"
+#include "season_nations.h"
 
 namespace season {
 
@@ -438,6 +440,7 @@ Section national_teams_section(const SeasonLog& log) {
   s.lines.push_back(printed("Internationals played: %d senior, %d 'B', %d under-21; %d with player figures, %d sides short of eleven or a goalkeeper",
                             played[0], played[1], played[2], with_figures, short_sides));
   s.machine.push_back(printed("internationals %d %d %d %d %d", played[0], played[1], played[2], with_figures, short_sides));
+  national_sides_report(log, s.lines, s.machine);
   if (!national_teams || idx::ENGLAND < 0) return s;
   const int32_t england = idx::ENGLAND;
   const int32_t first = first_national_team_index(england), second = second_national_team_index(england);
@@ -611,6 +614,7 @@ Section finances_section(const SeasonLog& log) {
   s.machine.push_back(printed("finance_rolls %d %d", log.months_closed, log.seasons_rolled));
   s.machine.push_back(printed("finance_clubs %d %d %d %d %d %d %d %d", in_play, in_play_booked, full, with_item[0], with_item[1],
                               with_item[2], with_item[3], with_item[4]));
+  money_report(log.money, s.lines, s.machine);
   // The grounds of June 2001's moves.
   for (int32_t moved : {idx::BRIGHTON_AND_HOVE_ALBION, idx::SOUTHAMPTON})
     if (const CLUB* club = club_at(moved)) {
@@ -763,6 +767,7 @@ Section market_section(const SeasonLog& log) {
                               renewals, releases, transfers, static_cast<long long>(fees), free_moves, loans,
                               static_cast<int>(buyers.size()), static_cast<int>(sellers.size()),
                               static_cast<long long>(bought), static_cast<long long>(sold)));
+  market_report(log.market, s.lines, s.machine);
   conduct_lines(s, log);
   // The work permits held and the money the transfers still owe on conditions.
   if (transfer_manager) {
@@ -930,8 +935,9 @@ Section boards_section() {
 
 // Who retired and who came through: the counts of the season's passes, the retirements
 // announced and still to come, and the new young players of the English clubs.
-Section retirements_section() {
+Section retirements_section(const SeasonLog& log) {
   Section s{"== Retirements and youth ==", {}, {}};
+  names_report(log, s.lines, s.machine);
   if (!player_regen) return s;
   const REGEN_COUNTS& n = player_regen->counts;
   const int retired = n.retired_players + n.retired_staff;
@@ -1195,7 +1201,7 @@ void write_report(std::FILE* out, const SeasonLog& log) {
                            moves_section(log), honours_section(log), news_section(log), press_section(log),
                            finances_section(log), club_records_section(), club_history_section(), contracts_section(), market_section(log),
                            shortlists_section(log), awards_section(log), logs_section(),
-                           job_market_section(), boards_section(), retirements_section(), national_teams_section(log),
+                           job_market_section(), boards_section(), retirements_section(log), national_teams_section(log),
                            world_cup_section(log), internationals_section(log), human_seats_section(log)})
     s.write(out);
 }

@@ -794,7 +794,7 @@ struct Builder {
       : recipe(r), rng{seed}, referee_rng{seed * 2654435761ull + 29}, money_rng{seed * 32452843ull + 7}, extra{seed * 7919ull + 17}, side_rng{seed * 104729ull + 3},
         side_extra{seed * 1299709ull + 11}, squad_extra{seed * 15485863ull + 5}, physio_rng{seed * 15485863ull + 5},
         backroom_rng{seed * 49979687ull + 13}, student_rng{seed * 86028121ull + 19}, nationals_rng{seed * 179424673ull + 23},
-        foreign_rng{seed * 32416190071ull + 31}, venue_rng{seed * 49979693ull + 41},
+        foreign_rng{seed * 32416190071ull + 31}, venue_rng{seed * 49979693ull + 41}, names_rng{seed * 67867967ull + 47},
         player_seed{seed * 2246822519ull + 101} {}
   // The draws of the grounds and national stadiums, apart from the others so that they
   // leave the rest of the world as it was.
@@ -816,6 +816,10 @@ struct Builder {
   Random foreign_rng;
   // The draws of the venues lines' towns and grounds, apart likewise.
   Random venue_rng;
+  // The draws of the names the nations' lists grow by and of the people's names from them.
+  Random names_rng;
+  // The players of no club made to give each nation a national squad.
+  std::set<int32_t> pool_players;
   int32_t student = NO_LINK;
   // The first of the foreigners lines' players, who come after everyone else; -1 none.
   int32_t first_foreigner = NO_LINK;
@@ -930,6 +934,101 @@ struct Builder {
     std::swap(rng, nationals_rng);
   }
 
+  // The nations' name lists grow with their people, a first name for every sixteen and a
+  // second name for every four (ten of each at least, at most 150 and 300), each nation's
+  // names one run of its table as the game's pools read them; then every generated person
+  // is named from his nation's lists anew, and nobody shares his full name with another
+  // person of his nation or of his club. Ten names a nation gave the
+  // thousands of a played nation a hundred full names between them, so that one squad held
+  // two men of one name. The draws are apart, so that the rest of the world stays as it was.
+  void name_generated_people() {
+    const int nation_count = static_cast<int>(recipe.nations.size());
+    auto name_nation = [](const std::vector<NAME_RECORD>& table, int32_t id) {
+      return id >= 0 && id < static_cast<int32_t>(table.size()) ? table[static_cast<std::size_t>(id)].nation : -1;
+    };
+    std::vector<int> people(static_cast<std::size_t>(nation_count), 0);
+    for (const STAFF& s : staff) {
+      const int n = name_nation(first, s.first_name);
+      if (n >= 0 && n < nation_count && n == name_nation(second, s.second_name)) ++people[static_cast<std::size_t>(n)];
+    }
+    std::swap(rng, names_rng);
+    auto widen = [&](std::vector<NAME_RECORD>& table, std::vector<std::vector<int32_t>>& of, const char* key, int per,
+                     int most) {
+      std::vector<NAME_RECORD> out;
+      std::vector<int32_t> moved(table.size(), NO_LINK);
+      for (int n = 0; n < nation_count; ++n) {
+        std::vector<int32_t>& ids = of[static_cast<std::size_t>(n)];
+        std::set<std::string> texts;
+        for (int32_t& id : ids) {
+          NAME_RECORD r = table[static_cast<std::size_t>(id)];
+          const int32_t now = static_cast<int32_t>(out.size());
+          moved[static_cast<std::size_t>(id)] = now;
+          r.id = id = now;
+          texts.insert(r.text);
+          out.push_back(r);
+        }
+        const int wanted = std::clamp(people[static_cast<std::size_t>(n)] / per, static_cast<int>(ids.size()), most);
+        // The group's syllables and the more_ ones it gives for people's names alone.
+        const Fields* group = group_of(recipe.nations[static_cast<std::size_t>(n)]);
+        auto syllables = split(group ? get(*group, key) : "", ',');
+        for (const std::string& more : split(group ? get(*group, (std::string("more_") + key).c_str()) : "", ','))
+          syllables.push_back(more);
+        for (int tries = 0; static_cast<int>(ids.size()) < wanted && tries < 40 * wanted && !syllables.empty(); ++tries) {
+          // Two syllables while they last, then three.
+          const std::string text = invent(rng, syllables, tries < 8 * wanted ? 2 : 3);
+          if (text.empty() || text.size() >= NAME_TEXT_SIZE || !texts.insert(text).second) continue;
+          NAME_RECORD r{};
+          r.id = static_cast<int32_t>(out.size());
+          copy_field(r.text, sizeof r.text, text.c_str());
+          r.nation = n;
+          r.frequency = static_cast<int8_t>(rng.range(1, 10));
+          ids.push_back(+r.id);
+          out.push_back(r);
+        }
+      }
+      // The names of no nation (the student's) after them.
+      for (std::size_t id = 0; id < table.size(); ++id) {
+        if (moved[id] != NO_LINK) continue;
+        NAME_RECORD r = table[id];
+        r.id = moved[id] = static_cast<int32_t>(out.size());
+        out.push_back(r);
+      }
+      table = std::move(out);
+      return moved;
+    };
+    const std::vector<int32_t> first_moved = widen(first, first_of, "first", 16, 150);
+    const std::vector<int32_t> second_moved = widen(second, second_of, "second", 4, 300);
+    // Taken full names, as texts (two nations' lists may hold one text): of each nationality
+    // and at each club.
+    std::set<std::tuple<int32_t, std::string, std::string>> of_nation, at_club;
+    auto text = [](const std::vector<NAME_RECORD>& table, int32_t id) {
+      return std::string(table[static_cast<std::size_t>(id)].text);
+    };
+    for (STAFF& s : staff) {
+      if (s.first_name >= 0 && s.first_name < static_cast<int32_t>(first_moved.size()))
+        s.first_name = first_moved[static_cast<std::size_t>(s.first_name)];
+      if (s.second_name >= 0 && s.second_name < static_cast<int32_t>(second_moved.size()))
+        s.second_name = second_moved[static_cast<std::size_t>(s.second_name)];
+      const int n = name_nation(first, s.first_name);
+      if (n < 0 || n >= nation_count || n != name_nation(second, s.second_name)) continue;
+      const auto& firsts = first_of[static_cast<std::size_t>(n)];
+      const auto& seconds = second_of[static_cast<std::size_t>(n)];
+      for (int tries = 0; tries < 400; ++tries) {
+        const int32_t f = firsts[rng.next() % firsts.size()];
+        const int32_t g = seconds[rng.next() % seconds.size()];
+        const std::string a = text(first, f), b = text(second, g);
+        const bool free = !of_nation.count({+s.nationality, a, b}) && (s.club < 0 || !at_club.count({+s.club, a, b}));
+        if (!free && tries < 399) continue;
+        s.first_name = f;
+        s.second_name = g;
+        of_nation.insert({+s.nationality, a, b});
+        if (s.club >= 0) at_club.insert({+s.club, a, b});
+        break;
+      }
+    }
+    std::swap(rng, names_rng);
+  }
+
   CLUB new_club(const std::string& long_name, const std::string& short_name, int nation, int reputation) {
     CLUB c{};
     std::memset(&c, 0xFF, sizeof c);  // every link none
@@ -1013,7 +1112,9 @@ struct Builder {
     const int job_year = rng.range(1993, 1997);  // the year first: one draw a line
     const int job_day = rng.range(0, 364);
     s.club_job_date = make_record_date(job_day, job_year);
-    s.contract_end = make_record_date(160, rng.range(1999, 2002));
+    // One to four seasons left, spread evenly: a world whose contracts mostly ran out in its
+    // first summer renewed half its players in one season.
+    s.contract_end = make_record_date(160, rng.range(2001, 2004));
     s.wage = rng.range(1, 200) * 100;
     s.value = rng.range(1, 500) * 10000;
     uint8_t* personality = &s.adaptability;
@@ -1381,9 +1482,15 @@ struct Builder {
       const int32_t club = club_of[person];
       Role role = role_of[person];
       if (club < 0) role = p.goalkeeper == 20 ? Role{L_GK, S_CENTRE} : cycle[static_cast<std::size_t>(p.id) % 20];
-      // Without a club: a player of the middle divisions, of any place.
+      // Without a club: a player of the middle divisions, of any place; one made for his
+      // nation's squad one of the divisions its standing ranks with (on the divisions' scale),
+      // so that a national side is as strong as its nation, however few players it has.
       const std::size_t at = static_cast<std::size_t>(std::max(club, 0));
-      const double mean = club >= 0 ? squad_ability(depth[at], place[at]) : squad_ability(2.5, r.range(0, 1000) / 1000.0);
+      const double free_depth =
+          pool_players.count(+s.id) && s.nationality >= 0
+              ? (18.0 - standing_of(recipe.nations[static_cast<std::size_t>(s.nationality)])) / 3.5
+              : 2.5;
+      const double mean = club >= 0 ? squad_ability(depth[at], place[at]) : squad_ability(free_depth, r.range(0, 1000) / 1000.0);
       const int age = 2000 - s.age;  // the year of birth; the first season begins in 2000
       const double by_age = age <= 21 ? -7.0 * (22 - age) : age >= 32 ? -3.0 * (age - 31) : 0.0;
       const int ability = static_cast<int>(std::lround(mean + by_age + 10.0 * spread_draw(r)));
@@ -1467,7 +1574,15 @@ struct Builder {
       town = draw();
       if (!town.empty() && !used_towns.count(town)) break;
     }
-    for (int k = 2; town.empty() || used_towns.count(town); ++k) town = draw() + std::to_string(k);
+    // The nation's two-part names all taken: a first part more, as its towns are named.
+    auto longer = [&] {
+      std::string more = pick(extra, first);
+      if (!more.empty() && more[0] >= 'A' && more[0] <= 'Z') more[0] = static_cast<char>(more[0] - 'A' + 'a');
+      const std::string head = pick(extra, first);
+      return head + more + pick(extra, second);
+    };
+    for (int tries = 0; tries < 10000 && (town.empty() || used_towns.count(town)); ++tries) town = longer();
+    for (int k = 2; town.empty() || used_towns.count(town); ++k) town = longer() + std::to_string(k);
     used_towns.insert(town);
     return town;
   }
@@ -2125,7 +2240,7 @@ struct Builder {
       for (int n = 0; n < nation_count; ++n)
         for (int k = of_nation[static_cast<std::size_t>(n)];
              k < get_int(recipe.nations[static_cast<std::size_t>(n)], "players", national_pool); ++k)
-          add_person(n, -1, 0, true, false, k - of_nation[static_cast<std::size_t>(n)] < keepers ? 1 : 0);
+          pool_players.insert(add_person(n, -1, 0, true, false, k - of_nation[static_cast<std::size_t>(n)] < keepers ? 1 : 0));
     }
     for (STAFF_PREFERENCES& p : preferences) p.favourite_clubs[0] = rng.range(0, club_count - 1);
     // Most clubs have one to three physios, one in four none; they come last so that every
@@ -2177,6 +2292,7 @@ struct Builder {
     name_known_players(club_count);
     mix_nationalities(club_count);
     fill_nationals();
+    name_generated_people();
 
     // The draws the officials once took from the main generator, kept so that the rest of
     // each world stays as it was.
@@ -2279,7 +2395,20 @@ struct Builder {
     draw_starting_cash();
     settle_ownership();
     settle_wages();
+    settle_facilities();
     return true;
+  }
+
+  // Each club's training facilities by its standing: a level for every 500 of its
+  // reputation, two either way as its first draw fell (drawn from 5 to 18 alike for every
+  // club, a small club's monthly upkeep of them ran to twice its income).
+  void settle_facilities() {
+    const int32_t club_count = static_cast<int32_t>(clubs.size()) - 2 * static_cast<int32_t>(recipe.nations.size());
+    for (int32_t c = 0; c < club_count; ++c) {
+      CLUB& club = clubs[static_cast<std::size_t>(c)];
+      const int drawn = club.youth_facilities;
+      club.youth_facilities = static_cast<uint8_t>(std::clamp(club.reputation / 500 + (drawn - 11) / 3, 1, 20));
+    }
   }
 
   // The big English clubs are public limited companies, a fifth of the small English
@@ -2444,7 +2573,7 @@ struct Builder {
           const int year = rng.range(joined_lo, joined_hi);
           const int day = rng.range(0, 364);
           s.club_job_date = make_record_date(day, year);
-          s.contract_end = make_record_date(160, rng.range(2001, 2003));
+          s.contract_end = make_record_date(160, rng.range(2001, 2004));
           club.squad[slot] = person;
         }
       }
@@ -2625,21 +2754,31 @@ struct Builder {
   // The weekly wages of each club's people in the base unit by its reputation R: a player
   // about R^3 / 36,000,000 (a 9,800 club some 26,000, a 5,000 club 3,500, a 2,000 club
   // 220) from half to one and a half of it, the manager one and a half times that, the
-  // other staff two fifths; at least 50. A national manager is paid as a club of his team's
-  // reputation pays its manager; a player of no club asks what a club of his own standing
-  // (his current reputation on the clubs' scale) pays.
+  // other staff two fifths; at least 50. A club of a nation of the second class pays two
+  // fifths of it and one of the third three tenths, as its gates, television money and
+  // season tickets bring it a quarter or a tenth of a first-class nation's (paid alike,
+  // their top divisions' wages ran to twice their income). A national manager is paid as a
+  // club of his team's reputation pays its manager; a player of no club asks what a club of
+  // his own standing (his current reputation on the clubs' scale) pays.
   void settle_wages() {
     const int32_t club_count = static_cast<int32_t>(clubs.size()) - 2 * static_cast<int32_t>(recipe.nations.size());
-    auto wage_at = [&](int64_t reputation, const STAFF& s) {
+    auto wage_at = [&](int64_t reputation, const STAFF& s, int share = 10) {
       const int64_t r = std::max<int64_t>(reputation, 1);
-      int64_t wage = r * r * r / 36000000 * money_rng.range(50, 150) / 100;
+      int64_t wage = r * r * r / 36000000 * money_rng.range(50, 150) / 100 * share / 10;
       if (s.player_data < 0) wage = s.club_job == JOB_MANAGER || s.club < 0 ? wage * 3 / 2 : wage * 2 / 5;
       return static_cast<int32_t>(std::max<int64_t>(50, wage / 10 * 10));
+    };
+    auto share_of = [&](int32_t club) {
+      const int nation = clubs[static_cast<std::size_t>(club)].nation;  // packed: copied
+      const int cls = nation >= 0 && nation < static_cast<int>(recipe.nations.size())
+                          ? get_int(recipe.nations[static_cast<std::size_t>(nation)], "class", 2)
+                          : 2;
+      return cls <= 1 ? 10 : cls == 2 ? 4 : 3;
     };
     for (STAFF& s : staff) {
       const int32_t c = s.club;  // packed: copied
       if (c < 0 || c >= club_count || s.id == student || is_foreigner(s.id)) continue;
-      s.wage = wage_at(clubs[static_cast<std::size_t>(c)].reputation, s);
+      s.wage = wage_at(clubs[static_cast<std::size_t>(c)].reputation, s, share_of(c));
     }
     // The people of no club after every club's, so that the clubs' wages keep their draws.
     const bool in_play = get(recipe.people, "form") == "game";
@@ -2657,13 +2796,13 @@ struct Builder {
     if (student >= 0) {
       STAFF& s = staff[static_cast<std::size_t>(student)];
       const int32_t c = s.club;  // packed: copied
-      s.wage = wage_at(clubs[static_cast<std::size_t>(c)].reputation, s);
+      s.wage = wage_at(clubs[static_cast<std::size_t>(c)].reputation, s, share_of(c));
     }
     for (std::size_t i = first_foreigner >= 0 ? static_cast<std::size_t>(first_foreigner) : staff.size(); i < staff.size();
          ++i) {
       STAFF& s = staff[i];
       const int32_t c = s.club;  // packed: copied
-      if (c >= 0 && c < club_count) s.wage = wage_at(clubs[static_cast<std::size_t>(c)].reputation, s);
+      if (c >= 0 && c < club_count) s.wage = wage_at(clubs[static_cast<std::size_t>(c)].reputation, s, share_of(c));
     }
   }
 

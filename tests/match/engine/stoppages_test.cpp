@@ -3,6 +3,10 @@
 // stoppage and the substitution timetable.
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <cstring>
+
+#include "database/name_record.h"
 #include "match/engine/engine_world.h"
 #include "people/human_manager.h"
 
@@ -149,6 +153,18 @@ TEST_F(Stoppages, TheCrowdSingsAboutItsManagerItsClubOrItsRegion) {
     ASSERT_GE(fixture.home_id, 0) << c.home;
     fixture.away_id = club_named(std::strcmp(c.home, "Millmere Town") == 0 ? "Rushcombe Albion" : "Millmere Town");
     fixture.stadium_id = db_clubs[fixture.home_id].stadium;
+    // The first club's manager bears the name the crowd sings (his name records take it
+    // for the case).
+    const STAFF* manager = c.event == 8490 ? staff_at(db_clubs[fixture.home_id].manager) : nullptr;
+    char kept[2][NAME_TEXT_SIZE] = {};
+    NAME_RECORD* names[2] = {};
+    if (manager) {
+      names[0] = &db_first_names[manager->first_name];
+      names[1] = &db_second_names[manager->second_name];
+      for (int k = 0; k < 2; ++k) std::memcpy(kept[k], names[k]->text, NAME_TEXT_SIZE);
+      std::snprintf(names[0]->text, NAME_TEXT_SIZE, "Kenfal");
+      std::snprintf(names[1]->text, NAME_TEXT_SIZE, "Ashwood");
+    }
     start(false, true);
     std::memset(engine->raised_events, 0, sizeof engine->raised_events);
     RANDOM_SCRIPT script;
@@ -156,6 +172,7 @@ TEST_F(Stoppages, TheCrowdSingsAboutItsManagerItsClubOrItsRegion) {
     set_random_script(&script);
     engine->crowd_commentary();
     set_random_script(nullptr);
+    for (int k = 0; k < 2 && manager; ++k) std::memcpy(names[k]->text, kept[k], NAME_TEXT_SIZE);
     EXPECT_EQ(engine->raised_events[c.side][c.event - FIRST_EVENT_ID], 1) << c.home;
   }
 }
