@@ -65,6 +65,22 @@ print_test_times() {
   return 0
 }
 
+# A run leaves the tree as it found it: whatever a program writes goes to the folders its
+# keys name (the build folders, the temporary folder), and a test removes what it made. A
+# file the run left that git does not ignore fails it, by name.
+tree_files() { git -C "$root" status --porcelain --untracked-files=all | LC_ALL=C sort; }
+in_git=0 tree_before=
+if git -C "$root" rev-parse --is-inside-work-tree >/dev/null 2>&1; then in_git=1 tree_before=$(tree_files); fi
+check_tree() {
+  [ "$in_git" -eq 1 ] || return 0
+  local left
+  left=$(LC_ALL=C comm -13 <(printf '%s\n' "$tree_before") <(tree_files) | sed '/^$/d')
+  [ -z "$left" ] && return 0
+  echo "the run left files in the tree that git does not ignore:"
+  printf '%s\n' "$left"
+  return 1
+}
+
 install_deps() {
   source tools/deps.sh
   kv_install_deps
@@ -86,6 +102,7 @@ if [ "$quick" -eq 1 ]; then
   stage "configure (normal)" configure_normal all ON
   stage "build (normal)" build_normal
   stage "tests (normal, both tiers)" run_ctest build normal
+  stage "clean tree" check_tree
   print_stages
   print_test_times
   echo "tests: $passed passed, 0 failed"
@@ -154,6 +171,7 @@ fuzz_all() {
     fi'
 }
 stage "fuzzing" fuzz_all
+stage "clean tree" check_tree
 
 print_stages
 print_test_times
