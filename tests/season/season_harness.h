@@ -166,6 +166,8 @@ class SeasonGame {
     shutdown_game();
     if (!cwd_.empty()) std::filesystem::current_path(cwd_);
     set_message_box_sink(previous_sink_);
+    // The human turns the game played without go back as they were for the next test.
+    human_turns = previous_turns_;
   }
   SeasonGame(const SeasonGame&) = delete;
   SeasonGame& operator=(const SeasonGame&) = delete;
@@ -242,6 +244,7 @@ class SeasonGame {
   std::unique_ptr<season::SeasonAudit> audit_;
   std::string cwd_;
   MessageBoxSink previous_sink_;
+  bool previous_turns_ = human_turns;
 };
 
 // Whether a row's outcome sends its club up a division.
