@@ -48,10 +48,11 @@ print_stages() {
 
 passed=0
 ctest_logs=()
-run_ctest() {  # build folder, tier name
-  local dir=$1 total results gtests
+run_ctest() {  # build folder, tier name (long or unit: the tests of that label alone)
+  local dir=$1 total results gtests labels=()
+  case "$2" in long|unit) labels=(-L "^$2\$") ;; esac
   rm -rf "$dir/test-results"
-  (cd "$dir" && ctest --output-on-failure -j "$jobs") | tee "$dir/ctest.log"
+  (cd "$dir" && ctest --output-on-failure -j "$jobs" "${labels[@]}") | tee "$dir/ctest.log"
   ctest_logs+=("$2=$dir/ctest.log")
   total=$(sed -n 's/.*tests failed out of \([0-9]*\).*/\1/p' "$dir/ctest.log" | tail -n 1)
   # A ctest test that runs several tests of a program (a shard, a suite) counts the tests
