@@ -48,10 +48,11 @@ print_stages() {
 
 passed=0
 ctest_logs=()
-run_ctest() {  # build folder, tier name
-  local dir=$1 total results gtests
+run_ctest() {  # build folder, tier name (long or unit: the tests of that label alone)
+  local dir=$1 total results gtests labels=()
+  case "$2" in long|unit) labels=(-L "^$2\$") ;; esac
   rm -rf "$dir/test-results"
-  (cd "$dir" && ctest --output-on-failure -j "$jobs") | tee "$dir/ctest.log"
+  (cd "$dir" && ctest --output-on-failure -j "$jobs" "${labels[@]}") | tee "$dir/ctest.log"
   ctest_logs+=("$2=$dir/ctest.log")
   total=$(sed -n 's/.*tests failed out of \([0-9]*\).*/\1/p' "$dir/ctest.log" | tail -n 1)
   # A ctest test that runs several tests of a program (a shard, a suite) counts the tests
@@ -63,6 +64,22 @@ run_ctest() {  # build folder, tier name
 print_test_times() {
   [ ${#ctest_logs[@]} -gt 0 ] && python3 tools/test_times.py "${ctest_logs[@]}"
   return 0
+}
+
+# A run leaves the tree as it found it: whatever a program writes goes to the folders its
+# keys name (the build folders, the temporary folder), and a test removes what it made. A
+# file the run left that git does not ignore fails it, by name.
+tree_files() { git -C "$root" status --porcelain --untracked-files=all | LC_ALL=C sort; }
+in_git=0 tree_before=
+if git -C "$root" rev-parse --is-inside-work-tree >/dev/null 2>&1; then in_git=1 tree_before=$(tree_files); fi
+check_tree() {
+  [ "$in_git" -eq 1 ] || return 0
+  local left
+  left=$(LC_ALL=C comm -13 <(printf '%s\n' "$tree_before") <(tree_files) | sed '/^$/d')
+  [ -z "$left" ] && return 0
+  echo "the run left files in the tree that git does not ignore:"
+  printf '%s\n' "$left"
+  return 1
 }
 
 install_deps() {
@@ -86,6 +103,7 @@ if [ "$quick" -eq 1 ]; then
   stage "configure (normal)" configure_normal all ON
   stage "build (normal)" build_normal
   stage "tests (normal, both tiers)" run_ctest build normal
+  stage "clean tree" check_tree
   print_stages
   print_test_times
   echo "tests: $passed passed, 0 failed"
@@ -154,6 +172,7 @@ fuzz_all() {
     fi'
 }
 stage "fuzzing" fuzz_all
+stage "clean tree" check_tree
 
 print_stages
 print_test_times

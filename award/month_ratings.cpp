@@ -4,6 +4,7 @@
 
 #include "comp/fixture.h"
 #include "database/database.h"
+#include "people/player_regen.h"
 #include "match/match_record.h"
 
 namespace {
@@ -11,6 +12,10 @@ constexpr const char* kMonthRatingsSource = "month_ratings";
 }
 
 bool award_person_ok(int32_t person) { return person >= 0 && person < db_staff_count; }
+
+bool still_plays(const STAFF* person) {
+  return person && player_data_of(person) && PLAYER_REGEN::retirement_state(person) != RETIREMENT_RETIRED;
+}
 
 bool sheet_entry_took_part(const TEAM_SHEET_ENTRY& e, int place) {
   if (!award_person_ok(e.person)) return false;
@@ -64,8 +69,9 @@ const MONTH_RATING_ENTRY* MONTH_RATINGS::find_winner(int32_t division, int age_l
     for (const MONTH_RATING_ENTRY& e : entries) {
       if ((division >= 0 && e.division != division) || e.games < least) continue;
       // His age today: a player who has come of age during the month is past the limit.
+      // A player who has left playing since wins no month.
       const STAFF* person = staff_at(e.person);
-      if (!person || !age.accepts(person->age)) continue;
+      if (!still_plays(person) || !age.accepts(person->age)) continue;
       if (division < 0) return &e;
       // He wins the division's award only while his club still plays in it.
       const CLUB* club = club_of(person);

@@ -9,6 +9,7 @@
 #include "award/person_entries.h"
 
 struct FIXTURE;
+struct STAFF;
 struct MATCH_RECORD;
 struct TEAM_SHEET_ENTRY;
 
@@ -26,6 +27,9 @@ static_assert(sizeof(MONTH_RATING_ENTRY) == 12);
 // A person of the table: the generated players who fill a short squad for one match are
 // past it, and no award counts them.
 bool award_person_ok(int32_t person);
+// Whether a player's award may go to him: he holds a player's data and has not retired (a
+// retired player's record waits for a regen's, whom the award's history would name).
+bool still_plays(const STAFF* person);
 // Whether a sheet entry took part: a person of the table, and in places 11-19 a
 // substitute who came on.
 bool sheet_entry_took_part(const TEAM_SHEET_ENTRY& entry, int place);

@@ -174,7 +174,8 @@ int YEAR_RATINGS::rank(std::vector<const YEAR_RATING_ENTRY*>& out, int n, int32_
   return take_ranked(out, n, least, [&](const YEAR_RATING_ENTRY& e) {
     const STAFF* person = staff_at(e.person);
     const CLUB* club = club_of(person);
-    if (!person) return false;
+    // A player's award goes to a player: one who has left playing since is passed over.
+    if (!still_plays(person)) return false;
     if (nationality != -1 && e.nationality != nationality) return false;
     if (club_nation != -1 && (!club || club->nation != club_nation)) return false;
     if (excluded_nationality != -1 && e.nationality == excluded_nationality) return false;
@@ -194,8 +195,9 @@ int YEAR_RATINGS::rank_by_region(std::vector<const YEAR_RATING_ENTRY*>& out, int
     const NATION* nation = nation_at(e.nationality);
     if (continent != -1 && nation && nation->continent != continent) return false;
     const PLAYER* p = player_data_of(person);
-    // A position's award goes to a player of the position: one who has left playing has none.
-    if (mask != 0 && (!p || (get_player_position_code(p) & mask) == 0)) return false;
+    // A player's award goes to a player (a position's to one of the position): one who has
+    // left playing since is passed over.
+    if (!still_plays(person) || (mask != 0 && (get_player_position_code(p) & mask) == 0)) return false;
     const int32_t who = e.person;
     return !excluded || std::find(excluded->begin(), excluded->end(), who) == excluded->end();
   });

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <string>
 
+#include "bench/bench_folder.h"
 #include "people/human_manager.h"
 #include "platform/failure.h"
 #include "tactics/formation.h"
@@ -22,7 +23,7 @@ BENCHMARK(LockCheck)->Unit(benchmark::kMillisecond);
 
 void LockedFileHeader(benchmark::State& state) {
   set_message_box_sink(MessageBoxSink::log);
-  const std::string path = (std::filesystem::temp_directory_path() / "bench_locked.tct").string();
+  const std::string path = bench_folder_of_process() + "/bench_locked.tct";
   FORMATION f;
   make_formation_lock(protect_password("secret").c_str(), f.lock_password);
   f.save_to_disk(path.c_str(), 1, 0);

@@ -8,6 +8,7 @@
 
 #include <unistd.h>
 
+#include "bench/bench_folder.h"
 #include "contracts/contract_manager.h"
 #include "database/clubs_jobs.h"
 #include "database/database.h"
@@ -25,7 +26,7 @@ namespace {
 const std::string& keys_world() {
   static const std::string folder = [] {
     set_message_box_sink(MessageBoxSink::log);
-    const auto path = std::filesystem::temp_directory_path() / ("kv_bench_keys_" + std::to_string(::getpid()));
+    const auto path = std::filesystem::path(bench_folder_of_process()) / "keys";
     WorldgenOptions options;
     options.recipe = std::string(KV_WORLD_RECIPES) + "/keys.txt";
     options.out_folder = path.string();

@@ -10,6 +10,7 @@
 #include <string>
 #include <system_error>
 
+#include "bench/bench_folder.h"
 #include "comp/key_nation.h"
 #include "database/database.h"
 #include "database/db_world_files.h"
@@ -32,14 +33,10 @@ namespace fs = std::filesystem;
 // The game's temporary folder and the archive, both of this process, gone at exit.
 const std::string& bench_folder() {
   static const std::string folder = [] {
-    const fs::path path = fs::temp_directory_path() / ("kv_bench_save_" + std::to_string(::getpid()));
-    fs::create_directories(path / "temp");
-    setenv("KV3_TEMP", (path / "temp").c_str(), 1);
-    std::atexit([] {
-      std::error_code ec;
-      fs::remove_all(bench_folder(), ec);
-    });
-    return path.string();
+    const std::string path = bench_folder_of_process();
+    fs::create_directories(path + "/temp");
+    setenv("KV3_TEMP", (path + "/temp").c_str(), 1);
+    return path;
   }();
   return folder;
 }

@@ -8,6 +8,7 @@
 #include <string>
 #include <system_error>
 
+#include "bench/bench_folder.h"
 #include "comp/key_nation.h"
 #include "database/database.h"
 #include "database/db_files.h"
@@ -16,18 +17,13 @@
 
 extern const char* const kv_bench_worlds;
 
-// Loads world `name` of the build's worlds folder; answers the temporary folder, named by tag.
+// Loads world `name` of the build's worlds folder; answers the temporary folder, named by
+// tag inside the benchmark's own folder.
 inline std::string load_bench_world(const char* name, const char* tag) {
   set_message_box_sink(MessageBoxSink::log);
-  static std::string temp;
-  temp = (std::filesystem::temp_directory_path() / (std::string("kv_bench_") + tag + "_" + std::to_string(::getpid())))
-             .string();
+  const std::string temp = bench_folder_of_process() + "/" + tag;
   std::filesystem::create_directories(temp);
   setenv("KV3_TEMP", temp.c_str(), 1);
-  std::atexit([] {
-    std::error_code ec;
-    std::filesystem::remove_all(temp, ec);
-  });
   const std::string world = std::string(kv_bench_worlds) + "/" + name;
   if (!load_database(world.c_str(), 0)) std::abort();
   register_comp_hooks();

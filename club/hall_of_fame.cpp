@@ -154,7 +154,8 @@ int read_hall_of_fame_file(const uint8_t* bytes, std::size_t size, HALL_OF_FAME_
 }
 
 HALL_OF_FAME::HALL_OF_FAME(const char* path)
-    : entries(new HALL_OF_FAME_ENTRY[HALL_OF_FAME_ENTRIES]), path_(path ? path : HALL_OF_FAME_FILE) {
+    : entries(new HALL_OF_FAME_ENTRY[HALL_OF_FAME_ENTRIES]),
+      path_(path ? std::string(path) : os_path(make_path("KV3_PREFS", HALL_OF_FAME_FILE))) {
   // An empty place is all zero, its date included.
   std::memset(static_cast<void*>(entries), 0, HALL_OF_FAME_BLOCK);
   if (!load_from_disk()) save_to_disk();

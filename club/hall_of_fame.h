@@ -35,9 +35,10 @@ static_assert(offsetof(HALL_OF_FAME_ENTRY, entry_time) == 100 && offsetof(HALL_O
 
 class HALL_OF_FAME {
  public:
-  // Reads the file at path (the working folder's by default); a missing or refused file
-  // is replaced by an empty hall of fame, a refused one first moved aside as ".bad".
-  explicit HALL_OF_FAME(const char* path = HALL_OF_FAME_FILE);
+  // Reads the file at path (HALL_OF_FAME_FILE in the preferences folder, "KV3_PREFS", by
+  // default); a missing or refused file is replaced by an empty hall of fame, a refused
+  // one first moved aside as ".bad".
+  explicit HALL_OF_FAME(const char* path = nullptr);
   ~HALL_OF_FAME();
   HALL_OF_FAME(const HALL_OF_FAME&) = delete;
   HALL_OF_FAME& operator=(const HALL_OF_FAME&) = delete;

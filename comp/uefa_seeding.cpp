@@ -335,7 +335,7 @@ int UEFA_SEEDING::collect_candidates() {
 }
 
 void UEFA_SEEDING::apply_euro_config() {
-  std::FILE* f = tracked_fopen(make_path("KV3_DATA", EURO_CONFIG_FILE), "r");
+  std::FILE* f = tracked_fopen(make_path("KV3_WORLD", EURO_CONFIG_FILE), "r");
   if (!f) return;
   char line[kConfigLineSize];
   int insert = -1, run_end = -1;  // the nation's run of candidates; -1 skips club lines
@@ -722,7 +722,7 @@ bool UEFA_SEEDING::load_from_disk() {
 
 int check_euro_config() {
   if (!command_line_has("-verifyeurocfg")) return 0;
-  std::FILE* f = tracked_fopen(make_path("KV3_DATA", EURO_CONFIG_FILE), "r");
+  std::FILE* f = tracked_fopen(make_path("KV3_WORLD", EURO_CONFIG_FILE), "r");
   if (!f) return 0;
   char line[kConfigLineSize];
   char message[kConfigLineSize + 40];

@@ -70,7 +70,7 @@ bool starts_with_nation(const NATION* nation, const char* value) {
 // set-up's first day; a fresh world starts with no nation in play.
 int make_sure_world_exists(bool foreground) {
   if (db_nations && db_nation_count > 0) return 1;
-  if (!load_world_database(get_folder_for_key("KV3_DATA"))) {
+  if (!load_world_database(get_folder_for_key("KV3_WORLD"))) {
     report_failure(kAutoSetupSource, __LINE__, "apply_auto_setup_line() : unable to load the world database");
     return 0;
   }

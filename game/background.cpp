@@ -1,9 +1,12 @@
 // Background pictures: the tables of pics.cfg and the lookups the screens call.
 #include "game/background.h"
 
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
+#include <ctime>
 #include <new>
+#include <random>
 
 #include "comp/comp_util.h"
 #include "database/database.h"
@@ -21,6 +24,17 @@ BACKGROUND_SECTION background_sections[BACKGROUND_SECTION_COUNT] = {
 };
 
 namespace {
+
+// The pictures only the screen shows are drawn from a generator of their own, never the
+// game's: a game plays the same whether its screens are drawn and its pictures installed
+// or not.
+std::minstd_rand& picture_draws() {
+  static std::minstd_rand draws(static_cast<uint32_t>(std::time(nullptr)));
+  return draws;
+}
+int32_t random_picture(std::size_t n) {
+  return n ? static_cast<int32_t>(picture_draws()() % static_cast<uint32_t>(n)) : 0;
+}
 
 // pics.cfg lines longer than this are cut by the line reader.
 constexpr std::size_t LINE_SIZE = 4096;
@@ -160,7 +174,7 @@ void read_pictures_file(FILE* f) {
 const BACKGROUND_ENTRY* entry_for(int section, const char* key) {
   const std::vector<BACKGROUND_ENTRY>& entries = background_sections[section].entries;
   if (entries.empty()) return nullptr;
-  if (!key) return &entries[static_cast<std::size_t>(get_random(static_cast<int32_t>(entries.size())))];
+  if (!key) return &entries[static_cast<std::size_t>(random_picture(entries.size()))];
   // A key given twice: the later line holds.
   for (auto it = entries.rbegin(); it != entries.rend(); ++it)
     if (same_text(it->key.c_str(), key)) return &*it;
@@ -174,7 +188,7 @@ const char* find_picture(int section, const char* key, bool by_record, int varia
   if (!entry) return nullptr;
   const std::vector<std::string>& list = variant ? entry->braced : entry->plain;
   if (list.empty()) return nullptr;
-  return list[static_cast<std::size_t>(get_random(static_cast<int32_t>(list.size())))].c_str();
+  return list[static_cast<std::size_t>(random_picture(list.size()))].c_str();
 }
 
 bool background_chosen() {
@@ -296,16 +310,18 @@ int background_pictures_shown() { return screen_manager.backgrounds_off ? 0 : 1;
 
 void set_background_picture(const char* path) { screen_manager.set_background_name(path ? path : BACKGROUND_NOT_CHOSEN); }
 
+void seed_background_choices(uint32_t seed) { picture_draws().seed(seed); }
+
 void set_random_background() {
   if (background_chosen()) return;
-  const int start = get_random(BACKGROUND_SECTION_COUNT);
+  const int start = random_picture(BACKGROUND_SECTION_COUNT);
   for (int i = 0; i < BACKGROUND_SECTION_COUNT; ++i) {
     const int section = (start + i) % BACKGROUND_SECTION_COUNT;
     const std::vector<BACKGROUND_ENTRY>& entries = background_sections[section].entries;
     if (section == BACKGROUND_STADIUMS || entries.empty()) continue;
-    const BACKGROUND_ENTRY& e = entries[static_cast<std::size_t>(get_random(static_cast<int32_t>(entries.size())))];
+    const BACKGROUND_ENTRY& e = entries[static_cast<std::size_t>(random_picture(entries.size()))];
     if (e.plain.empty()) continue;
-    const std::string& picture = e.plain[static_cast<std::size_t>(get_random(static_cast<int32_t>(e.plain.size())))];
+    const std::string& picture = e.plain[static_cast<std::size_t>(random_picture(e.plain.size()))];
     if (picture_exists(picture) && store(picture.c_str())) return;
   }
   screen_manager.set_background_name(NO_BACKGROUND);

@@ -8,6 +8,7 @@
 // display shows its default picture), else the picture's full path.
 #pragma once
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -61,7 +62,10 @@ int background_pictures_shown();
 // Stores the path as the screen's background; null makes the next lookup choose again.
 void set_background_picture(const char* path);
 // Unless the screen has a picture: a random one of any section but the stadiums, or ":".
+// The random pictures come from a generator of the screens' own (started from the clock),
+// which leaves the game's draws alone; the seed makes its choices again.
 void set_random_background();
+void seed_background_choices(uint32_t seed);
 
 // Unless the screen already has a picture: the record's own picture, or (not strict)
 // the first found along the kind's fallbacks, or a random one. 0 when nothing was

@@ -686,13 +686,12 @@ RowTable default_game_object_rows() {
     row.exists = human_managers_exist;
     set(GameObject::HUMAN_MANAGER, row);
   }
-  // The climate comes from the data folder's "weather.cfg"; a damaged file stops the game.
-  // A data folder without the file (the tests' worlds read from elsewhere) plays every match
-  // in normal weather.
+  // The climate comes from the world folder's "weather.cfg"; a damaged file stops the game.
+  // A world folder without the file plays every match in normal weather.
   set(GameObject::WEATHER, owned_row<WEATHER, &weather>("WEATHER", [](const GAME_ARGS&) {
         if (weather) return true;
         auto* made = new WEATHER;
-        const std::string path = os_path(make_path("KV3_DATA", "weather.cfg"));
+        const std::string path = os_path(make_path("KV3_WORLD", "weather.cfg"));
         std::error_code error;
         if (std::filesystem::is_regular_file(path, error) && made->load_config(path.c_str()) != 0) {
           delete made;

@@ -65,7 +65,7 @@ int prepare_world() {
   if (!check_resources(25, 50)) return 0;
   if (db_language == -1) {
     note("load_world_database");
-    if (!load_world_database(get_folder_for_key("KV3_DATA"))) {
+    if (!load_world_database(get_folder_for_key("KV3_WORLD"))) {
       report_failure(kSource, __LINE__);
       return 0;
     }

@@ -151,7 +151,7 @@ int start_new_game_setup() {
       open_no_memory_screen(FAILURE_CREATE);
       return 0;
     }
-    if (!load_world_database(get_folder_for_key("KV3_DATA"))) fatal_failure(kLeagueSource, __LINE__);
+    if (!load_world_database(get_folder_for_key("KV3_WORLD"))) fatal_failure(kLeagueSource, __LINE__);
     if (game_config) game_config->save();
     select_default_league();
     // The seasons count from the set-up's date, not from whatever an earlier game left.

@@ -111,9 +111,9 @@ uint8_t MEDIA_PUNDITS::outlet_type(const char* keyword) {
 }
 
 MEDIA_PUNDITS::MEDIA_PUNDITS() {
-  read_file(os_path(make_path("KV3_DATA", PUNDIT_FILE)).c_str());
+  read_file(os_path(make_path("KV3_WORLD", PUNDIT_FILE)).c_str());
   if (!std::strstr(lowered_command_line(), "-media")) return;
-  if (std::FILE* out = std::fopen("media.out", "w+")) {
+  if (std::FILE* out = std::fopen(os_path(make_path("KV3_DEBUG", "media.out")).c_str(), "w+")) {
     write_list(out);
     std::fclose(out);
   }

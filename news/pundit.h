@@ -1,5 +1,5 @@
 // MEDIA_PUNDITS: the newspapers, radio stations, magazines and websites that run the press
-// stories, read from the data folder's pundit.cfg when a game is built or restored. A story
+// stories, read from the world folder's pundit.cfg when a game is built or restored. A story
 // keeps only an outlet's id and kind; the same file gives the same ids in every game.
 #pragma once
 #include <cstdint>
@@ -33,7 +33,7 @@ struct MEDIA_OUTLET {
 struct PUNDIT_TOWNS;
 class MEDIA_PUNDITS {
  public:
-  // The outlets of the data folder's pundit.cfg; none when it cannot be read.
+  // The outlets of the world folder's pundit.cfg; none when it cannot be read.
   MEDIA_PUNDITS();
   // The outlets of the file at the path (for the tests and the tools).
   explicit MEDIA_PUNDITS(const char* path);

@@ -488,7 +488,7 @@ bool apply_player_setup_line(FILE* file, char* line, int kinds, int verify) {
 }
 
 void read_player_setup(int kinds, int verify) {
-  FILE* file = tracked_fopen(make_path("KV3_DATA", "player_setup.cfg"), "rb");
+  FILE* file = tracked_fopen(make_path("KV3_WORLD", "player_setup.cfg"), "rb");
   if (!file) return;
   char line[SETUP_LINE_BUFFER];
   while (apply_player_setup_line(file, line, kinds, verify)) {

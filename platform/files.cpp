@@ -143,6 +143,8 @@ const char* get_folder_for_key(const char* key) {
   if (std::strcmp(upper, "KV3_TEMP") == 0) return temp_folder();
   if (use_environment())
     if (const char* value = std::getenv(upper)) return value;
+  // The world's folder is the data folder unless it is named.
+  if (std::strcmp(upper, "KV3_WORLD") == 0) return get_folder_for_key("KV3_DATA");
   for (const FolderKey& k : kFolderKeys)
     if (std::strcmp(k.key, upper) == 0) return k.folder;
   return nullptr;

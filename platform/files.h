@@ -21,6 +21,9 @@ constexpr std::size_t MAKE_PATH_SIZE = 1024;
 // The folder of a key (case-insensitive): the environment variable of that name unless
 // the command line holds "-ignoreenv", else the built-in folder; null for an unknown key.
 // The temporary folder ("KV3_TEMP") is always a folder of the game's own (temp_folder()).
+// The world's folder ("KV3_WORLD": its tables, names files and the files that go with a
+// world, "euro.cfg", "pundit.cfg", "weather.cfg", "player_setup.cfg") is the data folder's
+// ("KV3_DATA") unless it is named.
 const char* get_folder_for_key(const char* key);
 
 // The key's folder, "\" and the squeezed file name, in one static buffer that the next

@@ -77,6 +77,14 @@ namespace {
 RANDOM_SCRIPT* g_script = nullptr;
 }  // namespace
 
+void restart_random() {
+  set_random_script(nullptr);
+  seed_std_random(1);
+  random_state::index = 0;
+  random_state::end = -1;
+  random_state::offset = 0;
+}
+
 void set_random_script(RANDOM_SCRIPT* script) {
   g_script = script;
   random_state::scripted = script != nullptr;

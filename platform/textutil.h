@@ -21,6 +21,8 @@ constexpr int STD_RANDOM_MAX = 32767;
 
 // A seed of 0 takes the current time.
 void seed_random(int32_t seed);
+// The generator as a new process has it: unseeded, no script.
+void restart_random();
 
 // The generator's state, here so that the common draw is worked out at its call.
 namespace random_state {

@@ -5,6 +5,8 @@
 #include "award/month_ratings.h"
 #include "award/year_ratings.h"
 #include "award_world.h"
+#include "people/player_regen.h"
+#include "state/game_globals.h"
 #include "platform/llist.h"
 #include "tactics/formation.h"
 
@@ -95,19 +97,40 @@ TEST_F(RatingLists, TwoGamesSortAfterThreeWhateverTheirAverage) {
   for (const YEAR_RATING_ENTRY* e : ranked) EXPECT_NE(+e->person, 1);
 }
 
-TEST_F(RatingLists, APositionsRankingPassesOverOneWhoNoLongerPlays) {
+// The best of the lists stopped playing (his record holds no player's data any more), the
+// second retired (his record, a player's still, waits for a regen's): every ranking of
+// players and the month's winner pass over both, a position's as any other.
+TEST_F(RatingLists, EveryRankingPassesOverOneWhoNoLongerPlays) {
   const FIXTURE f = fixture_of(kLeague, 0, 1);
   YEAR_RATINGS year(SEASON_RESET_DAY);
+  MONTH_RATINGS month;
   for (int game = 0; game < 30; ++game) {
-    const MATCH_RECORD m = match_of({{2, 9}, {4, 7}, {5, 6}, {6, 5}}, {});
+    const MATCH_RECORD m = match_of({{2, 9}, {4, 8}, {5, 7}, {6, 6}, {7, 5}}, {});
     year.add_match(&f, &m, nullptr);
+    if (game < 3) month.add_match(&f, &m);
   }
-  for (int person : {2, 4, 5, 6}) db_players[person].goalkeeper = 18;
-  // The best goalkeeper of the list stopped playing: he holds no position any more.
+  for (int person : {2, 4, 5, 6, 7}) db_players[person].goalkeeper = 18;
   db_staff[2].player_data = -1;
+  ASSERT_TRUE(allocate_staff_runtime(db_staff_count));
+  PLAYER_REGEN::set_retirement_state(person(4), RETIREMENT_RETIRED);
+  auto passed_over = [](const std::vector<const YEAR_RATING_ENTRY*>& ranked) {
+    for (const YEAR_RATING_ENTRY* e : ranked)
+      if (e->person == 2 || e->person == 4) return false;
+    return true;
+  };
+  for (const int mask : {int{POSITION_GOALKEEPER}, 0}) {
+    SCOPED_TRACE(mask);
+    std::vector<const YEAR_RATING_ENTRY*> ranked;
+    ASSERT_EQ(year.rank_by_region(ranked, 3, -1, mask, 1, nullptr), 3);
+    EXPECT_TRUE(passed_over(ranked));
+  }
   std::vector<const YEAR_RATING_ENTRY*> ranked;
-  ASSERT_EQ(year.rank_by_region(ranked, 3, -1, POSITION_GOALKEEPER, 1, nullptr), 3);
-  for (const YEAR_RATING_ENTRY* e : ranked) EXPECT_NE(+e->person, 2);
+  ASSERT_EQ(year.rank(ranked, 3, -1, -1, -1, -1, -1, 1, -1), 3);
+  EXPECT_TRUE(passed_over(ranked));
+  const MONTH_RATING_ENTRY* best = month.find_winner(-1, -1);
+  ASSERT_NE(best, nullptr);
+  EXPECT_EQ(+best->person, 5);
+  free_staff_runtime();
 }
 
 TEST_F(RatingLists, TheAgeRuleWaitsForThreeOlderPlayers) {

@@ -10,6 +10,8 @@
 #include "comp/key_nation.h"
 #include "comp_world.h"
 #include "database/club_names.h"
+#include "database/database.h"
+#include "database/index_globals.h"
 #include "database/world_fixture.h"
 #include "game/comp_creators.h"
 
@@ -373,6 +375,10 @@ TEST(KeyNationTable, NeedsTheGamesCreators) {
 }
 
 TEST(KeyNationTable, NeedsTheNations) {
+  // The game's creators, and no world, whatever an earlier test left.
+  register_comp_hooks();
+  free_world_database();
+  reset_index_globals();
   BoxRecorder boxes;
   EXPECT_EQ(create_key_nation_table(), 0);
   EXPECT_EQ(boxes.count(), 1u);

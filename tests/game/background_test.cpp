@@ -4,6 +4,7 @@
 #include <map>
 #include <set>
 #include <tuple>
+#include <vector>
 
 #include "database/database.h"
 #include "database/db_files.h"
@@ -161,14 +162,14 @@ TEST_F(PicsFile, NoFileLeavesEveryTableEmpty) {
 TEST_F(PicsFile, RandomPicturesComeFromPlainEntriesOutsideTheStadiums) {
   load_cfg("[stadiums]\nS: alpha.rgn\n[clubs]\nOnly braced: {alpha_b.rgn}\n[awards]\nA: {eps_b.rgn}\n");
   for (int seed = 1; seed <= 40; ++seed) {
-    seed_random(seed);
+    seed_background_choices(static_cast<uint32_t>(seed));
     open_entry();
     set_random_background();
     EXPECT_EQ(chosen(), ":") << seed;
   }
   load_cfg("[stadiums]\nS: alpha.rgn\n[clubs]\nOnly braced: {alpha_b.rgn}\n[staff]\nP: smith.rgn\n");
   for (int seed = 1; seed <= 40; ++seed) {
-    seed_random(seed);
+    seed_background_choices(static_cast<uint32_t>(seed));
     open_entry();
     set_random_background();
     EXPECT_EQ(chosen(), full("smith.rgn")) << seed;
@@ -184,12 +185,41 @@ TEST_F(PicsFile, AKeyGivenTwiceIsTheLaterLineByNameAndEitherAtRandom) {
   load_cfg(text);
   std::set<std::string> seen;
   for (int seed = 1; seed <= 200 && seen.size() < 8; ++seed) {
-    seed_random(seed);
+    seed_background_choices(static_cast<uint32_t>(seed));
     if (const char* p = find_club_picture(nullptr, 0)) seen.insert(p);
   }
   EXPECT_TRUE(seen.count("alpha.rgn") || seen.count("alpha2.rgn"));
   EXPECT_TRUE(seen.count("alpha_later.rgn"));
   EXPECT_FALSE(seen.count("alpha_b.rgn")) << "variant 0 takes only plain pictures";
+}
+
+// What only the screen shows leaves the game's draws alone: a game plays the same whether
+// its screens are drawn and its pictures installed or not. The screens' own seed chooses
+// the same pictures again.
+TEST_F(PicsFile, ChoosingAPictureTakesNoneOfTheGamesDraws) {
+  load_cfg(text);
+  auto game_draws = [] {
+    std::vector<int32_t> out;
+    for (int i = 0; i < 8; ++i) out.push_back(get_random(1000));
+    return out;
+  };
+  seed_random(9);
+  const std::vector<int32_t> untouched = game_draws();
+  std::vector<std::string> chosen_first;
+  for (int pass = 0; pass < 2; ++pass) {
+    seed_random(9);
+    seed_background_choices(5);
+    std::vector<std::string> chosen_now;
+    for (int i = 0; i < 6; ++i) {
+      open_entry();
+      set_random_background();
+      chosen_now.push_back(chosen());
+      if (const char* p = find_club_picture(nullptr, 0)) chosen_now.push_back(p);
+    }
+    EXPECT_EQ(game_draws(), untouched);
+    if (pass == 0) chosen_first = chosen_now;
+    else EXPECT_EQ(chosen_now, chosen_first);
+  }
 }
 
 TEST_F(PicsFile, AChosenPictureStaysAndNullChoosesAgain) {

@@ -20,6 +20,7 @@
 #include "news/news_item.h"
 #include "people/human_manager.h"
 #include "platform/screen_manager.h"
+#include "platform/window.h"
 #include "people/people_world.h"
 #include "state/game_globals.h"
 
@@ -64,6 +65,11 @@ class DayLoopTest : public PeopleWorld {
     reset_game_registry();
     set_game_flow_log(&log);
     screen_manager.reset();
+    // No click, key or exit waits from an earlier test: the days stop only where the test
+    // asks them to.
+    left_click_seen = right_click_seen = 0;
+    last_key = 0;
+    screen_manager.pending_action = 0;
     ASSERT_TRUE(allocate_club_runtime(db_club_count));
     current_date.set(0, 2002);
     time_slot = 0;

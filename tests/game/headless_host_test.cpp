@@ -883,7 +883,7 @@ int match_day_sheet_holds_the_picks(const std::string& folder) {
 // joined machine's the away side. The division has no televised matches, which are moved
 // by a draw: the meeting keeps its day on every run.
 constexpr const char* MEETING_HOME = "Copby United";
-constexpr const char* MEETING_AWAY = "Gorseby City";
+constexpr const char* MEETING_AWAY = "Fenbury Town";
 // Their pre-season friendlies, all before the meeting. Each club's programme moves with the
 // generated world's clubs, so each manager cancels what his fixtures list, up to this many.
 constexpr int MEETING_FRIENDLIES_AT_MOST = 5;
@@ -891,7 +891,7 @@ constexpr int MEETING_FRIENDLIES_AT_MOST = 5;
 // Friday) the Saturday and the meeting's row there.
 constexpr const char* MEETING_DIVISION = "English_Third_Division";
 constexpr const char* MEETING_NEXT_DATE = "#17";
-constexpr const char* MEETING_ROW = "#2002=1";
+constexpr const char* MEETING_ROW = "#2002=0";
 // The match screen's control button (kick-off, pause, resume): action 2, value 0.
 constexpr const char* MATCH_CONTROL_STEP = "#2:0";
 

@@ -47,6 +47,10 @@ class NewGameTest : public ::testing::Test {
     disk_full_flag = memory_low_flag = 0;
     reset_game_registry();
     set_game_flow_log(&log);
+    // The set-up's first day and no start nation, whatever an earlier test left: the start
+    // date follows the nations selected.
+    reset_game_dates();
+    start_nation = -1;
   }
   void TearDown() override {
     destroy_game(0);

@@ -10,6 +10,7 @@
 #include "platform/font.h"
 #include "platform/screen.h"
 #include "platform/screen_manager.h"
+#include "platform/status_line.h"
 #include "platform/window.h"
 
 class DisplayTest : public ::testing::Test {
@@ -29,6 +30,11 @@ class DisplayTest : public ::testing::Test {
     screen_manager.backgrounds_off = 0;
     screen_manager.monitor_running = 0;
     screen_manager.pending_action = 0;
+    // The window's own handlers, whatever screens an earlier test installed.
+    set_activate_handler(nullptr);
+    set_paint_handler(nullptr);
+    set_close_handler(default_close_handler);
+    set_status_line_dimmer(nullptr);
     d().reset(1);
     d().left_click_widget = d().right_click_widget = -1;
     pump_messages();

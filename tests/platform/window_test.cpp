@@ -10,6 +10,7 @@
 #include "platform/screen.h"
 #include "platform/window.h"
 #include "support/boxes.h"
+#include "support/scoped_env.h"
 
 namespace {
 
@@ -320,6 +321,8 @@ TEST_F(Window, ClockIsTheFakeOneAndThePumpStoresIt) {
 }
 
 TEST(BackendChoice, HeadlessWithoutADisplayOrWhenAsked) {
+  // The test's own "KV_HEADLESS", whatever the run's environment holds.
+  const ScopedEnv headless_asked{"KV_HEADLESS", std::nullopt};
   const char* display = std::getenv("DISPLAY");
   const std::string saved = display ? display : "";
   setenv("DISPLAY", ":999", 1);
@@ -355,6 +358,7 @@ TEST(BackendChoice, HeadlessWithoutADisplayOrWhenAsked) {
 // full screen, the default, and a window the saved options chose run headless and say so
 // on stderr in one line.
 TEST(BackendChoice, OnlyAWindowAskedForOnTheCommandLineFailsWithoutADisplay) {
+  const ScopedEnv headless_asked{"KV_HEADLESS", std::nullopt};
   const char* display = std::getenv("DISPLAY");
   const std::string saved = display ? display : "";
   const char* wayland = std::getenv("WAYLAND_DISPLAY");

@@ -605,16 +605,16 @@ TEST(EnglishSeasonNews, AManagerOnHolidayKeepsHisNews) {
 // keeps his first club, none at his desk), and the two runs end with one digest, which takes
 // in the seats' member as the save writes it; the seat's searches follow his club's scouts
 // and his scout request is answered. Each runs in a folder of its own and keeps the club
-// histories and the hall of fame. His board judges him like any other: it may let him go and
+// histories, and its hall of fame in its preferences, none in the folder it runs in. His board judges him like any other: it may let him go and
 // another club take him on.
 TEST(EnglishSeasonWithASeat, AManagerOnHolidayThroughASaveInMarch) {
   const std::string args =
-      "--world worlds/england --nations ENG --seed 1 --days 384 --quick --manager 'Liverpool' "
+      "--world worlds/england --nations ENG --seed 3 --days 384 --quick --manager 'Liverpool' "
       "--save-at 245 --report - --check";
   std::string digest;
   for (int run = 0; run < 2; ++run) {
     TempDir dir;
-    // A working folder of its own: the machine's hall of fame starts empty there.
+    // A working folder of its own, which the run leaves as it found it.
     TempDir work;
     for (const char* folder : {"data", "pictures", "worlds"})
       std::filesystem::create_directory_symlink(std::filesystem::path(KV_DATA_BUILD) / folder,
@@ -711,7 +711,8 @@ TEST(EnglishSeasonWithASeat, AManagerOnHolidayThroughASaveInMarch) {
     EXPECT_GT(played, 0);
     EXPECT_GE(sides, played);
     EXPECT_NE(r.output.find(" points for the year\n", year_offer), std::string::npos);
-    EXPECT_EQ(std::filesystem::file_size(work.file("hall_of_fame.bin")), 324009u);
+    EXPECT_EQ(std::filesystem::file_size(dir.file("hall_of_fame.bin")), 324009u);
+    EXPECT_FALSE(std::filesystem::exists(work.file("hall_of_fame.bin")));
     // The contract news reach him: answers to offers, departures and expiry warnings. The
     // computer clubs grant some of their players' transfer requests and refuse others.
     for (const int type : {3000, 3001, 3005})

@@ -27,6 +27,7 @@
 #include "database/index_globals.h"
 #include "driver_run.h"
 #include "game/game_objects.h"
+#include "season_harness.h"
 #include "support/temp_dir.h"
 
 namespace {
@@ -128,7 +129,8 @@ TEST_P(InternationalSeason, TheWorldCupCyclePlaysOutAndTwoReloadedRunsEndAlike) 
   const std::string tournaments = section_of(first.output, "== International tournaments ==");
   ASSERT_FALSE(tournaments.empty());
   // The sections for the review, beside the test's other season reports.
-  std::ofstream(std::string("international_season_") + r.name + ".txt") << section << tournaments;
+  std::ofstream(season_harness::review_path(std::string("international_season_") + r.name + ".txt")) << section
+                                                                                                 << tournaments;
 
   // Every zone played and handed qualifiers over; none more than the finals hold.
   const auto zones = lines_of(section, "wc_zone");

@@ -99,6 +99,7 @@ class IrishSeason : public ::testing::Test {
   }
   void TearDown() override {
     match_engine_enabled = 1;
+    human_turns = true;
     destroy_game(0);
     temp.reset();
   }

@@ -58,8 +58,8 @@ struct Group {
   const char* world;
   DATE edition_end;  // every first edition is over
   DATE season_end;  // every next edition has started
-  // A driver run saved on this day (0 none) and reloaded twice, to the day given.
-  int save_at = 0, reload_days = 0;
+  // The day the driver's run is saved on, and reloaded twice.
+  int save_at = 0;
 };
 
 const std::vector<Group>& groups() {
@@ -72,8 +72,7 @@ const std::vector<Group>& groups() {
        "argentina_brazil",
        DATE(31, 6, 2001, -1),
        DATE(1, 1, 2002, -1),
-       270,
-       415},
+       270},
       // Denmark's season runs autumn to spring; its game starts in late June 2000.
       {"denmark",
        {"DEN"},
@@ -85,8 +84,7 @@ const std::vector<Group>& groups() {
        "nordic_balkan",
        DATE(16, 5, 2001, -1),
        DATE(1, 1, 2002, -1),
-       250,
-       380},
+       250},
       // Finland's season is the calendar year of its game's start, 2001: the sections to
       // August, the championship group and relegation sections to October, the play-offs
       // in November and the season change on 27 December. The relegation sections count
@@ -99,8 +97,7 @@ const std::vector<Group>& groups() {
        "nordic_balkan",
        DATE(20, 10, 2001, -1),
        DATE(1, 1, 2002, -1),
-       200,
-       300},
+       200},
       // Russia's season is the calendar year of its game's start, 2001: the leagues March to
       // November (a title decider in November only when the top two finish level), the season
       // change on 27 December, and the cup from June to a final in May 2002, after which its
@@ -113,8 +110,7 @@ const std::vector<Group>& groups() {
        "russia",
        DATE(25, 10, 2001, -1),
        DATE(3, 5, 2002, -1),
-       200,
-       330},
+       200},
       // Norway's season is the calendar year of its game's start, 2001: the leagues April to
       // October, the first division's two-legged play-off with the premier division's twelfth
       // and the cup's final in late October, and the season change on 27 November.
@@ -126,8 +122,7 @@ const std::vector<Group>& groups() {
        "norway",
        DATE(10, 10, 2001, -1),
        DATE(1, 0, 2002, -1),
-       200,
-       300},
+       200},
       // Croatia's first division splits after 22 rounds into groups of six that play ten more
       // in the one table.
       {"croatia",
@@ -139,8 +134,7 @@ const std::vector<Group>& groups() {
        "nordic_balkan",
        DATE(15, 5, 2001, -1),
        DATE(1, 1, 2002, -1),
-       270,
-       415},
+       270},
       // Greece's two divisions shrink from 16 to 14 clubs through their relegation groups.
       {"greece",
        {"GRE"},
@@ -151,8 +145,7 @@ const std::vector<Group>& groups() {
        "nordic_balkan",
        DATE(15, 5, 2001, -1),
        DATE(1, 1, 2002, -1),
-       270,
-       415},
+       270},
       // Poland's second division's third meets the first division's fourteenth in a play-off
       // in June; the league cup opens in July, the super cup follows and the cup runs from
       // August to May.
@@ -165,8 +158,7 @@ const std::vector<Group>& groups() {
        "poland",
        DATE(15, 5, 2001, -1),
        DATE(1, 1, 2002, -1),
-       270,
-       415},
+       270},
       // Turkey's season runs autumn to spring from its game's start in July 2000: the second
       // division's five groups to December, the promotion group and classification groups
       // (which count only their own games) to 20 May and the play-off to 30 May; the season
@@ -188,8 +180,7 @@ const std::vector<Group>& groups() {
        "turkey",
        DATE(25, 4, 2001, -1),
        DATE(1, 7, 2001, -1),
-       270,
-       415},
+       270},
       // The United States' season is the calendar year (its game starts in the last days of
       // 2000): the league from March with its play-offs and final to October, the all-star
       // match in August and the open cup from June to October.
@@ -200,8 +191,7 @@ const std::vector<Group>& groups() {
        "pacific",
        DATE(25, 9, 2001, -1),
        DATE(1, 3, 2002, -1),
-       140,
-       330},
+       140},
       // Japan's season is the calendar year (its game starts in February 2001): the league cup
       // from April, the two J-League periods to November (their two winners meet in the
       // December final; a club that tops both is champion without it) and the emperor's cup's final in January, after which the
@@ -215,8 +205,7 @@ const std::vector<Group>& groups() {
        "pacific",
        DATE(20, 11, 2001, -1),
        DATE(1, 1, 2002, -1),
-       100,
-       330},
+       100},
       // Australia's 2000/01 season runs to its final series of six in May and June 2001.
       {"australia",
        {"AUS"},
@@ -225,8 +214,7 @@ const std::vector<Group>& groups() {
        "pacific",
        DATE(30, 5, 2001, -1),
        DATE(1, 1, 2002, -1),
-       100,
-       330},
+       100},
       // Sweden's season is the calendar year of its game's start, 2001: the leagues from April
       // to November, the play-offs to early December and the season change on 27 December,
       // which regroups the second division's six regions; the cup's sections in July and
@@ -242,8 +230,7 @@ const std::vector<Group>& groups() {
        "sweden",
        DATE(12, 11, 2001, -1),
        DATE(2, 6, 2002, -1),
-       255,
-       300},
+       255},
       // Brazil's season is the calendar year (its game starts in the last days of 2000): the
       // regional championships and the cup to June, the national divisions from July with
       // their knock-outs to December.
@@ -266,8 +253,7 @@ const std::vector<Group>& groups() {
        "argentina_brazil",
        DATE(20, 11, 2001, -1),
        DATE(1, 1, 2002, -1),
-       115,
-       410},
+       115},
   };
   return table;
 }
@@ -353,40 +339,27 @@ TEST_P(OtherNationsSeason, EveryLeagueAndCupPlaysItsSeasonAndStartsTheNext) {
   write_review(game.review_path(std::string("other_nations_season_") + g.name + ".txt"), game.editions, {});
 }
 
-// The season driver lists a table for every league and a winner for every competition of
-// the group, and finds nothing broken.
-TEST_P(OtherNationsSeason, TheSeasonDriverPlaysTheGroupClean) {
+// The season driver plays another game of the group (another seed than the game above)
+// for 560 days, saved in the season (Croatia's after its split) and played on from the
+// save twice: the two runs end alike, find nothing broken, and list a table for every
+// league and a winner for every competition of the group.
+TEST_P(OtherNationsSeason, TheSeasonDriverPlaysTheGroupCleanAndASaveMidSeasonOnAlikeTwice) {
   const Group& g = groups()[GetParam()];
   const GroupWorld world(g);
   ASSERT_TRUE(world.loaded);
   TempDir dir;
-  const std::string args = season_driver::world_args(g.world, g.codes) +
-                           " --seed 2 --days 560 --tables --winners --quick --check";
-  const season_driver::SeasonRun run = season_driver::run_season(dir, args);
-  ASSERT_EQ(run.code, 0) << run.output;
-  EXPECT_NE(run.output.find("check_total 0"), std::string::npos) << run.output;
-  for (const Division& d : g.divisions)
-    EXPECT_NE(run.output.find("table " + std::to_string(*d.record) + " "), std::string::npos) << "record " << *d.record;
-  for (const Winner& w : g.winners)
-    EXPECT_NE(run.output.find("winner " + std::to_string(*w.record) + " " + std::to_string(w.season) + " "),
-              std::string::npos)
-        << "record " << *w.record;
-}
-
-// Two driver runs reloaded from one save made in the season (Croatia's after its split)
-// end alike and find nothing broken.
-TEST_P(OtherNationsSeason, AGameSavedMidSeasonPlaysOnTheSameWayTwice) {
-  const Group& g = groups()[GetParam()];
-  if (g.save_at == 0) GTEST_SKIP() << "no save day for the group";
-  const GroupWorld world(g);
-  ASSERT_TRUE(world.loaded);
-  TempDir dir;
-  const auto [first, second] = season_driver::run_reloaded_twice(dir, g.world, g.codes, g.reload_days, g.save_at);
+  const std::string args = season_driver::world_args(g.world, g.codes) + " --seed 2 --days 560 --save-at " +
+                           std::to_string(g.save_at) + " --tables --winners --quick --check";
+  const auto [first, second] = season_driver::run_reloaded_twice(dir, args);
   ASSERT_EQ(first.code, 0) << first.output;
   EXPECT_EQ(first.output, second.output);
   EXPECT_NE(first.output.find("check_total 0"), std::string::npos) << first.output;
   for (const Division& d : g.divisions)
     EXPECT_NE(first.output.find("table " + std::to_string(*d.record) + " "), std::string::npos) << "record " << *d.record;
+  for (const Winner& w : g.winners)
+    EXPECT_NE(first.output.find("winner " + std::to_string(*w.record) + " " + std::to_string(w.season) + " "),
+              std::string::npos)
+        << "record " << *w.record;
 }
 
 // Sweden, Norway, Poland, Russia and Turkey in one game, which starts at the latest of their

@@ -115,6 +115,30 @@ TEST(Season, AnAutoSetupFilePlaysTheSameSeasonWithEitherWorld) {
   EXPECT_EQ(none.code, 2) << none.output;
 }
 
+// One world and one seed give one game whatever the data folder holds: a run reads the
+// world it names and the files that go with it (its European places, outlets and climate),
+// never the data folder's world. The second run's data folder ships the England world.
+TEST(Season, OneWorldGivesOneDigestWhateverWorldTheDataFolderShips) {
+  namespace fs = std::filesystem;
+  TempDir first_dir, second_dir, other;
+  fs::create_directory(other.file("data"));
+  for (const char* world : {"data", "worlds/england"})
+    for (const fs::directory_entry& e : fs::directory_iterator(fs::path(KV_DATA_BUILD) / world)) {
+      const fs::path link = fs::path(other.file("data")) / e.path().filename();
+      fs::remove(link);
+      fs::create_symlink(e.path(), link);
+    }
+  for (const char* folder : {"pictures", "worlds"})
+    fs::create_directory_symlink(fs::path(KV_DATA_BUILD) / folder, fs::path(other.path()) / folder);
+  const std::string args = "--world worlds/full --nations ENG,SCO --seed 1 --days 40 --quick";
+  const SeasonRun first = run_season(first_dir, args);
+  const SeasonRun second = run_season(second_dir, args, other.path());
+  ASSERT_EQ(first.code, 0) << first.output;
+  ASSERT_EQ(second.code, 0) << second.output;
+  EXPECT_EQ(last_line(first.output).rfind("season 40 ", 0), 0u) << first.output;
+  EXPECT_EQ(last_line(second.output), last_line(first.output));
+}
+
 TEST(Season, TheMatchesReachTheTablesAndTwoReloadedRunsEndAlike) {
   TempDir dir;
   const SeasonRun straight = run_season(dir, "--world worlds/keys --nations ENG --seed 7 --days 256 --tables");

@@ -19,6 +19,7 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <system_error>
 #include <utility>
 #include <vector>
 
@@ -137,6 +138,14 @@ inline void expect_invariants(season::SeasonAudit& audit) {
   EXPECT_EQ(faults.size(), 0u) << "broken invariants";
 }
 
+// A review of what a season test saw, beside the test program in the build, from
+// whichever folder the program is run.
+inline std::string review_path(const std::string& name) {
+  std::error_code ec;
+  const std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe", ec);
+  return ((ec ? std::filesystem::path(".") : program.parent_path()) / name).string();
+}
+
 // A running game of the test: its folders, the data folder as the working folder, and
 // the game freed afterwards.
 class SeasonGame {
@@ -157,6 +166,8 @@ class SeasonGame {
     shutdown_game();
     if (!cwd_.empty()) std::filesystem::current_path(cwd_);
     set_message_box_sink(previous_sink_);
+    // The human turns the game played without go back as they were for the next test.
+    human_turns = previous_turns_;
   }
   SeasonGame(const SeasonGame&) = delete;
   SeasonGame& operator=(const SeasonGame&) = delete;
@@ -215,7 +226,7 @@ class SeasonGame {
   }
 
   // A file for review in the folder the test was started in.
-  std::string review_path(const std::string& name) const { return (cwd_.empty() ? "." : cwd_) + "/" + name; }
+  std::string review_path(const std::string& name) const { return season_harness::review_path(name); }
 
   Editions editions;
   TempDir dir;
@@ -233,6 +244,7 @@ class SeasonGame {
   std::unique_ptr<season::SeasonAudit> audit_;
   std::string cwd_;
   MessageBoxSink previous_sink_;
+  bool previous_turns_ = human_turns;
 };
 
 // Whether a row's outcome sends its club up a division.

@@ -1,6 +1,8 @@
 // The whole world's season: a new game of the game's own world with every nation whose
 // competitions are built in play, no human seat and every match a quick result, played by
-// the season driver for 609 days from the new game's start (the summer of 2000). Every league of those nations
+// the season driver for 557 days from the new game's start (the summer of 2000) to 20
+// January 2002, past the last first final its checks read (a club competition of the
+// southern summer, whose 2001 edition ends on 10 January 2002). Every league of those nations
 // has a winner of its 2000 edition and runs its next one; every competition the run played
 // to a final (the nations' cups and super cups, the national teams' tournaments and the
 // continental club competitions whose classes this build registers) has that final's
@@ -27,7 +29,7 @@
 
 namespace {
 
-constexpr int kDays = 609;
+constexpr int kDays = 557;
 
 using season_driver::lines_of;
 

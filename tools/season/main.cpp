@@ -70,6 +70,7 @@
 #include "platform/archive.h"
 #include "platform/backend.h"
 #include "platform/failure.h"
+#include "platform/files.h"
 #include "platform/textutil.h"
 #include "state/game_globals.h"
 #include "season_audit.h"
@@ -417,7 +418,7 @@ void save_and_reload(season::SeasonAudit* audit, bool reload_twice) {
   const std::vector<uint8_t> fines = fine_manager ? fine_manager->member_bytes() : std::vector<uint8_t>{};
   const std::vector<uint8_t> raw_lists = season::shortlist_block();
   const std::vector<uint8_t> lists = season::reloaded_shortlist_block(raw_lists);
-  const std::string path = (fs::temp_directory_path() / ("season-" + std::to_string(getpid()) + ".sav")).string();
+  const std::string path = (fs::path(os_path(temp_folder())) / ("season-" + std::to_string(getpid()) + ".sav")).string();
   if (!save_game_data(path.c_str(), SAVE_KIND_GAME)) fail("the game could not be saved");
   // The shortlists' approach counts are not saved: the log takes them before they go.
   if (audit) audit->log.carry_approaches();
@@ -736,6 +737,12 @@ struct SEAT_ASSIGNMENTS {
 
 int main(int argc, char** argv) {
   const Options options = parse(argc, argv);
+  // The run reads its game from the world it names and the files that go with it, never
+  // from the data folder's world; its preferences (the hall of fame, "game.cfg") are its
+  // own unless they are named, so that neither the folder it runs in nor a player's
+  // settings change what it plays, and it leaves nothing there.
+  if (!options.world.empty()) ::setenv("KV3_WORLD", options.world.c_str(), 1);
+  if (!std::getenv("KV3_PREFS")) ::setenv("KV3_PREFS", temp_folder(), 1);
   select_backend(BackendKind::headless);
   set_message_box_fail_handler([](const char* caption, const char* text) {
     fail(std::string("unexpected message [") + (caption ? caption : "") + "] " + (text ? text : ""));

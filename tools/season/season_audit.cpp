@@ -1767,7 +1767,11 @@ void SeasonAudit::check_internationals() {
 }
 
 SeasonAudit::~SeasonAudit() {
-  if (FINANCE::season_dropped == books_dropped) FINANCE::season_dropped = nullptr;
+  if (FINANCE::season_dropped != books_dropped) return;
+  // The fees rolled out of the books are this audit's: an audit of the world after it
+  // starts from none.
+  FINANCE::season_dropped = nullptr;
+  g_dropped_books = {};
 }
 
 void SeasonAudit::after_day() {

@@ -513,7 +513,9 @@ Section press_section(const SeasonLog& log) {
     s.lines.push_back(printed("  stories of type %d recorded: %d", type, n));
     s.machine.push_back(printed("media_recorded %d %d", type, n));
   }
-  for (const auto& [seat, types] : log.own_player_press) {
+  for (const auto& [seat, by_type] : log.own_player_press) {
+    // A named reference: clang 14 captures no structured binding.
+    const auto& types = by_type;
     const auto count = [&](int32_t type) {
       const auto it = types.find(type);
       return it == types.end() ? 0 : it->second;
