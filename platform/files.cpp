@@ -66,6 +66,8 @@ void remove_private_folder() {
   fs::remove_all(g_private_folder, ec);
 }
 
+bool g_private_only = false;  // the environment's folder is not taken (a forked child's)
+
 const std::string& private_folder() {
   if (!g_private_folder.empty()) return g_private_folder;
   std::vector<std::string> bases;
@@ -116,8 +118,15 @@ void remove_temp_folder() {
   if (g_private_owner == ::getpid()) g_private_folder.clear();
 }
 
+void take_own_temp_folder() {
+  g_private_folder.clear();
+  g_private_owner = 0;
+  g_private_only = true;
+  private_folder();
+}
+
 const char* temp_folder() {
-  const char* value = use_environment() ? std::getenv("KV3_TEMP") : nullptr;
+  const char* value = use_environment() && !g_private_only ? std::getenv("KV3_TEMP") : nullptr;
   if (!value) return private_folder().c_str();
   if (!g_checked_any || g_checked_value != value) {
     g_checked_any = true;
@@ -234,6 +243,24 @@ int is_directory(const char* path) {
   if (p.size() > 1 && p.back() == '\\') p.pop_back();
   if (p.size() == 2 && p[1] == ':' && std::isalpha(static_cast<unsigned char>(p[0]))) p += '\\';
   return stat_is_directory(os_path(p.c_str())) ? 1 : 0;
+}
+
+namespace {
+bool g_restoring = false;
+std::vector<std::string> g_missing;
+}  // namespace
+
+void set_restoring_saved_game(bool restoring) {
+  g_restoring = restoring;
+  if (restoring) g_missing.clear();
+}
+bool restoring_saved_game() { return g_restoring; }
+const std::vector<std::string>& missing_saved_files() { return g_missing; }
+
+FILE* open_saved_temp_file(const char* name) {
+  FILE* f = name ? tracked_fopen(make_path("KV3_TEMP", name), "rb") : nullptr;
+  if (!f && name && g_restoring) g_missing.emplace_back(name);
+  return f;
 }
 
 int64_t file_size_of(const char* path) {

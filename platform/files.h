@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <string>
+#include <vector>
 
 #include "platform/llist.h"
 
@@ -60,6 +61,20 @@ const char* temp_folder();
 // Removes this process's private temporary folder now: a process that leaves by _exit (a
 // forked child) skips the removal at exit.
 void remove_temp_folder();
+// In a forked child: a new private temporary folder of its own in place of the parent's
+// (whichever it was), so that nothing it writes or deletes there is the parent's.
+void take_own_temp_folder();
+
+// Set while a saved game's objects are built from its files: a file of the temporary
+// folder that one of them asks for and does not find is noted, so that the load can tell
+// a save that lacks what the game it holds needs from an object that starts afresh.
+void set_restoring_saved_game(bool restoring);
+bool restoring_saved_game();
+// Opens the file of the temporary folder for reading; null when it is not there, which
+// while a saved game is restored notes its name.
+FILE* open_saved_temp_file(const char* name);
+// The names noted since the restore began (set_restoring_saved_game(true) clears them).
+const std::vector<std::string>& missing_saved_files();
 
 // The watch list of open files.
 struct TRACKED_FILE {

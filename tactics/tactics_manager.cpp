@@ -127,10 +127,12 @@ bool read_formation(MemberReader& in, FORMATION& f, bool old) {
     std::memcpy(static_cast<void*>(&f), bytes, sizeof bytes);
   }
   if (f.team_instructions < TEAM_MENTALITY_DEFENSIVE) f.team_instructions = f.team_instructions | TEAM_MENTALITY_NORMAL;
-  return make_formation_record_sound(f);
+  return make_formation_record_sound(f, !old);
 }
 
-void repair_sheet(TEAM_SELECTION& s, int32_t people) {
+// True when the sheet was sound as it stood.
+bool repair_sheet(TEAM_SELECTION& s, int32_t people) {
+  const TEAM_SELECTION before = s;
   auto person = [people](int32_t& v) {
     if (v < -1 || v >= people) v = -1;
   };
@@ -156,6 +158,7 @@ void repair_sheet(TEAM_SELECTION& s, int32_t people) {
     }
   for (int k = 0; k < TEAM_SHEET_PENALTY_TAKERS; ++k)
     if (s.position_settings[k] >= TEAM_SHEET_SQUAD) s.position_settings[k] = NO_SHEET_SLOT;
+  return std::memcmp(&before, &s, sizeof s) == 0;
 }
 
 }  // namespace
@@ -600,7 +603,8 @@ int TACTICS_MANAGER::load_member(const uint8_t* data, std::size_t size, int32_t 
     } else if (!in.take(&s, sizeof s)) {
       return fail(__LINE__);
     }
-    repair_sheet(s, db_staff_count);
+    // A sheet this build saved names nobody outside the world.
+    if (!repair_sheet(s, db_staff_count) && !old) return fail(__LINE__);
     sheet_records[i] = s;
   }
 
@@ -618,7 +622,7 @@ int TACTICS_MANAGER::load_member(const uint8_t* data, std::size_t size, int32_t 
     for (int i = 0; i < TACTICS_SECOND_SIDE_SHEETS; ++i) {
       TEAM_SELECTION s = empty_team_selection();
       if (!in.take(&s, sizeof s)) return fail(__LINE__);
-      repair_sheet(s, db_staff_count);
+      if (!repair_sheet(s, db_staff_count)) return fail(__LINE__);
       sheet_records[sheets + i] = s;
     }
   }

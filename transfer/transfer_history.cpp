@@ -26,7 +26,7 @@ constexpr const char* kHistorySource = "transfer_history";
 
 std::string year_file(int year) {
   char name[32];
-  std::snprintf(name, sizeof name, "transfers_%d.tmp", year);
+  std::snprintf(name, sizeof name, TRANSFER_YEAR_FILE, year);
   return (std::filesystem::path(temp_folder()) / name).string();
 }
 int month_number(const DATE& d) { return d.get_year() * 12 + d.get_month(); }
