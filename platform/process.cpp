@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <string>
 
 #include "platform/files.h"
 
@@ -19,7 +20,10 @@ extern char** environ;
 
 namespace {
 int g_lock_fd = -1;
+std::string g_lock_identity;
 }  // namespace
+
+std::string instance_lock_identity() { return g_lock_fd >= 0 ? g_lock_identity : std::string(); }
 
 InstanceLock acquire_instance_lock(const char* path) {
   if (g_lock_fd >= 0) return InstanceLock::held;
@@ -32,6 +36,8 @@ InstanceLock acquire_instance_lock(const char* path) {
     return why == EWOULDBLOCK ? InstanceLock::taken : InstanceLock::unavailable;
   }
   g_lock_fd = fd;
+  char real[PATH_MAX];
+  g_lock_identity = ::realpath(os_path(path).c_str(), real) ? real : os_path(path);
   return InstanceLock::held;
 }
 

@@ -17,6 +17,9 @@ enum class InstanceLock {
 InstanceLock acquire_instance_lock(const char* path);
 // Drops the lock (before a new copy is started); nothing when none is held.
 void release_instance_lock();
+// The held lock's file as an absolute path: what names this installation to the
+// leftovers of its runs. Empty while no lock is held.
+std::string instance_lock_identity();
 
 // Makes the folder (game path form) the current folder; 1 on success.
 int change_current_folder(const char* path);
