@@ -245,6 +245,8 @@ std::vector<SAVE_MEMBER_RULE> game_rules() {
 
 std::vector<SAVE_MEMBER_RULE> g_rules = game_rules();
 
+bool same_letters(const char* a, const char* b, std::size_t n) { return n == 0 || strncasecmp(a, b, n) == 0; }
+
 // A rule's name with "%d" stands for a family of members, one a year (or a competition);
 // one that begins with "*" takes any beginning. Letters compare without case.
 bool rule_names(const SAVE_MEMBER_RULE& rule, const char* name) {
@@ -255,7 +257,7 @@ bool rule_names(const SAVE_MEMBER_RULE& rule, const char* name) {
   const std::string_view head = pattern.substr(0, mark);
   const std::string_view tail = mark == std::string_view::npos ? std::string_view{} : pattern.substr(mark + 2);
   if (member.size() < head.size() + tail.size() ||
-      strncasecmp(member.data() + member.size() - tail.size(), tail.data(), tail.size()) != 0)
+      !same_letters(member.data() + member.size() - tail.size(), tail.data(), tail.size()))
     return false;
   std::size_t end = member.size() - tail.size();
   if (mark != std::string_view::npos) {
@@ -264,7 +266,7 @@ bool rule_names(const SAVE_MEMBER_RULE& rule, const char* name) {
     if (end == digits_end) return false;
   }
   if (end < head.size() || (!any_head && end != head.size())) return false;
-  return strncasecmp(member.data() + end - head.size(), head.data(), head.size()) == 0;
+  return same_letters(member.data() + end - head.size(), head.data(), head.size());
 }
 
 // The rule a member is held to: the first that names it.
