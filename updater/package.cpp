@@ -104,6 +104,13 @@ uint32_t update_check_start(const UPDATE_HEADER& header) {
   return crc;
 }
 
+uint32_t update_package_check(const uint8_t* bytes, std::size_t size) {
+  if (!bytes || size < static_cast<std::size_t>(UPDATE_HEADER_SIZE)) return 0;
+  UPDATE_HEADER header;
+  for (int i = 0; i < UPDATE_SLOTS; ++i) header.slots[i] = read_le32(bytes + 4 * i);
+  return crc_of(update_check_start(header), bytes + UPDATE_HEADER_SIZE, size - UPDATE_HEADER_SIZE);
+}
+
 std::string update_entry_folder(int n) {
   std::string folder;
   if (n < 0 || n >= UPDATE_FILE_COUNT) return folder;

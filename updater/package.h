@@ -48,6 +48,8 @@ long long update_body_offset(const UPDATE_HEADER& header, int n);
 // The check the last slot holds: CRC-32 of the body slots (little-endian, in slot order,
 // the readme's left out) and then of the bodies.
 uint32_t update_check_start(const UPDATE_HEADER& header);
+// The check of a whole package image (header and bodies): what its last slot must hold.
+uint32_t update_package_check(const uint8_t* bytes, std::size_t size);
 
 enum class PackageState { ok, missing, corrupt };
 // Opens the package (system path) and checks its header and every body against the
