@@ -1746,6 +1746,7 @@ void SeasonAudit::after_day() {
   check_need_list_days();
   audit_award_winners(log.awards.fresh, faults_);
   audit_award_lists(faults_);
+  audit_ties(log.ties, ties_checked_, faults_);
   // A club of note left without a manager since the start has a new one within 60 days.
   if (!current_date.is_before(game_start_date) && manager_manager) {
     const int32_t today = current_date.days_between(game_start_date);
@@ -1788,6 +1789,8 @@ void SeasonAudit::finish() {
   check_internationals();
   audit_world_cup(log.world_cup, faults_);
   audit_internationals(log.tournaments, faults_);
+  audit_ties(log.ties, ties_checked_, faults_);
+  audit_shoot_out_conversion(log.ties, faults_);
 }
 
 std::vector<std::string> SeasonAudit::fault_lines() const {

@@ -22,6 +22,7 @@
 #include "platform/date.h"
 #include "season_awards.h"
 #include "season_internationals.h"
+#include "season_ties.h"
 #include "season_world_cup.h"
 
 class COMP;
@@ -218,6 +219,8 @@ class SeasonLog {
   WorldCupLog world_cup;
   // The other international tournaments and every international competition's groups.
   InternationalsLog tournaments;
+  // The matches a tie's laws reach: their extra time and shoot-outs.
+  TieLog ties;
 
  private:
   void note_tables();
