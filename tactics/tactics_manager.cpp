@@ -130,13 +130,20 @@ bool read_formation(MemberReader& in, FORMATION& f, bool old) {
   return make_formation_record_sound(f, !old);
 }
 
-// True when the sheet was sound as it stood.
+// True when the sheet was sound as it stood. A place may name one of the people the game
+// makes past its world for a while (the squad view's stand-ins, say): no save keeps him,
+// and the place is let go as the game lets him go.
 bool repair_sheet(TEAM_SELECTION& s, int32_t people) {
-  const TEAM_SELECTION before = s;
-  auto person = [people](int32_t& v) {
-    if (v < -1 || v >= people) v = -1;
+  bool sound = true;
+  auto person = [people, &sound](int32_t& v) {
+    if (v >= -1 && v < people) return;
+    if (v < people || v - people >= PEOPLE_HEADROOM) sound = false;
+    v = -1;
   };
-  if (s.formation < 0 || s.formation >= TACTICS_FORMATIONS) s.formation = 0;
+  if (s.formation < 0 || s.formation >= TACTICS_FORMATIONS) {
+    s.formation = 0;
+    sound = false;
+  }
   for (int i = 0; i < TEAM_SHEET_SQUAD; ++i) {
     int32_t v = s.squad[i];
     person(v);
@@ -157,8 +164,11 @@ bool repair_sheet(TEAM_SELECTION& s, int32_t people) {
       s.set_piece_takers[k][i] = v;
     }
   for (int k = 0; k < TEAM_SHEET_PENALTY_TAKERS; ++k)
-    if (s.position_settings[k] >= TEAM_SHEET_SQUAD) s.position_settings[k] = NO_SHEET_SLOT;
-  return std::memcmp(&before, &s, sizeof s) == 0;
+    if (s.position_settings[k] >= TEAM_SHEET_SQUAD && s.position_settings[k] != NO_SHEET_SLOT) {
+      s.position_settings[k] = NO_SHEET_SLOT;
+      sound = false;
+    }
+  return sound;
 }
 
 }  // namespace
@@ -603,7 +613,7 @@ int TACTICS_MANAGER::load_member(const uint8_t* data, std::size_t size, int32_t 
     } else if (!in.take(&s, sizeof s)) {
       return fail(__LINE__);
     }
-    // A sheet this build saved names nobody outside the world.
+    // A sheet this build saved names nobody outside the world and the people it makes.
     if (!repair_sheet(s, db_staff_count) && !old) return fail(__LINE__);
     sheet_records[i] = s;
   }
