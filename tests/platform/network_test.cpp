@@ -11,6 +11,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <functional>
@@ -963,6 +964,8 @@ TEST(DiscoveryNamespaces, AMachineJoinsWithinSecondsWhileOneAddressFloodsTheSeat
       for (int k = 0; k < 20; ++k) step_all(), ::poll(nullptr, 0, 1);
     }
     if (crowd.empty()) return 11;
+    uint32_t longest = 0;
+    int rejoins = 0;
     for (int machine = 0; machine < 12; ++machine) {
       fair.push_back(std::make_unique<JoiningPeer>(INADDR_LOOPBACK + 10 + uint32_t(machine), port));
       if (fair.back()->lost()) return 12;
@@ -970,15 +973,20 @@ TEST(DiscoveryNamespaces, AMachineJoinsWithinSecondsWhileOneAddressFloodsTheSeat
       while (!fair.back()->seated) {
         // The crowd joins again all the while.
         crowd.push_back(std::make_unique<JoiningPeer>(kCrowd, port));
+        ++rejoins;
         for (int k = 0; k < 5; ++k) step_all(), ::poll(nullptr, 0, 1);
         if (real_time_ms() - start > 3000 || fair.back()->lost()) return 20 + machine;
       }
+      longest = std::max(longest, real_time_ms() - start);
     }
     for (int k = 0; k < 200; ++k) step_all(), ::poll(nullptr, 0, 1);
     for (auto& p : fair)
       if (p->lost()) return 40;
     int connected = 0;
     for (int16_t c = 1; c <= NETWORK_CONNECTIONS; ++c) connected += host.is_connected(c);
+    std::printf("12 fair joins while the crowd joined %d times more: the longest took %u ms; the crowd then held %d\n",
+                rejoins, longest, connected - 12);
+    std::fflush(stdout);  // the namespace's process leaves by _exit
     return connected - 12 <= SEATS_PER_ADDRESS ? 0 : 41;
   });
   ASSERT_GT(child, 0);
