@@ -137,7 +137,7 @@ bool repair_sheet(TEAM_SELECTION& s, int32_t people) {
   bool sound = true;
   auto person = [people, &sound](int32_t& v) {
     if (v >= -1 && v < people) return;
-    if (v < people || v - people >= PEOPLE_HEADROOM) sound = false;
+    sound = sound && saved_person_number(v);
     v = -1;
   };
   if (s.formation < 0 || s.formation >= TACTICS_FORMATIONS) {

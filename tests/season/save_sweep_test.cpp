@@ -1,13 +1,15 @@
 // Every member of a saved game of the England world, removed, cut, flipped and inflated in
 // turn: each load either restores the whole game, with no box, whose save holds what the
 // file held member by member, or is refused with one box; none ends the program, and none
-// takes more than twice the memory of a good load.
+// takes more than twice the memory of a good load, nor does one whose few megabytes of
+// code claim 400 MB.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <map>
 #include <string>
@@ -30,6 +32,7 @@
 #include "database/staff_comp_history.h"
 #include "database/staff_preferences.h"
 #include "platform/archive.h"
+#include "platform/files.h"
 #include "save_compare.h"
 #include "season_harness.h"
 #include "support/file_text.h"
@@ -165,6 +168,7 @@ TEST(SaveSweep, EveryMemberRemovedCutFlippedOrInflatedLoadsWholeOrIsRefusedWithO
   for (const season::MemberDifference& d : season::saved_member_differences(good, again))
     ADD_FAILURE() << "the good save: " << d.member << ": " << d.what;
   std::size_t refused = 0, cases = 0;
+  long highest = 0;
   // cut: the directory claims half the member; halved: the member itself is half as long.
   enum Damage { removed, cut, halved, stored_flip, flip, inflate };
   const char* const kDamage[] = {" removed", " cut", " halved", " flipped where stored", " flipped", " inflated"};
@@ -200,6 +204,7 @@ TEST(SaveSweep, EveryMemberRemovedCutFlippedOrInflatedLoadsWholeOrIsRefusedWithO
       reset_peak_kb();
       BoxRecorder boxes;
       const int loaded = load_game_data(bad.c_str(), SAVE_KIND_GAME);
+      highest = std::max(highest, peak_kb());
       EXPECT_LE(peak_kb(), 2 * normal);
       EXPECT_EQ(disk_full_flag, 0);
       EXPECT_EQ(memory_low_flag, 0);
@@ -225,7 +230,48 @@ TEST(SaveSweep, EveryMemberRemovedCutFlippedOrInflatedLoadsWholeOrIsRefusedWithO
   }
   // A member missing, cut to half its length or claiming twice it is no save that loads.
   EXPECT_GE(refused, 4 * entries.size());
-  std::printf("%zu of %zu damaged saves refused\n", refused, cases);
+  std::printf("%zu of %zu damaged saves refused; a good load peaks at %ld kB, the damaged at %ld kB at most\n", refused,
+              cases, normal, highest);
+
+  // A member whose few megabytes of code claim 400 MB is refused before any of it is
+  // unpacked (the market's and the press's claims once peaked near 560 MB; the staff
+  // history's loaded, and was unpacked into the temporary folder whole).
+  constexpr int64_t kRuns = (int64_t{400} << 20) / 127;  // a run of 127 zero bytes codes as two
+  for (const char* name : {"transfer.dat", "media.dat", "staff history.tmp"}) {
+    SCOPED_TRACE(std::string(name) + " claiming 400 MB");
+    // The member goes last, a single byte, whose entry then claims the runs that follow.
+    rebuild(good, bad, name, [](std::vector<uint8_t>&) {}, true);
+    if (HasFatalFailure()) return;
+    ZFILE* z = zopen(bad.c_str(), name, ZIP_APPEND, SAVE_KIND_GAME, ZIP_PACKED);
+    ASSERT_NE(z, nullptr);
+    const uint8_t zero = 0;
+    ASSERT_EQ(zwrite(&zero, 1, 1, z), 1u);
+    ASSERT_EQ(zclose(z), 1);
+    {
+      std::string damaged = file_text(bad);
+      const std::vector<Entry> now = directory(damaged);
+      const auto at = std::find_if(now.begin(), now.end(), [name](const Entry& e) { return e.name == name; });
+      ASSERT_NE(at, now.end());
+      const auto claimed = static_cast<int32_t>(1 + kRuns * 127);
+      std::memcpy(damaged.data() + at->slot + 4, &claimed, 4);
+      damaged.reserve(damaged.size() + 2 * kRuns);
+      for (int64_t r = 0; r < kRuns; ++r) damaged.append("\xff\0", 2);
+      write_text(bad, damaged);
+    }
+    destroy_game(0);
+    reset_peak_kb();
+    BoxRecorder boxes;
+    EXPECT_EQ(load_game_data(bad.c_str(), SAVE_KIND_GAME), 0);
+    const long peak = peak_kb();
+    EXPECT_LE(peak, 2 * normal);
+    ASSERT_EQ(boxes.count(), 1u);
+    EXPECT_NE(boxes.texts()[0].find(name), std::string::npos) << boxes.texts()[0];
+    std::error_code ec;
+    for (const auto& f : std::filesystem::directory_iterator(temp_folder(), ec))
+      EXPECT_LT(f.file_size(ec), std::uintmax_t{64} << 20) << f.path();
+    std::printf("%s claiming 400 MB in a file of %lld bytes: refused at a peak of %ld kB\n", name,
+                static_cast<long long>(std::filesystem::file_size(bad)), peak);
+  }
 }
 
 }  // namespace
