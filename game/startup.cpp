@@ -3,6 +3,7 @@
 
 #include <strings.h>
 
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -85,7 +86,11 @@ int take_instance_lock() {
 void remove_dead_runs_leftovers() {
   remove_dead_runs_temp_folders();
   // The instance lock is held: no other copy of this installation saves into its folders.
+  // A copy of another installation may save into the same folder, though: a save goes on
+  // writing its file, so one left untouched this long is a dead run's.
   namespace fs = std::filesystem;
+  constexpr auto kUnfinishedAge = std::chrono::minutes(10);
+  const fs::file_time_type dead_before = fs::file_time_type::clock::now() - kUnfinishedAge;
   const std::string save_folder = game_config ? game_config->save_folder : "";
   const char* qstart = get_folder_for_key("KV3_QSTART");
   const std::pair<std::string, const char*> kinds[] = {{save_folder, ".sav"}, {qstart ? qstart : "", ".qst"}};
@@ -98,7 +103,9 @@ void remove_dead_runs_leftovers() {
       if (name.size() <= unfinished.size() || strcasecmp(name.c_str() + name.size() - unfinished.size(), unfinished.c_str()) != 0)
         continue;
       std::error_code gone;
-      if (fs::is_regular_file(fs::symlink_status(it->path(), gone))) fs::remove(it->path(), gone);
+      if (!fs::is_regular_file(fs::symlink_status(it->path(), gone))) continue;
+      const fs::file_time_type written = fs::last_write_time(it->path(), gone);
+      if (!gone && written < dead_before) fs::remove(it->path(), gone);
     }
   }
 }

@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstring>
 #include <filesystem>
 
@@ -461,12 +462,17 @@ TEST_F(GameProcess, TheNextStartRemovesWhatAKilledRunOfThisInstallationLeft) {
   const OtherRun other_killed(other_prefs.file(INSTANCE_LOCK_NAME), tmpdir.path(), false);
   const OtherRun other_live(other_prefs.file("another.lock"), tmpdir.path(), true);
   for (const OtherRun* run : {&killed, &other_killed, &other_live}) ASSERT_TRUE(fs::exists(run->folder + "/state.tmp"));
-  // A save and a quick start killed before their rename, beside a whole save.
+  // A save and a quick start killed before their rename an hour ago, beside a whole save
+  // and a save that a copy of another installation is writing into the same folder now
+  // (such a file was once removed under the copy, whose save then failed).
   const std::string qstart = folder.file("qstart");
   fs::create_directories(qstart);
   write_text(folder.file("game.sav.new"), "half a save");
   write_text(folder.file("game.sav"), "a whole save");
   write_text(folder.file("qstart/England.qst.new"), "half a quick start");
+  write_text(folder.file("other.sav.new"), "a save going on");
+  for (const char* killed_file : {"game.sav.new", "qstart/England.qst.new"})
+    fs::last_write_time(folder.file(killed_file), fs::file_time_type::clock::now() - std::chrono::hours(1));
   const std::string data = std::string(KV_DATA_BUILD) + "/data";
   const Exit e = run({}, folder.path(),
                      {{"TMPDIR", tmpdir.path().c_str()}, {"KV3_TEMP", nullptr}, {"KV3_DATA", data.c_str()},
@@ -478,6 +484,7 @@ TEST_F(GameProcess, TheNextStartRemovesWhatAKilledRunOfThisInstallationLeft) {
   EXPECT_FALSE(fs::exists(folder.file("game.sav.new")));
   EXPECT_FALSE(fs::exists(folder.file("qstart/England.qst.new")));
   EXPECT_EQ(file_text(folder.file("game.sav")), "a whole save");
+  EXPECT_EQ(file_text(folder.file("other.sav.new")), "a save going on");
   // The game's own folder went with it at its end.
   std::size_t private_folders = 0;
   for (const auto& entry : fs::directory_iterator(tmpdir.path()))
