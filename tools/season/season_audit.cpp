@@ -1767,6 +1767,7 @@ void SeasonAudit::after_day() {
   if (ended.empty()) return;
   audit_world(faults_);
   audit_season_ends(log, ends_checked_, faults_);
+  if (strength_bands) audit_engine_league_bands(log, engine_seasons_checked_, faults_);
   audit_club_records(log, faults_, &fans_told_);
   player_stats_->check_now(faults_);
   for (const std::string& m : log.human_short) faults_.push_back({"human_short", m, "fewer than eleven or no goalkeeper"});
@@ -1791,6 +1792,11 @@ void SeasonAudit::finish() {
   audit_internationals(log.tournaments, faults_);
   audit_ties(log.ties, ties_checked_, faults_);
   audit_shoot_out_conversion(log.ties, faults_);
+  if (strength_bands) {
+    audit_engine_league_bands(log, engine_seasons_checked_, faults_);
+    audit_cup_strength(log.strength, faults_);
+  }
+  audit_held_by_country(log.strength, faults_);
 }
 
 std::vector<std::string> SeasonAudit::fault_lines() const {

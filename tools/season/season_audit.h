@@ -95,6 +95,9 @@ class SeasonAudit {
   // Without check only the log is kept.
   explicit SeasonAudit(bool check = true);
   ~SeasonAudit();
+  // The audit holds the engine's top-division seasons and the cups' gaps between levels
+  // to a real world's bands as well.
+  bool strength_bands = false;
   // After each whole day of play.
   void after_day();
   void finish();
@@ -118,6 +121,7 @@ class SeasonAudit {
   AuditFaults faults_;
   std::size_t internationals_checked_ = 0, called_up_checked_ = 0;
   std::size_t ties_checked_ = 0;
+  std::set<std::pair<int32_t, int16_t>> engine_seasons_checked_;
   std::set<EditionKey> ends_checked_;
   // The day each club of note was first seen without a manager since the start; -1 once
   // its long wait is told.

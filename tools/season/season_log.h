@@ -22,6 +22,7 @@
 #include "platform/date.h"
 #include "season_awards.h"
 #include "season_internationals.h"
+#include "season_strength.h"
 #include "season_ties.h"
 #include "season_world_cup.h"
 
@@ -221,6 +222,8 @@ class SeasonLog {
   InternationalsLog tournaments;
   // The matches a tie's laws reach: their extra time and shoot-outs.
   TieLog ties;
+  // The engine's top divisions and the cup matches between levels.
+  StrengthLog strength;
 
  private:
   void note_tables();

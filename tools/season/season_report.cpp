@@ -1129,8 +1129,15 @@ Section ties_section(const SeasonLog& log) {
   return s;
 }
 
+// The engine's top divisions over their seasons, and the cup matches between levels by path.
+Section strength_section(const SeasonLog& log) {
+  Section s{"== Strength ==", {}, {}};
+  strength_report(log, s.lines, s.machine);
+  return s;
+}
+
 void write_report(std::FILE* out, const SeasonLog& log) {
-  for (const Section& s : {tables_section(log), cups_section(log), ties_section(log), scorers_section(log), totals_section(log),
+  for (const Section& s : {tables_section(log), cups_section(log), ties_section(log), strength_section(log), scorers_section(log), totals_section(log),
                            moves_section(log), honours_section(log), news_section(log), press_section(log),
                            finances_section(log), club_records_section(), club_history_section(), contracts_section(), market_section(log),
                            shortlists_section(log), awards_section(log), logs_section(),
