@@ -92,7 +92,7 @@ struct NETWORK_SETTINGS {
   TCPIP_TIMEOUTS timeouts;
   int hello_ms = 5000;  // a peer that has not completed its join by then is closed
   int keep_alive_ms = 2000;  // the host's empty frame to a quiet connection, this often
-  int answer_ms = 2000;      // the answer to the host's empty frame comes by then, or it drops it
+  int answer_ms = 5000;      // the answer to the host's empty frame comes by then, or it drops it
 };
 
 class NETWORK : public TCPIP {
@@ -210,7 +210,7 @@ class NETWORK : public TCPIP {
   int discovery_port_ = 0;
   int hello_ms_ = 5000;
   int keep_alive_ms_ = 2000;
-  int answer_ms_ = 2000;
+  int answer_ms_ = 5000;
   int32_t last_length_ = 0;
   unsigned char staging_[4 + FRAME_CAPACITY] = {};
 };
