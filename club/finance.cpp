@@ -259,10 +259,11 @@ int FINANCE::load_member(const uint8_t* data, std::size_t size) {
   return 1;
 }
 
+std::size_t finance_member_most() { return static_cast<std::size_t>(std::max(db_club_count, 0)) * sizeof(CLUB_FINANCE); }
+
 int FINANCE::load_from_disk(const char* save_path) {
   std::vector<uint8_t> bytes;
-  const std::size_t most = static_cast<std::size_t>(std::max(db_club_count, 0)) * sizeof(CLUB_FINANCE);
-  if (!save_path || !zread_member(save_path, FINANCE_MEMBER, most, bytes)) {
+  if (!save_path || !zread_member(save_path, FINANCE_MEMBER, finance_member_most(), bytes)) {
     report_failure(kSource, __LINE__, FINANCE_MEMBER);
     return 0;
   }

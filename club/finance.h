@@ -15,6 +15,8 @@ struct MATCH_RECORD;
 struct STAFF;
 
 constexpr const char* FINANCE_MEMBER = "finance.dat";
+// The most bytes the member can hold for the loaded world: a ledger a club.
+std::size_t finance_member_most();
 
 // The items of a totals block, by their offset in it. Players bought and sold are 64-bit,
 // every other item 32-bit.

@@ -141,9 +141,12 @@ bool CONMEBOL_SEEDING::load_from_disk() {
   int32_t stored = -1;
   bool ok = read_fields(f, &count) && count <= CONMEBOL_NATIONS_MAX && read_fields(f, in, count) &&
             read_fields(f, &year);
-  if (ok && std::abs(int64_t{save_version_id}) >= CONMEBOL_VERSION_STORED_CLUB) ok = read_fields(f, &stored);
+  // A file of this form ends with the named club.
+  if (ok && std::abs(int64_t{save_version_id}) >= CONMEBOL_VERSION_STORED_CLUB)
+    ok = read_fields(f, &stored) && std::fgetc(f) == EOF;
   tracked_fclose(f);
-  for (int i = 0; ok && i < count; ++i) ok = nation_at(in[i].nation_id) != nullptr;
+  // The slot means nothing on disk: the file holds 0 there.
+  for (int i = 0; ok && i < count; ++i) ok = nation_at(in[i].nation_id) != nullptr && in[i].nation_slot == 0;
   if (!ok) {
     report_failure(kSource, __LINE__, CONMEBOL_SEEDING_FILE, FailureKind::load_game);
     return false;

@@ -254,7 +254,8 @@ void CUP::save_cup_to_disk(int by_id) {
 
 int CUP::load_from_disk(int by_id) {
   make_comp_file_name(file_name, record(), by_id ? record_id : year, "tmp");
-  std::FILE* f = tracked_fopen(make_path("KV3_TEMP", file_name), "rb");
+  // A running cup's file is part of every save (the load checks those it missed).
+  std::FILE* f = by_id ? open_saved_temp_file(file_name) : tracked_fopen(make_path("KV3_TEMP", file_name), "rb");
   if (!f) return 0;
   const int result = read_cup_file(f);
   tracked_fclose(f);

@@ -259,6 +259,12 @@ bool FIFA_RANKINGS::save_to_disk(const char* archive) const {
   return ok;
 }
 
+int64_t rankings_member_most() {
+  return std::max<int64_t>(db_nation_count, 0) *
+             (static_cast<int64_t>(sizeof(FIFA_RANKING_ROW)) + 2 + RANKING_MATCHES_MAX * static_cast<int64_t>(sizeof(RANKING_MATCH))) +
+         1 + static_cast<int64_t>(sizeof(DATE));
+}
+
 bool FIFA_RANKINGS::load_from_disk(const char* archive) {
   ZFILE* z = zopen(archive, RANKINGS_MEMBER, ZIP_READ, 0, ZIP_PACKED);
   if (!z) return false;
@@ -267,9 +273,9 @@ bool FIFA_RANKINGS::load_from_disk(const char* archive) {
   bool ok = true;
   // One row per nation, in nation order.
   for (std::size_t n = 0; ok && n < read_rows.size(); ++n) {
+    // The slot means nothing on disk: the member holds 0 there.
     ok = zread(&read_rows[n], sizeof(FIFA_RANKING_ROW), 1, z) == 1 &&
-         read_rows[n].nation_id == static_cast<int32_t>(n);
-    read_rows[n].matches_slot = 0;
+         read_rows[n].nation_id == static_cast<int32_t>(n) && read_rows[n].matches_slot == 0;
   }
   for (std::size_t n = 0; ok && n < read_rows.size(); ++n) {
     int16_t k = 0;
@@ -282,6 +288,9 @@ bool FIFA_RANKINGS::load_from_disk(const char* archive) {
   uint8_t month = 0;
   DATE update;
   ok = ok && zread(&month, 1, 1, z) == 1 && month < 12 && zread(&update, sizeof update, 1, z) == 1;
+  // And nothing after it.
+  uint8_t after = 0;
+  ok = ok && zread(&after, 1, 1, z) == 0;
   zclose(z);
   if (!ok) {
     report_failure(kSource, __LINE__, RANKINGS_MEMBER, FailureKind::load_game);

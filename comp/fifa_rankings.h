@@ -19,6 +19,8 @@ constexpr int RANKING_BEST_MATCHES = 8;
 constexpr int RANKING_LIST_STEP = 5;
 constexpr int RANKING_UPDATE_DAY = 18;
 constexpr const char* RANKINGS_MEMBER = "fifa_rankings.dat";
+// The most bytes the member can hold for the loaded world: every nation's row and matches.
+int64_t rankings_member_most();
 constexpr int RANKINGS_ARCHIVE_TAG = 22;
 // No nation keeps more matches than this in its list (two years of internationals are a
 // few dozen).

@@ -1,5 +1,6 @@
 // The fixture store's life cycle: its lists, the year chain, the year files, the club
 // dates and the leg checks.
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <new>
@@ -27,6 +28,35 @@ FixtureLoadFailure g_load_failure = fail_load;
 
 void delete_temp_file(const char* name) { std::remove(os_path(make_path("KV3_TEMP", name)).c_str()); }
 
+// From the club dates: the first season year of the clubs with fixtures (2000, or 2001
+// when none has one dated in 2000) and the last year any club has a fixture in; 0 and 0
+// while none has any.
+struct FiledYears {
+  int first = 0;
+  int last = 0;
+};
+FiledYears filed_years() {
+  FiledYears years;
+  for (int32_t c = 0; club_dates && c < g_club_date_count; ++c) {
+    const uint16_t value = club_dates[c];
+    if (value < 2) continue;
+    const int first = value & 1 ? 2001 : 2000;
+    if (years.first == 0 || first < years.first) years.first = first;
+    if ((value >> 1) > years.last) years.last = value >> 1;
+  }
+  return years;
+}
+
+// The years a save must hold a file of: the game's own while its clubs' seasons run
+// through it, and the last one a club has a fixture in. The store keeps their files even
+// when they empty.
+bool year_file_kept(int year) {
+  const FiledYears filed = filed_years();
+  const int now = current_date.get_year();
+  if (year < FIXTURE_FIRST_YEAR || filed.last == 0) return false;
+  return (year == now && now >= filed.first && now <= filed.last) || (year == filed.last && year > now);
+}
+
 // The bytes left from the position to the end of the file, or -1.
 long bytes_left(std::FILE* f) {
   const long at = std::ftell(f);
@@ -50,6 +80,21 @@ FIXTURE_MANAGER::FIXTURE_MANAGER(int year, FIXTURE_MANAGER* other, int main)
     load_club_dates();
     const int32_t version = save_version_id < 0 ? -save_version_id : save_version_id;
     if (version > LEG_CHECKS_VERSION) load_leg_checks();
+    // A restored game plays on with the fixtures of its year and of the last year its
+    // clubs have any in.
+    const int now = current_date.get_year(), last = filed_years().last;
+    for (int y : {now, last == now ? 0 : last}) {
+      if (!restoring_saved_game() || !year_file_kept(y)) continue;
+      char name[sizeof file_name_];
+      std::snprintf(name, sizeof name, FIXTURE_YEAR_FILE, y);
+      std::FILE* f = tracked_fopen(make_path("KV3_TEMP", name), "rb");
+      if (f) {
+        tracked_fclose(f);
+      } else {
+        std::snprintf(scratch_text, sizeof scratch_text, "%s is missing from the saved game", name);
+        report_failure(kSource, __LINE__, scratch_text, FailureKind::load_game);
+      }
+    }
   }
   year_ = static_cast<int16_t>(year);
   leap_year_ = static_cast<int8_t>(is_leap_year(year));
@@ -188,7 +233,7 @@ bool FIXTURE_MANAGER::save_year(int chain) {
     report_failure(kSource, __LINE__, nullptr, FailureKind::disk_space);
     return false;
   }
-  if (count == 0) delete_temp_file(file_name_);
+  if (count == 0 && !year_file_kept(year_)) delete_temp_file(file_name_);
   return save_chain(chain) && ok;
 }
 
@@ -224,7 +269,12 @@ bool FIXTURE_MANAGER::load_year() {
       ok = false;
       break;
     }
-    fixture.comp_slot = fixture.stadium_slot = fixture.home_slot = fixture.away_slot = 0;
+    // The slots mean nothing on disk: the file holds 0 there.
+    if (fixture.comp_slot || fixture.stadium_slot || fixture.home_slot || fixture.away_slot) {
+      tracked_fclose(f);
+      g_load_failure(kSource, __LINE__, file_name_);
+      return false;
+    }
     LLIST* list = nullptr;
     if (fixture.home() && fixture.away() && fixture.comp())
       list = list_at(fixture.day, fixture.time_slot, get_fixture_group(fixture.comp(), &fixture));

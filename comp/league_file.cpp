@@ -135,7 +135,8 @@ const char* LEAGUE_TABLES::read(std::FILE* f, int16_t calendar_count, int16_t te
   if (!read_fields(f, rows.data(), n)) return "short rows";
   for (TABLE_ROW& r : rows) {
     if (!is_saved_club_id(r.club)) return "a row names no club";
-    r.h2h_slot = r.history_slot = 0;
+    // The slots mean nothing on disk: the file holds 0 there.
+    if (r.h2h_slot || r.history_slot) return "a row's slots are not those a save writes";
   }
   int32_t has_h2h = 0, has_history = 0;
   if (!read_fields(f, &has_h2h)) return "short head-to-head flag";
@@ -230,7 +231,8 @@ void LEAGUE::save_league_to_disk(int flag) {
 int LEAGUE::load_from_disk(int flag) {
   char name[COMP_FILE_NAME_SIZE] = {};
   make_comp_file_name(name, record(), flag ? record_id : year, flag ? "tmp" : "bak");
-  std::FILE* f = tracked_fopen(make_path("KV3_TEMP", name), "rb");
+  // A running league's file is part of every save (the load checks those it missed).
+  std::FILE* f = flag ? open_saved_temp_file(name) : tracked_fopen(make_path("KV3_TEMP", name), "rb");
   if (!f) return 0;
   const char* bad = nullptr;
   int line = 0;

@@ -695,8 +695,10 @@ bool UEFA_SEEDING::load_from_disk() {
   // Counts beyond the tables are refused before anything is read into them.
   bool ok = read_fields(f, &n) && n <= UEFA_TABLE_SIZE && read_fields(f, rows, n) && read_fields(f, &year) &&
             read_fields(f, &m) && m <= UEFA_APPLICANTS_MAX && read_fields(f, read_applicants, m) &&
-            read_fields(f, finalists, UEFA_CUP_FINALIST_RECORDS);
+            read_fields(f, finalists, UEFA_CUP_FINALIST_RECORDS) && std::fgetc(f) == EOF;
   tracked_fclose(f);
+  // The slot means nothing on disk: the file holds 0 there.
+  for (int i = 0; ok && i < n; ++i) ok = rows[i].nation_slot == 0;
   if (!ok) {
     report_failure(kSource, __LINE__, UEFA_SEEDING_FILE, FailureKind::load_game);
     return false;

@@ -130,6 +130,7 @@ int CONTRACT_MANAGER::load_member(const uint8_t* data, std::size_t size, int32_t
     return fail(__LINE__, "CONTRACT_MANAGER::load_from_disk() : cannot read offer");
   // The version byte, absent from older saves.
   if (in.remaining() > 1) return fail(__LINE__, "CONTRACT_MANAGER::load_from_disk() : cannot read offer");
+  const bool this_version = in.remaining() == 1;
   if (in.remaining() == 0) {
     // Offers of older saves could end before 2000; they are moved on to a date of this game.
     for (CONTRACT_OFFER& o : open)
@@ -140,9 +141,14 @@ int CONTRACT_MANAGER::load_member(const uint8_t* data, std::size_t size, int32_t
       }
   }
 
-  // The slots general.dat restored must name stored contracts; each names its person.
+  // The slots general.dat restored must name stored contracts; each names its person. A
+  // save of this version names only slots of its table; an older one's strays are let go.
   const int32_t slots = static_cast<int32_t>(table.size());
-  auto stored = [slots](int32_t s) { return s < -1 || s >= slots ? -1 : s; };
+  auto in_table = [slots](int32_t s) { return s >= -1 && s < slots; };
+  for (int32_t i = 0; this_version && i < people_; ++i)
+    if (!in_table(staff_runtime[i].main_contract) || !in_table(staff_runtime[i].loan_contract))
+      return fail(__LINE__, "CONTRACT_MANAGER::load_from_disk() : a person's contract slot names no stored contract");
+  auto stored = [&in_table](int32_t s) { return in_table(s) ? s : -1; };
   for (int32_t i = 0; i < people_; ++i) {
     STAFF_RUNTIME& e = staff_runtime[i];
     e.main_contract = stored(e.main_contract);

@@ -114,6 +114,12 @@ void free_table(void*& table);
 
 // Frees every reserved people and player record (id -1): none is in use afterwards.
 void clear_reserved_people();
+// Whether a person number a saved record holds is one the game writes: none (-1), a person
+// of the world, or one of the reserved records past it (the generated people, whom no save
+// keeps: a load lets such a number go).
+inline bool saved_person_number(int32_t v) {
+  return v >= -1 && (v < db_staff_count || int64_t{v} - db_staff_count < PEOPLE_HEADROOM);
+}
 
 // Bound-checked record look-up: null for an index outside 0 .. count - 1; the people and
 // player look-ups also give a reserved record in use. Inline: the day's work makes

@@ -14,8 +14,15 @@ namespace {
 
 RemapIndexGlobal g_remap = remap_index_global;
 
+// The links the current resolve has changed.
+int32_t g_changed = 0;
+
 // An index outside 0 .. count - 1 becomes none.
-inline LINK checked(LINK link, int32_t count) { return link >= 0 && link < count ? link : NO_LINK; }
+inline LINK checked(LINK link, int32_t count) {
+  if (link == NO_LINK || (link >= 0 && link < count)) return link;
+  ++g_changed;
+  return NO_LINK;
+}
 #define check(field, count) ((field) = checked((field), (count)))
 #define check_all(array, count) FOR_EACH_LINK(array, k_) check((array)[k_], (count))
 
@@ -23,8 +30,9 @@ inline LINK checked(LINK link, int32_t count) { return link >= 0 && link < count
 
 void set_remap_index_global(RemapIndexGlobal hook) { g_remap = hook ? hook : remap_index_global; }
 
-void resolve_database_indexes(int /*pass*/) {
+int32_t resolve_database_indexes(int /*pass*/) {
   // Links are indexes in memory too, so both passes are the same bound check.
+  g_changed = 0;
   const int32_t people = db_staff_count;
   const int32_t comps = db_comp_count;
   for (int32_t i = 0; i < db_club_count; ++i) {
@@ -116,6 +124,7 @@ void resolve_database_indexes(int /*pass*/) {
     check(c.nation, db_nation_count);
     check_all(c.colours, db_colour_count);
   }
+  return g_changed;
 }
 
 void prune_clubs(int small) {

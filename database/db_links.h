@@ -5,8 +5,9 @@
 struct STAFF_V1;
 
 // Pass 0 after a load, 1 after a save. Every link outside its target table becomes none;
-// a person's playing, preferences or non-playing link out of range is also reported.
-void resolve_database_indexes(int pass);
+// a person's playing, preferences or non-playing link out of range is also reported. The
+// number of links changed (none in a world the game wrote itself).
+int32_t resolve_database_indexes(int pass);
 
 // Splits the 157-byte people of an old Staff table into the people and their preferences.
 void split_old_people(STAFF_V1* old_staff, int32_t count, bool preferences_loaded);

@@ -231,7 +231,9 @@ int load_world(const char* path, int archive, bool whole) {
     if (records == 0) continue;
     FILE* f = source.open(e.name);
     if (!f) {
-      if (e.kind == KIND_STAFF_HISTORY || e.kind == KIND_STAFF_COMP_HISTORY) {
+      // The game lets go of the staff history once its people's careers are built; the
+      // award winners' history it keeps, and a save holds it.
+      if (e.kind == KIND_STAFF_HISTORY || (e.kind == KIND_STAFF_COMP_HISTORY && !archive)) {
         dropped[e.kind] = true;
         continue;
       }
@@ -407,8 +409,12 @@ int load_world(const char* path, int archive, bool whole) {
     std::free(old_staff);
   }
   db_language = index.flag ? index.language : 0;
+  // A record's own index is its position, whatever it held; a link outside the world is
+  // set right in base data and is damage in a world the game saved.
   renumber_own_indexes();
-  resolve_database_indexes(0);
+  const int32_t unlinked = resolve_database_indexes(0);
+  if (archive && unlinked) return fail_load("a record links to none of its world");
+  if (const char* why = archive ? saved_names_fault() : nullptr) return fail_load(why);
   database_progress_step();
   if (std::string why; !check_world_scales(why)) return fail_load(why);
   // A leftover of the game's own temporary files; a file of that name elsewhere is not ours.

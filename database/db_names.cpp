@@ -156,6 +156,14 @@ void apply_club(const NF_CLUB& r, CLUB& c, int language) {
   }
 }
 
+// Whether the header's counts are those of the loaded world (the clubs go through the
+// club order, so any count of them is taken).
+bool header_fits_world(const NamesHeader& header) {
+  const int32_t* h = header.count;
+  return h[1] == db_continent_count && h[3] == db_nation_count && h[4] == db_city_count && h[6] == db_stadium_count &&
+         h[7] == db_staff_comp_count && static_cast<long long>(h[2]) + h[5] + SPARE_COMP_RECORDS == db_comp_count;
+}
+
 // Reads one names file into the world. 0 when it cannot be opened or does not agree.
 int apply_names_file(const std::string& path, int language, int base_step, int total) {
   FILE* f = tracked_fopen(path.c_str(), "rb");
@@ -165,11 +173,8 @@ int apply_names_file(const std::string& path, int language, int base_step, int t
     return 0;
   };
   NamesHeader header;
-  if (!read_names_header(f, header)) return fail();
+  if (!read_names_header(f, header) || !header_fits_world(header)) return fail();
   const int32_t* h = header.count;
-  if (h[1] != db_continent_count || h[3] != db_nation_count || h[4] != db_city_count || h[6] != db_stadium_count ||
-      h[7] != db_staff_comp_count || static_cast<long long>(h[2]) + h[5] + SPARE_COMP_RECORDS != db_comp_count)
-    return fail();
 
   std::vector<NF_CLUB> clubs;
   if (!read_section(f, h[0], clubs)) return fail();
@@ -262,6 +267,18 @@ bool read_names_header(FILE* f, NamesHeader& header) {
   }
   // Counts the file cannot hold are a damaged file, not a short read to stumble over.
   return needed <= size;
+}
+
+bool names_file_fits_world(const char* path) {
+  FILE* f = path ? tracked_fopen(path, "rb") : nullptr;
+  if (!f) return false;
+  NamesHeader header{};
+  bool ok = read_names_header(f, header) && header_fits_world(header) && std::fseek(f, 0, SEEK_END) == 0;
+  long long needed = NAMES_HEADER_BYTES + 4;
+  for (const NamesSection& s : NAMES_SECTIONS) needed += static_cast<long long>(header.count[s.count]) * s.record_bytes;
+  ok = ok && std::ftell(f) == needed;
+  tracked_fclose(f);
+  return ok;
 }
 
 void forget_names_files() { delete_temp_files("*.lng"); }

@@ -16,6 +16,10 @@ const char* names_file_path(int language);
 int language_names_file_exists(int language);
 int database_language();
 
+// Whether the names file at the path is one of the loaded world: its counts are the
+// world's and it holds nothing after its sections and trailer.
+bool names_file_fits_world(const char* path);
+
 // Replaces the names of the loaded world by those of the language's names file.
 // second_step is set only by the function itself.
 void reload_database_names(int language, int second_step = 0);

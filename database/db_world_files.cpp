@@ -154,9 +154,29 @@ void take_names_files(const char* path, int archive) {
   if (current_language > 0 && !language_names_file_exists(current_language)) set_game_language(0);
 }
 
-void renumber_own_indexes() {
-#define RENUMBER(table, count) \
-  for (int32_t i_ = 0; (table) && i_ < (count); ++i_) (table)[i_].id = i_
+const char* saved_names_fault() {
+  const char* temp = temp_folder();
+  bool any = false;
+  for (const char* name : kNamesFiles) {
+    const std::string path = join_path(temp, name);
+    if (!file_exists(path.c_str())) continue;
+    any = true;
+    if (!names_file_fits_world(path.c_str())) return "a names file is not one of its world";
+  }
+  for (int language : {0, db_language}) {
+    const char* name = names_file_name(language);
+    if (any && name && !file_exists(join_path(temp, name).c_str())) return "a names file of its languages is missing";
+  }
+  return nullptr;
+}
+
+int32_t renumber_own_indexes() {
+  int32_t moved = 0;
+#define RENUMBER(table, count)                                  \
+  for (int32_t i_ = 0; (table) && i_ < (count); ++i_) {         \
+    if ((table)[i_].id != i_) ++moved;                           \
+    (table)[i_].id = i_;                                         \
+  }
   RENUMBER(db_clubs, db_club_count);
   RENUMBER(db_nations, db_nation_count);
   RENUMBER(db_continents, db_continent_count);
@@ -177,6 +197,7 @@ void renumber_own_indexes() {
   RENUMBER(db_second_names, db_second_name_count);
   RENUMBER(db_common_names, db_common_name_count);
 #undef RENUMBER
+  return moved;
 }
 
 namespace {

@@ -46,8 +46,12 @@ void finish_database_progress();
 void take_names_files(const char* path, int archive);
 // The loaded directory, which the saver copies.
 void remember_loaded_index(const DB_INDEX& index);
-// Every record's own index becomes its position.
-void renumber_own_indexes();
+// The names files a save brought into the temporary folder: each one of the loaded world,
+// and the English one (the base of every language's names) and that of the world's own
+// language among them whenever it brought any. What is wrong, or null.
+const char* saved_names_fault();
+// Every record's own index becomes its position; the number of records that held another.
+int32_t renumber_own_indexes();
 // The people repairs after a load (plain files: archive 0).
 void repair_loaded_people(int archive);
 // The first blank record of a name table below its seats, made there when there is none.

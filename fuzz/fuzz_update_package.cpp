@@ -1,12 +1,15 @@
-// Update packages from outside: the header check refuses every package whose sizes do
-// not fit it, and a package it takes unpacks each body whole, to the size its slot says.
+// Update packages from outside, each given its check first (a package without it is
+// refused whatever it holds): the header check refuses every package whose sizes do not
+// fit it, and a package it takes unpacks each body whole, to the size its slot says.
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "fuzz/fuzz_support.h"
+#include "platform/le_bytes.h"
 #include "updater/package.h"
 
 namespace {
@@ -24,8 +27,14 @@ class InFuzzFolder {
 
 }  // namespace
 
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* input, size_t size) {
   InFuzzFolder here;
+  std::vector<uint8_t> sealed(input, input + size);
+  if (size >= static_cast<std::size_t>(UPDATE_HEADER_SIZE)) {
+    write_le32(sealed.data() + 4 * UPDATE_README_ENTRY, UPDATE_CHECK_MARK);
+    write_le32(sealed.data() + 4 * UPDATE_CHECK_SLOT, static_cast<int32_t>(update_package_check(sealed.data(), size)));
+  }
+  const uint8_t* data = sealed.data();
   UPDATE_HEADER header;
   const bool decoded = decode_update_header(data, size, static_cast<long long>(size), &header);
   std::FILE* f = std::fopen(UPDATE_PACKAGE_NAME, "wb");

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <string>
 #include <strings.h>
 
 #include "comp/club_standing.h"
@@ -299,9 +300,10 @@ int seat_auto_setup_manager_at(CLUB* club, int on_holiday) {
   return 1;
 }
 
-int run_auto_setup_file(const char* path, const char* quick_start_name) {
-  AUTO_SETUP_CHOICES choices;
-  if (!read_auto_setup_file(path, choices)) return 0;
+namespace {
+
+// The game of choices read from a file.
+int set_up_auto_setup_game(const AUTO_SETUP_CHOICES& choices, const char* quick_start_name) {
   fresh_game = 1;
   auto_setup_flag = 1;
   if (!create_new_game()) fatal_failure(kAutoSetupSource, __LINE__, "run_auto_setup_file() : unable to create the game");
@@ -320,6 +322,34 @@ int run_auto_setup_file(const char* path, const char* quick_start_name) {
   game_saved = 1;
   last_save_date = current_date;
   return seat_auto_setup_manager(choices);
+}
+
+}  // namespace
+
+int run_auto_setup_file(const char* path, const char* quick_start_name) {
+  AUTO_SETUP_CHOICES choices;
+  if (!read_auto_setup_file(path, choices)) return 0;
+  return set_up_auto_setup_game(choices, quick_start_name);
+}
+
+bool auto_setup_file_present() { return path_kind(AUTO_SETUP_FILE) != PathKind::none; }
+
+void start_auto_setup_game() {
+  AUTO_SETUP_CHOICES choices;
+  std::string why;
+  int read = 0;
+  {
+    FailureLog log("Auto setup");
+    read = read_auto_setup_file(AUTO_SETUP_FILE, choices);
+    why = log.first_line();
+  }
+  // A file that sets up no game would be read again at every pass of the menu.
+  if (!read) {
+    const std::string text = "run_auto_setup_file() : '" + std::string(AUTO_SETUP_FILE) + "' sets up no game" +
+                             (why.empty() ? std::string() : " (" + why + ")");
+    fatal_failure(kAutoSetupSource, __LINE__, text.c_str());
+  }
+  set_up_auto_setup_game(choices, nullptr);
 }
 
 int run_quick_start_batch() {
@@ -358,8 +388,8 @@ int run_quick_start_batch() {
     tracked_fclose(list);
   }
   if (failed) report_failure(kAutoSetupSource, __LINE__, "process_quick_start_file() : not every quick start game was built");
-  if (file_exists(AUTO_SETUP_FILE)) {
-    run_auto_setup_file(AUTO_SETUP_FILE, nullptr);
+  if (auto_setup_file_present()) {
+    start_auto_setup_game();
     return SCREEN_CONTINUE;
   }
   shutdown_game();

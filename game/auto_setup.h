@@ -30,6 +30,13 @@ int read_auto_setup_file(const char* path, AUTO_SETUP_CHOICES& choices);
 // be read, named no usable nation, no seat was free or no club qualified (reported).
 int run_auto_setup_file(const char* path, const char* quick_start_name);
 
+// Whether the folder the game starts in holds an entry named "auto_setup.cfg" (a plain
+// file or not: anything there is taken as meant to set up the game).
+bool auto_setup_file_present();
+// The game of "auto_setup.cfg", with its manager seated; a file that cannot be read or
+// sets up no game ends the program with one message, the reader's first words in it.
+void start_auto_setup_game();
+
 // Seats a free seat's person as the auto-setup's manager of the club, at the screen's
 // front seat, on holiday when asked: 1 when done, 0 when the front seat is taken or no
 // seat is free (reported).

@@ -166,7 +166,12 @@ void GAME_CONFIG::read_file() {
   const std::string path = config_file_path();
   if (path.empty()) return;
   FILE* f = tracked_fopen(path.c_str(), "rb");
-  if (!f) return;
+  if (!f) {
+    // Only a plain file is read: anything else there leaves the defaults, said once.
+    if (path_kind(path.c_str()) == PathKind::other)
+      report_failure("game_config", __LINE__, "GAME_CONFIG::read_file() : game.cfg is not a file and is not read");
+    return;
+  }
   GAME_CONFIG_FILE record{};
   const std::size_t got = std::fread(&record, 1, sizeof record, f);
   tracked_fclose(f);

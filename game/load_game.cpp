@@ -2,11 +2,14 @@
 // what older saves lack, then every object in the load order reading its own member.
 #include "game/load_game.h"
 
+#include <algorithm>
 #include <cstring>
 #include <ctime>
 #include <new>
 #include <string>
 
+#include "comp/comp.h"
+#include "comp/comp_file.h"
 #include "comp/cup_file.h"
 #include "comp/fix_man.h"
 #include "comp/key_nation.h"
@@ -29,6 +32,7 @@
 #include "platform/archive.h"
 #include "platform/failure.h"
 #include "platform/files.h"
+#include "platform/quiet_child.h"
 #include "platform/remote_display.h"
 #include "text/format.h"
 
@@ -232,8 +236,11 @@ class LOAD_WATCH {
  public:
   LOAD_WATCH()
       : cup_before_(set_cup_load_failure(note_cup_failure)),
-        fixture_before_(set_fixture_load_failure(note_fixture_failure)) {}
+        fixture_before_(set_fixture_load_failure(note_fixture_failure)) {
+    set_restoring_saved_game(true);
+  }
   ~LOAD_WATCH() {
+    set_restoring_saved_game(false);
     set_cup_load_failure(cup_before_);
     set_fixture_load_failure(fixture_before_);
   }
@@ -291,6 +298,23 @@ bool archive_fits(const char* path, int kind, LOAD_REFUSAL& out) {
     return false;
   }
   return true;
+}
+
+// A competition of the restored game whose file the save lacked and which now has
+// something to keep was set up afresh where the save lost what it held; one with nothing
+// to keep writes no file, as when it was saved.
+std::string running_comp_without_file() {
+  const std::vector<std::string>& missing = missing_saved_files();
+  for (int32_t i = 0; !missing.empty() && running_competitions && i < running_competition_count; ++i) {
+    COMP* c = running_competitions[i];
+    if (!c) continue;
+    char name[COMP_FILE_NAME_SIZE];
+    make_comp_file_name(name, c->record(), c->record_id, "tmp");
+    if (std::find(missing.begin(), missing.end(), name) == missing.end()) continue;
+    c->save_to_disk(1);
+    if (file_exists(make_path("KV3_TEMP", name))) return name;
+  }
+  return {};
 }
 
 // The load itself, under the watch. False with out set for a file refused before any step
@@ -372,7 +396,110 @@ bool run_load(const char* archive_path, const LOAD_WATCH& watch, LOAD_REFUSAL& o
     progress(step.number);
     if (!load_step(step, archive_path, saved_date) || watch.failed()) return false;
   }
+  const std::string lacking = competition_files_required(save_version_id) ? running_comp_without_file() : std::string();
+  if (!lacking.empty()) {
+    const std::string why = lacking + " is missing from the saved game";
+    report_failure(kLoadSource, __LINE__, why.c_str(), FailureKind::load_game);
+  }
   return !watch.failed();
+}
+
+}  // namespace
+
+namespace {
+
+// What a load came to: the game restored; refused with its box's texts; or stopped by a
+// resource check, whose flags tell the caller.
+struct LOAD_OUTCOME {
+  bool loaded = false;
+  bool disk_full = false;
+  bool memory_low = false;
+  std::string caption, message;
+};
+
+LOAD_OUTCOME refused(const char* archive_path, const LOAD_REFUSAL& refusal, const std::string& first_line) {
+  LOAD_OUTCOME out;
+  char caption[MESSAGE_CAPTION_SIZE], message[MESSAGE_TEXT_SIZE];
+  format_text(caption, sizeof caption, "Load Game Error");
+  format_text(message, sizeof message, kRefusalTexts[static_cast<int>(refusal.why)], shown_path(archive_path).c_str(),
+              refusal.set ? refusal.debug.c_str() : first_line.c_str());
+  out.caption = caption;
+  out.message = message;
+  return out;
+}
+
+// The load of an archive whose directory fits, with nothing shown.
+LOAD_OUTCOME load_whole(const char* archive_path) {
+  LOAD_OUTCOME out;
+  LOAD_REFUSAL refusal;
+  std::string first_line;
+  FailureKind first_kind = FailureKind::plain;
+  {
+    LOAD_WATCH watch;
+    out.loaded = run_load(archive_path, watch, refusal);
+    if (watch.failed()) {
+      first_line = watch.log().first_line();
+      first_kind = watch.log().first_kind();
+    }
+  }
+  if (out.loaded) return out;
+  out.disk_full = disk_full_flag != 0 || (!refusal.set && first_kind == FailureKind::disk_space);
+  out.memory_low = memory_low_flag != 0 || (!refusal.set && first_kind == FailureKind::memory);
+  // A resource check tells by its flag alone.
+  if (out.disk_full || out.memory_low || (!refusal.set && first_line.empty())) return out;
+  return refused(archive_path, refusal, first_line);
+}
+
+// The outcome through the trial child's pipe: three flags, then the caption and the text.
+std::string encode(const LOAD_OUTCOME& o) {
+  std::string out;
+  out += o.loaded ? '1' : '0';
+  out += o.disk_full ? '1' : '0';
+  out += o.memory_low ? '1' : '0';
+  out += o.caption;
+  out += '\0';
+  out += o.message;
+  return out;
+}
+
+bool decode(const std::string& text, LOAD_OUTCOME& o) {
+  const std::size_t split = text.find('\0', 3);
+  if (text.size() < 4 || split == std::string::npos) return false;
+  o.loaded = text[0] == '1';
+  o.disk_full = text[1] == '1';
+  o.memory_low = text[2] == '1';
+  o.caption = text.substr(3, split - 3);
+  o.message = text.substr(split + 1);
+  return true;
+}
+
+int refuse(const LOAD_OUTCOME& o) {
+  if (o.disk_full) disk_full_flag = 1;
+  if (o.memory_low) memory_low_flag = 1;
+  if (!o.caption.empty()) report_failure_text(o.caption.c_str(), o.message.c_str());
+  return 0;
+}
+
+// The game in memory (its world, at least) is given up only for a save that loads: such a
+// load is first made whole in a child of the game, which keeps nothing of it.
+bool trial_refuses(const char* archive_path, LOAD_OUTCOME& outcome) {
+  std::string answer;
+  const int ran = run_in_quiet_child(
+      [archive_path] {
+        // The child's copy of the game goes first, as the real load's does.
+        if (game_running) destroy_game(0);
+        return encode(load_whole(archive_path));
+      },
+      answer);
+  // No child could be had: the load goes on as it would without one.
+  if (ran == 0) return false;
+  if (ran < 0 || !decode(answer, outcome)) {
+    LOAD_REFUSAL ended;
+    refuse(ended, Refusal::damaged, __LINE__, "the load of the file did not finish");
+    outcome = refused(archive_path, ended, "");
+    return true;
+  }
+  return !outcome.loaded;
 }
 
 }  // namespace
@@ -385,35 +512,14 @@ int load_game_data(const char* archive_path, int kind) {
     return 0;
   }
   LOAD_REFUSAL refusal;
-  bool loaded = false;
-  std::string first_line;
-  FailureKind first_kind = FailureKind::plain;
-  if (archive_fits(archive_path, kind, refusal)) {
-    LOAD_WATCH watch;
-    loaded = run_load(archive_path, watch, refusal);
-    if (watch.failed()) {
-      first_line = watch.log().first_line();
-      first_kind = watch.log().first_kind();
-    }
-  }
-  if (!loaded) {
-    if (!refusal.set && first_line.empty()) return 0;  // a resource check: its flag tells
-    if (!refusal.set && first_kind == FailureKind::memory) {
-      memory_low_flag = 1;
-      return 0;
-    }
-    if (!refusal.set && first_kind == FailureKind::disk_space) {
-      disk_full_flag = 1;
-      return 0;
-    }
-    char caption[MESSAGE_CAPTION_SIZE], message[MESSAGE_TEXT_SIZE];
-    format_text(caption, sizeof caption, "Load Game Error");
-    format_text(message, sizeof message, kRefusalTexts[static_cast<int>(refusal.why)],
-                shown_path(archive_path).c_str(),
-                refusal.set ? refusal.debug.c_str() : first_line.c_str());
-    report_failure_text(caption, message);
-    return 0;
-  }
+  if (!archive_fits(archive_path, kind, refusal)) return refuse(refused(archive_path, refusal, ""));
+  LOAD_OUTCOME outcome;
+  if (db_staff && trial_refuses(archive_path, outcome)) return refuse(outcome);
+  // A game in memory goes whole before another is built: none of its objects may stand in
+  // for the save's.
+  if (game_running) destroy_game(0);
+  outcome = load_whole(archive_path);
+  if (!outcome.loaded) return refuse(outcome);
   game_running = 1;
   // The match day marks the selected nations' continents afresh.
   match_day_refresh_continents = 1;

@@ -895,6 +895,7 @@ int main(int argc, char** argv) {
   // A headless run never waits on a box, not even during the start.
   if (backend().headless()) set_message_box_sink(MessageBoxSink::log);
   init_game(command_line);
+  remove_dead_runs_leftovers();
   // The seats' screen states live for the whole run.
   construct_human_slot_states();
   install_game_message_box();

@@ -19,11 +19,18 @@ struct SAVE_MEMBER_RULE {
   int64_t header = 0;
 };
 
+// The family of the competitions' files. A competition that finds no file in a restored
+// game starts afresh; the load then checks that it has nothing to keep.
+constexpr const char* SAVE_COMPETITION_FILES = "*_%d.tmp";
+
 // The rules of the members the game's objects write; tests whose objects are stand-ins
 // take them out. reset_save_member_rules() puts the game's back.
 std::vector<SAVE_MEMBER_RULE>& save_member_rules();
 void reset_save_member_rules();
 
+// Whether a save of that version holds the file of every competition that has something
+// to keep (the rules of the game's own objects say so).
+bool competition_files_required(int32_t version_id);
 // The first member a save of that version must hold and the archive lacks; empty when none.
 std::string missing_member(const char* archive_path, int32_t version_id);
 // The first member longer than it can be for the loaded world, or of a size no run of its

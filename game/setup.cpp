@@ -320,8 +320,8 @@ int setup_menu_event(int hit) {
     }
   }
   if (file_exists(QUICK_START_LIST)) return run_quick_start_batch();
-  if (file_exists(AUTO_SETUP_FILE)) {
-    run_auto_setup_file(AUTO_SETUP_FILE, nullptr);
+  if (auto_setup_file_present()) {
+    start_auto_setup_game();
     return SCREEN_CONTINUE;
   }
   if (returning_from_dialog()) {

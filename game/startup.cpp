@@ -1,17 +1,24 @@
 // Start-up: the lock, the install folder, the splash and the restart.
 #include "game/startup.h"
 
+#include <strings.h>
+
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "game/game_config.h"
 #include "game/game_flow.h"
 #include "platform/draw.h"
 #include "platform/failure.h"
 #include "platform/files.h"
 #include "platform/picture.h"
 #include "platform/process.h"
+#include "platform/replace_file.h"
 #include "platform/screen.h"
 #include "platform/settings.h"
 #include "platform/sound.h"
@@ -74,6 +81,33 @@ int take_instance_lock() {
   format_text(message_text, sizeof message_text, "Kickvale 2000/01 is already running on this machine.");
   message_box(message_caption, message_text);
   return 0;
+}
+
+void remove_dead_runs_leftovers() {
+  remove_dead_runs_temp_folders();
+  // The instance lock is held: no other copy of this installation saves into its folders.
+  // A copy of another installation may save into the same folder, though: a save goes on
+  // writing its file, so one left untouched this long is a dead run's.
+  namespace fs = std::filesystem;
+  constexpr auto kUnfinishedAge = std::chrono::minutes(10);
+  const fs::file_time_type dead_before = fs::file_time_type::clock::now() - kUnfinishedAge;
+  const std::string save_folder = game_config ? game_config->save_folder : "";
+  const char* qstart = get_folder_for_key("KV3_QSTART");
+  const std::pair<std::string, const char*> kinds[] = {{save_folder, ".sav"}, {qstart ? qstart : "", ".qst"}};
+  for (const auto& [folder, kind] : kinds) {
+    if (folder.empty()) continue;
+    std::error_code ec;
+    for (fs::directory_iterator it(os_path(folder.c_str()), ec), end; !ec && it != end; it.increment(ec)) {
+      const std::string name = it->path().filename().string();
+      const std::string unfinished = replacement_name((std::string("x") + kind).c_str()).substr(1);
+      if (name.size() <= unfinished.size() || strcasecmp(name.c_str() + name.size() - unfinished.size(), unfinished.c_str()) != 0)
+        continue;
+      std::error_code gone;
+      if (!fs::is_regular_file(fs::symlink_status(it->path(), gone))) continue;
+      const fs::file_time_type written = fs::last_write_time(it->path(), gone);
+      if (!gone && written < dead_before) fs::remove(it->path(), gone);
+    }
+  }
 }
 
 void move_to_install_folder() {

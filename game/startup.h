@@ -11,6 +11,13 @@ constexpr int SPLASH_HOLD_MS = 2500;
 // 0 after the "Already Running" box when another copy runs.
 int take_instance_lock();
 
+// What a run of this installation that never ended (killed during a save, say) left: its
+// private temporary folder and an unfinished saved or quick-start game (".sav.new",
+// ".qst.new", untouched for ten minutes) in the save and quick-start folders. Called with
+// the instance lock held and the configuration read; another copy's folders and the file
+// a copy of another installation is saving into the same folder stay.
+void remove_dead_runs_leftovers();
+
 // Makes the install folder named by the settings' "Location" the current folder. No
 // value, a value too long, or one that names no folder leaves the start folder, silently.
 void move_to_install_folder();

@@ -167,8 +167,12 @@ int DISCIPLINE::load_member(const uint8_t* data, std::size_t size) {
       if (s.body != BODY_NONE && (s.body >= RULING_BODIES || !read_bodies[s.body])) return fail(__LINE__);
       if (s.record != -1 && (s.body == BODY_NONE || !record_ok(s.body, s.record))) return fail(__LINE__);
     }
-    if (p.history_first < -1 || p.history_cursor < -1) return fail(__LINE__);
   }
+  // The people's ban histories lie in the file that came with the member.
+  const int64_t history = history_ ? history_->size() : -1;
+  for (const DISCIPLINE_PERSON& p : persons)
+    if (!chain_offsets_fit(p.history_first, p.history_cursor, history, static_cast<int32_t>(sizeof(BAN))))
+      return fail(__LINE__);
   for (const auto& b : read_bodies) {
     if (!b) continue;
     for (int32_t r = 0; r < b->count; ++r)

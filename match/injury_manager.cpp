@@ -682,14 +682,9 @@ int INJURY_MANAGER::load_from_disk(const char* save_path) {
   zclose(z);
   if (!load_member(bytes.data(), bytes.size(), save_version_id)) return 0;
   // The people's history chains lie in the temporary file that came with the member.
-  std::error_code ec;
-  const std::string history = os_path(make_path("KV3_TEMP", INJURY_HISTORY_FILE));
-  const uintmax_t found = std::filesystem::exists(history, ec) ? std::filesystem::file_size(history, ec) : 0;
-  const int64_t held = ec ? 0 : static_cast<int64_t>(found);
-  constexpr int64_t element = static_cast<int64_t>(INJURY_HISTORY_RECORD) + 4;
-  auto inside = [held](int32_t at) { return at == -1 || (at >= 0 && at + element <= held); };
+  const int64_t held = history_ ? history_->size() : -1;
   for (const PERSON_INJURY_STATE& p : people_)
-    if (!inside(p.history_first) || !inside(p.history_cursor)) {
+    if (!chain_offsets_fit(p.history_first, p.history_cursor, held, static_cast<int32_t>(INJURY_HISTORY_RECORD))) {
       report_failure(kSource, __LINE__, INJURY_HISTORY_FILE);
       return 0;
     }

@@ -111,6 +111,19 @@ int MATCH_STATS_STORE::prepare_slot_file(bool fresh) {
       index[static_cast<std::size_t>(s)] = {-1, -1, 0, 0};
     }
   if (lost && !fresh) stats_fail(__LINE__, FailureKind::load_game);
+  // A restored store's matches find their event lists where their records say.
+  if (!fresh && !lost) {
+    std::vector<MATCH_EVENT_LIST_REF> refs;
+    for (int32_t s = 0; s < slot_count; ++s) {
+      if (index[static_cast<std::size_t>(s)].home < 0) continue;
+      MATCH_RECORD record;
+      if (!slot_file_.read_at(game_path.c_str(), int64_t{s} * kStatsRecordSize, &record, sizeof record))
+        return stats_fail(__LINE__, FailureKind::load_game);
+      refs.push_back({static_cast<int32_t>(record.event_offset), static_cast<int32_t>(record.event_count),
+                      static_cast<int32_t>(record.event_sequence), record.human_events});
+    }
+    if (!event_lists_hold(refs, event_sequence)) stats_fail(__LINE__, FailureKind::load_game);
+  }
   // Growing the file leaves a sparse run of zeros instead of writing every slot.
   if (have < wanted) {
     std::filesystem::resize_file(path, wanted, ec);

@@ -126,7 +126,7 @@ int WEATHER::read_config(FILE* file) {
 }
 
 int WEATHER::load_config(const char* path) {
-  FILE* file = path ? std::fopen(path, "r") : nullptr;
+  FILE* file = path ? open_regular_file(path, "r") : nullptr;
   if (!file) { report_failure(kWeatherSource, __LINE__, "weather.cfg cannot be opened"); return __LINE__; }
   const int result = read_config(file);
   std::fclose(file);

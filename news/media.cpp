@@ -19,8 +19,6 @@ constexpr const char* kMediaSource = "media";
 constexpr int kMediaArchiveTag = 22;
 // The kinds in which the player himself spoke out, in the order they are looked for.
 constexpr int8_t kMediaSpokeOut[] = {30, 32, 8, 10, 11, 82, 34};
-// The member of a world's largest tables: every interest and story a game could hold.
-constexpr std::size_t kMediaMemberMost = std::size_t{1} << 28;
 
 int32_t media_index_of(const STAFF* s) { return s ? s->id : -1; }
 int32_t media_index_of(const CLUB* c) { return c ? c->id : -1; }
@@ -264,6 +262,14 @@ int MEDIA::load_member(const uint8_t* data, std::size_t size) {
   return 1;
 }
 
+std::size_t media_member_most() {
+  // Interests in some hundreds of players a club and stories of a few weeks about every
+  // person and club, far above what the press of a game of the world keeps.
+  const auto clubs = static_cast<std::size_t>(std::max(db_club_count, 0));
+  const auto people = static_cast<std::size_t>(std::max(db_staff_count, 0));
+  return 8 + (clubs * 256 + people * 16) * sizeof(TRANSFER_INTEREST) + (clubs + people) * 16 * sizeof(MEDIA_STORY);
+}
+
 int MEDIA::load_from_disk(const char* save_path) {
   clear();
   if (!save_path) return 0;
@@ -272,7 +278,7 @@ int MEDIA::load_from_disk(const char* save_path) {
   if (!z) return 0;
   zclose(z);
   std::vector<uint8_t> bytes;
-  if (!zread_member(save_path, MEDIA_MEMBER, kMediaMemberMost, bytes)) {
+  if (!zread_member(save_path, MEDIA_MEMBER, media_member_most(), bytes)) {
     report_failure(kMediaSource, 151, MEDIA_MEMBER, FailureKind::load_game);
     return 0;
   }

@@ -50,6 +50,8 @@ constexpr uint8_t ANSWER_NO_COMMENT = 3;
 
 constexpr int32_t MEDIA_MOST_FEE = 50000000;
 constexpr const char* MEDIA_MEMBER = "media.dat";
+// The most bytes the member can hold for the loaded world.
+std::size_t media_member_most();
 
 #pragma pack(push, 1)
 struct MEDIA_STORY {

@@ -122,7 +122,7 @@ MEDIA_PUNDITS::MEDIA_PUNDITS() {
 MEDIA_PUNDITS::MEDIA_PUNDITS(const char* path) { read_file(path); }
 
 void MEDIA_PUNDITS::read_file(const char* path) {
-  std::FILE* file = path ? std::fopen(path, "rb") : nullptr;
+  std::FILE* file = path ? open_regular_file(path, "rb") : nullptr;
   if (!file) return;
   const PUNDIT_TOWNS towns;
   char line[kPunditLine];

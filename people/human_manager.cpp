@@ -248,7 +248,7 @@ bool read_slot(MEMBER_IN& in, HUMAN_TEAM_SLOT& slot, bool old) {
     std::memcpy(static_cast<void*>(&slot.formation), bytes, sizeof bytes);
   }
   if (!in.take(reinterpret_cast<uint8_t*>(&slot) + sizeof(FORMATION), kSlotTail)) return false;
-  if (!make_formation_record_sound(slot.formation)) return false;
+  if (!make_formation_record_sound(slot.formation, !old)) return false;
   if (!terminated(slot.tactics_folder, HUMAN_PATH_SIZE)) return false;
   for (const auto& name : slot.recent_tactics)
     if (!terminated(name, HUMAN_PATH_SIZE)) return false;
@@ -579,12 +579,15 @@ int HUMAN_MANAGER::load_member(const uint8_t* data, std::size_t size, int32_t ve
   return 1;
 }
 
-int HUMAN_MANAGER::load_from_disk(const char* save_path) {
+std::size_t human_manager_member_most() {
   // Sixteen seats with a nickname for every person at most.
-  const std::size_t most = RECORD_COUNT * (sizeof(HUMAN_MANAGER_RECORD) +
-                                           sizeof(NICKNAME_ENTRY) * static_cast<std::size_t>(std::max(db_staff_count, 0)));
+  return static_cast<std::size_t>(HUMAN_MANAGER::RECORD_COUNT) *
+         (sizeof(HUMAN_MANAGER_RECORD) + sizeof(NICKNAME_ENTRY) * static_cast<std::size_t>(std::max(db_staff_count, 0)));
+}
+
+int HUMAN_MANAGER::load_from_disk(const char* save_path) {
   std::vector<uint8_t> bytes;
-  if (!save_path || !zread_member(save_path, HUMAN_MANAGER_MEMBER, most, bytes)) {
+  if (!save_path || !zread_member(save_path, HUMAN_MANAGER_MEMBER, human_manager_member_most(), bytes)) {
     report_failure(kSource, __LINE__, HUMAN_MANAGER_MEMBER, FailureKind::load_game);
     return 0;
   }

@@ -29,6 +29,8 @@ constexpr int RECENT_FILES_KEPT = 4;
 constexpr int RECENT_FILE_TACTICS = 1, RECENT_FILE_SEARCH = 2, RECENT_FILE_TRAINING = 3, RECENT_FILE_PRINT = 4;
 constexpr int SQUAD_SELECTION_PLACES = 50;
 constexpr const char* HUMAN_MANAGER_MEMBER = "human_manager.dat";
+// The most bytes the member can hold for the loaded world.
+std::size_t human_manager_member_most();
 // Saves below these versions keep holiday picks without positions and no loyalty for the
 // seats; below TACTICS_PAIRS_VERSION their team slots hold the older formations.
 constexpr int32_t HOLIDAY_POSITIONS_VERSION = 253957;

@@ -754,13 +754,15 @@ int MANAGER_MANAGER::load_member(const uint8_t* data, std::size_t size) {
   return 1;
 }
 
+std::size_t manager_jobs_member_most() {
+  return sizeof(int32_t) * 4 + sizeof(MANAGER_JOB) * static_cast<std::size_t>(std::max(db_club_count, 0)) +
+         (sizeof(JOB_APPOINTMENT) + sizeof(JOB_DEPARTURE)) * 4 * static_cast<std::size_t>(std::max(db_club_count, 0)) +
+         sizeof(JOB_RESERVED) * 65536;
+}
+
 int MANAGER_MANAGER::load_from_disk(const char* save_path) {
-  const std::size_t most = sizeof(int32_t) * 4 + sizeof(MANAGER_JOB) * static_cast<std::size_t>(std::max(db_club_count, 0)) +
-                           (sizeof(JOB_APPOINTMENT) + sizeof(JOB_DEPARTURE)) * 4 *
-                               static_cast<std::size_t>(std::max(db_club_count, 0)) +
-                           sizeof(JOB_RESERVED) * 65536;
   std::vector<uint8_t> bytes;
-  if (!save_path || !zread_member(save_path, MANAGER_JOB_MEMBER, most, bytes)) {
+  if (!save_path || !zread_member(save_path, MANAGER_JOB_MEMBER, manager_jobs_member_most(), bytes)) {
     report_failure(kJobSource, __LINE__, MANAGER_JOB_MEMBER, FailureKind::load_game);
     return 0;
   }

@@ -18,6 +18,8 @@ struct TRANSFER_OFFER;
 
 constexpr int CONFIDENCE_VALUES = 4;
 constexpr const char* MANAGER_JOB_MEMBER = "man_conf.dat";
+// The most bytes the member can hold for the loaded world.
+std::size_t manager_jobs_member_most();
 
 // MANAGER_JOB flags.
 constexpr uint8_t JOB_NEW_MANAGER = 0x01;

@@ -437,13 +437,15 @@ int SCOUT_MANAGER::load_member(const uint8_t* data, std::size_t size, int32_t ve
   return 1;
 }
 
+std::size_t scout_manager_member_most() {
+  return SCOUT_SEARCH_COUNT * (PLAYER_SEARCH_FIXED_BYTES + sizeof(SQUAD_WATCH) +
+                               static_cast<std::size_t>(std::max(db_staff_count, 0) + 250) * sizeof(SEARCH_RESULT)) +
+         8 + 16 * static_cast<std::size_t>(std::max(db_staff_count, 0)) * sizeof(SCOUT_REQUEST) + 16;
+}
+
 int SCOUT_MANAGER::load_from_disk(const char* save_path) {
-  const std::size_t most = SCOUT_SEARCH_COUNT * (PLAYER_SEARCH_FIXED_BYTES + sizeof(SQUAD_WATCH) +
-                                                 static_cast<std::size_t>(std::max(db_staff_count, 0) + 250) *
-                                                     sizeof(SEARCH_RESULT)) +
-                           8 + 16 * static_cast<std::size_t>(std::max(db_staff_count, 0)) * sizeof(SCOUT_REQUEST) + 16;
   std::vector<uint8_t> bytes;
-  if (!save_path || !zread_member(save_path, SCOUT_MANAGER_MEMBER, most, bytes)) {
+  if (!save_path || !zread_member(save_path, SCOUT_MANAGER_MEMBER, scout_manager_member_most(), bytes)) {
     report_failure(kSource, __LINE__, SCOUT_MANAGER_MEMBER, FailureKind::load_game);
     return 0;
   }

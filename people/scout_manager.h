@@ -31,6 +31,8 @@ struct SCOUT_REQUEST {
 static_assert(sizeof(SCOUT_REQUEST) == 17);
 
 constexpr const char* SCOUT_MANAGER_MEMBER = "scout_manager.dat";
+// The most bytes the member can hold for the loaded world.
+std::size_t scout_manager_member_most();
 // Saves up to this version magnitude hold no member: a new set is built for them.
 constexpr int32_t SCOUT_MANAGER_FIRST_VERSION = 253988;
 constexpr int32_t SCOUT_SEARCH_COUNT = 16 * SEARCH_SLOTS;

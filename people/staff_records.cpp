@@ -1119,12 +1119,14 @@ int STAFF_RECORDS::load_member(const uint8_t* data, std::size_t size, int32_t ve
   return 1;
 }
 
+std::size_t staff_records_member_most() {
+  return static_cast<std::size_t>(std::max(db_non_player_count, 0) + HUMAN_SEATS) * sizeof(MANAGER_STATS) +
+         static_cast<std::size_t>(std::max(db_staff_count, 0) + std::max(db_club_count, 0)) * 8 + 4;
+}
+
 int STAFF_RECORDS::load_from_disk(const char* save_path) {
   std::vector<uint8_t> bytes;
-  const std::size_t most = static_cast<std::size_t>(std::max(db_non_player_count, 0) + HUMAN_SEATS) *
-                               sizeof(MANAGER_STATS) +
-                           static_cast<std::size_t>(std::max(db_staff_count, 0) + std::max(db_club_count, 0)) * 8 + 4;
-  if (!save_path || !zread_member(save_path, STAFF_RECORDS_MEMBER, most, bytes)) {
+  if (!save_path || !zread_member(save_path, STAFF_RECORDS_MEMBER, staff_records_member_most(), bytes)) {
     report_failure(kSource, __LINE__, STAFF_RECORDS_MEMBER);
     return 0;
   }

@@ -22,6 +22,8 @@ class FILE_LLIST;
 class LEAGUE;
 
 inline constexpr const char* STAFF_RECORDS_MEMBER = "staff records.dat";
+// The most bytes the member can hold for the loaded world.
+std::size_t staff_records_member_most();
 inline constexpr const char* STAFF_HISTORY_FILE = "staff history.tmp";
 inline constexpr const char* CLUB_HISTORY_FILE = "club history.tmp";
 // Saves up to this version magnitude hold 206-byte statistics (no league points this month).

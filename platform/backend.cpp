@@ -45,6 +45,12 @@ Backend& backend() {
   return *g_backend;
 }
 
+void leave_backend_to_parent() {
+  // The parent's window and audio stay the parent's: nothing of them is closed here.
+  static_cast<void>(g_backend.release());
+  g_requested = BackendKind::headless;
+}
+
 void select_backend(BackendKind kind) {
   g_backend.reset();
   g_requested = kind;

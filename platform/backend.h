@@ -104,6 +104,9 @@ Backend& backend();
 // automatic: headless for "-headless" on the command line, KV_HEADLESS=1, or no
 // DISPLAY/WAYLAND_DISPLAY; SDL otherwise (and headless after all if its video fails).
 void select_backend(BackendKind kind);
+// In a forked child: lets go of the backend without closing it (the window and the sound
+// device are the parent's) and goes on headless.
+void leave_backend_to_parent();
 // Whether the choice was automatic, so that a failing SDL window may fall back.
 bool backend_choice_automatic();
 // Whether the automatic choice is headless because no display is set (neither

@@ -144,6 +144,12 @@ bool FILE_LLIST::read_at(int64_t offset, void* out, std::size_t size) {
   return f && (size == 0 || out) && get_at(f, offset, out, size);
 }
 
+bool chain_offsets_fit(int32_t first, int32_t cursor, int64_t file_size, int32_t record_size) {
+  const int64_t element = int64_t{record_size} + 4;
+  auto fits = [&](int32_t at) { return at == -1 || (at >= 0 && at % element == 0 && at + element <= file_size); };
+  return record_size > 0 && fits(first) && fits(cursor);
+}
+
 int64_t FILE_LLIST::size() {
   int64_t length = -1;
   return held_.open(path_, false, &length) ? length : -1;

@@ -14,6 +14,12 @@
 class FILE_LLIST_RECORD;
 enum class FailureKind;
 
+// Whether an owner's two offsets of a chain (first and cursor) can name elements of a
+// file of file_size bytes (-1: no file) holding records of record_size: each is -1 or
+// the start of an element wholly inside the file. An owner read back from a save checks
+// its chains with it against the file that came with it.
+bool chain_offsets_fit(int32_t first, int32_t cursor, int64_t file_size, int32_t record_size);
+
 class FILE_LLIST {
  public:
   // Records are handed to LLIST, so record_size is 1..32767. Failing to keep the path is

@@ -1,5 +1,6 @@
 // Folder keys, paths and the small file services the game shares.
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -14,6 +15,7 @@
 #include <system_error>
 #include <vector>
 
+#include "platform/process.h"
 #include "platform/program_hooks.h"
 #include "platform/failure.h"
 #include "platform/files.h"
@@ -59,24 +61,60 @@ bool g_checked_ok = false;
 bool g_checked_any = false;
 std::string g_temp_result;
 
+// Beside each private folder lies its owner file (the folder's name and this ending),
+// locked while the folder's process lives and naming the installation
+// (instance_lock_identity) whose run made it. The folder itself holds the game's alone.
+constexpr const char* kOwnerEnding = ".owner";
+constexpr const char* kPrivatePrefix = "kv3-";
+std::string owner_file_of(const std::string& folder) { return folder + kOwnerEnding; }
+
 void remove_private_folder() {
   // A forked child (a death test, say) must not take its parent's folder with it.
   if (g_private_folder.empty() || g_private_owner != ::getpid()) return;
   std::error_code ec;
   fs::remove_all(g_private_folder, ec);
+  fs::remove(owner_file_of(g_private_folder), ec);
+}
+
+bool g_private_only = false;  // the environment's folder is not taken (a forked child's)
+
+
+// The folders private folders are made under, in order.
+std::vector<std::string> private_bases() {
+  std::vector<std::string> bases;
+  if (const char* t = std::getenv("TMPDIR"); t && *t) bases.emplace_back(t);
+  bases.emplace_back("/tmp");
+  return bases;
+}
+
+// The lock stays with the process (and with its forked children, which share it).
+void claim_private_folder(const std::string& folder) {
+  const std::string owner = owner_file_of(folder);
+  const int fd = ::open(owner.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0600);
+  if (fd < 0) return;
+  if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+    ::close(fd);
+    return;
+  }
+  const std::string identity = instance_lock_identity();
+  // A folder whose owner file does not say the whole identity is nobody's to remove.
+  if (!identity.empty() && ::write(fd, identity.data(), identity.size()) != static_cast<ssize_t>(identity.size())) {
+    const int cut = ::ftruncate(fd, 0);
+    static_cast<void>(cut);
+  }
 }
 
 const std::string& private_folder() {
   if (!g_private_folder.empty()) return g_private_folder;
-  std::vector<std::string> bases;
-  if (const char* t = std::getenv("TMPDIR"); t && *t) bases.emplace_back(t);
-  bases.emplace_back("/tmp");
-  for (const std::string& base : bases) {
-    std::string tmpl = base + "/kv3-XXXXXX";
+  for (const std::string& base : private_bases()) {
+    std::string tmpl = base + "/" + kPrivatePrefix + "XXXXXX";
     if (::mkdtemp(tmpl.data())) {
       g_private_folder = tmpl;
       g_private_owner = ::getpid();
-      std::atexit(remove_private_folder);
+      claim_private_folder(g_private_folder);
+      static bool removal_registered = false;
+      if (!removal_registered) std::atexit(remove_private_folder);
+      removal_registered = true;
       return g_private_folder;
     }
   }
@@ -111,13 +149,47 @@ bool acceptable_temp_override(const char* value) {
 
 }  // namespace
 
+void remove_dead_runs_temp_folders() {
+  const std::string mine = instance_lock_identity();
+  if (mine.empty()) return;
+  for (const std::string& base : private_bases()) {
+    std::error_code ec;
+    for (fs::directory_iterator it(base, ec), end; !ec && it != end; it.increment(ec)) {
+      const fs::path folder = it->path();
+      if (folder.filename().string().rfind(kPrivatePrefix, 0) != 0 || folder.string() == g_private_folder) continue;
+      struct stat st;
+      if (::lstat(folder.c_str(), &st) != 0 || !S_ISDIR(st.st_mode) || st.st_uid != ::getuid()) continue;
+      const std::string owner = owner_file_of(folder.string());
+      const int fd = ::open(owner.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
+      if (fd < 0) continue;
+      // The lock is free only when the process that made the folder has ended.
+      char held[4097] = {};
+      const bool dead = ::flock(fd, LOCK_EX | LOCK_NB) == 0;
+      const ssize_t n = dead ? ::read(fd, held, sizeof held - 1) : -1;
+      ::close(fd);
+      std::error_code gone;
+      if (dead && n >= 0 && mine == std::string(held, static_cast<std::size_t>(n))) {
+        fs::remove_all(folder, gone);
+        fs::remove(owner, gone);
+      }
+    }
+  }
+}
+
 void remove_temp_folder() {
   remove_private_folder();
   if (g_private_owner == ::getpid()) g_private_folder.clear();
 }
 
+void take_own_temp_folder() {
+  g_private_folder.clear();
+  g_private_owner = 0;
+  g_private_only = true;
+  private_folder();
+}
+
 const char* temp_folder() {
-  const char* value = use_environment() ? std::getenv("KV3_TEMP") : nullptr;
+  const char* value = use_environment() && !g_private_only ? std::getenv("KV3_TEMP") : nullptr;
   if (!value) return private_folder().c_str();
   if (!g_checked_any || g_checked_value != value) {
     g_checked_any = true;
@@ -238,6 +310,31 @@ int is_directory(const char* path) {
   return stat_is_directory(os_path(p.c_str())) ? 1 : 0;
 }
 
+namespace {
+bool g_restoring = false;
+std::vector<std::string> g_missing;
+}  // namespace
+
+void set_restoring_saved_game(bool restoring) {
+  g_restoring = restoring;
+  if (restoring) g_missing.clear();
+}
+bool restoring_saved_game() { return g_restoring; }
+const std::vector<std::string>& missing_saved_files() { return g_missing; }
+
+FILE* open_saved_temp_file(const char* name) {
+  FILE* f = name ? tracked_fopen(make_path("KV3_TEMP", name), "rb") : nullptr;
+  if (!f && name && g_restoring) g_missing.emplace_back(name);
+  return f;
+}
+
+PathKind path_kind(const char* game_path) {
+  if (!game_path || !*game_path) return PathKind::none;
+  struct stat st;
+  if (::stat(os_path(game_path).c_str(), &st) != 0) return PathKind::none;
+  return S_ISREG(st.st_mode) ? PathKind::file : PathKind::other;
+}
+
 int64_t file_size_of(const char* path) {
   std::FILE* f = path ? tracked_fopen(path, "rb") : nullptr;
   if (!f) return 0;
@@ -268,8 +365,14 @@ namespace {
 template <typename MOVE>
 bool move_at(const char* path, int flags, int64_t offset, MOVE move) {
   if (!path || offset < 0) return false;
-  const int fd = ::open(os_path(path).c_str(), flags | O_CLOEXEC);
+  const int fd = ::open(os_path(path).c_str(), flags | O_CLOEXEC | O_NONBLOCK);
   if (fd < 0) return false;
+  // A plain file only: a FIFO or a device in its place is no file of the game's.
+  struct stat st;
+  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+    ::close(fd);
+    return false;
+  }
   const bool moved = move(fd);
   const bool closed = ::close(fd) == 0;
   return moved && closed;

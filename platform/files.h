@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <string>
+#include <vector>
 
 #include "platform/llist.h"
 
@@ -40,14 +41,24 @@ int get_user_folder(const char* name, char* out, std::size_t capacity = GAME_PAT
 int user_folder_path(const char* name, char* out, std::size_t capacity = GAME_PATH_SIZE);
 
 int is_directory(const char* path);
+// Whether a plain file of the path can be opened for reading (a FIFO, a device or a
+// folder in its place is none).
 int file_exists(const char* path);
+// What the path names: nothing, a plain file, or something else (a folder, a FIFO, a
+// device), which no reader of the game takes for a file.
+enum class PathKind { none, file, other };
+PathKind path_kind(const char* game_path);
 
 // The game path as the system names it: "\" becomes "/", and each part that does not
 // exist as written is found without regard to case.
 std::string os_path(const char* game_path);
 // std::fopen of the game path's os_path(). A file opened as it is written needs no search
-// for its name's case, so a mode that cannot create a file tries that first.
+// for its name's case, so a mode that cannot create a file tries that first. Only a plain
+// file is opened (or made): a FIFO, a device or a folder in its place gives null at once,
+// as a missing file does, and never waits for a writer.
 FILE* os_fopen(const char* game_path, const char* mode);
+// The same for a path in the system's own form.
+FILE* open_regular_file(const char* system_path, const char* mode);
 // The system's separator, which the game shows and accepts where a path is typed.
 constexpr char SYSTEM_PATH_SEPARATOR = '/';
 // The game path as the player is shown it: each separator is the system's, a run of them
@@ -63,6 +74,25 @@ const char* temp_folder();
 // Removes this process's private temporary folder now: a process that leaves by _exit (a
 // forked child) skips the removal at exit.
 void remove_temp_folder();
+// Removes the private temporary folders that runs of this installation (the instance
+// lock's) left when they did not end (killed, say): each whose owner's lock is free and
+// that names this installation. Another copy's, running or of another installation,
+// stays; so does every folder while no instance lock is held.
+void remove_dead_runs_temp_folders();
+// In a forked child: a new private temporary folder of its own in place of the parent's
+// (whichever it was), so that nothing it writes or deletes there is the parent's.
+void take_own_temp_folder();
+
+// Set while a saved game's objects are built from its files: a file of the temporary
+// folder that one of them asks for and does not find is noted, so that the load can tell
+// a save that lacks what the game it holds needs from an object that starts afresh.
+void set_restoring_saved_game(bool restoring);
+bool restoring_saved_game();
+// Opens the file of the temporary folder for reading; null when it is not there, which
+// while a saved game is restored notes its name.
+FILE* open_saved_temp_file(const char* name);
+// The names noted since the restore began (set_restoring_saved_game(true) clears them).
+const std::vector<std::string>& missing_saved_files();
 
 // The watch list of open files.
 struct TRACKED_FILE {

@@ -4,8 +4,10 @@
 #include <poll.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <iterator>
 #include <random>
 
 #include "platform/failure.h"
@@ -14,6 +16,9 @@
 namespace {
 
 constexpr int JOIN_WAIT_STEP_MS = 10;
+// How long the host lets a send wait for room before the rest waits for the next send or
+// poll.
+constexpr int SEND_MOMENT_MS = 50;
 // What a remote machine holds for its poll while it is busy with a screen of its own.
 constexpr std::size_t HELD_LIMIT = 2 * 1024 * 1024;
 
@@ -123,6 +128,7 @@ NETWORK::NETWORK(int* ok, ConnectionCallback join, ConnectionCallback drop,
   set_timeouts(settings.timeouts);
   hello_ms_ = settings.hello_ms;
   keep_alive_ms_ = settings.keep_alive_ms;
+  answer_ms_ = settings.answer_ms;
   port_ = settings.port < 0 ? game_port() : settings.port;
   discovery_port_ = settings.discovery_port == -1 ? (settings.port == 0 ? 0 : port_)
                     : settings.discovery_port < 0 ? 0 : settings.discovery_port;
@@ -220,16 +226,77 @@ int NETWORK::send_frame(int16_t connection, const void* data, int length) {
   if (c.link == Link::free || c.link == Link::closed) return 0;
   put_le32(staging_, length);
   if (length > 0) std::memcpy(staging_ + 4, data, std::size_t(length));
-  if (send_bytes(c.slot, staging_, length + 4) == length + 4) return 1;
   if (is_host_) {
-    lose(connection, true, "a send failed or did not go out in time");
-  } else {
-    // The remote machine learns of the loss at its next poll, outside the sender.
-    close_slot(c.slot);
-    c.slot = -1;
-    c.link = Link::closed;
+    // The frame goes behind what waits, and as much of it as the socket takes at once: a
+    // machine that stopped reading never holds the host.
+    if (!flush(connection)) return 0;
+    if (c.backlog.empty()) {
+      // A reading machine takes a frame larger than the socket holds as it comes; one
+      // that does not is given only a moment before the rest waits.
+      const int sent = send_some(c.slot, staging_, length + 4, SEND_MOMENT_MS);
+      if (sent < 0) {
+        lose(connection, true, "a send failed");
+        return 0;
+      }
+      if (sent == length + 4) return 1;
+      c.backlog.assign(staging_ + sent, staging_ + length + 4);
+      c.backlog_at = 0;
+      c.last_progress = real_time_ms();
+      return 1;
+    }
+    if (c.backlog.size() - c.backlog_at + std::size_t(length) + 4 > SEND_BACKLOG_LIMIT) {
+      lose(connection, true, "it read nothing of what was sent");
+      return 0;
+    }
+    c.backlog.insert(c.backlog.end(), staging_, staging_ + length + 4);
+    return 1;
   }
+  if (send_bytes(c.slot, staging_, length + 4) == length + 4) return 1;
+  // The remote machine learns of the loss at its next poll, outside the sender.
+  close_slot(c.slot);
+  c.slot = -1;
+  c.link = Link::closed;
   return 0;
+}
+
+bool NETWORK::flush(int16_t connection) {
+  Connection& c = at(connection);
+  if (c.backlog.empty()) return true;
+  const int sent =
+      c.slot >= 0 ? send_some(c.slot, c.backlog.data() + c.backlog_at, int(c.backlog.size() - c.backlog_at)) : -2;
+  if (sent < 0) {
+    lose(connection, true, "a send failed");
+    return false;
+  }
+  const uint32_t now = real_time_ms();
+  if (sent > 0) {
+    c.backlog_at += std::size_t(sent);
+    c.last_progress = now;
+  }
+  if (c.backlog_at == c.backlog.size()) {
+    c.backlog.clear();
+    c.backlog_at = 0;
+    // The question went out only now: its answer has its full time from here.
+    if (c.answer_due) c.deadline = now + uint32_t(answer_ms_);
+    return true;
+  }
+  // A peer that takes nothing for the whole send timeout is as lost as a closed one.
+  if (int32_t(now - (c.last_progress + uint32_t(timeouts().send_ms))) >= 0) {
+    lose(connection, true, "a send did not go out in time");
+    return false;
+  }
+  // What has gone makes room at the front now and then.
+  if (c.backlog_at > SEND_BACKLOG_LIMIT / 2) {
+    c.backlog.erase(c.backlog.begin(), c.backlog.begin() + std::ptrdiff_t(c.backlog_at));
+    c.backlog_at = 0;
+  }
+  return true;
+}
+
+int NETWORK::seats_of(in_addr_t address) const {
+  int n = 0;
+  for (const Connection& c : connections_) n += c.link != Link::free && c.address == address;
+  return n;
 }
 
 void NETWORK::lose(int16_t connection, bool tell, const char* why) {
@@ -240,6 +307,9 @@ void NETWORK::lose(int16_t connection, bool tell, const char* why) {
   c.link = Link::free;
   c.joined = false;
   c.answer_due = false;
+  c.backlog.clear();
+  c.backlog.shrink_to_fit();
+  c.backlog_at = 0;
   c.reader.reset();
   if (connection == 1 && !is_host_) open_ = 0;
   if (!tell || !was_joined) return;
@@ -251,6 +321,8 @@ void NETWORK::close_connection(int16_t connection) {
   if (connection < 1 || connection > NETWORK_CONNECTIONS) return;
   Connection& c = at(connection);
   if (c.link == Link::free || c.link == Link::closed) return;
+  // What waits goes out as far as the socket takes it now (a closing message, say).
+  if (is_host_ && !flush(connection)) return;
   close_slot(c.slot);
   c.slot = -1;
   c.link = Link::closed;
@@ -385,17 +457,43 @@ void NETWORK::read_waiting(Waiting& w) {
 }
 
 // The join is complete: the machine takes a connection, is welcomed, and only now is it
-// told to the game.
+// told to the game. An address holds no more than its share of connections while a
+// machine of another waits for one, and a full table makes room for a newcomer of an
+// address below its share from the one that holds the most beyond it.
 void NETWORK::seat(Waiting& w) {
   int16_t n = 1;
   while (n <= NETWORK_CONNECTIONS && at(n).link != Link::free) ++n;
-  if (n > NETWORK_CONNECTIONS) {
-    close_waiting(w);  // every connection is taken
+  const bool full = n > NETWORK_CONNECTIONS;
+  const bool others_wait = std::any_of(std::begin(waiting_), std::end(waiting_), [&w](const Waiting& o) {
+    return &o != &w && o.slot >= 0 && o.address != w.address;
+  });
+  const int held = seats_of(w.address);
+  if (held >= SEATS_PER_ADDRESS && (others_wait || full)) {
+    close_waiting(w);
     return;
+  }
+  if (full) {
+    int16_t crowded = 0;
+    int most = SEATS_PER_ADDRESS;
+    for (int16_t k = 1; k <= NETWORK_CONNECTIONS; ++k) {
+      const int seats = seats_of(at(k).address);
+      if (at(k).address == w.address || seats < most) continue;
+      // Of the crowd, its newest connection.
+      if (seats > most || !crowded || int32_t(at(k).seated - at(crowded).seated) > 0) crowded = k;
+      most = seats;
+    }
+    if (!crowded || most <= SEATS_PER_ADDRESS) {
+      close_waiting(w);  // every connection is taken, each address within its share
+      return;
+    }
+    lose(crowded, true, "its address holds more than its share of the connections while another machine waits");
+    n = crowded;
   }
   Connection& c = at(n);
   c.slot = w.slot;
   w.slot = -1;
+  c.address = w.address;
+  c.seated = real_time_ms();
   c.link = Link::ready;
   c.joined = false;
   c.reader.reset();
@@ -409,7 +507,7 @@ void NETWORK::seat(Waiting& w) {
 void NETWORK::ask_for_answer(int16_t connection) {
   Connection& c = at(connection);
   c.answer_due = true;
-  c.deadline = real_time_ms() + uint32_t(timeouts().send_ms);
+  c.deadline = real_time_ms() + uint32_t(answer_ms_);
   send_frame(connection, nullptr, 0);
 }
 
@@ -443,6 +541,7 @@ int NETWORK::poll(void* buffer, int16_t* from) {
       continue;
     }
     if (c.link == Link::free) continue;
+    if (is_host_ && !flush(n)) continue;
     if (read_connection(n)) {
       last_length_ = c.reader.frame_length();
       if (buffer) std::memcpy(buffer, c.reader.frame(), std::size_t(last_length_));
@@ -451,7 +550,9 @@ int NETWORK::poll(void* buffer, int16_t* from) {
     }
     // Judged only with nothing more to read: an answer may wait behind messages.
     if (!is_host_ || c.link != Link::ready) continue;
-    if (c.answer_due && int32_t(now - c.deadline) >= 0) lose(n, true, "it read nothing of what was sent");
+    // An answer is awaited once the question is out; until then the backlog's own time runs.
+    if (c.answer_due && c.backlog.empty() && int32_t(now - c.deadline) >= 0)
+      lose(n, true, "it read nothing of what was sent");
     else if (!c.answer_due && int32_t(now - c.next_ask) >= 0) ask_for_answer(n);
   }
   return 0;

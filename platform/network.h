@@ -47,6 +47,13 @@ uint32_t hello_token(const unsigned char* frame);
 // address, so that connections that never speak cannot keep a machine that does out.
 constexpr int HELLO_WAITING_LIMIT = 8;
 constexpr int HELLO_WAITING_PER_ADDRESS = 2;
+// The connections one address may hold while a machine of another waits for one: its
+// hello is refused beyond them, and a full table takes from the address that holds the
+// most beyond them for a newcomer of another.
+constexpr int SEATS_PER_ADDRESS = 4;
+// What the host keeps of frames a connection has not taken yet; beyond it the connection
+// is dropped (it reads nothing).
+constexpr std::size_t SEND_BACKLOG_LIMIT = 2 * 1024 * 1024;
 
 // Assembles frames from a byte stream that arrives in pieces of any size: a 4-byte
 // little-endian length, then that many bytes. A length of 0 is an empty frame; lengths
@@ -80,9 +87,12 @@ struct NETWORK_SETTINGS {
   in_addr_t bind_address = 0;  // network order; 0 = every interface
   InterfaceSource interfaces;  // none: the system's interfaces
   PumpCallback pump;           // called while a join waits
-  TCPIP_TIMEOUTS timeouts;  // send_ms also bounds the wait for the answer to an empty frame
+  // send_ms: a remote machine's frame the host does not take by then drops the host, and
+  // a host's backlog to a connection that takes nothing of it for that long drops it
+  TCPIP_TIMEOUTS timeouts;
   int hello_ms = 5000;  // a peer that has not completed its join by then is closed
   int keep_alive_ms = 2000;  // the host's empty frame to a quiet connection, this often
+  int answer_ms = 5000;      // the answer to the host's empty frame comes by then, or it drops it
 };
 
 class NETWORK : public TCPIP {
@@ -97,7 +107,8 @@ class NETWORK : public TCPIP {
   // address name. Returns open.
   int host_or_join(int join, const char* name);
   // One frame to connection 1..16, or 0 for every connection (a remote machine always
-  // sends to the host). 1 on success.
+  // sends to the host). 1 on success. A host never waits for a connection to take it:
+  // what the socket does not take at once waits, in order, for the next send or poll.
   int send(const void* data, int length, int16_t connection);
   // One step of work; 1 with a whole message copied into buffer (FRAME_CAPACITY bytes)
   // and from set to its connection, else 0. The length is last_frame_length().
@@ -141,6 +152,11 @@ class NETWORK : public TCPIP {
     uint32_t deadline = 0;  // the join's limit; once ready, the limit for the answer asked for
     bool answer_due = false;  // host: an empty frame went out and its answer has not come
     uint32_t next_ask = 0;    // host: when to send the next empty frame
+    in_addr_t address = 0;    // host: where the machine is
+    uint32_t seated = 0;      // host: when it took the connection
+    std::vector<unsigned char> backlog;  // host: frame bytes the socket has not taken yet
+    std::size_t backlog_at = 0;          // ... of which this many have gone since
+    uint32_t last_progress = 0;          // ... and when the socket last took any
     FRAME_READER reader;
   };
   // Host: an accepted connection that has not yet said its hello.
@@ -167,6 +183,10 @@ class NETWORK : public TCPIP {
   void close_waiting(Waiting& w);
   void read_waiting(Waiting& w);
   void seat(Waiting& w);
+  // The host's backlog to the connection, as much as the socket takes now; false when the
+  // connection was dropped for it.
+  bool flush(int16_t connection);
+  int seats_of(in_addr_t address) const;
   void ask_for_answer(int16_t connection);
   void send_answer(const sockaddr_in* to);
   void send_goodbye();
@@ -190,6 +210,7 @@ class NETWORK : public TCPIP {
   int discovery_port_ = 0;
   int hello_ms_ = 5000;
   int keep_alive_ms_ = 2000;
+  int answer_ms_ = 5000;
   int32_t last_length_ = 0;
   unsigned char staging_[4 + FRAME_CAPACITY] = {};
 };

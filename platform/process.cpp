@@ -9,8 +9,10 @@
 
 #include <cerrno>
 #include <climits>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <string>
 
 #include "platform/files.h"
 
@@ -18,7 +20,10 @@ extern char** environ;
 
 namespace {
 int g_lock_fd = -1;
+std::string g_lock_identity;
 }  // namespace
+
+std::string instance_lock_identity() { return g_lock_fd >= 0 ? g_lock_identity : std::string(); }
 
 InstanceLock acquire_instance_lock(const char* path) {
   if (g_lock_fd >= 0) return InstanceLock::held;
@@ -31,6 +36,8 @@ InstanceLock acquire_instance_lock(const char* path) {
     return why == EWOULDBLOCK ? InstanceLock::taken : InstanceLock::unavailable;
   }
   g_lock_fd = fd;
+  char real[PATH_MAX];
+  g_lock_identity = ::realpath(os_path(path).c_str(), real) ? real : os_path(path);
   return InstanceLock::held;
 }
 
@@ -90,6 +97,53 @@ int start_program_again(const std::vector<std::string>& arguments) {
     return 0;
   }
   return 1;
+}
+
+namespace {
+bool write_whole(int fd, const void* data, std::size_t size) {
+  const auto* bytes = static_cast<const char*>(data);
+  return move_whole(size, [&](std::size_t done) { return ::write(fd, bytes + done, size - done); });
+}
+bool read_whole(int fd, void* out, std::size_t size) {
+  auto* bytes = static_cast<char*>(out);
+  return move_whole(size, [&](std::size_t done) { return ::read(fd, bytes + done, size - done); });
+}
+}  // namespace
+
+int run_in_child(const std::function<std::string()>& work, std::string& answer) {
+  answer.clear();
+  int pipe_fds[2];
+  if (::pipe2(pipe_fds, O_CLOEXEC) != 0) return 0;
+  std::fflush(nullptr);
+  const pid_t pid = ::fork();
+  if (pid < 0) {
+    ::close(pipe_fds[0]);
+    ::close(pipe_fds[1]);
+    return 0;
+  }
+  if (pid == 0) {
+    ::close(pipe_fds[0]);
+    take_own_temp_folder();
+    const std::string said = work();
+    remove_temp_folder();
+    const uint64_t length = said.size();
+    const bool sent = write_whole(pipe_fds[1], &length, sizeof length) && write_whole(pipe_fds[1], said.data(), said.size());
+    ::_exit(sent ? 0 : 1);
+  }
+  ::close(pipe_fds[1]);
+  uint64_t length = 0;
+  bool ok = read_whole(pipe_fds[0], &length, sizeof length) && length <= (uint64_t{1} << 20);
+  if (ok) {
+    answer.resize(static_cast<std::size_t>(length));
+    ok = read_whole(pipe_fds[0], answer.data(), answer.size());
+  }
+  ::close(pipe_fds[0]);
+  int status = 0;
+  while (::waitpid(pid, &status, 0) < 0 && errno == EINTR) {
+  }
+  ok = ok && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+  if (!ok) answer.clear();
+  return ok ? 1 : -1;
 }
 
 int start_program(const char* program, const std::vector<std::string>& arguments) {

@@ -1,6 +1,7 @@
 // The process around a program: one copy at a time, the folder it runs in, starting the
 // program again and starting others.
 #pragma once
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -16,6 +17,9 @@ enum class InstanceLock {
 InstanceLock acquire_instance_lock(const char* path);
 // Drops the lock (before a new copy is started); nothing when none is held.
 void release_instance_lock();
+// The held lock's file as an absolute path: what names this installation to the
+// leftovers of its runs. Empty while no lock is held.
+std::string instance_lock_identity();
 
 // Makes the folder (game path form) the current folder; 1 on success.
 int change_current_folder(const char* path);
@@ -25,6 +29,13 @@ int change_current_folder(const char* path);
 // The new process inherits no file of this one that was opened close-on-exec.
 // 1 when it started.
 int start_program_again(const std::vector<std::string>& arguments);
+
+// Runs work in a forked child of this process and hands back the child's answer. The
+// child works in a temporary folder of its own, which it removes before it ends, and
+// leaves by _exit: whatever it changes in memory dies with it, and nothing of this
+// process is closed or removed on its way out. 1 with the answer; 0 when no child could be
+// started; -1 when it ended without answering (a fatal failure, a signal).
+int run_in_child(const std::function<std::string()>& work, std::string& answer);
 
 // Starts the program, looked up along PATH, with the arguments (the program name first),
 // directly and never through a shell, and does not wait for it. 1 when it started.

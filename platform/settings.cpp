@@ -18,6 +18,8 @@ enum class Loaded { ok, missing, unreadable };
 Loaded load_lines(const std::string& path, std::vector<std::string>* lines) {
   lines->clear();
   if (path.empty()) return Loaded::unreadable;
+  // A FIFO or a folder in its place is read as nothing and never written over.
+  if (path_kind(path.c_str()) == PathKind::other) return Loaded::unreadable;
   if (!file_exists(path.c_str())) return Loaded::missing;
   FILE* f = tracked_fopen(path.c_str(), "rb");
   if (!f) return Loaded::unreadable;

@@ -318,6 +318,29 @@ int TCPIP::send_bytes(int16_t slot, const void* data, int length) {
   return sent;
 }
 
+int TCPIP::send_some(int16_t slot, const void* data, int length, int wait_ms) {
+  if (!slot_open(slot) || !data || length < 0) return -1;
+  const int fd = slots_[std::size_t(slot)];
+  const auto* p = static_cast<const unsigned char*>(data);
+  int sent = 0;
+  const uint32_t deadline = real_time_ms() + uint32_t(wait_ms > 0 ? wait_ms : 0);
+  while (sent < length) {
+    const ssize_t n = ::send(fd, p + sent, std::size_t(length - sent), MSG_NOSIGNAL | MSG_DONTWAIT);
+    if (n > 0) {
+      sent += int(n);
+      continue;
+    }
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0 && would_block(errno)) {
+      if (wait_ms > 0 && wait_for(fd, POLLOUT, deadline, nullptr) == 1) continue;
+      break;
+    }
+    close_slot(slot);
+    return -2;
+  }
+  return sent;
+}
+
 int TCPIP::receive_bytes(int16_t slot, void* buffer, int size) {
   if (!slot_open(slot) || !buffer || size <= 0) return -1;
   for (;;) {

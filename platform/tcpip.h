@@ -76,6 +76,9 @@ class TCPIP {
   // -1 for bad arguments or a free slot; -2 when the connection failed or timed out (the
   // slot is then closed and freed).
   int send_bytes(int16_t slot, const void* data, int length);
+  // As much of the bytes as the socket takes within wait_ms (0: at once): the count (0
+  // when it had no room); -1 and -2 as send_bytes.
+  int send_some(int16_t slot, const void* data, int length, int wait_ms = 0);
   // One receive: bytes read; 0 when nothing waits; -1 bad arguments or a free slot; -2
   // when the connection failed or the peer closed it (the slot is then closed and freed).
   int receive_bytes(int16_t slot, void* buffer, int size);

@@ -1,8 +1,11 @@
 // The watch list of open files and the game-to-system path conversion.
 #include <dirent.h>
+#include <fcntl.h>
 #include <strings.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
+#include <cerrno>
 #include <cstring>
 #include <string>
 
@@ -82,12 +85,42 @@ std::string shown_path(const char* game_path) {
   return out;
 }
 
+FILE* open_regular_file(const char* system_path, const char* mode) {
+  if (!system_path || !mode || (mode[0] != 'r' && mode[0] != 'w' && mode[0] != 'a')) {
+    errno = EINVAL;
+    return nullptr;
+  }
+  const bool update = std::strchr(mode, '+') != nullptr;
+  int flags = O_CLOEXEC | O_NOCTTY | O_NONBLOCK;
+  if (mode[0] == 'r') flags |= update ? O_RDWR : O_RDONLY;
+  if (mode[0] == 'w') flags |= (update ? O_RDWR : O_WRONLY) | O_CREAT | O_TRUNC;
+  if (mode[0] == 'a') flags |= (update ? O_RDWR : O_WRONLY) | O_CREAT | O_APPEND;
+  // Opened without waiting, so that a FIFO with nobody at its other end cannot hold the
+  // game, and then taken only when it is a plain file.
+  const int fd = ::open(system_path, flags, 0666);
+  if (fd < 0) return nullptr;
+  struct stat st;
+  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+    ::close(fd);
+    errno = EINVAL;
+    return nullptr;
+  }
+  const int status = ::fcntl(fd, F_GETFL);
+  if (status < 0 || ::fcntl(fd, F_SETFL, status & ~O_NONBLOCK) != 0) {
+    ::close(fd);
+    return nullptr;
+  }
+  FILE* f = ::fdopen(fd, mode);
+  if (!f) ::close(fd);
+  return f;
+}
+
 FILE* os_fopen(const char* game_path, const char* mode) {
   if (!game_path || !mode) return nullptr;
   // Opened as written, the file exists as written, which is where os_path() finds it.
   if (mode[0] == 'r' && *game_path)
-    if (FILE* f = std::fopen(with_system_separators(game_path).c_str(), mode)) return f;
-  return std::fopen(os_path(game_path).c_str(), mode);
+    if (FILE* f = open_regular_file(with_system_separators(game_path).c_str(), mode)) return f;
+  return open_regular_file(os_path(game_path).c_str(), mode);
 }
 
 FILE* tracked_fopen(const char* path, const char* mode) {

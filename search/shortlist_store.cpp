@@ -403,6 +403,8 @@ int SHORTLIST_MANAGER::load(const uint8_t* data, std::size_t size, std::size_t* 
         return 0;
       }
       if (e.slot >= SHORTLIST_SLOTS && e.slot != 255) return 0;
+      // A table of this version names nobody but people the game writes.
+      if (!old_tables && (!saved_person_number(e.candidate) || !saved_person_number(e.incumbent))) return 0;
       e.candidate = slot_person_or_none(e.candidate);
       e.incumbent = slot_person_or_none(e.incumbent);
     }

@@ -417,7 +417,9 @@ int FORMATION::save_to_disk(const char* path, int quiet, int preset) {
   return 1;
 }
 
-bool make_formation_record_sound(FORMATION& f) {
+bool make_formation_record_sound(FORMATION& f, bool as_saved) {
+  FORMATION before;
+  std::memcpy(static_cast<void*>(&before), static_cast<const void*>(&f), sizeof f);
   for (int s = 0; s < FORMATION_SLOTS; ++s)
     if (!is_position_code(f.general_positions[s]) || !is_position_code(f.extra_positions[s]) ||
         !marking_byte_valid(f.marking_types[s]))
@@ -433,7 +435,8 @@ bool make_formation_record_sound(FORMATION& f) {
   if (!convert_lock_field(field, lock)) return false;
   std::memcpy(f.lock_password, lock, sizeof lock);
   f.rebuild_zone_table();
-  return true;
+  // A record the game saved itself already holds all of this.
+  return !as_saved || std::memcmp(static_cast<const void*>(&before), static_cast<const void*>(&f), sizeof f) == 0;
 }
 
 int read_formation_file_header(const char* path, char* lock, char* creator, int preset) {

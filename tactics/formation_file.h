@@ -40,8 +40,9 @@ int read_formation_file_header(const char* path, char* lock /* 50 */, char* crea
 // A whole record from outside (a saved game): false when a code is not among the 31, a
 // square is off the pitch or a marking byte is not one kind and one mode; otherwise its
 // texts are terminated, a lock that is no digest becomes one, and its zone tables are
-// built again from its squares.
-bool make_formation_record_sound(FORMATION& f);
+// built again from its squares. as_saved: the record is one this build saved, and false
+// also when any of that changes it (it was damaged after it was written).
+bool make_formation_record_sound(FORMATION& f, bool as_saved = false);
 
 // The state of a file for the current manager (the seat whose screen is open).
 int tct_file_status(const char* path);

@@ -127,14 +127,23 @@ bool read_formation(MemberReader& in, FORMATION& f, bool old) {
     std::memcpy(static_cast<void*>(&f), bytes, sizeof bytes);
   }
   if (f.team_instructions < TEAM_MENTALITY_DEFENSIVE) f.team_instructions = f.team_instructions | TEAM_MENTALITY_NORMAL;
-  return make_formation_record_sound(f);
+  return make_formation_record_sound(f, !old);
 }
 
-void repair_sheet(TEAM_SELECTION& s, int32_t people) {
-  auto person = [people](int32_t& v) {
-    if (v < -1 || v >= people) v = -1;
+// True when the sheet was sound as it stood. A place may name one of the people the game
+// makes past its world for a while (the squad view's stand-ins, say): no save keeps him,
+// and the place is let go as the game lets him go.
+bool repair_sheet(TEAM_SELECTION& s, int32_t people) {
+  bool sound = true;
+  auto person = [people, &sound](int32_t& v) {
+    if (v >= -1 && v < people) return;
+    sound = sound && saved_person_number(v);
+    v = -1;
   };
-  if (s.formation < 0 || s.formation >= TACTICS_FORMATIONS) s.formation = 0;
+  if (s.formation < 0 || s.formation >= TACTICS_FORMATIONS) {
+    s.formation = 0;
+    sound = false;
+  }
   for (int i = 0; i < TEAM_SHEET_SQUAD; ++i) {
     int32_t v = s.squad[i];
     person(v);
@@ -155,7 +164,11 @@ void repair_sheet(TEAM_SELECTION& s, int32_t people) {
       s.set_piece_takers[k][i] = v;
     }
   for (int k = 0; k < TEAM_SHEET_PENALTY_TAKERS; ++k)
-    if (s.position_settings[k] >= TEAM_SHEET_SQUAD) s.position_settings[k] = NO_SHEET_SLOT;
+    if (s.position_settings[k] >= TEAM_SHEET_SQUAD && s.position_settings[k] != NO_SHEET_SLOT) {
+      s.position_settings[k] = NO_SHEET_SLOT;
+      sound = false;
+    }
+  return sound;
 }
 
 }  // namespace
@@ -600,7 +613,8 @@ int TACTICS_MANAGER::load_member(const uint8_t* data, std::size_t size, int32_t 
     } else if (!in.take(&s, sizeof s)) {
       return fail(__LINE__);
     }
-    repair_sheet(s, db_staff_count);
+    // A sheet this build saved names nobody outside the world and the people it makes.
+    if (!repair_sheet(s, db_staff_count) && !old) return fail(__LINE__);
     sheet_records[i] = s;
   }
 
@@ -618,7 +632,7 @@ int TACTICS_MANAGER::load_member(const uint8_t* data, std::size_t size, int32_t 
     for (int i = 0; i < TACTICS_SECOND_SIDE_SHEETS; ++i) {
       TEAM_SELECTION s = empty_team_selection();
       if (!in.take(&s, sizeof s)) return fail(__LINE__);
-      repair_sheet(s, db_staff_count);
+      if (!repair_sheet(s, db_staff_count)) return fail(__LINE__);
       sheet_records[sheets + i] = s;
     }
   }

@@ -26,7 +26,7 @@ constexpr const char* kHistorySource = "transfer_history";
 
 std::string year_file(int year) {
   char name[32];
-  std::snprintf(name, sizeof name, "transfers_%d.tmp", year);
+  std::snprintf(name, sizeof name, TRANSFER_YEAR_FILE, year);
   return (std::filesystem::path(temp_folder()) / name).string();
 }
 int month_number(const DATE& d) { return d.get_year() * 12 + d.get_month(); }
@@ -36,7 +36,7 @@ bool append_year(int year, const PAST_TRANSFER* records, std::size_t n) {
   const std::string path = year_file(year);
   std::error_code ec;
   const auto before = std::filesystem::exists(path, ec) ? std::filesystem::file_size(path, ec) : 0;
-  FILE* f = std::fopen(path.c_str(), "ab");
+  FILE* f = open_regular_file(path.c_str(), "ab");
   if (!f) return false;
   const bool written = std::fwrite(records, sizeof(PAST_TRANSFER), n, f) == n;
   const bool closed = std::fclose(f) == 0;
@@ -102,7 +102,7 @@ std::vector<PAST_TRANSFER> TRANSFER_MANAGER::get_past_transfers(int first_month,
     if (m >= first) asked_.push_back(r);
   }
   for (int year = first_year; year <= last_year; ++year) {
-    FILE* f = std::fopen(year_file(year).c_str(), "rb");
+    FILE* f = open_regular_file(year_file(year).c_str(), "rb");
     if (!f) continue;
     PAST_TRANSFER r;
     while (std::fread(&r, sizeof r, 1, f) == 1) {

@@ -92,6 +92,10 @@ constexpr uint8_t STAFF_INFO_UNDER_OFFER = 0x01, STAFF_INFO_LEAGUE_MONEY = 0x02,
                   STAFF_INFO_SELL_ON = 0x08, STAFF_INFO_AGREED = 0x10, STAFF_INFO_PERMIT = 0x20,
                   STAFF_INFO_TRIAL = 0x40;
 constexpr const char* TRANSFER_MEMBER = "transfer.dat";
+// The most bytes the member can hold for the loaded world.
+std::size_t transfer_member_most();
+// The moves of a year older than the last twelve months, one file a year.
+constexpr const char* TRANSFER_YEAR_FILE = "transfers_%d.tmp";
 // Saves from this version magnitude on keep the compensation of a pending release.
 constexpr int32_t RELEASE_COMPENSATION_VERSION = 253955;
 constexpr int TRANSFER_RING_DAYS = 50;

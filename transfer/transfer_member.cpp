@@ -14,7 +14,6 @@ namespace {
 
 constexpr const char* kMemberSource = "transfer_member";
 constexpr int kArchiveTag = 22;
-constexpr std::size_t kMaxMember = 256u << 20;
 constexpr std::size_t kOldReleaseSize = 5;
 constexpr uint64_t kMostEmptySlots = 1u << 16;
 
@@ -119,6 +118,13 @@ int32_t saved_size(const Table& table) {
 
 }  // namespace
 
+std::size_t transfer_member_most() {
+  // A club's shortlist table and records, a person's pursuits, offers, permits and past
+  // moves, each many times over what a game of the world comes to.
+  return static_cast<std::size_t>(std::max(db_club_count, 0)) * 4096 +
+         static_cast<std::size_t>(std::max(db_staff_count, 0)) * 1024 + (std::size_t{1} << 20);
+}
+
 std::vector<uint8_t> TRANSFER_MANAGER::member_bytes() const {
   std::vector<uint8_t> out;
   // Both counts are recounted from the occupied slots, so a drifted count cannot shift
@@ -192,10 +198,11 @@ int TRANSFER_MANAGER::load_from_disk(const char* archive) {
   }
   std::vector<uint8_t> bytes;
   uint8_t chunk[65536];
-  for (std::size_t n; (n = zread(chunk, 1, sizeof chunk, z)) > 0 && bytes.size() <= kMaxMember;)
+  const std::size_t most = transfer_member_most();
+  for (std::size_t n; (n = zread(chunk, 1, sizeof chunk, z)) > 0 && bytes.size() <= most;)
     bytes.insert(bytes.end(), chunk, chunk + n);
   zclose(z);
-  if (bytes.size() > kMaxMember) {
+  if (bytes.size() > most) {
     report_failure(kMemberSource, __LINE__, "TRANSFER_MANAGER::load_from_disk() : unable to open save game",
                    FailureKind::load_game);
     return 0;

@@ -22,18 +22,15 @@ bool inside(const fs::path& path, const fs::path& root) {
 }
 
 bool can_open(const char* name) {
-  std::FILE* f = open_regular_file(name);
+  std::FILE* f = open_regular_file(name, "rb");
   if (!f) return false;
   std::fclose(f);
   return true;
 }
 
-// A program is executable by whoever may read it.
-mode_t installed_mode(bool program, bool had_old, mode_t old) {
-  if (!program) return old;
-  if (!had_old) return 0755;
-  return old | ((old & 0444) >> 2);
-}
+// The package's own modes: a program runs for everyone, any other file is read by all;
+// nothing of the file replaced (or of what a link in its place leads to) is taken over.
+mode_t installed_mode(bool program) { return program ? 0755 : 0644; }
 
 }  // namespace
 
@@ -138,15 +135,14 @@ InstallFault UPDATE_INSTALL::commit(const char* version) {
         made_folder_path_ = target.parent_path();
       }
     }
+    // What is there (a link too, never what it leads to) is moved aside whole.
     struct stat old {};
     const bool had_old = ok && ::lstat(target.c_str(), &old) == 0;
-    if (had_old && ::stat(target.c_str(), &old) != 0) old.st_mode = 0644;
     if (ok && had_old) {
       fs::rename(target, aside(n), ec);
       ok = !ec;
     }
-    const mode_t mode = installed_mode(update_file_table[n].program, had_old, had_old ? old.st_mode & 07777 : 0);
-    if (ok && (had_old || update_file_table[n].program)) ok = ::chmod(staged(n).c_str(), mode) == 0;
+    if (ok) ok = ::chmod(staged(n).c_str(), installed_mode(update_file_table[n].program)) == 0;
     if (ok) {
       fs::rename(staged(n), target, ec);
       ok = !ec;

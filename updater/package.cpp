@@ -11,6 +11,9 @@
 #include <memory>
 #include <new>
 
+#include <zlib.h>
+
+#include "platform/files.h"
 #include "platform/le_bytes.h"
 #include "platform/replace_file.h"
 
@@ -64,31 +67,48 @@ struct FileCloser {
 };
 using File = std::unique_ptr<std::FILE, FileCloser>;
 
-// Opens the package and reads its checked header.
+uint32_t crc_of(uint32_t crc, const uint8_t* bytes, std::size_t n) {
+  return static_cast<uint32_t>(::crc32(crc, bytes, static_cast<uInt>(n)));
+}
+
+// Opens the package and reads its header, checked against the package's size, and every
+// body against the package's check; the file is left at the first body.
 PackageState open_package(const char* path, File* file, UPDATE_HEADER* header) {
-  file->reset(open_regular_file(path));
+  file->reset(open_regular_file(path, "rb"));
   if (!*file) return PackageState::missing;
   uint8_t bytes[UPDATE_HEADER_SIZE];
   const std::size_t got = std::fread(bytes, 1, sizeof bytes, file->get());
-  return decode_update_header(bytes, got, open_size(file->get()), header) ? PackageState::ok : PackageState::corrupt;
+  if (!decode_update_header(bytes, got, open_size(file->get()), header)) return PackageState::corrupt;
+  if (header->slots[UPDATE_README_ENTRY] != UPDATE_CHECK_MARK) return PackageState::corrupt;
+  uint32_t crc = update_check_start(*header);
+  std::unique_ptr<uint8_t[]> chunk(new (std::nothrow) uint8_t[UPDATE_COPY_CHUNK]);
+  if (!chunk) return PackageState::corrupt;
+  std::size_t n;
+  while ((n = std::fread(chunk.get(), 1, UPDATE_COPY_CHUNK, file->get())) > 0) crc = crc_of(crc, chunk.get(), n);
+  if (std::ferror(file->get()) || crc != static_cast<uint32_t>(header->slots[UPDATE_CHECK_SLOT]) ||
+      std::fseek(file->get(), UPDATE_HEADER_SIZE, SEEK_SET) != 0)
+    return PackageState::corrupt;
+  return PackageState::ok;
 }
 
 }  // namespace
 
-std::FILE* open_regular_file(const char* path) {
-  if (!path) return nullptr;
-  // Without waiting: opening a FIFO for reading would otherwise block until a writer came.
-  const int fd = ::open(path, O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-  if (fd < 0) return nullptr;
-  struct stat st;
-  const int flags = ::fcntl(fd, F_GETFL);
-  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || flags < 0 || ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) != 0) {
-    ::close(fd);
-    return nullptr;
+uint32_t update_check_start(const UPDATE_HEADER& header) {
+  uint32_t crc = crc_of(0, nullptr, 0);
+  for (int n = 0; n < UPDATE_FILE_COUNT; ++n) {
+    if (is_readme_entry(n)) continue;
+    uint8_t slot[4];
+    write_le32(slot, header.slots[n]);
+    crc = crc_of(crc, slot, sizeof slot);
   }
-  std::FILE* f = ::fdopen(fd, "rb");
-  if (!f) ::close(fd);
-  return f;
+  return crc;
+}
+
+uint32_t update_package_check(const uint8_t* bytes, std::size_t size) {
+  if (!bytes || size < static_cast<std::size_t>(UPDATE_HEADER_SIZE)) return 0;
+  UPDATE_HEADER header;
+  for (int i = 0; i < UPDATE_SLOTS; ++i) header.slots[i] = read_le32(bytes + 4 * i);
+  return crc_of(update_check_start(header), bytes + UPDATE_HEADER_SIZE, size - UPDATE_HEADER_SIZE);
 }
 
 std::string update_entry_folder(int n) {
@@ -129,27 +149,35 @@ PackageState check_update_package(const char* path) {
 }
 
 bool pack_update_file() {
-  uint8_t header[UPDATE_HEADER_SIZE] = {};
+  UPDATE_HEADER slots{};
   for (int n = 0; n < UPDATE_FILE_COUNT; ++n) {
     if (is_readme_entry(n)) continue;
-    File in(open_regular_file(update_file_table[n].name));
+    File in(open_regular_file(update_file_table[n].name, "rb"));
     // Only a plain file has a body; its size must fit its slot.
     const long long length = in ? open_size(in.get()) : -1;
     if (length < 0 || length > INT32_MAX) return false;
-    write_le32(header + 4 * n, static_cast<int32_t>(length));
+    slots.slots[n] = static_cast<int32_t>(length);
   }
+  slots.slots[UPDATE_README_ENTRY] = UPDATE_CHECK_MARK;
+  uint32_t crc = update_check_start(slots);
   const std::string temporary = replacement_name(UPDATE_PACKAGE_NAME);
   File out(std::fopen(temporary.c_str(), "wb"));
+  uint8_t header[UPDATE_HEADER_SIZE] = {};
+  // The header's place first; it is written again with the check once the bodies are in.
   bool ok = out && std::fwrite(header, 1, sizeof header, out.get()) == sizeof header;
   for (int n = 0; ok && n < UPDATE_FILE_COUNT; ++n) {
     if (is_readme_entry(n)) continue;
-    const std::size_t length = static_cast<std::size_t>(read_le32(header + 4 * n));
-    File in(open_regular_file(update_file_table[n].name));
+    const std::size_t length = static_cast<std::size_t>(slots.slots[n]);
+    File in(open_regular_file(update_file_table[n].name, "rb"));
     std::unique_ptr<uint8_t[]> body(new (std::nothrow) uint8_t[length ? length : 1]);
     // The file must still be the length the header gave it.
     ok = in && body && std::fread(body.get(), 1, length, in.get()) == length && std::fgetc(in.get()) == EOF &&
          std::fwrite(body.get(), 1, length, out.get()) == length;
+    if (ok) crc = crc_of(crc, body.get(), length);
   }
+  slots.slots[UPDATE_CHECK_SLOT] = static_cast<int32_t>(crc);
+  for (int i = 0; i < UPDATE_SLOTS; ++i) write_le32(header + 4 * i, slots.slots[i]);
+  ok = ok && std::fseek(out.get(), 0, SEEK_SET) == 0 && std::fwrite(header, 1, sizeof header, out.get()) == sizeof header;
   if (out && std::fclose(out.release()) != 0) ok = false;
   if (!ok) {
     discard_replacement(temporary.c_str());
@@ -165,6 +193,7 @@ bool unpack_update_step(int n, const char* destination, bool* package_error) {
   if (n < 0 || n >= UPDATE_FILE_COUNT || is_readme_entry(n)) return false;
   File package;
   UPDATE_HEADER header;
+  // The whole package is checked at every step: none of it is taken from one that changed.
   if (open_package(UPDATE_PACKAGE_NAME, &package, &header) != PackageState::ok) return false;
   if (std::fseek(package.get(), update_body_offset(header, n), SEEK_SET) != 0) return false;
   package_fault = false;

@@ -1,7 +1,9 @@
 // The update package "update.dat": 29 size slots of 32 bits (116 bytes), then the bodies
 // of the file table's entries back to back in table order, without the readme, which
-// has no body. No names, padding, compression or checksum: the file table says which
-// body is which file and where it goes.
+// has no body. No names, padding or compression: the file table says which body is which
+// file and where it goes. The two slots that belong to no body carry the package's check:
+// the readme slot the mark UPDATE_CHECK_MARK, the last slot the CRC-32 of the body slots
+// and the bodies, so that every file is whole and of its own size before any is taken.
 #pragma once
 #include <cstddef>
 #include <cstdint>
@@ -14,6 +16,8 @@ constexpr int UPDATE_HEADER_SIZE = UPDATE_SLOTS * 4;
 constexpr int UPDATE_README_ENTRY = 14;
 constexpr std::size_t UPDATE_COPY_CHUNK = 65536;
 constexpr const char* UPDATE_PACKAGE_NAME = "update.dat";
+constexpr int UPDATE_CHECK_SLOT = UPDATE_SLOTS - 1;
+constexpr int32_t UPDATE_CHECK_MARK = 0x3155564B;  // "KVU1"
 
 struct UPDATE_FILE_ENTRY {
   const char* name;
@@ -41,12 +45,15 @@ bool decode_update_header(const uint8_t* bytes, std::size_t count, long long pac
 // Where entry n's body starts in the package.
 long long update_body_offset(const UPDATE_HEADER& header, int n);
 
-// Opens a plain file for binary reading; anything else (a FIFO, a device, a folder) is
-// refused at once rather than waited on. Null when it cannot be opened so.
-std::FILE* open_regular_file(const char* path);
+// The check the last slot holds: CRC-32 of the body slots (little-endian, in slot order,
+// the readme's left out) and then of the bodies.
+uint32_t update_check_start(const UPDATE_HEADER& header);
+// The check of a whole package image (header and bodies): what its last slot must hold.
+uint32_t update_package_check(const uint8_t* bytes, std::size_t size);
 
 enum class PackageState { ok, missing, corrupt };
-// Opens the package (system path) and checks its header.
+// Opens the package (system path) and checks its header and every body against the
+// package's check.
 PackageState check_update_package(const char* path);
 
 // Builds "update.dat" in the current folder from the table's files there (all but the

@@ -2,6 +2,7 @@
 // Built with the match statistics store, which stores a match's list with its record.
 #include "match/engine/event_list.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -92,6 +93,45 @@ bool append_event_list(const MATCH_EVENT* records, int count, int human, int32_t
   const bool closed = tracked_fclose(f) == 0;
   if (!ok || !closed) return list_fail(__LINE__, FailureKind::disk_io);
   return count > 0;
+}
+
+bool event_lists_hold(const std::vector<MATCH_EVENT_LIST_REF>& refs, int32_t sequence_counter) {
+  struct Held {
+    bool there = false;
+    int32_t sequence = 0;
+    long size = 0;
+  };
+  Held held[2][3];
+  for (int human = 0; human <= 1; ++human)
+    for (int file = 1; file <= 2; ++file) {
+      FILE* f = nullptr;
+      EVENT_LIST_HEADER header{};
+      const ListFile state = open_list_file(list_path(human, file), "rb", &f, &header);
+      if (state == ListFile::damaged) return false;
+      if (state == ListFile::missing) continue;
+      const long size = std::fseek(f, 0, SEEK_END) == 0 ? std::ftell(f) : -1;
+      tracked_fclose(f);
+      if (size < EVENT_LIST_HEADER_SIZE || header.sequence <= 0 || header.sequence > sequence_counter) return false;
+      held[human][file] = {true, header.sequence, size};
+    }
+  for (const MATCH_EVENT_LIST_REF& ref : refs) {
+    if (ref.count == 0) continue;
+    const Held* pair = held[ref.human ? 1 : 0];
+    if (ref.count < 0 || ref.count > STORED_EVENTS || ref.sequence <= 0 || ref.sequence > sequence_counter) return false;
+    const Held* in = pair[1].there && pair[1].sequence == ref.sequence   ? &pair[1]
+                     : pair[2].there && pair[2].sequence == ref.sequence ? &pair[2]
+                                                                         : nullptr;
+    if (!in) {
+      // Gone only where both files were started again after it.
+      if (!pair[1].there || !pair[2].there || ref.sequence >= std::min(pair[1].sequence, pair[2].sequence))
+        return false;
+      continue;
+    }
+    if (ref.offset < EVENT_LIST_HEADER_SIZE ||
+        static_cast<int64_t>(ref.offset) + static_cast<int64_t>(ref.count) * kEventSize > in->size)
+      return false;
+  }
+  return true;
 }
 
 bool read_event_list_records(const MATCH_EVENT_LIST_REF& ref, MATCH_EVENT* out, int16_t* count) {

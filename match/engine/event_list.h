@@ -4,6 +4,7 @@
 // list its 14-byte events with no header of its own.
 #pragma once
 #include <cstdint>
+#include <vector>
 
 #include "match/engine/match_events.h"
 
@@ -38,6 +39,13 @@ const char* event_list_file_name(int human, int file);
 // once every record is written. True when records were written.
 bool append_event_list(const MATCH_EVENT* records, int count, int human, int32_t* sequence_counter,
                        MATCH_EVENT_LIST_REF* ref);
+
+// Whether the event-list files hold every referenced list as a save left them: each file
+// there has a sound header of a sequence number the counter has given, and each list is
+// whole in the file of its sequence number, or in none when both files of its pair have
+// been started again since (its matches then show no events). A restored game checks the
+// lists of its stored matches with it.
+bool event_lists_hold(const std::vector<MATCH_EVENT_LIST_REF>& refs, int32_t sequence_counter);
 
 // Reads the referenced list into out (room for STORED_EVENTS) and sets *count; false,
 // with out and *count untouched, when the file holding it is gone, damaged or too short.

@@ -165,7 +165,7 @@ TEST_F(ContractStart, TheContractsComeBackWithTheSavedGame) {
 }
 
 // A bad member is refused with one report and nothing changed; an older one, without the
-// squad-status offers and the version byte, and one whose slots name too far are read.
+// squad-status offers and the version byte, whose slots name too far is read.
 TEST_F(ContractStart, ABadMemberIsRefusedAndAnOlderOneRead) {
   for (int i = 0; i < 4; ++i) employ(i, 0, 11);
   contract_manager->initialise_all_staff_contracts();
@@ -203,6 +203,22 @@ TEST_F(ContractStart, ABadMemberIsRefusedAndAnOlderOneRead) {
     EXPECT_EQ(boxes.count(), 1u);
     ASSERT_NE(contract_manager->get_contract(person(0)), nullptr);
     EXPECT_EQ(+contract_manager->get_contract(person(0))->happiness, 33);
+  }
+  // A slot of general.dat past the table or below none: one of this version's refuses the
+  // load with nothing changed (a flipped slot was once set to none and the load went on).
+  for (const int32_t slot : {4, -91}) {
+    for (const bool loan : {false, true}) {
+      SCOPED_TRACE(std::to_string(slot) + (loan ? " loan" : " main"));
+      STAFF_RUNTIME& e = *staff_runtime_of(1);
+      const STAFF_RUNTIME kept = e;
+      (loan ? e.loan_contract : e.main_contract) = slot;
+      BoxRecorder boxes;
+      EXPECT_EQ(contract_manager->load_member(good.data(), good.size(), 254002), 0);
+      EXPECT_EQ(boxes.count(), 1u);
+      EXPECT_EQ(loan ? e.loan_contract : e.main_contract, slot);
+      EXPECT_EQ(+contract_manager->get_contract(person(0))->happiness, 33);
+      e = kept;
+    }
   }
   // Older: no squad-status offers ahead of the table and no version byte after it.
   std::vector<uint8_t> older(good.begin() + 4, good.end() - 1);

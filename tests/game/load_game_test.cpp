@@ -32,15 +32,19 @@
 #include "match/match_record.h"
 #include "match/officials.h"
 #include "match/simulated_stats.h"
+#include "people/staff_records.h"
+#include "news/media.h"
 #include "news/news.h"
 #include "platform/textutil.h"
 #include "tactics/tactics_manager.h"
 #include "tactics/training_manager.h"
+#include "transfer/transfer_manager.h"
 #include "platform/archive.h"
 #include "platform/files.h"
 #include "state/game_globals.h"
 #include "support/boxes.h"
 #include "support/file_text.h"
+#include "support/peak_memory.h"
 #include "support/temp_dir.h"
 #include "../database/world_fixture.h"
 #include "game/comp_creators.h"
@@ -566,16 +570,29 @@ std::size_t slot_of(const std::string& bytes, const std::string& name) {
 // is refused as a whole with one box that says what is wrong with the file and no file
 // outside the temporary folder changes. What the directory and the members' lengths show
 // is refused before anything is let go: the running game and the temporary folder stay.
-// A save from before the news store kept its news loads with an empty store, no box.
+// A save from before the news store kept its news loads with an empty store, no box; one
+// of this version without it has lost it, and is refused.
 TEST_F(SaveLoadTest, ASaveWithoutNewsLoadsWithAnEmptyStore) {
   new_game();
   if (HasFatalFailure()) return;
-  const std::string good = dir.file("good.sav"), old = dir.file("old.sav");
+  const std::string good = dir.file("good.sav"), old = dir.file("old.sav"), lost = dir.file("lost.sav");
   ASSERT_EQ(save_game_data(good.c_str(), SAVE_KIND_GAME), 1);
   ArchiveImage image = image_of(good);
   ASSERT_NE(member(image, NEWS_MEMBER), nullptr);
   std::erase_if(image.members, [](const auto& m) { return m.first == NEWS_MEMBER; });
+  write_image(lost, image);
+  Bytes* general = member(image, GENERAL_DAT_NAME);
+  ASSERT_NE(general, nullptr);
+  const int32_t older = CURRENT_SAVE_VERSION + 1;
+  std::memcpy(general->data(), &older, sizeof older);
   write_image(old, image);
+  destroy_game(0);
+  {
+    BoxRecorder boxes;
+    EXPECT_EQ(load_game_data(lost.c_str()), 0);
+    ASSERT_EQ(boxes.count(), 1u);
+    EXPECT_NE(boxes.texts()[0].find(NEWS_MEMBER), std::string::npos) << boxes.texts()[0];
+  }
   destroy_game(0);
   BoxRecorder boxes;
   ASSERT_EQ(load_game_data(old.c_str()), 1);
@@ -633,7 +650,6 @@ TEST_F(SaveLoadTest, EveryDamagedSaveIsRefusedWithOneBoxSayingWhatIsWrong) {
     Edit edit;
     const char* words;
     int kind = SAVE_KIND_GAME;
-    bool seen_in_directory = true;  // refused before any file or the running game is touched
   };
   std::vector<Case> cases = {
       {"a member name that climbs out", rename(first_tmp, "../" + first_tmp), nullptr, kDamaged},
@@ -666,14 +682,14 @@ TEST_F(SaveLoadTest, EveryDamagedSaveIsRefusedWithOneBoxSayingWhatIsWrong) {
        nullptr, kDamaged},
       {"match_stats_matches.tmp missing", nullptr, [](ArchiveImage& a) {
          std::erase_if(a.members, [](const auto& m) { return m.first == MATCH_STATS_FILE; });
-       }, kDamaged, SAVE_KIND_GAME, false},
+       }, kDamaged},
       {"match_stats_matches.tmp not whole records", nullptr,
        [](ArchiveImage& a) {
          Bytes* m = member(a, MATCH_STATS_FILE);
          ASSERT_NE(m, nullptr);
          m->pop_back();
        },
-       kDamaged, SAVE_KIND_GAME, false},
+       kDamaged},
       {"match_stats_matches.tmp a record short",
        nullptr,
        [](ArchiveImage& a) {
@@ -682,13 +698,13 @@ TEST_F(SaveLoadTest, EveryDamagedSaveIsRefusedWithOneBoxSayingWhatIsWrong) {
          ASSERT_GE(m->size(), sizeof(MATCH_RECORD));
          m->resize(m->size() - sizeof(MATCH_RECORD));
        },
-       kDamaged, SAVE_KIND_GAME, false},
+       kDamaged},
       {"a fixture of no clubs in " + fixture_year, nullptr,
        [fixture_year](ArchiveImage& a) {
          Bytes* m = member(a, fixture_year);
          std::fill(m->begin() + 4, m->begin() + 4 + sizeof(FIXTURE), 0xff);
        },
-       kDamaged, SAVE_KIND_GAME, false},
+       kDamaged},
   };
   // The competitions' files: a cup that cannot be read once ended the program.
   for (const char* cup : {"English FA Cup_", "English League Cup_", "English Charity Shield_"}) {
@@ -696,19 +712,21 @@ TEST_F(SaveLoadTest, EveryDamagedSaveIsRefusedWithOneBoxSayingWhatIsWrong) {
     for (const auto& m : image.members)
       if (m.first.rfind(cup, 0) == 0) name = m.first;
     ASSERT_FALSE(name.empty()) << cup;
-    cases.push_back({name + " cut in half", nullptr, halve(name), kDamaged, SAVE_KIND_GAME, false});
+    cases.push_back({name + " cut in half", nullptr, halve(name), kDamaged});
   }
   for (const char* name : {CONTRACT_MEMBER, DISCIPLINE_MEMBER, MATCH_STATS_MEMBER, OFFICIALS_MEMBER, TACTICS_MEMBER,
                            TRAINING_MEMBER, INJURY_MEMBER, SIMULATED_STATS_MEMBER, SQUAD_MANAGER_MEMBER}) {
     cases.push_back({std::string(name) + " missing", rename(name, std::string("x") + name), nullptr, kDamaged});
-    cases.push_back({std::string(name) + " cut in half", nullptr, halve(name), kDamaged, SAVE_KIND_GAME, false});
+    cases.push_back({std::string(name) + " cut in half", nullptr, halve(name), kDamaged});
   }
   // A save without news plays on with an empty store; a damaged news member is refused.
-  cases.push_back({std::string(NEWS_MEMBER) + " cut in half", nullptr, halve(NEWS_MEMBER), kDamaged, SAVE_KIND_GAME, false});
+  cases.push_back({std::string(NEWS_MEMBER) + " cut in half", nullptr, halve(NEWS_MEMBER), kDamaged});
 
-  // The running game first, then the loads from the menu.
-  std::stable_partition(cases.begin(), cases.end(), [](const Case& c) { return c.seen_in_directory; });
+  // Each over the running game, which stays as it was: the world, the objects and the
+  // temporary folder. Those the directory shows are refused before anything is tried,
+  // the others by a trial load in a child of the game.
   const std::string temp = temp_folder();
+  const DATE saved_on = current_date;
   const int32_t people = db_staff_count;
   const void* world = db_staff;
   const void* contracts = contract_manager;
@@ -725,9 +743,6 @@ TEST_F(SaveLoadTest, EveryDamagedSaveIsRefusedWithOneBoxSayingWhatIsWrong) {
       write_text(bad, bytes);
     }
     if (HasFatalFailure()) return;
-    // A load found wrong only in a member's content is asked from the menu, with no game.
-    if (!c.seen_in_directory) destroy_game(0);
-    ASSERT_TRUE(c.seen_in_directory || db_staff == nullptr);
     const auto files_before = files_under(dir.path());
     const auto temp_before = files_under(temp);
     {
@@ -739,16 +754,68 @@ TEST_F(SaveLoadTest, EveryDamagedSaveIsRefusedWithOneBoxSayingWhatIsWrong) {
     EXPECT_EQ(disk_full_flag, 0);
     EXPECT_EQ(memory_low_flag, 0);
     EXPECT_TRUE(files_under(dir.path()) == files_before);
-    if (c.seen_in_directory) {
+    {
       EXPECT_TRUE(files_under(temp) == temp_before);
       EXPECT_EQ(db_staff, world);
       EXPECT_EQ(db_staff_count, people);
       EXPECT_EQ(contract_manager, contracts);
     }
   }
-  // The half-made game goes, and the good save loads as before.
-  destroy_game(0);
+  // The running game plays on and saves, and the good save takes its place.
+  EXPECT_TRUE(current_date.same_day_as(saved_on));
+  EXPECT_EQ(save_game_data(dir.file("again.sav").c_str(), SAVE_KIND_GAME), 1);
+  BoxRecorder boxes;
   EXPECT_EQ(load_game_data(good.c_str(), SAVE_KIND_GAME), 1);
+  EXPECT_EQ(boxes.count(), 0u);
+}
+
+// A member whose few megabytes of run-length code claim 400 MB is refused before any of
+// it is unpacked or read: the load's peak stays within twice a good load's and the
+// temporary folder takes none of it (a claim of the market's, the press's or a history's
+// once ran to 560 MB, or wrote 435 MB there and loaded).
+TEST_F(SaveLoadTest, AMemberClaimingFourHundredMegabytesIsRefusedBeforeItIsUnpacked) {
+  new_game();
+  if (HasFatalFailure()) return;
+  const std::string good = dir.file("good.sav"), bad = dir.file("bad.sav");
+  ASSERT_EQ(save_game_data(good.c_str(), SAVE_KIND_GAME), 1);
+  const ArchiveImage image = image_of(good);
+  destroy_game(0);
+  reset_peak_kb();
+  ASSERT_EQ(load_game_data(good.c_str(), SAVE_KIND_GAME), 1);
+  const long normal = peak_kb();
+  const std::string temp = temp_folder();
+  // A run of 127 zero bytes codes as two.
+  constexpr int64_t kRuns = (int64_t{400} << 20) / 127;
+  for (const char* name : {TRANSFER_MEMBER, MEDIA_MEMBER, STAFF_HISTORY_FILE}) {
+    SCOPED_TRACE(name);
+    // The member goes last, a single byte, whose entry then claims the runs that follow.
+    ArchiveImage copy = image;
+    ASSERT_NE(member(copy, name), nullptr);
+    std::erase_if(copy.members, [name](const auto& m) { return m.first == name; });
+    copy.members.emplace_back(name, Bytes{0});
+    write_image(bad, copy);
+    std::string bytes = file_text(bad);
+    const std::size_t at = slot_of(bytes, name);
+    ASSERT_NE(at, std::string::npos);
+    const int32_t claimed = static_cast<int32_t>(1 + kRuns * 127);
+    std::memcpy(bytes.data() + at + 4, &claimed, 4);
+    {
+      std::ofstream out(bad, std::ios::binary);
+      out << bytes;
+      const char run[2] = {static_cast<char>(0xff), 0};
+      for (int64_t r = 0; r < kRuns; ++r) out.write(run, 2);
+    }
+    bytes.clear();
+    bytes.shrink_to_fit();
+    destroy_game(0);
+    reset_peak_kb();
+    BoxRecorder boxes;
+    EXPECT_EQ(load_game_data(bad.c_str(), SAVE_KIND_GAME), 0);
+    EXPECT_LE(peak_kb(), 2 * normal);
+    ASSERT_EQ(boxes.count(), 1u);
+    EXPECT_NE(boxes.texts()[0].find(name), std::string::npos) << boxes.texts()[0];
+    for (const auto& [path, size_and_time] : files_under(temp)) EXPECT_LT(size_and_time.first, 64u << 20) << path;
+  }
 }
 
 // The records and their archive of past seasons come back from a save byte for byte, the

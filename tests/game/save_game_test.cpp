@@ -25,6 +25,7 @@
 #include "game/load_game.h"
 #include "game/save_game.h"
 #include "match/injury_manager.h"
+#include "match/engine/event_list.h"
 #include "match/match_record.h"
 #include "news/media.h"
 #include "people/player_regen.h"
@@ -412,11 +413,12 @@ TEST_F(SaveGameTest, AFailedCheckAtAnyStepLeavesTheOldSaveAndNoFlagOfSuccess) {
 // A fresh game has left nothing in the temporary folder yet: its objects write their
 // members during the save, and the save loads again.
 TEST_F(SaveGameTest, AFreshGameWithAnEmptyTemporaryFolderSavesAndLoads) {
-  // The injury, career and staff histories and the played matches' records are the
-  // running game's own records, which no save writes again (the first days' internationals
-  // leave matches and staff results).
-  const std::set<std::string> kept{INJURY_HISTORY_FILE, PLAYER_STATS_HISTORY_FILE, STAFF_HISTORY_FILE,
-                                   CLUB_HISTORY_FILE, MATCH_STATS_FILE};
+  // The injury, career and staff histories and the played matches' records and event
+  // lists are the running game's own records, which no save writes again (the first days'
+  // internationals leave matches and staff results).
+  const std::set<std::string> kept{INJURY_HISTORY_FILE,       PLAYER_STATS_HISTORY_FILE,  STAFF_HISTORY_FILE,
+                                   CLUB_HISTORY_FILE,         MATCH_STATS_FILE,           event_list_file_name(0, 1),
+                                   event_list_file_name(0, 2), event_list_file_name(1, 1), event_list_file_name(1, 2)};
   for (const auto& e : std::filesystem::directory_iterator(temp_folder()))
     if (e.path().extension() == ".tmp" && !kept.count(e.path().filename().string()))
       std::filesystem::remove(e.path());

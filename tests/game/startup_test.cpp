@@ -1,11 +1,14 @@
 // The start-up: the command line, init_game and shutdown_game, the splash, and the game
 // itself run as a process: one copy at a time, the install folder, the restart.
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <sys/prctl.h>
 #include <sys/wait.h>
+#include <csignal>
 #include <unistd.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstring>
 #include <filesystem>
 
@@ -248,7 +251,7 @@ class GameProcess : public ::testing::Test {
            std::vector<std::pair<const char*, const char*>> env = {}) {
     env.insert(env.begin(), {{"KV_HEADLESS", "1"}, {"KV3_PREFS", prefs.path().c_str()}, {"KV3_PICTURES", nullptr},
                              {"KV3_SOUNDS", nullptr}, {"LC_ALL", "C"}});
-    return run_game(args, env, folder, prefs.file("output.txt"));
+    return run_game(args, env, folder, prefs.file("output.txt"), 120);
   }
   TempDir prefs;
 };
@@ -334,6 +337,160 @@ TEST_F(GameProcess, ASavedWindowedModeWithoutADisplayRunsHeadless) {
   EXPECT_EQ(asked.code, 255) << asked.output;
   EXPECT_NE(asked.output.find("Unable to initialise the graphics - no display is set"), std::string::npos)
       << asked.output;
+}
+
+namespace {
+std::size_t count_of(const std::string& text, const std::string& what) {
+  std::size_t n = 0;
+  for (std::size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + 1)) ++n;
+  return n;
+}
+}  // namespace
+
+// A FIFO where the game reads a file holds nothing up: every reader opens only a plain
+// file and refuses anything else as it refuses a file it cannot read (a FIFO once held
+// the start, the auto-setup one past SIGTERM). An auto-setup file that sets up no game
+// ends the start with one message, where it was read again at every pass of the menu.
+TEST_F(GameProcess, AFifoOrABadAutoSetupFileNeverHoldsTheStartAndEndsItWithOneMessage) {
+  ASSERT_EQ(run().code, 0) << "the first run writes game.cfg";
+  const std::string data = std::string(KV_DATA_BUILD) + "/data";
+  // A data folder whose language database is a FIFO.
+  TempDir fifo_data;
+  for (const auto& e : fs::directory_iterator(data))
+    if (e.path().filename() != "language.ldb") fs::create_symlink(e.path(), fifo_data.file(e.path().filename().string()));
+  ASSERT_EQ(mkfifo(fifo_data.file("language.ldb").c_str(), 0600), 0);
+  std::string noise(4096, '\0');
+  uint32_t x = 12345;
+  for (char& c : noise) c = static_cast<char>((x = x * 1103515245u + 12345u) >> 16);
+  enum Place { prefs_file, setup_file, data_file };
+  struct Case {
+    const char* what;
+    Place place;
+    const char* name;
+    const char* content;  // null: a FIFO
+    int code;
+    const char* said;     // once in the output
+  };
+  const Case cases[] = {
+      {"game.cfg a FIFO", prefs_file, "game.cfg", nullptr, 0, "game.cfg is not a file"},
+      {"settings.cfg a FIFO", prefs_file, SETTINGS_FILE_NAME, nullptr, 0, nullptr},
+      {"the language database a FIFO", data_file, "language.ldb", nullptr, 255, "game_config.cpp"},
+      {"auto_setup.cfg a FIFO", setup_file, "auto_setup.cfg", nullptr, 255, "sets up no game"},
+      {"auto_setup.cfg empty", setup_file, "auto_setup.cfg", "", 255, "sets up no game"},
+      {"auto_setup.cfg of noise", setup_file, "auto_setup.cfg", noise.c_str(), 255, "sets up no game"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    TempDir folder;
+    const std::string at = c.place == prefs_file ? prefs.file(c.name) : folder.file(c.name);
+    const std::string kept = prefs.file("kept");
+    if (c.place == prefs_file && fs::exists(at)) fs::rename(at, kept);
+    if (c.content) {
+      write_text(at, c.content);
+    } else if (c.place != data_file) {
+      ASSERT_EQ(mkfifo(at.c_str(), 0600), 0);
+    }
+    const std::string data_folder = c.place == data_file ? fifo_data.path() : data;
+    const std::string qstart = folder.file("qstart");
+    fs::create_directories(qstart);
+    const Exit e = run({}, folder.path(),
+                       {{"KV3_DATA", data_folder.c_str()}, {"QM_DATA", data_folder.c_str()},
+                        {"KV3_TACTICS", data.c_str()}, {"KV3_QSTART", qstart.c_str()}});
+    EXPECT_EQ(e.code, c.code) << e.output;
+    if (c.said) {
+      EXPECT_EQ(count_of(e.output, c.said), 1u) << e.output;
+    }
+    if (c.place == prefs_file) {
+      fs::remove(at);
+      if (fs::exists(kept)) fs::rename(kept, at);
+    }
+  }
+}
+
+namespace {
+// A run of the installation whose lock is `lock`, in a forked child: it takes the lock,
+// makes its private temporary folder under tmpdir with a file in it, and then is killed
+// (or, with `live`, waits until its pipe closes). The folder's path.
+struct OtherRun {
+  pid_t pid = -1;
+  int hold = -1;
+  std::string folder;
+  OtherRun(const std::string& lock, const std::string& tmpdir, bool live) {
+    int report[2], wait_on[2];
+    if (pipe(report) != 0 || pipe(wait_on) != 0) return;
+    pid = fork();
+    if (pid == 0) {
+      close(report[0]);
+      close(wait_on[1]);
+      setenv("TMPDIR", tmpdir.c_str(), 1);
+      if (acquire_instance_lock(lock.c_str()) != InstanceLock::held) _exit(1);
+      take_own_temp_folder();
+      const std::string made = temp_folder();
+      write_text(made + "/state.tmp", "what the run kept");
+      const ssize_t told = write(report[1], made.c_str(), made.size());
+      close(report[1]);
+      if (told != ssize_t(made.size())) _exit(1);
+      if (!live) raise(SIGKILL);
+      char c;
+      while (read(wait_on[0], &c, 1) > 0) {
+      }
+      _exit(0);
+    }
+    close(report[1]);
+    close(wait_on[0]);
+    hold = wait_on[1];
+    char b[4096];
+    ssize_t n;
+    while ((n = read(report[0], b, sizeof b)) > 0) folder.append(b, static_cast<std::size_t>(n));
+    close(report[0]);
+    if (!live) waitpid(pid, nullptr, 0);
+  }
+  ~OtherRun() {
+    if (hold >= 0) close(hold);
+    if (pid > 0) waitpid(pid, nullptr, 0);
+  }
+};
+}  // namespace
+
+// What a run of this installation left when it was killed, its private temporary folder
+// and an unfinished save, goes at the next start; the folders of a dead run of another
+// installation and of a copy that runs stay (the killed run's once stayed for good).
+TEST_F(GameProcess, TheNextStartRemovesWhatAKilledRunOfThisInstallationLeft) {
+  TempDir tmpdir, other_prefs, folder;
+  const std::string lock = prefs.file(INSTANCE_LOCK_NAME);
+  const OtherRun killed(lock, tmpdir.path(), false);
+  const OtherRun other_killed(other_prefs.file(INSTANCE_LOCK_NAME), tmpdir.path(), false);
+  const OtherRun other_live(other_prefs.file("another.lock"), tmpdir.path(), true);
+  for (const OtherRun* run : {&killed, &other_killed, &other_live}) ASSERT_TRUE(fs::exists(run->folder + "/state.tmp"));
+  // A save and a quick start killed before their rename an hour ago, beside a whole save
+  // and a save that a copy of another installation is writing into the same folder now
+  // (such a file was once removed under the copy, whose save then failed).
+  const std::string qstart = folder.file("qstart");
+  fs::create_directories(qstart);
+  write_text(folder.file("game.sav.new"), "half a save");
+  write_text(folder.file("game.sav"), "a whole save");
+  write_text(folder.file("qstart/England.qst.new"), "half a quick start");
+  write_text(folder.file("other.sav.new"), "a save going on");
+  for (const char* killed_file : {"game.sav.new", "qstart/England.qst.new"})
+    fs::last_write_time(folder.file(killed_file), fs::file_time_type::clock::now() - std::chrono::hours(1));
+  const std::string data = std::string(KV_DATA_BUILD) + "/data";
+  const Exit e = run({}, folder.path(),
+                     {{"TMPDIR", tmpdir.path().c_str()}, {"KV3_TEMP", nullptr}, {"KV3_DATA", data.c_str()},
+                      {"QM_DATA", data.c_str()}, {"KV3_TACTICS", data.c_str()}, {"KV3_QSTART", qstart.c_str()}});
+  EXPECT_EQ(e.code, 0) << e.output;
+  EXPECT_FALSE(fs::exists(killed.folder)) << killed.folder;
+  EXPECT_TRUE(fs::exists(other_killed.folder + "/state.tmp"));
+  EXPECT_TRUE(fs::exists(other_live.folder + "/state.tmp"));
+  EXPECT_FALSE(fs::exists(folder.file("game.sav.new")));
+  EXPECT_FALSE(fs::exists(folder.file("qstart/England.qst.new")));
+  EXPECT_EQ(file_text(folder.file("game.sav")), "a whole save");
+  EXPECT_EQ(file_text(folder.file("other.sav.new")), "a save going on");
+  // The game's own folder went with it at its end.
+  std::size_t private_folders = 0;
+  for (const auto& entry : fs::directory_iterator(tmpdir.path()))
+    private_folders += entry.is_directory() && entry.path().filename().string().rfind("kv3-", 0) == 0;
+  EXPECT_EQ(private_folders, 2u);
+  EXPECT_FALSE(fs::exists(killed.folder + ".owner"));
 }
 
 TEST_F(GameProcess, ASecondCopyShowsAlreadyRunningAndEndsWithMinusOne) {

@@ -10,6 +10,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <functional>
@@ -82,7 +84,9 @@ struct Client {
     net = std::make_unique<NETWORK>(&ok, nullptr, [this](int16_t c) { drops.push_back(c); }, s);
     EXPECT_EQ(ok, 1);
     net->host_or_join(1, address);
+    host_ = &host;
   }
+  // The host is polled too: what its sockets did not take at once goes out at its polls.
   std::vector<unsigned char> next_frame(int rounds = 3000) {
     int16_t f = 0;
     for (int i = 0; i < rounds; ++i) {
@@ -90,10 +94,12 @@ struct Client {
         EXPECT_EQ(f, 1);
         return {buffer.begin(), buffer.begin() + net->last_frame_length()};
       }
+      if (host_) host_->net->poll(host_->buffer.data(), nullptr);
       ::poll(nullptr, 0, 1);
     }
     return {};
   }
+  Host* host_ = nullptr;
 };
 
 // A bare socket playing a remote machine, for what a well-behaved one never sends.
@@ -383,24 +389,63 @@ TEST(Network, AJoinToAHostOfAnotherVersionFails) {
   EXPECT_EQ(client.host_or_join(1, "Nobody's Game"), 0);
 }
 
+namespace {
+// A machine joined to the host with a small receive buffer, which then reads nothing.
+std::unique_ptr<RawPeer> stalled_peer(Host& host) {
+  auto peer = std::make_unique<RawPeer>(host.port(), 4096);
+  peer->say_hello(host);
+  host.poll_a_while(20);
+  EXPECT_EQ(host.joins.size(), 1u);
+  return peer;
+}
+}  // namespace
+
+// What the socket does not take waits for the host's next send or poll; a machine that
+// takes none of it for the send timeout is dropped.
 TEST(Network, APeerThatStopsReadingIsDroppedOnTheSendTimeout) {
   NETWORK_SETTINGS s = loopback_settings(0);
   s.timeouts.send_ms = 200;
   Host host(s);
-  RawPeer peer(host.port(), 4096);
-  peer.say_hello(host);
-  host.poll_a_while(20);
-  ASSERT_EQ(host.joins.size(), 1u);
+  const auto peer = stalled_peer(host);
   const auto big = pattern(FRAME_MAX_LENGTH, 9);
-  int sent = 0;
-  while (sent < 1000 && host.net->send(big.data(), int(big.size()), 1) == 1) ++sent;
-  EXPECT_LT(sent, 1000);
+  for (int i = 0; i < 4; ++i) EXPECT_EQ(host.net->send(big.data(), int(big.size()), 1), 1);
+  for (int i = 0; i < 2000 && host.drops.empty(); ++i) {
+    host.net->poll(host.buffer.data(), nullptr);
+    ::poll(nullptr, 0, 1);
+  }
   EXPECT_EQ(host.drops, std::vector<int16_t>{1});
   // A dropped connection is not written to again, and is not dropped twice.
   EXPECT_EQ(host.net->send(big.data(), 10, 1), 0);
   EXPECT_EQ(host.net->send(big.data(), 10, 0), 0);
   host.poll_a_while(10);
   EXPECT_EQ(host.drops.size(), 1u);
+}
+
+// The host never waits for a machine that stopped reading: every send comes back at once,
+// what the socket does not take waits, and the backlog's limit drops the machine long
+// before its send timeout (a blocking send once held the host for the whole of it).
+TEST(Network, ASendToAMachineThatStoppedReadingDoesNotHoldTheHost) {
+  NETWORK_SETTINGS s = loopback_settings(0);
+  s.timeouts.send_ms = 60000;
+  s.answer_ms = 60000;
+  Host host(s);
+  const auto peer = stalled_peer(host);
+  const auto big = pattern(FRAME_MAX_LENGTH, 9);
+  const uint32_t start = real_time_ms();
+  int sent = 0;
+  uint32_t longest = 0;
+  while (sent < 1000) {
+    const uint32_t before = real_time_ms();
+    const int ok = host.net->send(big.data(), int(big.size()), 1);
+    longest = std::max(longest, real_time_ms() - before);
+    if (!ok) break;
+    ++sent;
+    host.net->poll(host.buffer.data(), nullptr);
+  }
+  EXPECT_LT(longest, 1000u);
+  EXPECT_LT(real_time_ms() - start, 5000u);
+  EXPECT_LT(sent, 1000);
+  EXPECT_EQ(host.drops, std::vector<int16_t>{1});
 }
 
 // A headless game's clock stands still unless the game moves it: the transport's
@@ -418,10 +463,7 @@ TEST(Network, TimeoutsRunOutWhileTheGameClockStandsStill) {
     RawPeer silent(host.port());
     EXPECT_TRUE(silent.closed_by_host(host));
   }
-  RawPeer peer(host.port(), 4096);
-  peer.say_hello(host);
-  host.poll_a_while(20);
-  ASSERT_EQ(host.joins.size(), 1u);
+  const auto peer = stalled_peer(host);
   const auto big = pattern(FRAME_MAX_LENGTH, 9);
   for (int sent = 0; sent < 1000 && host.net->send(big.data(), int(big.size()), 1) == 1;) ++sent;
   EXPECT_EQ(host.drops, std::vector<int16_t>{1});
@@ -820,6 +862,132 @@ TEST(DiscoveryNamespaces, SilentConnectionsFromManyAddressesCannotKeepAMachineOu
     }
     for (int fd : silent) close(fd);
     return joins == 1 ? 0 : 14;
+  });
+  ASSERT_GT(child, 0);
+  int status = 0;
+  ASSERT_EQ(waitpid(child, &status, 0), child);
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "host " << WEXITSTATUS(status);
+}
+
+namespace {
+
+// A machine at an address of the namespace's loop-back network that completes its join;
+// a fair one then answers the host's questions, a mute one reads nothing more.
+struct JoiningPeer {
+  int fd = -1;
+  std::vector<unsigned char> got;
+  bool answered_hello = false;
+  bool seated = false;
+  JoiningPeer(uint32_t address, int port) {
+    fd = socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK, 0);
+    sockaddr_in from = loopback();
+    from.sin_addr.s_addr = htonl(address);
+    const sockaddr_in to = loopback(port);
+    if (bind(fd, reinterpret_cast<sockaddr*>(&from), sizeof from) != 0) {
+      close(fd);
+      fd = -1;
+      return;
+    }
+    connect(fd, reinterpret_cast<const sockaddr*>(&to), sizeof to);
+  }
+  ~JoiningPeer() {
+    if (fd >= 0) close(fd);
+  }
+  bool lost() const { return fd < 0; }
+  // One step: the host's hello is answered; a fair machine then answers every empty frame
+  // (the welcome first) and reads the rest.
+  void step(bool fair) {
+    if (fd < 0 || (answered_hello && !fair)) return;
+    unsigned char b[8192];
+    const ssize_t n = recv(fd, b, sizeof b, MSG_DONTWAIT);
+    if (n == 0 || (n < 0 && errno != EAGAIN && errno != EWOULDBLOCK && errno != ENOTCONN)) {
+      close(fd);
+      fd = -1;
+      return;
+    }
+    if (n > 0) got.insert(got.end(), b, b + n);
+    if (!answered_hello) {
+      if (got.size() < std::size_t(4 + HELLO_SIZE)) return;
+      unsigned char hello[HELLO_SIZE];
+      make_hello(hello, hello_token(got.data() + 4));
+      const auto f = frame_bytes(HELLO_SIZE, std::vector<unsigned char>(hello, hello + HELLO_SIZE));
+      ::send(fd, f.data(), f.size(), MSG_NOSIGNAL);
+      got.erase(got.begin(), got.begin() + 4 + HELLO_SIZE);
+      answered_hello = true;
+    }
+    // Whole frames: an empty one is answered with one.
+    while (got.size() >= 4) {
+      const uint32_t length = uint32_t(got[0]) | uint32_t(got[1]) << 8 | uint32_t(got[2]) << 16 | uint32_t(got[3]) << 24;
+      if (got.size() < 4 + length) break;
+      if (length == 0) {
+        seated = true;
+        const unsigned char empty[4] = {};
+        ::send(fd, empty, 4, MSG_NOSIGNAL);
+      }
+      got.erase(got.begin(), got.begin() + 4 + length);
+    }
+  }
+};
+
+}  // namespace
+
+// Machines of one address that join and then read nothing take every connection while
+// nobody else comes, and keep joining again; a fair machine from each of twelve other
+// addresses still joins within a few seconds, and the crowd keeps no more than its share
+// while they are in (the crowd once kept all twelve out for half a minute).
+TEST(DiscoveryNamespaces, AMachineJoinsWithinSecondsWhileOneAddressFloodsTheSeats) {
+  NamespacePair pair;
+  if (!pair.made()) GTEST_SKIP() << "network namespaces cannot be made here";
+  const pid_t child = pair.run_in(true, [] {
+    NETWORK_SETTINGS s = loopback_settings(0);
+    s.keep_alive_ms = 200;
+    int ok = 0;
+    NETWORK host(&ok, nullptr, nullptr, s);
+    if (!ok || !host.host_or_join(0, "Flooded Game")) return 10;
+    const int port = host.stream_port();
+    constexpr uint32_t kCrowd = INADDR_LOOPBACK + 1;  // 127.0.0.2
+    std::vector<std::unique_ptr<JoiningPeer>> crowd, fair;
+    auto step_all = [&] {
+      host.poll(nullptr, nullptr);
+      for (auto& p : crowd) p->step(false);
+      for (auto& p : fair) p->step(true);
+      std::erase_if(crowd, [](const auto& p) { return p->lost(); });
+    };
+    auto crowd_seats = [&] {
+      int n = 0;
+      for (auto& p : crowd) n += p->answered_hello && !p->lost();
+      return n;
+    };
+    // The crowd first takes every connection.
+    for (int i = 0; i < 40 && crowd_seats() < NETWORK_CONNECTIONS; ++i) {
+      crowd.push_back(std::make_unique<JoiningPeer>(kCrowd, port));
+      for (int k = 0; k < 20; ++k) step_all(), ::poll(nullptr, 0, 1);
+    }
+    if (crowd.empty()) return 11;
+    uint32_t longest = 0;
+    int rejoins = 0;
+    for (int machine = 0; machine < 12; ++machine) {
+      fair.push_back(std::make_unique<JoiningPeer>(INADDR_LOOPBACK + 10 + uint32_t(machine), port));
+      if (fair.back()->lost()) return 12;
+      const uint32_t start = real_time_ms();
+      while (!fair.back()->seated) {
+        // The crowd joins again all the while.
+        crowd.push_back(std::make_unique<JoiningPeer>(kCrowd, port));
+        ++rejoins;
+        for (int k = 0; k < 5; ++k) step_all(), ::poll(nullptr, 0, 1);
+        if (real_time_ms() - start > 3000 || fair.back()->lost()) return 20 + machine;
+      }
+      longest = std::max(longest, real_time_ms() - start);
+    }
+    for (int k = 0; k < 200; ++k) step_all(), ::poll(nullptr, 0, 1);
+    for (auto& p : fair)
+      if (p->lost()) return 40;
+    int connected = 0;
+    for (int16_t c = 1; c <= NETWORK_CONNECTIONS; ++c) connected += host.is_connected(c);
+    std::printf("12 fair joins while the crowd joined %d times more: the longest took %u ms; the crowd then held %d\n",
+                rejoins, longest, connected - 12);
+    std::fflush(stdout);  // the namespace's process leaves by _exit
+    return connected - 12 <= SEATS_PER_ADDRESS ? 0 : 41;
   });
   ASSERT_GT(child, 0);
   int status = 0;

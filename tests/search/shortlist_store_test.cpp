@@ -297,6 +297,10 @@ TEST_F(ShortlistStoreTest, ADamagedBlockIsRefusedWhole) {
       {capacity, 0},
       {pair, 0},
       {std::vector<uint8_t>{0xFF, 0xFF, 0xFF, 0x7F}, 0},
+      // A candidate of nobody the game writes: past its reserved people, or below none (a
+      // flipped byte once became nobody and the load went on).
+      {old_block(v, db_club_count, kPeople + PEOPLE_HEADROOM, 0), 0},
+      {old_block(v, db_club_count, -91, 0), 0},
   };
   for (const Case& t : cases) {
     SHORTLIST_MANAGER loaded;
@@ -304,7 +308,7 @@ TEST_F(ShortlistStoreTest, ADamagedBlockIsRefusedWhole) {
     EXPECT_EQ(loaded.load(t.block.data(), t.block.size(), &used, v), t.loaded) << t.block.size();
     EXPECT_EQ(loaded.is_pursuing(person(1), club(3)), !t.loaded) << "a refused block leaves the manager as it was";
   }
-  // A candidate outside the people table becomes nobody.
+  // A candidate of the reserved people past the table becomes nobody.
   const std::vector<uint8_t> block = old_block(v, db_club_count, kPeople + 5, 0);
   SHORTLIST_MANAGER loaded;
   ASSERT_EQ(loaded.load(block.data(), block.size(), &used, v), 1);

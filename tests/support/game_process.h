@@ -18,11 +18,13 @@ struct Exit {
 };
 
 // Runs the game with its own environment changes (a null value unsets) in the folder.
+// With a limit the game is killed (SIGALRM) when it has not ended by then.
 inline Exit run_game(const std::vector<std::string>& args, const std::vector<std::pair<const char*, const char*>>& env,
-                     const std::string& folder, const std::string& output_file) {
+                     const std::string& folder, const std::string& output_file, unsigned limit_seconds = 0) {
   const pid_t pid = fork();
   if (pid == 0) {
     if (chdir(folder.c_str()) != 0) _exit(126);
+    if (limit_seconds) alarm(limit_seconds);
     for (const auto& [name, value] : env) value ? setenv(name, value, 1) : unsetenv(name);
     const int fd = open(output_file.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
     if (fd < 0) _exit(126);

@@ -374,6 +374,29 @@ TEST_F(TacticsManagerTest, ABadMemberFailsCleanlyAndANewGameIsSetUp) {
     EXPECT_EQ(t.load_member(bad.data(), bad.size(), 254002), 0);
     EXPECT_EQ(boxes.count(), 1u);
   }
+  // A sheet's place: one of the people the game makes past its world (a squad view's
+  // stand-in, whom a host's saved game once held and then could not load) is let go; a
+  // number of nobody the game makes is damage.
+  const struct {
+    const char* what;
+    int32_t person;
+    bool loads;
+  } places[] = {
+      {"a stand-in", db_staff_count + 900, true},
+      {"the last the game makes", db_staff_count + PEOPLE_HEADROOM - 1, true},
+      {"past the people the game makes", db_staff_count + PEOPLE_HEADROOM, false},
+      {"below nobody", -2, false},
+  };
+  for (const auto& place : places) {
+    SCOPED_TRACE(place.what);
+    std::vector<uint8_t> bad = good;
+    std::memcpy(bad.data() + sheets_at + 4 + 2, &place.person, 4);
+    BoxRecorder boxes;
+    EXPECT_EQ(t.load_member(bad.data(), bad.size(), 254002), place.loads ? 1 : 0);
+    EXPECT_EQ(boxes.count(), place.loads ? 0u : 1u);
+    if (place.loads) EXPECT_EQ(+t.team_sheet(0)->squad[0], -1);
+    EXPECT_EQ(+t.team_sheet(0)->formation, 9);
+  }
   // A save without the member: a new game's set-up, after the report.
   BoxRecorder boxes;
   TACTICS_MANAGER fresh(dir.file("no_such.sav").c_str());

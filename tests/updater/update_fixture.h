@@ -69,6 +69,8 @@ inline Tree snapshot(const fs::path& folder) {
       tree[name] = "link " + fs::read_symlink(p).string();
     else if (S_ISDIR(st.st_mode))
       tree[name] = "folder " + mode;
+    else if (!S_ISREG(st.st_mode))
+      tree[name] = "other " + mode;  // a FIFO is never opened: that would wait for a writer
     else
       tree[name] = "file " + mode + " " + file_text(p);
   }

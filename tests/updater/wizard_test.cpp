@@ -14,6 +14,7 @@
 
 #include "platform/backend.h"
 #include "platform/le_bytes.h"
+#include "support/temp_dir.h"
 #include "update_fixture.h"
 
 namespace {
@@ -207,6 +208,23 @@ TEST(Wizard, ADamagedPackageIsRefusedBeforeAnythingIsStaged) {
     const char* file = UPDATE_PACKAGE_NAME;
   } cases[] = {
       {"a first slot of 0", with_slot(0, [](int32_t) { return 0; })},
+      // The sizes still add up to the bodies: only the package's check tells.
+      {"a first slot of 0 whose bytes the next takes",
+       [](const fs::path& p) {
+         std::string bytes = file_text(p);
+         auto* slots = reinterpret_cast<uint8_t*>(bytes.data());
+         write_le32(slots + 4, read_le32(slots + 4) + read_le32(slots));
+         write_le32(slots, 0);
+         write_text(p, bytes);
+       }},
+      {"a byte of a body changed",
+       [](const fs::path& p) {
+         std::string bytes = file_text(p);
+         bytes[UPDATE_HEADER_SIZE + 10] ^= 0x20;
+         write_text(p, bytes);
+       }},
+      {"no check", with_slot(UPDATE_README_ENTRY, [](int32_t) { return 0; })},
+      {"another check", with_slot(UPDATE_CHECK_SLOT, [](int32_t v) { return v ^ 1; })},
       {"a first slot one short", with_slot(0, [](int32_t v) { return v - 1; })},
       {"a first slot one long", with_slot(0, [](int32_t v) { return v + 1; })},
       {"a slot larger than the package", with_slot(5, [](int32_t) { return INT32_MAX; })},
@@ -231,6 +249,50 @@ TEST(Wizard, ADamagedPackageIsRefusedBeforeAnythingIsStaged) {
     EXPECT_EQ(snapshot(set.installed()), installed) << c.what;
     EXPECT_EQ(set.settings(), settings) << c.what;
   }
+}
+
+// The update installs plain files with the package's modes alone: a program and a file
+// of the installation that were links to files outside it (one of them setuid) are
+// replaced by plain files, and what they led to stays as it was (the mode of the file
+// a link led to was once taken over by the new program).
+TEST(Wizard, PlainFilesOfThePackagesModesTakeThePlaceOfLinksLeadingOut) {
+  UpdateSet set;
+  TempDir outside;
+  const fs::path program = outside.file("elsewhere"), data = outside.file("data.cfg");
+  write_text(program, "someone else's program");
+  write_text(data, "someone else's file");
+  ASSERT_EQ(::chmod(program.c_str(), 04755), 0);
+  ASSERT_EQ(::chmod(data.c_str(), 0600), 0);
+  const Tree before = snapshot(outside.path());
+  const fs::path installed_program = set.installed() / "kv0001";
+  const fs::path installed_data = update_test::installed_path(set.installed(), 1);  // euro.cfg
+  fs::remove(installed_program);
+  fs::remove(installed_data);
+  fs::create_symlink(program, installed_program);
+  fs::create_symlink(data, installed_data);
+  Wizard wizard(set);
+  ASSERT_TRUE(wizard.play("slot 1; page 2; slot 4; page 4")) << wizard.failure();
+  EXPECT_EQ(differences(set.sample(), set.installed()), "");
+  for (const auto& [path, mode] : {std::pair{installed_program, 0755}, std::pair{installed_data, 0644}}) {
+    struct stat st;
+    ASSERT_EQ(::lstat(path.c_str(), &st), 0) << path;
+    EXPECT_TRUE(S_ISREG(st.st_mode)) << path;
+    EXPECT_EQ(st.st_mode & 07777, static_cast<mode_t>(mode)) << path;
+  }
+  EXPECT_EQ(snapshot(outside.path()), before);
+}
+
+// A FIFO in place of the settings file holds nothing up: the updater finds no
+// installation, as without the file, and changes nothing.
+TEST(Wizard, AFifoForTheSettingsIsNoInstallation) {
+  UpdateSet set;
+  fs::remove(set.settings_file());
+  ASSERT_EQ(::mkfifo(set.settings_file().c_str(), 0644), 0);
+  const Tree before = snapshot(set.root());
+  Wizard wizard(set);
+  EXPECT_TRUE(wizard.play("slot 1; page 1")) << wizard.failure();
+  wizard.end();
+  EXPECT_EQ(snapshot(set.root()), before);
 }
 
 // After a write failure, a retry into another folder installs from the first file: the

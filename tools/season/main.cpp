@@ -73,6 +73,7 @@
 #include "platform/files.h"
 #include "platform/textutil.h"
 #include "state/game_globals.h"
+#include "save_compare.h"
 #include "season_audit.h"
 #include "season_profile.h"
 #include "season_report.h"
@@ -356,23 +357,8 @@ void check_saved_again(season::SeasonAudit* audit, const std::string& path, cons
     audit->note({"save_roundtrip", "", "the reloaded game could not be saved"});
     return;
   }
-  std::vector<ZMEMBER> before, after;
-  if (!zlist_members(path.c_str(), before) || !zlist_members(again.c_str(), after) || before.size() != after.size())
-    audit->note({"save_roundtrip", "", "the two saves hold different members"});
-  for (std::size_t m = 0; m < before.size() && m < after.size(); ++m) {
-    const std::string name = before[m].name;
-    std::vector<uint8_t> first, second;
-    constexpr std::size_t kMost = std::size_t{1} << 30;
-    if (name != after[m].name || !zread_member(path.c_str(), before[m].name, kMost, first) ||
-        !zread_member(again.c_str(), after[m].name, kMost, second)) {
-      audit->note({"save_roundtrip", name, "the member cannot be read from both saves"});
-      continue;
-    }
-    if (name == GENERAL_DAT_NAME) {
-      const std::size_t from = 4 + offsetof(SAVE_SUMMARY, play_time), to = 4 + sizeof(SAVE_SUMMARY);
-      for (auto* bytes : {&first, &second})
-        if (bytes->size() >= to) std::fill(bytes->begin() + static_cast<std::ptrdiff_t>(from), bytes->begin() + static_cast<std::ptrdiff_t>(to), 0);
-    } else if (name == "db_staff.dat" && first.size() % sizeof(STAFF) == 0) {
+  const auto adjust = [&raw_lists](const std::string& name, std::vector<uint8_t>& first) {
+    if (name == "db_staff.dat" && first.size() % sizeof(STAFF) == 0) {
       // A load takes the national job of a man without a national team (a regenerated
       // youngster's "player") as none.
       for (std::size_t at = 0; at < first.size(); at += sizeof(STAFF)) {
@@ -390,17 +376,9 @@ void check_saved_again(season::SeasonAudit* audit, const std::string& path, cons
         std::copy(lifted.begin(), lifted.end(), at);
       }
     }
-    if (first != second) {
-      const std::size_t common = std::min(first.size(), second.size());
-      const auto at = std::mismatch(first.begin(), first.begin() + static_cast<std::ptrdiff_t>(common), second.begin());
-      const std::size_t first_at = static_cast<std::size_t>(at.first - first.begin());
-      std::size_t differing = std::max(first.size(), second.size()) - common;
-      for (std::size_t i = first_at; i < common; ++i) differing += first[i] != second[i] ? 1 : 0;
-      audit->note({"save_roundtrip", name,
-                   std::to_string(differing) + " bytes differ from byte " + std::to_string(first_at) +
-                       " when the reloaded game is saved again"});
-    }
-  }
+  };
+  for (const season::MemberDifference& d : season::saved_member_differences(path, again, adjust))
+    audit->note({"save_roundtrip", d.member, d.what + " when the reloaded game is saved again"});
   std::error_code ec;
   std::filesystem::remove(again, ec);
 }

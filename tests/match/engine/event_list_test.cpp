@@ -151,3 +151,39 @@ TEST_F(EventLists, AFileWithABadHeaderTakesNoList) {
   EXPECT_EQ(header(0, 1).format, 7);
   EXPECT_EQ(counter, 40);
 }
+
+// A restored game's stored matches find their lists: every list whole in the file of its
+// sequence, or gone only where both files of its pair were started again since; a file
+// with a bad header, a list past its file's end or a file that went is a damaged save (a
+// damaged file once loaded and then failed with a Disk I/O box at every match day).
+TEST_F(EventLists, TheListsOfARestoredGameAreEachWholeOrRotatedOut) {
+  const MATCH_EVENT_LIST_REF first = store(4), human = store(3, 1);
+  std::vector<MATCH_EVENT_LIST_REF> refs = {first, human, {}};
+  EXPECT_TRUE(event_lists_hold(refs, counter));
+  // A list past its file's end, or of a sequence the counter never gave.
+  MATCH_EVENT_LIST_REF past = first;
+  past.count = 5;
+  EXPECT_FALSE(event_lists_hold({past}, counter));
+  EXPECT_FALSE(event_lists_hold({first}, first.sequence - 1));
+  // The file of a list gone, or its header damaged.
+  const std::string computer = file(0, 1), kept = computer + ".kept";
+  std::filesystem::rename(computer, kept);
+  EXPECT_FALSE(event_lists_hold(refs, counter));
+  std::filesystem::rename(kept, computer);
+  const EVENT_LIST_HEADER good = header(0, 1);
+  FILE* f = std::fopen(computer.c_str(), "r+b");
+  ASSERT_TRUE(f);
+  const EVENT_LIST_HEADER bad{good.format + 1, good.sequence, good.lists};
+  std::fwrite(&bad, sizeof bad, 1, f);
+  std::fclose(f);
+  EXPECT_FALSE(event_lists_hold({human}, counter));
+  f = std::fopen(computer.c_str(), "r+b");
+  ASSERT_TRUE(f);
+  std::fwrite(&good, sizeof good, 1, f);
+  std::fclose(f);
+  // Both computer files started again after the first list: it is gone and that is sound.
+  for (int i = 0; i < 2 * EVENT_LIST_FILE_LISTS; ++i) store(1);
+  EXPECT_NE(header(0, 1).sequence, first.sequence);
+  EXPECT_NE(header(0, 2).sequence, first.sequence);
+  EXPECT_TRUE(event_lists_hold(refs, counter));
+}
