@@ -1746,6 +1746,8 @@ void SeasonAudit::after_day() {
   check_need_list_days();
   audit_award_winners(log.awards.fresh, faults_);
   audit_award_lists(faults_);
+  audit_ties(log.ties, faults_);
+  audit_confederation_cups(log.entrants, faults_);
   // A club of note left without a manager since the start has a new one within 60 days.
   if (!current_date.is_before(game_start_date) && manager_manager) {
     const int32_t today = current_date.days_between(game_start_date);
@@ -1764,6 +1766,7 @@ void SeasonAudit::after_day() {
   }
   for (const std::string& m : log.finance_mismatches) faults_.push_back({"finance_books", m, "a balance moved without its booking"});
   if (ended.empty()) return;
+  log.honours.check_names(faults_);
   audit_world(faults_);
   audit_season_ends(log, ends_checked_, faults_);
   audit_club_records(log, faults_, &fans_told_);
@@ -1788,6 +1791,7 @@ void SeasonAudit::finish() {
   check_internationals();
   audit_world_cup(log.world_cup, faults_);
   audit_internationals(log.tournaments, faults_);
+  log.honours.check_names(faults_);
 }
 
 std::vector<std::string> SeasonAudit::fault_lines() const {

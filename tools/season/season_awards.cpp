@@ -21,35 +21,20 @@ std::string name_of(int32_t person) {
   if (const STAFF* s = staff_at(person)) staff_name(s, text, sizeof text, 1);
   return text[0] ? text : "-";
 }
+}  // namespace
+
+std::string stored_name(int32_t first, int32_t second, int32_t common, int32_t person) {
+  char text[PERSON_NAME_CAPACITY] = "";
+  staff_name_from_indexes(first, second, common, text, sizeof text, 1, person);
+  return text[0] ? text : "-";
+}
+
+namespace {
 std::string club_words(int32_t club) { return club_at(club) ? club_at(club)->long_name : "no club"; }
 std::string award_words(const AWARD* a) { return a && a->record() ? a->record()->name : "-"; }
 std::string award_where(int32_t slot, int32_t position) {
   const AWARD* a = award_manager ? award_manager->get_award(slot, position) : nullptr;
   return printed("%s (slot %d position %d)", award_words(a).c_str(), slot, position);
-}
-
-// Every award of every group, in slot and list order.
-template <class Visit>
-void each_award(Visit visit) {
-  for (int32_t s = 0; award_manager && s < AWARD_GROUP_SLOTS; ++s)
-    if (const NATION_AWARDS* group = award_manager->get_group(s))
-      for (int i = 0; i < group->award_count(); ++i) visit(s, i, group->award(i));
-}
-
-// The records of a list the caller takes, freed.
-template <class T>
-std::vector<T> records_of(LLIST* list) {
-  std::vector<T> out;
-  for (LLIST_NODE* n = list ? list->first : nullptr; n; n = n->next) {
-    T r{};
-    std::memcpy(&r, n->data, std::min<std::size_t>(sizeof r, static_cast<std::size_t>(n->length)));
-    out.push_back(r);
-  }
-  if (list) {
-    list->clear();
-    delete list;
-  }
-  return out;
 }
 
 std::string range_of(int first, int last) {
@@ -186,7 +171,7 @@ void award_chain_lines(std::vector<std::string>& machine, std::vector<std::strin
           if (place.person < 0) continue;
           machine.push_back(printed("award-year %d %d %d %d %d %d %d", s, i, +r.year, p + 1, +place.person, +place.club,
                                     +place.value));
-          text += printed(" %d %s (%s)", p + 1, name_of(place.person).c_str(), club_words(place.club).c_str());
+          text += printed(" %d %s (%s)", p + 1, stored_name(place.names[0], place.names[1], place.names[2], place.person).c_str(), club_words(place.club).c_str());
           if (y->show_value) text += printed(" %d", +place.value);
         }
         reader.push_back(text);
@@ -199,7 +184,7 @@ void award_chain_lines(std::vector<std::string>& machine, std::vector<std::strin
           if (slot.person < 0) continue;
           machine.push_back(printed("award-team %d %d %d %d %d %d", s, i, +b.first.year, +b.last.year, +slot.person,
                                     +slot.club));
-          text += " " + name_of(slot.person) + ",";
+          text += " " + stored_name(slot.names[0], slot.names[1], slot.names[2], slot.person) + ",";
         }
         if (text.back() == ',') text.pop_back();
         reader.push_back(text);

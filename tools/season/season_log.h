@@ -21,7 +21,10 @@
 #include "comp/fixture.h"
 #include "platform/date.h"
 #include "season_awards.h"
+#include "season_entrants.h"
+#include "season_honours.h"
 #include "season_internationals.h"
+#include "season_ties.h"
 #include "season_world_cup.h"
 
 class COMP;
@@ -218,6 +221,12 @@ class SeasonLog {
   WorldCupLog world_cup;
   // The other international tournaments and every international competition's groups.
   InternationalsLog tournaments;
+  // The cup ties' rounds, day by day.
+  TieLog ties;
+  // The honours' names as each season's end showed them.
+  HonoursLog honours;
+  // The clubs of the cups between confederations.
+  EntrantLog entrants;
 
  private:
   void note_tables();

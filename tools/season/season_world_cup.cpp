@@ -138,7 +138,9 @@ void WorldCupLog::after_day() {
       for (const auto& [team, kind] : finalists) {
         const CLUB* club = club_at(team);
         const bool host = club && hosts.count > 0 && (club->nation == hosts.host || club->nation == hosts.cohost);
-        if (!qualified_.count(team) && !host && !(holder && holder->id == team)) ++filled_up;
+        if (qualified_.count(team) || host || (holder && holder->id == team)) continue;
+        ++filled_up;
+        filled_up_teams.push_back(team);
       }
     }
     for (int i = 0; !drawn && wc->entrants && i < wc->entrant_count && i < wc->entrant_capacity; ++i) {
@@ -253,9 +255,15 @@ void audit_world_cup(const WorldCupLog& log, std::vector<AuditFault>& out) {
                      printed("%d entrants, %d national teams apart at the draw", static_cast<int>(log.finalists.size()),
                              static_cast<int>(teams.size()))});
   }
-  // With every zone running, the zones' qualifiers, the holder and the hosts make the 32.
-  if (log.drawn && log.all_zones && log.filled_up > 0)
-    out.push_back({"world_cup_fill_up", where, printed("%d finalists neither qualified, the holder nor a host", log.filled_up)});
+  // The zones' qualifiers, the holder and the hosts make the 32: a world without a zone
+  // fills no place with a nation that did not qualify.
+  if (log.drawn && log.filled_up > 0) {
+    std::string names;
+    for (const int32_t team : log.filled_up_teams) names += (names.empty() ? "" : ", ") + wc_team_name(team);
+    out.push_back({"world_cup_fill_up", where,
+                   printed("%d finalists neither qualified, the holder nor a host: ", log.filled_up) +
+                       names});
+  }
   // The groups are played out before the knock-out: four teams each, six matches.
   if (!log.knockout.empty())
     for (int g = 0; g < kGroups; ++g) {
