@@ -377,8 +377,14 @@ void CUP::build_tie_fixture(int r, int t, FIXTURE* f) {
   f->away_id = away ? away->id : -1;
   set_fixture_date(f, round_match_date(r));
   f->time_slot = round.time_slot;
-  if (r + 1 < round_count) {
-    const DATE next = round_match_date(r + 1);
+  // The deadline: the first match date of the rounds the tie's teams go on to. A final's
+  // third-place match is none of them; a semi-final's losers play it.
+  const bool third_place = round_count > 0 && rounds[round_count - 1].round_code == ROUND_THIRD_PLACE;
+  const bool has_next = r + 1 < round_count && !(third_place && r + 1 == round_count - 1);
+  if (has_next) {
+    DATE next = round_match_date(r + 1);
+    if (third_place && r == round_count - 3 && round_match_date(round_count - 1).is_before(next))
+      next = round_match_date(round_count - 1);
     f->deadline_year = static_cast<int16_t>(next.get_year());
     f->deadline_day = static_cast<int16_t>(next.get_day_of_year());
   } else {

@@ -77,6 +77,9 @@ class FIXTURE_MANAGER {
   bool remove_fixture(const FIXTURE* fixture);
   // A new date and time slot within the window of the fixture's kind; it is not filed.
   void reschedule_fixture(FIXTURE* fixture);
+  // The first day from the date, within the next weeks of its year, on which neither side
+  // of the fixture plays (postponed and abandoned copies aside); the date itself when none.
+  DATE first_free_day(const FIXTURE& fixture, const DATE& from);
   // The unplayed fixtures the fixture clashes with (null for none) and the highest clash
   // priority, which is written in every case.
   LLIST* find_clashes(const FIXTURE* fixture, int* priority, int wide);
