@@ -11,6 +11,7 @@
 #include "database/club.h"
 #include "database/clubs_jobs.h"
 #include "database/database.h"
+#include "database/index_globals.h"
 #include "database/nation.h"
 #include "database/non_player.h"
 #include "database/player.h"
@@ -214,6 +215,10 @@ void PLAYER_REGEN::retire_from_playing_staff(STAFF* p) {
       }
     }
   }
+  // An all-star side is a selection of other clubs' players, kept until the next: a player
+  // who stops playing leaves it too.
+  for (const int32_t side : {idx::MLS_ALL_STARS_EAST, idx::MLS_ALL_STARS_WEST})
+    if (CLUB* all_star = club_at(side)) clear_slots(all_star->squad, p->id);
   // Returns the job he keeps, 16 when he stops playing, -1 for a non-playing job.
   auto after = [p](int job) {
     switch (job) {

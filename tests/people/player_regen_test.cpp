@@ -287,6 +287,20 @@ TEST_F(Regens, APlayerCoachBecomesACoachAndGivesUpHisPlayingRecord) {
   EXPECT_EQ(player_regen->spare_players()[0].record_index, 0);
 }
 
+// An all-star side's squad is a selection kept from one match to the next: a player who
+// stops playing leaves it with his club's.
+TEST_F(Regens, ARetiredPlayerLeavesTheAllStarSquadThatPickedHim) {
+  const int32_t saved = idx::MLS_ALL_STARS_WEST;
+  idx::MLS_ALL_STARS_WEST = 3;
+  STAFF* p = veteran(0, 36, 2);
+  club(3)->squad[4] = 0;
+  player_regen->add_candidate(entry(p, RETIRE_ORDINARY, -5, -1));
+  player_regen->process_retirements();
+  EXPECT_EQ(PLAYER_REGEN::retirement_state(p), RETIREMENT_RETIRED);
+  for (int c : {2, 3}) FOR_EACH_LINK(club(c)->squad, k) EXPECT_NE(+club(c)->squad[k], 0) << c;
+  idx::MLS_ALL_STARS_WEST = saved;
+}
+
 // A retired person's record comes back after his day as a young player.
 TEST_F(Regens, AQueuedPlayerIsRegeneratedAfterHisDay) {
   for (int i = 0; i < kNations; ++i) db_nations[i].activity = 0;  // no club will have him
