@@ -117,6 +117,17 @@ bool deadline_of(const FIXTURE& f, DATE* deadline) {
   return true;
 }
 
+// The first day of the cup round that plays the fixture: a tie is never moved before it,
+// so that no round begins before the one that feeds it has ended. False for a fixture of
+// no cup round.
+bool tie_first_day(const FIXTURE& f, DATE* first) {
+  COMP* comp = comp_object(f.comp_id);
+  if (comp && f.stage >= 0)
+    comp = comp->stages && f.stage <= comp->last_stage && f.stage < comp->stage_capacity ? comp->stages[f.stage] : nullptr;
+  const CUP* cup = dynamic_cast<const CUP*>(comp);
+  return cup && cup->fixture_round_first_day(f, first);
+}
+
 // The rescheduling window of a kind; false for a kind without one.
 bool reschedule_window(const FIXTURE& f, DATE* start, DATE* end) {
   const DATE d = f.date();
@@ -322,7 +333,9 @@ void FIXTURE_MANAGER::reschedule_fixture(FIXTURE* fixture) {
     if (!leg_checks.append(&check, sizeof check)) report_failure(kSource, __LINE__, nullptr, FailureKind::memory);
   }
   const DATE original = fixture->date();
-  const DATE earliest = current_date.add_days(2);
+  DATE earliest = current_date.add_days(2);
+  DATE round_start;
+  if (tie_first_day(*fixture, &round_start) && earliest.is_before(round_start)) earliest = round_start;
   // A tie with a deadline is played before the next round's first day: its window ends
   // the day before.
   DATE deadline;
@@ -580,11 +593,14 @@ bool FIXTURE_MANAGER::resolve_same_day_clash(FIXTURE* fixture, LLIST* clashes) {
     mover = &other;
     reason = fixture;
   }
+  // A tie does not go before its round's first day: it is rescheduled instead.
+  DATE round_start;
+  const bool too_early = tie_first_day(*mover, &round_start) && moved.is_before(round_start);
   set_date(mover, moved);
   int priority = 0;
-  LLIST* left = find_clashes(mover, &priority, 0);
+  LLIST* left = too_early ? nullptr : find_clashes(mover, &priority, 0);
   free_list(left);
-  if (left) {
+  if (left || too_early) {
     if (mover->kind == FIXTURE_KIND_FRIENDLY) return false;
     reschedule_fixture(mover);
   }
@@ -616,6 +632,8 @@ void FIXTURE_MANAGER::move_neighbouring_fixtures(const FIXTURE* fixture) {
 }
 
 bool FIXTURE_MANAGER::try_neighbouring_move(const FIXTURE* stored, const DATE& date, const FIXTURE* reason) {
+  DATE round_start;
+  if (tie_first_day(*stored, &round_start) && date.is_before(round_start)) return false;
   FIXTURE moved = *stored;
   set_date(&moved, date);
   int priority = 0;
