@@ -1746,7 +1746,7 @@ void SeasonAudit::after_day() {
   check_need_list_days();
   audit_award_winners(log.awards.fresh, faults_);
   audit_award_lists(faults_);
-  audit_ties(log.ties, faults_);
+  audit_rounds(log.cup_rounds, faults_);
   audit_confederation_cups(log.entrants, faults_);
   // A club of note left without a manager since the start has a new one within 60 days.
   if (!current_date.is_before(game_start_date) && manager_manager) {

@@ -191,7 +191,7 @@ void SeasonLog::note_match(const FIXTURE& f, const MATCH_RECORD* record) {
   if (!f.is_played() || f.home_goals > 127) return;
   world_cup.note_match(f);
   tournaments.note_match(f);
-  ties.note_match(f);
+  cup_rounds.note_match(f);
   note_seat_sides(f);
   if (human_club >= 0 && record && record->has_player_figures() && (f.home_id == human_club || f.away_id == human_club)) {
     ++human_played;

@@ -24,7 +24,7 @@
 #include "season_entrants.h"
 #include "season_honours.h"
 #include "season_internationals.h"
-#include "season_ties.h"
+#include "season_rounds.h"
 #include "season_world_cup.h"
 
 class COMP;
@@ -222,7 +222,7 @@ class SeasonLog {
   // The other international tournaments and every international competition's groups.
   InternationalsLog tournaments;
   // The cup ties' rounds, day by day.
-  TieLog ties;
+  RoundLog cup_rounds;
   // The honours' names as each season's end showed them.
   HonoursLog honours;
   // The clubs of the cups between confederations.

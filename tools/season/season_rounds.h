@@ -17,7 +17,7 @@ namespace season {
 
 struct AuditFault;
 
-class TieLog {
+class RoundLog {
  public:
   // A played match, from the post-match row.
   void note_match(const FIXTURE& fixture);
@@ -40,6 +40,6 @@ class TieLog {
 // round's last match falls before its next round's first (tie_late), and once the next
 // round has begun every tie of the round is decided or, its winner awaited, has a match
 // still on the books (tie_unplayed).
-void audit_ties(TieLog& log, std::vector<AuditFault>& out);
+void audit_rounds(RoundLog& log, std::vector<AuditFault>& out);
 
 }  // namespace season

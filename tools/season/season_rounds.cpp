@@ -1,4 +1,4 @@
-#include "season_ties.h"
+#include "season_rounds.h"
 
 #include "comp/comp.h"
 #include "comp/cup.h"
@@ -65,7 +65,7 @@ bool tie_on_the_books(const CUP& cup, int32_t home, int32_t away) {
 
 }  // namespace
 
-void TieLog::note_match(const FIXTURE& f) {
+void RoundLog::note_match(const FIXTURE& f) {
   if (!f.is_played() || f.home_goals > 127) return;
   if (!dynamic_cast<CUP*>(stage_object(f.comp_id, f.stage))) return;
   Round& r = rounds[{f.comp_id, f.edition_year, f.stage}][f.round_index];
@@ -78,7 +78,7 @@ void TieLog::note_match(const FIXTURE& f) {
   ++r.matches;
 }
 
-void audit_ties(TieLog& log, std::vector<AuditFault>& out) {
+void audit_rounds(RoundLog& log, std::vector<AuditFault>& out) {
   for_each_running_comp([&](COMP& comp) {
     auto* cup = dynamic_cast<CUP*>(&comp);
     if (!cup || !cup->detailed || !cup->rounds || !cup->tie_table || cup->round_count <= 1) return;
