@@ -223,8 +223,7 @@ bool FIXTURE_MANAGER::add_fixture(FIXTURE* fixture, int top_level) {
       if (priority >= fixture->kind) {
         free_list(clashes);
         if (is_special_comp(fixture->comp())) return false;
-        reschedule_fixture(fixture);
-        return add_fixture(fixture, 0);
+        return refile_moved(fixture);
       }
       // The new fixture keeps its date; the others make way.
       filed = append_fixture(fixture);
@@ -246,8 +245,7 @@ bool FIXTURE_MANAGER::add_fixture(FIXTURE* fixture, int top_level) {
           return false;
         }
         if (remove_fixture(&loser)) {
-          reschedule_fixture(&loser);
-          add_fixture(&loser, 0);
+          refile_moved(&loser);
           main_store()->queue_moved_news(&loser, fixture, nullptr);
         }
       }
@@ -322,10 +320,10 @@ bool FIXTURE_MANAGER::remove_fixture(const FIXTURE* fixture) {
   return false;
 }
 
-void FIXTURE_MANAGER::reschedule_fixture(FIXTURE* fixture) {
+bool FIXTURE_MANAGER::reschedule_fixture(FIXTURE* fixture) {
   if (!fixture) {
     report_failure(kSource, __LINE__);
-    return;
+    return false;
   }
   const uint8_t digit = split_round_code(fixture->round_code);
   if (digit == ROUND_DIGIT_FIRST_LEG || digit == ROUND_DIGIT_SECOND_LEG) {
@@ -361,7 +359,7 @@ void FIXTURE_MANAGER::reschedule_fixture(FIXTURE* fixture) {
           DATE m = candidate;
           m.move_to_weekday(weekday);
           if (m.is_before(earliest) || m.is_after(end)) continue;
-          if (accepts(m, weekday, wide)) return;
+          if (accepts(m, weekday, wide)) return true;
         }
   }
   // No date in the window: two days after the later of the date and today, in the time
@@ -379,17 +377,29 @@ void FIXTURE_MANAGER::reschedule_fixture(FIXTURE* fixture) {
     DATE from = later_of(earliest, original);
     if (!from.is_before(deadline)) from = earliest;
     for (DATE day = from; day.is_before(deadline); day = day.add_days(1))
-      if (accepts(day, day.get_weekday(), 0)) return;
+      if (accepts(day, day.get_weekday(), 0)) return true;
     for (DATE day = from; day.is_before(deadline); day = day.add_days(1))
       if (!side_plays_on(*this, *fixture, day)) {
         set_date(fixture, day);
         fixture->time_slot = time_slot_for(fixture->comp(), day.get_weekday());
-        return;
+        return false;
       }
   }
   fixture->time_slot = slot_tried;
   set_date(fixture, free);
   if (!free.same_day_as(first)) fixture->time_slot = time_slot_for(fixture->comp(), free.get_weekday());
+  return false;
+}
+
+bool FIXTURE_MANAGER::refile_moved(FIXTURE* fixture) {
+  if (reschedule_fixture(fixture) || fixture->deadline_year == 0) return add_fixture(fixture, 0);
+  // No day the priorities give a tie before its next round: it keeps the day its sides are
+  // free, whatever stands near it, rather than being put off again and again.
+  const int16_t nested = g_nested;
+  g_nested = CLASH_NESTING_LIMIT;
+  const bool filed = add_fixture(fixture, 0);
+  g_nested = nested;
+  return filed;
 }
 
 DATE FIXTURE_MANAGER::first_free_day(const FIXTURE& fixture, const DATE& from) {
