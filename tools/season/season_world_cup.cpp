@@ -130,7 +130,10 @@ void WorldCupLog::after_day() {
     if (!drawn && seeded) {
       drawn = true;
       draw_date = day;
-      std::set<int32_t> stand_in_marked;
+      std::set<int32_t> stand_in_marked, zone_teams;
+      for (const int32_t* key : wc_zone_records)
+        if (COMP* zone = comp_object(*key); zone && zone != wc && zone->year + WC_FINALS_AFTER_ZONE == edition)
+          for (const CLUB* team : wc_zone_teams(*zone)) zone_teams.insert(team->id);
       for (int i = 0; i < wc->entrant_count && i < wc->entrant_capacity; ++i) {
         finalists.push_back({wc->entrants[i].club, wc->entrants[i].status});
         if (wc->entrants[i].flag == WC_ENTRANT_STAND_IN) stand_in_marked.insert(wc->entrants[i].club);
@@ -142,10 +145,8 @@ void WorldCupLog::after_day() {
         const CLUB* club = club_at(team);
         const bool host = club && hosts.count > 0 && (club->nation == hosts.host || club->nation == hosts.cohost);
         if (qualified_.count(team) || host || (holder && holder->id == team)) continue;
-        // A stand-in for a zone that does not run played in this cycle's zones.
-        const auto played = last_zone_match_.find(team);
-        const bool zone_team = played != last_zone_match_.end() && played->second.second.get_year() >= edition - 2;
-        if (!all_zones && stand_in_marked.count(team) && zone_team) {
+        // A stand-in for a zone that does not run took part in this cycle's zones.
+        if (!all_zones && stand_in_marked.count(team) && zone_teams.count(team)) {
           stand_ins.push_back(team);
           continue;
         }
