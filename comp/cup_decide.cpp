@@ -10,6 +10,7 @@
 #include "comp/fix_man.h"
 #include "comp/fixture.h"
 #include "comp/round_names.h"
+#include "comp/tie_end.h"
 #include "database/database.h"
 #include "platform/failure.h"
 #include "platform/message_buffer.h"
@@ -184,35 +185,14 @@ int CUP::two_leg_outcome(CUP_TIE* t, FIXTURE* f) {
     f->away_outcome = CUP_RESULT_SEED;
     return CUP_AWAY_WON;
   }
-  if ((rules & CUP_RULE_EXTRA_TIME) && f->has_extra_time() && f->away_goals_aet != FIXTURE_NO_RESULT) {
-    if (rules & CUP_RULE_AWAY_GOALS_AET) {
-      const int a_aet = g1.bytes[0] + f->away_goals_aet, b_aet = g1.bytes[1] + f->home_goals_aet;
-      if (a_aet == b_aet && f->away_goals_aet != g1.bytes[1]) {
-        if (f->away_goals_aet > g1.bytes[1]) {
-          f->away_outcome = CUP_RESULT_AWAY_GOALS;
-          return CUP_AWAY_WON;
-        }
-        f->home_outcome = CUP_RESULT_AWAY_GOALS;
-        return CUP_HOME_WON;
-      }
-    }
-    const int home_extra = f->home_goals_aet - f->home_goals, away_extra = f->away_goals_aet - f->away_goals;
-    if (home_extra != away_extra) {
-      if (home_extra > away_extra) {
-        f->home_outcome = CUP_RESULT_EXTRA_TIME;
-        return CUP_HOME_WON;
-      }
-      f->away_outcome = CUP_RESULT_EXTRA_TIME;
-      return CUP_AWAY_WON;
-    }
-  }
-  if (!(rules & (CUP_RULE_NO_AWAY_GOALS | CUP_RULE_AWAY_GOALS_AET)) && g2.bytes[1] != g1.bytes[1]) {
-    if (g2.bytes[1] > g1.bytes[1]) {
-      f->away_outcome = CUP_RESULT_AWAY_GOALS;
-      return CUP_AWAY_WON;
-    }
-    f->home_outcome = CUP_RESULT_AWAY_GOALS;
-    return CUP_HOME_WON;
+  // Extra time, then away goals where the rules count them at the point the match ended.
+  const bool extra = (rules & CUP_RULE_EXTRA_TIME) && f->has_extra_time() && f->away_goals_aet != FIXTURE_NO_RESULT;
+  const TIE_SCORE score{rules, true, g1.bytes[1], g1.bytes[0], extra ? f->home_goals_aet : g2.bytes[0],
+                        extra ? f->away_goals_aet : g2.bytes[1]};
+  if (const TIE_LEAD lead = tie_lead(score, extra); lead.side != 0) {
+    (lead.side == 1 ? f->home_outcome : f->away_outcome) =
+        lead.on_away_goals ? CUP_RESULT_AWAY_GOALS : CUP_RESULT_EXTRA_TIME;
+    return lead.side == 1 ? CUP_HOME_WON : CUP_AWAY_WON;
   }
   if (rules & (CUP_RULE_PENALTIES | CUP_RULE_SHOOT_OUT)) {
     const int8_t code = (rules & CUP_RULE_PENALTIES) ? CUP_RESULT_PENALTIES : CUP_RESULT_SHOOT_OUT;

@@ -22,9 +22,12 @@ constexpr int16_t FIXTURE_RULE_CONDITIONS = 0x3000;    // drawn by the match eng
 constexpr int16_t FIXTURE_RULE_COST_FLOOR = 0x4000;     // the match costs its clubs at least 500
 
 // tie_rules bits the framework reads.
-constexpr int16_t TIE_RULE_PENALTIES = 0x01;
+constexpr int16_t TIE_RULE_PENALTIES = 0x01;    // a shoot-out of the usual kind
 constexpr int16_t TIE_RULE_EXTRA_TIME = 0x02;
-constexpr int16_t TIE_RULE_SHOOT_OUT = 0x20;
+constexpr int16_t TIE_RULE_NO_AWAY_GOALS = 0x04;
+constexpr int16_t TIE_RULE_SHOOT_OUT = 0x20;    // a shoot-out of the run-up kind
+constexpr int16_t TIE_RULE_GOLDEN_GOAL = 0x80;  // in extra time
+constexpr int16_t TIE_RULE_AWAY_GOALS_AFTER_EXTRA_TIME = static_cast<int16_t>(0x4000);
 
 // The kinds with a fixed meaning in the framework.
 constexpr int8_t FIXTURE_KIND_FRIENDLY = 1;

@@ -7,6 +7,8 @@
 #include <vector>
 
 #include "comp/club_standing.h"
+#include "comp/fix_man.h"
+#include "comp/fixture.h"
 #include "comp/friendly.h"
 #include "comp/key_nation.h"
 #include "database/club.h"
@@ -27,6 +29,7 @@
 #include "game/setup_helpers.h"
 #include "game/setup_screens.h"
 #include "match/match_day.h"
+#include "match/match_man.h"
 #include "people/human_manager.h"
 #include "people/manager_manager.h"
 #include "people/national_teams.h"
@@ -36,10 +39,12 @@
 #include "platform/failure.h"
 #include "platform/gui_utils.h"
 #include "platform/language.h"
+#include "platform/llist.h"
 #include "platform/screen.h"
 #include "platform/screen_manager.h"
 #include "platform/textutil.h"
 #include "state/game_globals.h"
+#include "tactics/tactics_manager.h"
 #include "text/format.h"
 
 namespace {
@@ -512,5 +517,27 @@ int appoint_human_manager(STAFF* person, CLUB* club) {
   // Set up before the game begins, he is no new manager in the board's eyes.
   if (MANAGER_JOB* job = !game_exists && manager_manager ? manager_manager->job(club) : nullptr)
     job->flags = static_cast<uint8_t>(job->flags & ~JOB_NEW_MANAGER);
+  give_new_manager_assistants_side(club);
   return 1;
+}
+
+void give_new_manager_assistants_side(CLUB* club) {
+  if (!club || is_national_team(club) || !fixture_manager || !tactics_manager) return;
+  // The next first-team match within the weeks a pre-season's break can last.
+  constexpr int kLookAheadDays = 60;
+  const DATE to = current_date.add_days(kLookAheadDays);
+  LLIST ahead;
+  ahead.init();
+  fixture_manager->get_fixtures_between(current_date.get_day_of_year(), current_date.get_year(), to.get_day_of_year(),
+                                        to.get_year(), club->id, &ahead, -1, -2, 1);
+  FIXTURE next{};
+  bool found = false;
+  for (const LLIST_NODE* n = ahead.first; n && !found; n = n->next) {
+    const auto* f = static_cast<const FIXTURE*>(n->data);
+    if (!f || f->comp_id == -2 || f->is_played()) continue;
+    next = *f;
+    found = true;
+  }
+  ahead.clear();
+  if (found) assistant_completes_human_sheet(next, club);
 }

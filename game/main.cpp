@@ -41,6 +41,10 @@
 //   close     the window's close box
 //   serve     the script's end: the game goes on serving the machines that join until a
 //             terminate or interrupt signal closes it (the network game is closed, 0)
+// With KV_HURT_PICKS=1 the run hurts a player of the first eleven on his sheet before each
+// match of his (a knock of a few days), so that every match day of a test meets the team
+// selection check's refusal; each is logged ("kv0001: <player> is hurt before his match").
+// A play step that ends logs the game's date ("kv0001: the date is <date>").
 // With KV_SERVED_DUMPS=<folder> a headless host also writes the host's drawing of every
 // screen it serves a remote machine, raw as the back buffer, into
 // <folder>/served_<connection>_<n>.raw (a screen like the last one served there not again;
@@ -56,7 +60,7 @@
 // come within 20 seconds ends the run with 1 (an optional one is passed over after 20
 // passes). A host logs the addresses it serves on, and every match the engine plays for a
 // human manager's club how his side kicked off ("kv0001: <club> kicked off with 11, a
-// goalkeeper among them").
+// goalkeeper among them"; a reserve or second side as "<club>'s second side").
 #include <SDL2/SDL_keycode.h>
 
 #include <cctype>
@@ -75,6 +79,7 @@
 #include "database/club.h"
 #include "database/club_names.h"
 #include "database/database.h"
+#include "database/person_names.h"
 #include "game/day_loop.h"
 #include "game/game_flow.h"
 #include "game/menubar.h"
@@ -84,6 +89,7 @@
 #include "game/setup.h"
 #include "game/setup_helpers.h"
 #include "game/startup.h"
+#include "match/injury_manager.h"
 #include "match/match_day.h"
 #include "match/match_record.h"
 #include "people/human_manager.h"
@@ -110,6 +116,7 @@
 #include "screens/tactics_screens.h"
 #include "screens/transfer_bid_screen.h"
 #include "state/game_globals.h"
+#include "tactics/tactics_manager.h"
 #include "text/format.h"
 #include "tools/testcard/cards.h"
 
@@ -227,6 +234,13 @@ void next_step() {
   g_optional_wait = 0;
   // A later play step counts its days from its own start.
   g_play_from_set = false;
+}
+
+// The game's date as a play step ends.
+void log_date() {
+  char date[DATE_TEXT_SIZE] = "";
+  current_date.format_long_date_year(date, sizeof date, 255);
+  std::fprintf(stderr, "kv0001: the date is %s\n", date);
 }
 
 // A terminate or interrupt signal closes a headless game as the close box would.
@@ -381,8 +395,9 @@ bool shown_anywhere(const std::string& text) {
 
 // A match of his on the way: what a player answers to go on, his side confirmed, the
 // kick-off and each restart, and Continue Game at full time. Told that his side cannot
-// play (none picked, or a player injured, banned or away), he goes back to his squad,
-// clears it and picks the first players listed who can play.
+// play (none picked, or a player injured, banned or away), he asks his assistant to
+// complete it; when it still cannot play, he goes back to his squad, clears it and picks
+// the first players listed who can play.
 constexpr int SIDE_PICKED = 16;
 constexpr int SIDE_STARTERS = 11;
 // Mends in a row that the check refused again before the run gives up.
@@ -457,8 +472,41 @@ const GUIO* request_answer() {
   return asked ? find_clickable(SCRIPT_STEP{0, "No"}) : nullptr;
 }
 
+// KV_HURT_PICKS: the match a pick of his was last hurt before.
+bool g_hurt_picks = false;
+struct HURT_FOR {
+  int32_t home = -1, away = -1, day = -1, year = -1, slot = -1;
+  bool operator==(const HURT_FOR&) const = default;
+};
+HURT_FOR g_hurt_for;
+
+// Before his match, once: the first fit player of his first eleven takes a knock.
+void hurt_a_pick_before_his_match() {
+  if (!g_hurt_picks || !injury_manager || !tactics_manager) return;
+  const HUMAN_SLOT_STATE* seat = get_human_slot_state();
+  const MATCH_DAY_MATCH* m = seat ? seat->watched_match : nullptr;
+  CLUB* club = seat ? seat->watched_club : nullptr;
+  if (!m || !club || m->engine || m->copy.is_played()) return;
+  const FIXTURE& f = m->copy;
+  const HURT_FOR match{f.home_id, f.away_id, f.day, f.year, f.time_slot};
+  if (match == g_hurt_for) return;
+  g_hurt_for = match;
+  // The keeper aside: the eleven's outfield places first.
+  for (const int slot : {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 0}) {
+    STAFF* p = tactics_manager->get_team_sheet_player(club, slot, 1);
+    if (!p || injury_manager->get_injury_state(p) != INJURY_STATE_FIT) continue;
+    constexpr int kKnock = 1;  // a knock of a few days
+    if (injury_manager->injure_player(kKnock, 0, p, nullptr, 0, 0, 0, 0) < 0) continue;
+    char name[PERSON_NAME_CAPACITY] = "";
+    staff_name(p, name, sizeof name, 1);
+    std::fprintf(stderr, "kv0001: %s is hurt before his match\n", name);
+    return;
+  }
+}
+
 const GUIO* match_day_answer() {
   if (const GUIO* g = side_mend_answer()) return g;
+  hurt_a_pick_before_his_match();
   if (const GUIO* g = stoppage_answer()) return g;
   static const char* const kButtons[] = {"Kick Off Match", "Re-start Match", "Continue Game"};
   for (const char* text : kButtons)
@@ -485,6 +533,10 @@ const GUIO* match_day_answer() {
     return stoppage_answer();
   }
   if (!shown_anywhere("Team Selection")) return nullptr;
+  if (const GUIO* assistant = find_clickable(SCRIPT_STEP{TEAM_CHECK_ASSISTANT, "Ask Assistant"})) {
+    std::fprintf(stderr, "kv0001: his assistant completes his side\n");
+    return assistant;
+  }
   const GUIO* ok = find_clickable(SCRIPT_STEP{TEAM_CHECK_OK, "Ok"});
   if (ok) {
     give_up_unless_mendable();
@@ -607,11 +659,13 @@ void script_tick() {
       else std::fprintf(stderr, "kv0001: step %zu: play until %s\n", g_step, now.play_until.c_str());
     }
     if (!now.play_until.empty() && shown_anywhere(now.play_until)) {
+      log_date();
       std::fprintf(stderr, "kv0001: step %zu: played until %s\n", g_step, now.play_until.c_str());
       next_step();
       return;
     }
     if (g_play_from_set && current_date.days_between(g_play_from) >= now.play_days) {
+      log_date();
       std::fprintf(stderr, "kv0001: step %zu: played %d days\n", g_step, now.play_days);
       next_step();
       return;
@@ -720,8 +774,10 @@ void log_human_kick_off(FIXTURE* fixture, MATCH_RECORD* record) {
     const CLUB* club = club_at(side == 0 ? fixture->home_id : fixture->away_id);
     if (!club || !is_human_managed_club(club, 0, 1, nullptr, nullptr)) continue;
     const KICK_OFF_SIDE k = kick_off_side(record->sheets[side]);
-    std::fprintf(stderr, "kv0001: %s kicked off with %d, %s\n", club->long_name, k.starters,
-                 k.keeper ? "a goalkeeper among them" : "no goalkeeper");
+    // A reserve or second side is named as such: only a first team's match is checked.
+    const bool first_team = (side == 0 ? fixture->home_first_team : fixture->away_first_team) != 0;
+    std::fprintf(stderr, "kv0001: %s%s kicked off with %d, %s\n", club->long_name, first_team ? "" : "'s second side",
+                 k.starters, k.keeper ? "a goalkeeper among them" : "no goalkeeper");
   }
 }
 
@@ -829,6 +885,8 @@ int main(int argc, char** argv) {
   if (headless_run) {
     const char* script = std::getenv("KV_SCRIPT");
     g_script = script && *script ? parse_script(script) : default_script();
+    const char* hurt = std::getenv("KV_HURT_PICKS");
+    g_hurt_picks = hurt && std::strcmp(hurt, "1") == 0;
     std::signal(SIGTERM, on_close_signal);
     std::signal(SIGINT, on_close_signal);
     post_match_services().push_back({"headless kick-off log", false, log_human_kick_off});

@@ -81,6 +81,9 @@ int add_human_manager();
 int open_take_control(CLUB* club);
 // 1, or 0 (reported) when either is missing.
 int appoint_human_manager(STAFF* person, CLUB* club);
+// A human manager who has taken a club over finds his assistant's side for the club's next
+// match on his sheet, not an empty one (a national team picks its own squad).
+void give_new_manager_assistants_side(CLUB* club);
 void draw_manager_status();
 int manager_status_event(int hit);
 

@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <memory>
+#include <new>
 
 #include "comp/fixture.h"
 #include "contracts/contract_manager.h"
@@ -19,6 +21,7 @@
 #include "people/manager_manager.h"
 #include "people/national_teams.h"
 #include "platform/failure.h"
+#include "platform/textutil.h"
 #include "state/game_globals.h"
 
 namespace {
@@ -120,8 +123,11 @@ int8_t MATCH_MANAGER::setup(KV3_MATCH_ENGINE* match_engine, STAFF* side_manager,
       human_sheet = 1;
       placed = fill_from_team_sheet();
       // Where no check held the match for him (nobody picked, a player lost since), his
-      // assistant completes the side.
-      if (placed < PITCH_PLACES || !players[0].person) placed = assistant_completes_team(opponent);
+      // assistant completes the side: a place of the eleven left open, the keeper's among
+      // them, is no side however many substitutes stand by.
+      int starters = 0;
+      for (int s = 0; s < PITCH_PLACES; ++s) starters += players[s].person != nullptr;
+      if (starters < PITCH_PLACES) placed = assistant_completes_team(opponent);
     } else {
       manager = club_assistant_or_best_coach(club);
       manager_np = non_player_data_of(manager);
@@ -168,6 +174,62 @@ int8_t MATCH_MANAGER::assistant_completes_team(CLUB* opponent) {
   const int8_t placed = pick_computer_team(opponent, 1);
   manager = own;
   manager_np = own_np;
+  return placed;
+}
+
+int assistant_completes_human_sheet(const FIXTURE& fixture, CLUB* club) {
+  if (!club || !tactics_manager || !is_human_managed_club(club, 0, 1, nullptr, nullptr)) return 0;
+  const bool home = club->id == fixture.home_id;
+  if (!home && club->id != fixture.away_id) return 0;
+  // The first team only: a second side is the assistant's at its kick-off.
+  if (!(home ? fixture.home_first_team : fixture.away_first_team)) return 0;
+  const RANDOM_POSITION chance = random_position();
+  TEAM_SELECTION computer_sheet = empty_team_selection();
+  tactics_manager->copy_team_sheet(club, &computer_sheet, 0);
+  const int32_t captain = tactics_manager->get_captain(club, 1);
+  int size = 0;
+  {
+    FIXTURE probe = fixture;
+    std::unique_ptr<KV3_MATCH_ENGINE> engine(new (std::nothrow) KV3_MATCH_ENGINE);
+    if (!engine) return 0;
+    engine->fixture = &probe;
+    MATCH_MANAGER& side = engine->match_managers[home ? 0 : 1];
+    side.setup(engine.get(), uint8_t(home ? 0 : 1));
+    size = side.squad_size();
+    // Every player the check would turn away leaves the sheet, not only those a kick-off
+    // passes over: the assistant picks on the club's sheet from a copy of the human's.
+    side.assistant_completes_team(side.opponent);
+    side.drop_sheet_copy();
+  }
+  int placed = 0;
+  for (int s = 0; s < size; ++s) {
+    STAFF* person = tactics_manager->get_team_sheet_player(club, s, 0);
+    if (person) {
+      tactics_manager->set_team_sheet_player(club, s, person, 1);
+      ++placed;
+    } else {
+      tactics_manager->clear_team_sheet_slot(club, s, 1);
+    }
+  }
+  // A player he kept outside the match squad whom the assistant took into it is there once.
+  for (int s = size; s < TEAM_SHEET_SQUAD; ++s) {
+    const STAFF* outside = tactics_manager->get_team_sheet_player(club, s, 1);
+    for (int k = 0; outside && k < size; ++k)
+      if (tactics_manager->get_team_sheet_player(club, k, 1) == outside) {
+        tactics_manager->clear_team_sheet_slot(club, s, 1);
+        break;
+      }
+  }
+  // His captain stays while he plays; else the assistant's.
+  bool captain_kept = false;
+  for (int s = 0; s < PITCH_PLACES && captain >= 0; ++s)
+    if (const STAFF* p = tactics_manager->get_team_sheet_player(club, s, 1); p && p->id == captain) captain_kept = true;
+  if (!captain_kept) {
+    const uint8_t chosen = tactics_manager->find_captain_slot(club, 0, 1);
+    if (chosen != NO_SHEET_SLOT) tactics_manager->set_captain(club, chosen, 1);
+  }
+  tactics_manager->store_team_sheet(club, &computer_sheet, 0);
+  return_to_random_position(chance);
   return placed;
 }
 

@@ -26,6 +26,14 @@ int16_t rate_player_for_captaincy(const STAFF* person, const MATCH_PLAYER* match
 // the other national sides of a nation.
 bool human_runs_second_sides(const CLUB* club);
 
+// The human manager's own first-team sheet for the fixture completed by his assistant, as
+// the kick-off would complete it: the players on it who can play keep their slots and the
+// assistant picks the rest (all of it when nobody is picked), each for the place of the
+// manager's own formation. The club's computer sheet and the game's chance are left as
+// they were. The players then on the sheet's match squad; 0 when the club plays no side
+// of the fixture or no human runs it.
+int assistant_completes_human_sheet(const FIXTURE& fixture, CLUB* club);
+
 // A stored formation's score from its record in the style, before the players: 75 for one
 // nobody has played.
 struct FORMATION_RESULTS;
@@ -144,6 +152,8 @@ class MATCH_MANAGER {
   void make_substitutions(bool goalkeeper);
   // Refits the outfield players on the pitch to the side's positions.
   void rearrange_positions();
+  // A side set up only to see its pick writes no sheet back at its end.
+  void drop_sheet_copy() { sheet_copied = false; }
 
  private:
   int8_t human_sheet = 0;          // the sheets taken are the human's

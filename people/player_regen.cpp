@@ -201,6 +201,9 @@ const RETIREMENT_CANDIDATE* PLAYER_REGEN::find_candidate(const STAFF* person, in
 
 void PLAYER_REGEN::retire_through_injury(STAFF* person, int days) {
   if (!person || !player_regen) return;
+  // A man who has retired and waits for his regen keeps his playing data, and an injury he
+  // carried may still end a career: retired again, he stood twice in the regen queue.
+  if (retirement_state(person) == RETIREMENT_RETIRED) return;
   player_regen->remove_candidate(person->id);
   RETIREMENT_CANDIDATE e{};
   e.staff_id = person->id;

@@ -102,6 +102,17 @@ int32_t random_state::uncommon_draw(int32_t n) {
 int32_t random_index() { return random_state::index; }
 int32_t random_offset() { return random_state::offset; }
 
+RANDOM_POSITION random_position() {
+  return {random_state::index, random_state::end, random_state::offset, g_std_state};
+}
+
+void return_to_random_position(const RANDOM_POSITION& position) {
+  random_state::index = position.index;
+  random_state::end = position.end;
+  random_state::offset = position.offset;
+  g_std_state = position.std_state;
+}
+
 const char* ordinal_text(int n, int form) {
   static char buffer[kOrdinalSize];
   buffer[0] = 0;

@@ -181,6 +181,15 @@ void set_random_script(RANDOM_SCRIPT* script);
 // The generator's position, for diagnostics and tests.
 int32_t random_index();
 int32_t random_offset();
+// The whole position of both generators: a choice made only to be shown (an assistant's
+// line-up suggested on a screen) draws on a copy of the game's chance and puts it back, so
+// that the world's course does not hang on whether it was asked for.
+struct RANDOM_POSITION {
+  int32_t index = 0, end = -1, offset = 0;
+  uint64_t std_state = 1;
+};
+RANDOM_POSITION random_position();
+void return_to_random_position(const RANDOM_POSITION& position);
 
 int compare_text(const char* a, const char* b, int case_sensitive, int max_len);
 

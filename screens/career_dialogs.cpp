@@ -12,6 +12,7 @@
 #include "game/background.h"
 #include "game/menubar.h"
 #include "game/message_dialogs.h"
+#include "game/setup.h"
 #include "game/setup_helpers.h"
 #include "match/match_day.h"
 #include "news/news.h"
@@ -224,8 +225,12 @@ int accept_job_dialog_event(int widget) {
   const bool yes = action == CAREER_YES;
   news->set_item_param(m, key, JOB_OFFER_ANSWER, yes ? 1 : 2, nullptr);
   if (manager_manager) {
-    if (yes) manager_manager->appoint_manager(club, m);
-    else manager_manager->add_job_vacancy(club, m);
+    if (yes) {
+      manager_manager->appoint_manager(club, m);
+      give_new_manager_assistants_side(club);
+    } else {
+      manager_manager->add_job_vacancy(club, m);
+    }
   }
   return SCREEN_CLOSE_STACKED;
 }

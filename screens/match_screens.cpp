@@ -246,6 +246,27 @@ void add_paragraph(COMP_TEXT* text, const char* line) {
   text->append_text("\n\n");
 }
 
+// The footer's two answers side by side, each a grey button in the font.
+struct ANSWER_BUTTON {
+  const char* text;
+  int32_t action;
+};
+void add_answer_pair(ANSWER_BUTTON left, ANSWER_BUTTON right, int font) {
+  DISPLAY& d = display();
+  const int16_t row = d.add_area(100, 555, 790, 590, 2, nullptr, 1, nullptr, AREA_NO_MARGIN, 0, -1);
+  int column = 0;
+  for (const ANSWER_BUTTON& b : {left, right}) {
+    char label[40];
+    format_text(label, sizeof label, b.text);
+    d.add_guio(GUIO_CLICKABLE, 0, 0, 0, 0, column++, 0, kStyleBox, grey(), 0, kLayoutCentred, font, light_grey(), label,
+               0, b.action, 0, row);
+  }
+}
+
+// His assistant completes a first team's refused side once a dialog: a side he still
+// cannot field after it is his to mend.
+bool assistant_may_complete(int side_flag) { return side_flag == 0 && slot(TEAM_CHECK_SLOT_ASKED) == 0; }
+
 }  // namespace
 
 int team_check_sheet_flag(int side_flag) { return side_flag ? 0 : 1; }
@@ -412,6 +433,7 @@ int open_team_selection_check() {
   set_slot(TEAM_CHECK_SLOT_CLUB, seat->watched_club->id);
   set_slot(TEAM_CHECK_SLOT_MATCH, index);
   set_slot(TEAM_CHECK_SLOT_SIDE, side_flag_of(m->copy, seat->watched_club));
+  set_slot(TEAM_CHECK_SLOT_ASKED, 0);
   return 1;
 }
 
@@ -428,6 +450,13 @@ void team_selection_check_draw() {
   char heading[128] = "";
   COMP_TEXT message;
   const int problem = team_selection_message(club, side, &m->copy, heading, sizeof heading, &message);
+  const bool offer = problem && assistant_may_complete(side);
+  if (offer) {
+    char out[GUIO_TEXT_SIZE * 2];
+    format_text(out, sizeof out,
+                "\n\nYour assistant can complete the side around the players you have picked who can play.");
+    message.append_text(out);
+  }
   set_club_background(club, 0, 0);
   draw_menubar(4, 0);
   uint16_t kit1 = 0, kit2 = 0;
@@ -439,19 +468,18 @@ void team_selection_check_draw() {
   TEXT_BOX_DESC box{110, 145, 780, 535, 2, 0, 16, 4, light_grey(), &message};
   add_text_box_from_record(box);
   char label[40];
-  if (problem) {
+  if (problem && !offer) {
     format_text(label, sizeof label, "Ok");
     d.add_guio(GUIO_CLICKABLE, 100, 555, 790, 590, 0, 0, kStyleBox, grey(), 0, kLayoutCentred, 4, light_grey(), label, 0,
                TEAM_CHECK_OK, 0, -1);
     return;
   }
-  const int16_t row = d.add_area(100, 555, 790, 590, 2, nullptr, 1, nullptr, AREA_NO_MARGIN, 0, -1);
-  format_text(label, sizeof label, "No");
-  d.add_guio(GUIO_CLICKABLE, 0, 0, 0, 0, 0, 0, kStyleBox, grey(), 0, kLayoutCentred, 3, light_grey(), label, 0,
-             TEAM_CHECK_NO, 0, row);
-  format_text(label, sizeof label, "Yes");
-  d.add_guio(GUIO_CLICKABLE, 0, 0, 0, 0, 1, 0, kStyleBox, grey(), 0, kLayoutCentred, 3, light_grey(), label, 0,
-             TEAM_CHECK_YES, 0, row);
+  // Ok leaves a refused side to him to mend, Ask Assistant has it mended for him.
+  // ldb-templates
+  static constexpr ANSWER_BUTTON kAnswers[2][2] = {{{"Ok", TEAM_CHECK_OK}, {"Ask Assistant", TEAM_CHECK_ASSISTANT}},
+                                                   {{"No", TEAM_CHECK_NO}, {"Yes", TEAM_CHECK_YES}}};
+  const ANSWER_BUTTON* pair = kAnswers[offer ? 0 : 1];
+  add_answer_pair(pair[0], pair[1], offer ? 4 : 3);
 }
 
 int team_selection_check_event(int hit) {
@@ -459,6 +487,15 @@ int team_selection_check_event(int hit) {
   const CLUB* club = club_at(slot(TEAM_CHECK_SLOT_CLUB));
   if (!club || !day_match_at(slot(TEAM_CHECK_SLOT_MATCH))) return SCREEN_CLOSE_STACKED;
   const int32_t action = hit >= 0 ? display().guio_value(hit) : screen_manager.pending_action;
+  if (action == TEAM_CHECK_ASSISTANT) {
+    // His sheet takes the completed side; the check then looks at it again.
+    const MATCH_DAY_MATCH* m = day_match_at(slot(TEAM_CHECK_SLOT_MATCH));
+    if (assistant_may_complete(slot(TEAM_CHECK_SLOT_SIDE))) {
+      assistant_completes_human_sheet(m->copy, club_at(slot(TEAM_CHECK_SLOT_CLUB)));
+      set_slot(TEAM_CHECK_SLOT_ASKED, 1);
+    }
+    return SCREEN_REDRAW_AGAIN;
+  }
   if (action != TEAM_CHECK_OK && action != TEAM_CHECK_NO && action != TEAM_CHECK_YES) return menubar_handles(hit);
   if (action == TEAM_CHECK_YES && tactics_manager) {
     const int side = slot(TEAM_CHECK_SLOT_SIDE);

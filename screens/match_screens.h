@@ -24,10 +24,13 @@ struct STAFF;
 constexpr int TEAM_CHECK_SLOT_CLUB = 0;
 constexpr int TEAM_CHECK_SLOT_MATCH = 1;
 constexpr int TEAM_CHECK_SLOT_SIDE = 2;  // 1: the club's reserve or second side plays
+constexpr int TEAM_CHECK_SLOT_ASKED = 3;  // 1 once his assistant has completed the side
 // The dialog-answer codes the match-day entry waits for, and the check's buttons.
 constexpr int32_t TEAM_CHECK_ANSWER = 1;
 constexpr int32_t SQUAD_NUMBERS_ANSWER = 67;
 constexpr int32_t TEAM_CHECK_OK = 1, TEAM_CHECK_NO = 2, TEAM_CHECK_YES = 3;
+// A refusal's offer: his assistant completes the side around the players he picked.
+constexpr int32_t TEAM_CHECK_ASSISTANT = 4;
 
 // Stacks the check over the current seat's screen for the club and match of his seat
 // record; 1 when it opened. Without a record, a match or a club: the error box, nothing.

@@ -254,10 +254,13 @@ void news_screen_draw() {
     char label[64] = "";
     const int kind = action_kind(*shown, m, label, sizeof label, nullptr);
     if (kind == 2) {
-      // An answer whose screen opened nothing this turn holds Continue no more.
-      answer_owed = !(news && news->passed_for_turn(m, shown->key));
+      // An answer whose screen opened nothing this turn holds Continue no more, nor one
+      // whose button a response screen left open on his seat holds greyed: Continue would
+      // wait for a press that cannot come.
+      const bool answerable = !menubar_stacked_on_seat();
+      answer_owed = answerable && !(news && news->passed_for_turn(m, shown->key));
       const bool ticker = game_config && (game_config->flags & kTickerOption);
-      if (menubar_stacked_on_seat())
+      if (!answerable)
         d.add_guio(GUIO_LABEL, 110, y, 235, y + 20, 0, 0, kStyleBox, PIXEL_GREY, 0, kLayoutGreyed, 1, PIXEL_LIGHT_GREY,
                    label, 0, 0, 0, -1);
       else
@@ -350,6 +353,13 @@ int news_screen_event(int hit) {
       return SCREEN_REDRAW;
     }
     default:
+      // The shown item's answer that its greyed button cannot give while a response screen
+      // stays open on his seat holds his turn no more, as one whose screen opened nothing.
+      if (action == MENU_CONTINUE && news && m && menubar_stacked_on_seat()) {
+        NEWS_ITEM item;
+        const int32_t key = slot(NEWS_SLOT_SHOWN);
+        if (key && news->find_item(m, key, &item) && news->answer_owed(&item, m)) news->pass_for_turn(m, key);
+      }
       if (action == MENU_CONTINUE && needs_attention(m, 0)) {
         show_all();
         break;

@@ -257,6 +257,10 @@ class KV3_MATCH_ENGINE {
                        QUICK_ATTACKER = 4;
   int8_t pick_quick_player(uint8_t side, int kind, int extra);
   void quick_send_off(uint8_t side, MATCH_PLAYER& player);
+  // The quick result's shoot-out, kicked in turn as the tick engine's.
+  void quick_shootout();
+  // The chance in a thousand that a shoot-out kick of this taker goes in.
+  static int quick_kick_chance(int finishing);
   // The defending side's factor in the duel: raised against a side far ahead.
   static double quick_defence_factor(int match_lead, int aggregate_lead);
   void player_components(MATCH_PLAYER& player, int position_class, double* components);

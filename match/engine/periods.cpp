@@ -6,6 +6,8 @@
 #include "comp/comp.h"
 #include "comp/comp_util.h"
 #include "comp/league.h"
+#include "comp/tie_end.h"
+#include "database/attributes.h"
 #include "database/club.h"
 #include "database/player.h"
 #include "match/engine/match_engine.h"
@@ -18,16 +20,14 @@
 namespace {
 
 constexpr const char* kPeriodSource = "match_eng";
-constexpr int16_t RULE_PENALTIES_B = 0x0001, RULE_EXTRA_TIME = 0x0002, RULE_NO_AWAY_GOALS = 0x0004,
-                  RULE_PENALTIES_A = 0x0020, RULE_AWAY_GOALS_AFTER_EXTRA = 0x4000;
 
 int statistics_slot(int16_t period_end) {
   return period_end == FIRST_HALF_END ? 0 : period_end == SECOND_HALF_END ? 1 : 2;
 }
 
 int8_t shootout_start_state(int16_t rules) {
-  if (rules & RULE_PENALTIES_B) return 4;
-  if (rules & RULE_PENALTIES_A) return 1;
+  if (rules & TIE_RULE_PENALTIES) return 4;
+  if (rules & TIE_RULE_SHOOT_OUT) return 1;
   return 0;
 }
 
@@ -61,10 +61,7 @@ uint8_t KV3_MATCH_ENGINE::period_completed() {
     return uint8_t(4);
   };
   const int g0 = side_stats[0].goals, g1 = side_stats[1].goals;
-  const bool second_leg = fixture->home_aggregate != FIXTURE_NO_RESULT;
-  const int home_first_leg = second_leg ? fixture->home_aggregate : -1;
-  const int away_first_leg = second_leg ? fixture->away_aggregate : -1;
-  const bool level = second_leg ? g0 + home_first_leg == away_first_leg + g1 : g0 == g1;
+  const TIE_SCORE score = tie_score_of(*fixture, g0, g1);
 
   switch (period_end) {
     case FIRST_HALF_END:
@@ -85,14 +82,8 @@ uint8_t KV3_MATCH_ENGINE::period_completed() {
       if (tick <= SECOND_HALF_END + added_time) return 0;
       fixture->home_goals = uint8_t(g0);
       fixture->away_goals = uint8_t(g1);
-      const bool away_goals_decide = second_leg && level && !(rules & RULE_NO_AWAY_GOALS) && g1 != home_first_leg;
-      bool extra_time = false;
-      if (rules & RULE_EXTRA_TIME)
-        extra_time = level && (!second_leg || (rules & (RULE_NO_AWAY_GOALS | RULE_AWAY_GOALS_AFTER_EXTRA)) ||
-                               g1 == home_first_leg);
-      else if (level && !away_goals_decide)
-        shootout_state = shootout_start_state(rules);
-      if (extra_time) {
+      const TIE_NEXT next = tie_after_normal_time(score);
+      if (next == TIE_NEXT::EXTRA_TIME) {
         raise(8434, -1, -1);
         tick = SECOND_HALF_END;
         added_time = 0;
@@ -102,7 +93,9 @@ uint8_t KV3_MATCH_ENGINE::period_completed() {
         kick_off_next();
         return 2;
       }
-      if (shootout_state == 0) {
+      if (next == TIE_NEXT::SHOOT_OUT) {
+        shootout_state = shootout_start_state(rules);
+      } else {
         full_time_commentary(0);
         full_time_commentary(1);
       }
@@ -130,18 +123,7 @@ uint8_t KV3_MATCH_ENGINE::period_completed() {
       if (!golden_goal_scored && tick <= EXTRA_SECOND_END + added_time) return 0;
       fixture->home_goals_aet = uint8_t(g0);
       fixture->away_goals_aet = uint8_t(g1);
-      const bool extra_level = g0 - fixture->home_goals == g1 - fixture->away_goals;
-      const bool any_shootout = (rules & (RULE_PENALTIES_B | RULE_PENALTIES_A)) != 0;
-      bool shootout = false;
-      if (extra_level && any_shootout) {
-        if (!second_leg)
-          shootout = true;
-        else if (!(rules & RULE_AWAY_GOALS_AFTER_EXTRA))
-          shootout = level;
-        else
-          shootout = level && g1 == home_first_leg;
-      }
-      if (shootout) {
+      if (tie_after_extra_time(score) == TIE_NEXT::SHOOT_OUT) {
         shootout_state = shootout_start_state(rules);
       } else {
         full_time_commentary(0);
@@ -353,8 +335,13 @@ void KV3_MATCH_ENGINE::shootout_step(int) {
         penalty_chosen[s][kicker->squad_no] = 1;
         kicker->take_ball();
         ball_height = 0;
-        const int trait = kicker->player_data ? int(kicker->player_data->value_53) : 0;
-        int pressure = 2 * (200 - get_random(trait) * (shootout_left[s] + 4));
+        // The byte is kept relative to his ability, as the named attributes are: read raw,
+        // most players' came out above 200, the pressure turned negative and raised the
+        // kick's score, and nine kicks in ten went in. On its 1..20 scale the pressure is
+        // taken once (was twice): twice, seven kicks in ten went in, once three in four.
+        const PLAYER* data = kicker->player_data;
+        const int trait = data ? int(player_rating_from_value(data, int8_t(data->value_53))) : 0;
+        int pressure = 200 - get_random(trait) * (shootout_left[s] + 4);
         if (st[o].shootout_goals > st[s].shootout_goals + shootout_left[s] - 1) {
           if (!shootout_sudden_death) raise_for(8197, kicker);
           pressure += get_random(int(pressure * 2.25));
@@ -368,7 +355,7 @@ void KV3_MATCH_ENGINE::shootout_step(int) {
           kicker->shoot(51, score, event, 3, 0, nullptr);
         } else {
           int8_t column = 4;
-          if (const PLAYER* data = kicker->player_data) {
+          if (data) {
             const int left = data->left_side, right = data->right_side;
             if (std::max(left, right) > 3) column = int8_t(right >= left ? 4 + get_random(2) : 4 - get_random(2));
           }
@@ -394,8 +381,9 @@ void KV3_MATCH_ENGINE::shootout_step(int) {
       }
       --shootout_left[s];
       shootout_next_side = int8_t(o);
-      for (int a = 0; a < SIDES; ++a)
-        if (shootout_left[a] + st[a].shootout_goals < st[1 - a].shootout_goals) shootout_state = int8_t(style_a ? 3 : 6);
+      const int goals[SIDES] = {st[0].shootout_goals, st[1].shootout_goals};
+      const int taken[SIDES] = {shootout_taken[0], shootout_taken[1]};
+      if (shoot_out_decided(goals, taken)) shootout_state = int8_t(style_a ? 3 : 6);
       return;
     }
     case 3:

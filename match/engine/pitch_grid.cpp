@@ -11,6 +11,7 @@
 #include <type_traits>
 #include <utility>
 
+#include "comp/tie_end.h"
 #include "match/engine/match_engine.h"
 #include "people/national_teams.h"
 #include "platform/failure.h"
@@ -614,7 +615,7 @@ int KV3_MATCH_ENGINE::get_score_state(uint8_t side, int& own, int& opponents, ui
   aggregate = 1;
   const int own_total = own + (add_one ? 1 : 0);
   if (own_total == opponents) {
-    const bool away_goals = !(fixture->tie_rules & 0x04) && (!(fixture->tie_rules & 0x4000) || period_end > 990);
+    const bool away_goals = tie_away_goals_count(fixture->tie_rules, period_end > SECOND_HALF_END);
     if (away_goals) {
       const int side1_goals = side_stats[1].goals;
       if (side == 0 && side1_goals < earlier[0]) away_lead = 1;

@@ -6,6 +6,7 @@
 
 #include "comp/fixture.h"
 #include "comp/friendly.h"
+#include "comp/tie_end.h"
 #include "database/club.h"
 #include "database/comp_record.h"
 #include "database/attributes.h"
@@ -480,6 +481,50 @@ void KV3_MATCH_ENGINE::quick_send_off(uint8_t side, MATCH_PLAYER& p) {
   if (quick_components_ready) prepare_quick_ranges(side);
 }
 
+int KV3_MATCH_ENGINE::quick_kick_chance(int finishing) {
+  // About three kicks in four go in, a sure finisher's a few more, a keeper's fewer.
+  return std::clamp(600 + 10 * finishing, 560, 850);
+}
+
+void KV3_MATCH_ENGINE::quick_shootout() {
+  // Each side kicks in the order its men would take a penalty, the surest scorers first
+  // and the keeper last, and round again past the eleventh kick.
+  int8_t order[SIDES][SQUAD_PLACES];
+  int count[SIDES] = {0, 0};
+  for (int s = 0; s < SIDES; ++s) {
+    int8_t* o = order[s];
+    for (int k = 0; k < quick_outfield_count[s]; ++k) o[count[s]++] = int8_t(quick_outfield[s][k]);
+    std::stable_sort(o, o + count[s], [&](int8_t a, int8_t b) {
+      return quick_players[s][a].pick_weights[QUICK_SCORER] > quick_players[s][b].pick_weights[QUICK_SCORER];
+    });
+    for (int k = 0; k < quick_on_pitch_count[s]; ++k) {
+      const int8_t i = int8_t(quick_on_pitch[s][k]);
+      if (std::find(o, o + count[s], i) == o + count[s]) o[count[s]++] = i;
+    }
+  }
+  SHOOT_OUT_KICKS kicks;
+  kicks.first = (fixture->tie_rules & TIE_RULE_PENALTIES) ? get_random(2) : 1;
+  while (!kicks.over()) {
+    const int s = kicks.next();
+    MATCH_PLAYER* taker = count[s] > 0 ? &players[s][order[s][kicks.taken[s] % count[s]]] : nullptr;
+    const int chance = quick_kick_chance(taker && taker->person ? attribute_of(*taker, player_attr::FINISHING) : 0);
+    const int draw = get_random(1000);
+    const bool scored = draw < chance;
+    kicks.kick(scored);
+    // The kicks reach the match's stored events as the tick engine's do.
+    if (scored && taker)
+      raise_for(8192, taker);
+    else
+      raise(scored ? 8192 : 8200, -1, int8_t(s));
+  }
+  for (int s = 0; s < SIDES; ++s) {
+    side_stats[s].shootout_goals = uint8_t(kicks.goals[s]);
+    shootout_taken[s] = uint8_t(kicks.taken[s]);
+  }
+  fixture->home_penalties = uint8_t(kicks.goals[0]);
+  fixture->away_penalties = uint8_t(kicks.goals[1]);
+}
+
 void KV3_MATCH_ENGINE::simulate_quick_result() {
   tick = 0;
   period_end = FIRST_HALF_END;
@@ -491,14 +536,7 @@ void KV3_MATCH_ENGINE::simulate_quick_result() {
   auto level = [&] {
     return second_leg ? goals(0) + first_leg[0] == goals(1) + first_leg[1] : goals(0) == goals(1);
   };
-  auto shootout = [&] {
-    int pens[SIDES] = {get_random(5), get_random(5)};
-    if (pens[0] == pens[1]) ++pens[get_random(2) == 0 ? 1 : 0];
-    side_stats[0].shootout_goals = uint8_t(pens[0]);
-    side_stats[1].shootout_goals = uint8_t(pens[1]);
-    fixture->home_penalties = uint8_t(pens[0]);
-    fixture->away_penalties = uint8_t(pens[1]);
-  };
+  auto score = [&] { return tie_score_of(*fixture, goals(0), goals(1)); };
   auto random_player = [this](int side) -> MATCH_PLAYER* {
     for (int t = 0; t < 120; ++t) {
       MATCH_PLAYER& p = players[side][get_random(SQUAD_PLACES)];
@@ -650,7 +688,10 @@ void KV3_MATCH_ENGINE::simulate_quick_result() {
         // top division and far fewer in a lower one): a third of the shots at every level,
         // more for the side that attacks better than its opponent.
         const int level = int(1.2 * (SA[S_ATTACKING] + SD[S_ATTACKING]) / 2);
-        if (r + 165 > get_random(370) + level - r) {
+        // A penalty is struck from twelve yards against four fifths of that level: at the
+        // whole of it a third of the penalties missed the target.
+        const int target = penalty ? level * 4 / 5 : level;
+        if (r + 165 > get_random(370) + target - r) {
           ++sa.shots_on_target;
           adjust_match_values(uint8_t(A), set_piece ? S_SET_ATTACK : S_ATTACKING, r);
           // The keeper's part weighs 34 (was 7), his strength being mostly his skills (see the
@@ -721,13 +762,11 @@ void KV3_MATCH_ENGINE::simulate_quick_result() {
       fixture->home_goals = uint8_t(goals(0));
       fixture->away_goals = uint8_t(goals(1));
       period_end = EXTRA_FIRST_END;
-      if (!level()) {
-        end = OVER;
-      } else if (rules & 0x80) {
-        golden_mode = true;
-      } else if (!(rules & 0x02)) {
-        const bool away_goals_allow = !second_leg || (rules & 0x04) || goals(1) == first_leg[0] || (rules & 0x4000);
-        if (away_goals_allow && (rules & 0x21)) shootout();
+      const TIE_NEXT next = tie_after_normal_time(score());
+      if (next == TIE_NEXT::EXTRA_TIME) {
+        golden_mode = (rules & TIE_RULE_GOLDEN_GOAL) != 0;
+      } else {
+        if (next == TIE_NEXT::SHOOT_OUT) quick_shootout();
         end = OVER;
       }
     } else if (tick == 105) {
@@ -735,14 +774,7 @@ void KV3_MATCH_ENGINE::simulate_quick_result() {
     } else if (tick == 120) {
       fixture->home_goals_aet = uint8_t(goals(0));
       fixture->away_goals_aet = uint8_t(goals(1));
-      const bool extra_level = goals(0) - fixture->home_goals == goals(1) - fixture->away_goals;
-      bool pens = false;
-      if (extra_level && (rules & 0x21)) {
-        if (!second_leg) pens = true;
-        else if (!(rules & 0x4000)) pens = level();
-        else pens = level() && goals(1) == first_leg[0];
-      }
-      if (pens) shootout();
+      if (tie_after_extra_time(score()) == TIE_NEXT::SHOOT_OUT) quick_shootout();
       end = OVER;
     }
   }

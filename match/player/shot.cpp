@@ -274,7 +274,6 @@ bool MATCH_PLAYER::shoot(int16_t kind_in, int16_t score_in, int16_t event_in, in
   // 14-15: where it goes, and what it counts.
   const int outcome = shot_outcome_class(score, threshold, aim);
   const bool on_target = shot_on_target(outcome);
-  if (mode == 3 || mode == 4) e.shootout_taken[side] = uint8_t(e.shootout_taken[side] + 1);
   if (mode == 1) {
     if (penalty) penalties_taken = uint8_t(penalties_taken + 1);
     const bool counts = penalty || !deflector || (deflector->grid_x == 4 && (deflector->grid_y == 0 || deflector->grid_y == 11));

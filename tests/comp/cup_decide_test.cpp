@@ -50,6 +50,12 @@ TEST_F(CupDecide, TiesAreDecidedByTheirRules) {
        CUP_RESULT_EXTRA_TIME, 0, {13, 14}},
       {"away goals counted after extra time", 2, ET | AET, 0, 0, 0, 2, 0, 0, {{0, 1}, {0, 1, 1, 2}}, 2, 0, 0,
        CUP_RESULT_AWAY_GOALS, {13, 14}},
+      // Away goals count in extra time as they did at ninety minutes: 1-1 in it, 2-2 on the
+      // night after 1-1, and the away side has scored two away to one.
+      {"an away goal in extra time counts", 2, ET | P, 0, 0, 0, 2, 0, 0, {{1, 1}, {1, 1, 2, 2}}, 2, 0, 0,
+       CUP_RESULT_AWAY_GOALS, {13, 14}},
+      {"no away goals: level after extra time, penalties", 2, ET | P | CUP_RULE_NO_AWAY_GOALS, 0, 0, 0, 2, 0, 0,
+       {{1, 1}, {1, 1, 2, 2, 4, 3}}, 1, 1, CUP_RESULT_PENALTIES, 0, {13, 14}},
       {"level penalties reported: a further match", 2, P, 0, 0, 0, 2, 0, 0, {{1, 1}, {1, 1, 1, 1, 3, 3}, {1, 0}}, 1,
        0, 0, 0, {13, 14, 15}},
       {"drawn one-round cup: both win", 1, 0, 0, 0, 0, 1, 0, 0, {{1, 1}}, 1, 2, 0, 0, {10}},

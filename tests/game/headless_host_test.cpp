@@ -44,6 +44,8 @@
 #include "state/game_globals.h"
 #include "tactics/formation.h"
 #include "tactics/tactics_manager.h"
+#include "transfer/transfer_manager.h"
+#include "transfer/transfer_offer.h"
 #include "support/menu_host.h"
 #include "support/own_network.h"
 #include "support/temp_dir.h"
@@ -1074,6 +1076,62 @@ int manager_stats_forged_at_a_joined_machine(const std::string& folder) {
   return 0;
 }
 
+// A network game of seed 7 whose host's manager takes Arsenal; a machine joins and its
+// manager takes Chelsea. At his turn he bids for Arsenal's first player from his division's
+// table (the player's club screen, the person screen's Action menu, Approach To Buy, Offer
+// and Yes) while the host's manager, his own turn ended, waits. The bid reaches the host's
+// news at that stop: Respond opens it as Arsenal's to answer, Reject and Yes turn it down,
+// and the joined machine's news tells its manager so. The host saves the game as it closes.
+int bid_between_two_machines(const std::string& folder) {
+  if (!enter_own_network()) return NO_NAMESPACE;
+  if (chdir(folder.c_str()) != 0) return failed(folder, "no folder");
+  ChildProcess host(folder + "/host");
+  if (const int code = start_club_host(folder, host, {"KV_SAVE_AT_CLOSE=" + folder + "/closed.sav"},
+                                       "Continue Game;~Respond;Respond;Reject;Yes;Continue Game;", {"-seed", "7"},
+                                       "Arsenal"))
+    return code;
+  std::vector<std::string> walk = club_taken_walk(folder + "/guest", "Ann", "Lee", {"press", "Chelsea"});
+  walk.insert(walk.end(), {"open", "Competitions", "open", "England", "press", "English_Premier_Division", "press",
+                           "Arsenal", "press", "#2007", "open", "Action", "press", "Approach_To_Buy", "press", "Offer",
+                           "press", "Yes", "play-until", "*transfer_bid_rejected", "dump", "heard.raw"});
+  Peer guest(folder + "/guest");
+  guest.start(walk, joined_machine_environment());
+  if (const int code = await_guest(folder, guest, host, "dumped heard.raw", 300, "the guest's walk failed")) return code;
+  const std::string log = host.logged();
+  const std::size_t answered = log.find(": Respond\nkv0001: step ");
+  if (answered == std::string::npos || log.find(": Reject\n", answered) == std::string::npos)
+    return failed(folder, "the host did not answer the bid through its news\nhost " + host.story());
+  if (const int code = close_host(folder, host, true)) return code;
+  guest.wait_exit();
+  if (!served_as(folder, read_whole_file(guest.folder() + "/heard.raw")))
+    return failed(folder, "the guest's news is not the host's drawing of it");
+  const PRESSED bid_for = pressed_values(guest.output(), 2007);
+  if (bid_for.values.size() != 1) return failed(folder, "the guest opened no player\n" + guest.output());
+  std::ofstream(folder + "/bid_for.txt") << bid_for.values[0];
+  return 0;
+}
+
+// The host's saved game: the joined machine's bid for the player stands rejected, and the
+// news of it waits for Chelsea's manager.
+int bid_stands_rejected(const std::string& folder) {
+  if (!load_closed_game(folder)) return 1;
+  const STAFF* player = staff_at(std::atoi(read_whole_file(folder + "/bid_for.txt").c_str()));
+  const CLUB* chelsea = nullptr;
+  for (int32_t c = 0; c < db_club_count && !chelsea; ++c)
+    if (std::strcmp(db_clubs[c].long_name, "Chelsea") == 0) chelsea = &db_clubs[c];
+  if (!player || !chelsea || !transfer_manager) return failed(folder, "no player, no Chelsea or no market");
+  int rejected = 0;
+  for (const int32_t id : transfer_manager->get_staff_offers(player, true))
+    if (const TRANSFER_OFFER* o = transfer_manager->get_offer(id); o && o->buying_club == chelsea->id)
+      rejected += o->state == TRANSFER_STATE_REJECTED;
+  if (rejected != 1) return failed(folder, "the bid does not stand rejected");
+  const STAFF* manager = staff_at(chelsea->manager);
+  bool told = false;
+  for (const NEWS_ITEM& item : news->copy_category(manager, 0))
+    told = told || (item.type == 4001 && item.get_param(0) == player->id);
+  return told ? 0 : failed(folder, "Chelsea's manager was not told");
+}
+
 // Runs a step in a forked child (the namespace is the child's alone); its exit code.
 // A joined machine's manager takes Chelsea and at his turn retires from his manager
 // pop-up (Retire, Yes): the host lets his machine go and plays on, and closed by a signal
@@ -1214,6 +1272,14 @@ TEST(HeadlessHost, AJoinedMachinesManagerPlaysHisMatchDayWhileTheHostPlaysItsOwn
   if (code == NO_NAMESPACE) GTEST_SKIP() << "no network namespace of our own can be made here";
   ASSERT_EQ(code, 0) << read_whole_file(dir.file("story.txt"));
   EXPECT_EQ(run_forked(match_day_sheet_holds_the_picks, dir.path()), 0) << read_whole_file(dir.file("story.txt"));
+}
+
+TEST(HeadlessHost, TheHostAnswersABidFromAJoinedMachineThroughHisNewsAndTheBidderHearsIt) {
+  TempDir dir;
+  const int code = run_forked(bid_between_two_machines, dir.path());
+  if (code == NO_NAMESPACE) GTEST_SKIP() << "no network namespace of our own can be made here";
+  ASSERT_EQ(code, 0) << read_whole_file(dir.file("story.txt"));
+  EXPECT_EQ(run_forked(bid_stands_rejected, dir.path()), 0) << read_whole_file(dir.file("story.txt"));
 }
 
 TEST(HeadlessHost, TheTwoManagersOfOneMatchAtTwoMachinesSeeEachOthersPause) {

@@ -12,7 +12,7 @@
 //   press WIDGET  passes until the host's screen shows the widget, then clicks it: #N the
 //                 widget of action N, #N=V the one of action N and value V, else the widget
 //                 showing the text ("_" for a space, a line break too; a list row's
-//                 leading blanks aside);
+//                 leading blanks aside; *TEXT a widget whose text ends with it);
 //                 W1|W2 the first of them that the screen shows. A
 //                 click that never left (a screen arrived in its pass) is made again, and so
 //                 is one the host never answered (it came between the host's screens): the
@@ -172,13 +172,16 @@ const GUIO* find_widget(const std::string& word, Seek seek = Seek::clickable) {
   const std::size_t equals = word.find('=');
   const bool by_value = by_action && equals != std::string::npos;
   const int32_t value = by_value ? std::atoi(word.c_str() + equals + 1) : 0;
-  std::string text = word;
+  // "*TEXT": a widget whose text ends with it (a headline that names a player first).
+  const bool ending = !by_action && word.size() > 1 && word[0] == '*';
+  std::string text = ending ? word.substr(1) : word;
   for (char& c : text) c = c == '_' ? ' ' : c;
   // A list's rows keep a margin of blanks before their text (the news headlines), and a
   // line break reads as a blank (the menu bar's "Continue\nGame").
   auto shows = [&](const GUIO& g) {
     std::string shown = g.text;
     for (char& c : shown) c = c == '\n' ? ' ' : c;
+    if (ending) return shown.size() >= text.size() && shown.compare(shown.size() - text.size(), text.size(), text) == 0;
     return text == shown || text == shown.substr(std::min(shown.find_first_not_of(' '), shown.size()));
   };
   for (int i = 0; i < d.guio_count; ++i) {

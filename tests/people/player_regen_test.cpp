@@ -193,6 +193,14 @@ TEST_F(Regens, AnInjuryEntryReplacesTheOldOne) {
   EXPECT_EQ(PLAYER_REGEN::find_candidate(p, 0), nullptr);  // not announced
 }
 
+TEST_F(Regens, AManAlreadyRetiredIsNotRetiredAgainByAnInjury) {
+  STAFF* p = veteran(0, 33, 0);
+  PLAYER_REGEN::set_retirement_state(p, RETIREMENT_RETIRED);
+  PLAYER_REGEN::retire_through_injury(p, 40);
+  EXPECT_TRUE(player_regen->candidates().empty());
+  EXPECT_EQ(PLAYER_REGEN::retirement_state(p), RETIREMENT_RETIRED);
+}
+
 TEST_F(Regens, DueEntriesOfYoungPlayers) {
   STAFF* fit = veteran(0, 25, 0);
   STAFF* hurt = veteran(1, 25, 1);

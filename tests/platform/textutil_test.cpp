@@ -50,6 +50,21 @@ TEST(Random, SameSeedGivesSameDraws) {
   EXPECT_NE(draws(54321), a);
 }
 
+// Draws made after a position was taken are drawn again once the generator returns to it,
+// across the table's end (which takes a new offset from the standard generator) too.
+TEST(Random, ReturningToAPositionDrawsTheSameNumbersAgain) {
+  seed_random(2468);
+  for (int i = 0; i < RANDOM_TABLE_SIZE - 5; ++i) get_random(100);
+  const RANDOM_POSITION here = random_position();
+  std::vector<int32_t> first;
+  for (int i = 0; i < 20; ++i) first.push_back(get_random(1000));
+  (void)std_random();
+  return_to_random_position(here);
+  std::vector<int32_t> again;
+  for (int i = 0; i < 20; ++i) again.push_back(get_random(1000));
+  EXPECT_EQ(again, first);
+}
+
 TEST(Random, StandardGeneratorHasTheCLibraryRange) {
   seed_std_random(99);
   std::vector<int> first;

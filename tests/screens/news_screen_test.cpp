@@ -180,7 +180,8 @@ TEST_F(NewsScreen, TheCopyGoesWithItsEntryWhicheverWayTheEntryGoes) {
 }
 
 // The squad's confirmation owes an answer. Its button by the case: a ticker with the
-// option, disabled under a dialog; Continue is held while it shows, until its screen has
+// option, disabled while a response screen stays open on his seat, when it holds Continue
+// no more (nothing could answer it); Continue is held while it shows, until its screen has
 // opened nothing, when the item holds the turn no more until the next stop.
 TEST_F(NewsScreen, TheAnswerButtonAndAnAnswerWhoseScreenHasNotJoined) {
   // Its texts have not joined either: they report and come out empty.
@@ -206,6 +207,7 @@ TEST_F(NewsScreen, TheAnswerButtonAndAnAnswerWhoseScreenHasNotJoined) {
     ASSERT_GE(w, 0);
     EXPECT_EQ(d().guios[w].kind & (GUIO_CLICKABLE | GUIO_TICKER | GUIO_LABEL), c.kind ? c.kind : GUIO_LABEL);
     EXPECT_EQ(d().guios[w].action, c.kind ? NEWS_ANSWER : 0);
+    EXPECT_EQ(widget(MENU_CONTINUE) >= 0, c.kind == 0) << "Continue offered";
   }
   game_config->flags = 0;
   draw();
@@ -229,6 +231,25 @@ TEST_F(NewsScreen, TheAnswerButtonAndAnAnswerWhoseScreenHasNotJoined) {
   news->end_turn_passes();
   EXPECT_TRUE(news->needs_attention(seat(0), 0));
   free_game_config();
+}
+
+// A response screen left open on his seat greys the owed answer's button: Continue, which
+// the item no longer holds, passes it over for the turn and ends it; the next stop asks again.
+TEST_F(NewsScreen, AnAnswerItsButtonCannotGiveHoldsTheTurnNoMore) {
+  const FailureLog texts_not_joined("confirm squad texts");
+  NEWS_ITEM owed(30, 0);
+  ASSERT_EQ(news->add_for_manager(&owed, seat(0)), 1);
+  open();
+  screen_manager.front_seat().stacked_count = 1;
+  draw();
+  ASSERT_GE(widget(MENU_CONTINUE), 0);
+  EXPECT_LT(widget(NEWS_ANSWER), 0);
+  EXPECT_TRUE(news->needs_attention(seat(0), 0));
+  EXPECT_EQ(event(widget(MENU_CONTINUE)), SCREEN_CONTINUE);
+  screen_manager.front_seat().stacked_count = 0;
+  EXPECT_FALSE(news->needs_attention(seat(0), 0));
+  news->end_turn_passes();
+  EXPECT_TRUE(news->needs_attention(seat(0), 0));
 }
 
 // The answer of a menu-bar question asked over the news (here No to Exit) reaches the menu

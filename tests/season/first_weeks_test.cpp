@@ -2,8 +2,9 @@
 // engine on, runs headless through sixty days. Every stop shows his news and Continue Game
 // goes on; no box comes and the game does not end by itself; the window's close box then
 // asks as Exit Game does (its Yes by its text: the news lists its headlines under action 2).
-// His club's matches in those weeks kick off with eleven and a goalkeeper: nobody picked his
-// team, and his assistant fills the places.
+// His club's matches in those weeks kick off with eleven and a goalkeeper: he picks nobody
+// himself, his sheet is his assistant's side, and the assistant completes it again when a
+// player of it cannot play.
 #include <gtest/gtest.h>
 
 #include <cstdlib>

@@ -16,7 +16,10 @@
 
 namespace {
 
-enum Class { ORDINARY, CHANCE, SAVE, GOAL, PENALTY, SENDING_OFF, INJURY, WHISTLE };
+// KICK_MISSED: a shoot-out kick that missed, kept in the stored match as a scored one is,
+// so that the match lists its shoot-out kick by kick (kept only beside a goal, most misses
+// were lost from it).
+enum Class { ORDINARY, CHANCE, SAVE, GOAL, PENALTY, SENDING_OFF, INJURY, WHISTLE, KICK_MISSED };
 
 struct Variant {
   int weight;
@@ -99,7 +102,7 @@ const std::vector<Entry>& catalogue() {
       {8194, 8195, WHISTLE, {{1, "It will be decided by penalties.", "Penalties"}}},
       {8196, 8196, WHISTLE, {{1, "<T> win the shoot-out!", "<T> won on penalties"}}},
       {8199, 8199, ORDINARY, {{1, "<T> change their formation.", nullptr}}},
-      {8200, 8200, ORDINARY, {{1, "<P1> misses in the shoot-out.", nullptr}}},
+      {8200, 8200, KICK_MISSED, {{1, "<P1> misses in the shoot-out.", nullptr}}},
       {8407, 8407, INJURY, {{1, "<P> replaces the injured <P1>.", "<P> on for the injured <P1>"}}},
       {8425, 8425, PENALTY, {{1, "<T> have a penalty!", nullptr}}},
       {8428, 8428, PENALTY, {{1, "<Rf> points to the spot for <T>!", nullptr}}},
@@ -189,7 +192,8 @@ bool write_file(const char* path, const std::vector<Kind>& kinds, bool translate
     const int pri = priority_of(k.cls);
     const bool goal = k.cls == GOAL;
     const bool period_end = k.cls == WHISTLE;
-    std::fprintf(f, "=%d,%d,0,%d,%d,%d,0,0,%d\n", i, pri, goal ? 1 : 0, goal ? 1 : 0, goal ? 3 : 0,
+    const int keep_back = goal ? 3 : k.cls == KICK_MISSED ? 1 : 0;
+    std::fprintf(f, "=%d,%d,0,%d,%d,%d,0,0,%d\n", i, pri, goal ? 1 : 0, goal ? 1 : 0, keep_back,
                  period_end ? 1 : 0);
     for (const Variant& v : k.variants) {
       const int hold = pri == 2 ? 2500 : pri == 1 ? 1500 : 900;

@@ -59,6 +59,10 @@ struct MatchFigures {
   int goals[2] = {0, 0};
   int shots = 0, on_target = 0, fouls = 0, yellow = 0, red = 0, penalties = 0, penalty_goals = 0, injuries = 0;
   int free_kick_goals = 0;  // goals from a direct free kick's play
+  // A level match goes to a shoot-out: its kicks, those scored, and whether it went to
+  // sudden death.
+  bool shootout = false, sudden_death = false;
+  int kicks = 0, kicks_scored = 0;
   int subs[2] = {0, 0};
   int subs_allowed = 0;
   bool possession_bad = false, rating_bad = false, abandoned = false, finished = false;
@@ -160,6 +164,9 @@ class FullMatchWorld {
     f.day = kMatchDay;
     f.year = kMatchYear;
     f.rules = 0x0035;
+    // A level match ends in a shoot-out, without extra time: the ninety minutes play as
+    // any other match's.
+    f.tie_rules = TIE_RULE_PENALTIES;
     f.referee = db_official_count > 0 ? int16_t(seed % db_official_count) : -1;
     return f;
   }
@@ -304,6 +311,18 @@ class FullMatchWorld {
     if (e.quick_result) out.injuries = e.knocks_noted;
     if (!e.quick_result && (possession < 99 || possession > 101)) out.possession_bad = true;
     out.subs_allowed = (f.rules >> 4) & 0x0F;
+    // The kicks as the match's stored events tell them, the way a match report reads them.
+    if (f.home_penalties != FIXTURE_NO_RESULT && e.event_handler) {
+      out.shootout = true;
+      int taken[SIDES] = {0, 0};
+      const MATCH_EVENT_HANDLER& h = *e.event_handler;
+      for (int i = 0; i < std::min<int>(h.stored_count, STORED_EVENTS); ++i)
+        if ((h.stored[i].id == 8192 || h.stored[i].id == 8200) && (h.stored[i].first_side & ~1) == 0)
+          ++taken[h.stored[i].first_side];
+      out.kicks = taken[0] + taken[1];
+      out.kicks_scored = f.home_penalties + f.away_penalties;
+      out.sudden_death = taken[0] > 5 || taken[1] > 5;
+    }
   }
 
   std::string temp_;

@@ -2,6 +2,7 @@
 // pair of sides of one division (the match world's top division unless told) drawn by the
 // seed, each from the same world state; prints the figures as "name value" lines and a
 // digest of every match's events, result and player marks, which two runs must share.
+#include <algorithm>
 #include <cinttypes>
 #include <cmath>
 #include <cstdio>
@@ -18,6 +19,8 @@ struct Totals {
   int64_t matches = 0, goals[2] = {0, 0}, wins[3] = {0, 0, 0}, nil_nil = 0, five_plus = 0;
   int64_t shots = 0, on_target = 0, fouls = 0, yellow = 0, red = 0, penalties = 0, penalty_goals = 0, injuries = 0;
   int64_t free_kick_goals = 0;
+  int64_t shootouts = 0, kicks = 0, kicks_scored = 0, sudden_deaths = 0;
+  int kicks_max = 0;
   int injuries_max = 0, subs_max = 0, subs_over = 0;
   int64_t possession_bad = 0, rating_bad = 0, abandoned = 0, unfinished = 0;
   int64_t band_matches[4] = {}, band_stronger_wins[4] = {};
@@ -38,6 +41,14 @@ struct Totals {
     penalties += m.penalties;
     penalty_goals += m.penalty_goals;
     free_kick_goals += m.free_kick_goals;
+    // A shoot-out whose kicks the events do not tell counts for its figures only.
+    if (m.shootout && m.kicks > 0) {
+      ++shootouts;
+      kicks += m.kicks;
+      kicks_scored += m.kicks_scored;
+      sudden_deaths += m.sudden_death;
+      kicks_max = std::max(kicks_max, m.kicks);
+    }
     injuries += m.injuries;
     if (m.injuries > injuries_max) injuries_max = m.injuries;
     for (int s = 0; s < 2; ++s) {
@@ -73,6 +84,10 @@ struct Totals {
     line("penalties", double(penalties) / n);
     line("penalties_scored", penalties ? double(penalty_goals) / double(penalties) : 0.0);
     line("free_kick_goals", double(free_kick_goals) / n);
+    whole("shootouts", shootouts);
+    line("shootout_scored", kicks ? double(kicks_scored) / double(kicks) : 0.0);
+    line("shootout_sudden_death", shootouts ? double(sudden_deaths) / double(shootouts) : 0.0);
+    whole("shootout_kicks_max", kicks_max);
     line("injuries", double(injuries) / n);
     whole("injuries_max", injuries_max);
     whole("subs_max", subs_max);

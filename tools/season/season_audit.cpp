@@ -1748,6 +1748,7 @@ void SeasonAudit::after_day() {
   audit_award_lists(faults_);
   audit_rounds(log.cup_rounds, faults_);
   audit_confederation_cups(log.entrants, faults_);
+  audit_ties(log.ties, ties_checked_, faults_);
   // A club of note left without a manager since the start has a new one within 60 days.
   if (!current_date.is_before(game_start_date) && manager_manager) {
     const int32_t today = current_date.days_between(game_start_date);
@@ -1792,6 +1793,8 @@ void SeasonAudit::finish() {
   audit_world_cup(log.world_cup, faults_);
   audit_internationals(log.tournaments, faults_);
   log.honours.check_names(faults_);
+  audit_ties(log.ties, ties_checked_, faults_);
+  audit_shoot_out_conversion(log.ties, faults_);
 }
 
 std::vector<std::string> SeasonAudit::fault_lines() const {

@@ -117,6 +117,7 @@ class SeasonAudit {
   int32_t need_builds_ = 0, need_refreshes_ = 0;  // the shortlists' counts after the last day
   AuditFaults faults_;
   std::size_t internationals_checked_ = 0, called_up_checked_ = 0;
+  std::size_t ties_checked_ = 0;
   std::set<EditionKey> ends_checked_;
   // The day each club of note was first seen without a manager since the start; -1 once
   // its long wait is told.

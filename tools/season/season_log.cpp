@@ -192,6 +192,7 @@ void SeasonLog::note_match(const FIXTURE& f, const MATCH_RECORD* record) {
   world_cup.note_match(f);
   tournaments.note_match(f);
   cup_rounds.note_match(f);
+  ties.note_match(f, record);
   note_seat_sides(f);
   if (human_club >= 0 && record && record->has_player_figures() && (f.home_id == human_club || f.away_id == human_club)) {
     ++human_played;

@@ -25,6 +25,7 @@
 #include "season_honours.h"
 #include "season_internationals.h"
 #include "season_rounds.h"
+#include "season_ties.h"
 #include "season_world_cup.h"
 
 class COMP;
@@ -227,6 +228,8 @@ class SeasonLog {
   HonoursLog honours;
   // The clubs of the cups between confederations.
   EntrantLog entrants;
+  // The matches a tie's laws reach: their extra time and shoot-outs.
+  TieLog ties;
 
  private:
   void note_tables();

@@ -1121,8 +1121,16 @@ Section internationals_section(const SeasonLog& log) {
   return s;
 }
 
+// The ties' ends by match path: second legs and single matches that needed a winner, their
+// extra time and shoot-outs, the kicks and the shoot-outs' scores.
+Section ties_section(const SeasonLog& log) {
+  Section s{"== Ties ==", {}, {}};
+  ties_report(log.ties, s.lines, s.machine);
+  return s;
+}
+
 void write_report(std::FILE* out, const SeasonLog& log) {
-  for (const Section& s : {tables_section(log), cups_section(log), scorers_section(log), totals_section(log),
+  for (const Section& s : {tables_section(log), cups_section(log), ties_section(log), scorers_section(log), totals_section(log),
                            moves_section(log), honours_section(log), news_section(log), press_section(log),
                            finances_section(log), club_records_section(), club_history_section(), contracts_section(), market_section(log),
                            shortlists_section(log), awards_section(log), logs_section(),

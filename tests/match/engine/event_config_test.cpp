@@ -157,6 +157,8 @@ TEST(EventConfig, TheShippedFileHasEveryKindWithText) {
   const MATCH_EVENT_KIND* goal = match_event_kind(8140);
   EXPECT_EQ(+goal->priority, 2);
   EXPECT_EQ(+goal->keep_back, 3);
+  EXPECT_EQ(+match_event_kind(8192)->keep_back, 3);  // the shoot-out's kicks are kept, each
+  EXPECT_EQ(+match_event_kind(8200)->keep_back, 1);
   EXPECT_TRUE(goal->variants[0].has_report_text);
   EXPECT_EQ(+match_event_kind(8160)->priority, 1);   // a save
   EXPECT_EQ(+match_event_kind(8184)->priority, 2);   // a sending-off

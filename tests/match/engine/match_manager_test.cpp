@@ -276,8 +276,9 @@ TEST_F(MatchManager, TheHumanLineUpLeavesAnUnavailablePlayersPlaceEmpty) {
   EXPECT_EQ(e.players[0][15].person, squad[15]);
 }
 
-// A human line-up short of eleven is completed by his assistant around the players he
-// picked who can play; his own sheet keeps what he picked, and he stays the side's manager.
+// A human line-up short of eleven (a place of the eleven open, whatever the bench) is
+// completed by his assistant around the players he picked who can play; his own sheet keeps
+// what he picked, and he stays the side's manager.
 TEST_F(MatchManager, TheAssistantCompletesAHumanLineUpAndHisSheetKeepsWhatHePicked) {
   STAFF* seat = seat_human();
   ASSERT_NE(seat, nullptr);
@@ -296,7 +297,9 @@ TEST_F(MatchManager, TheAssistantCompletesAHumanLineUpAndHisSheetKeepsWhatHePick
     int injured;              // a picked slot whose player is hurt, -1 none
   };
   for (const Case& c : {Case{"nobody picked", {}, -1}, Case{"no goalkeeper", {1, 2, 3, 4, 5, 6, 7, 8, 9, 10}, -1},
-                        Case{"a picked player hurt", {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10}, 4}}) {
+                        Case{"a picked player hurt", {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10}, 4},
+                        // His substitutes do not fill the starter's place: the assistant does.
+                        Case{"a starter hurt among sixteen", {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15}, 4}}) {
     SCOPED_TRACE(c.name);
     tactics_manager->clear_team_sheet(home, 1);
     for (const int s : c.picked) tactics_manager->set_team_sheet_player(home, s, squad[s], 1);

@@ -209,7 +209,9 @@ TEST_F(Shoot, FouledThirtyFiveYardRunUpBecomesAPenaltyOfTheShootOut) {
   EXPECT_TRUE(scripted_engine().raised(8058));
   EXPECT_EQ(scripted_engine().count("get_opposition_challenge"), 1);   // the penalty is never challenged
   EXPECT_EQ(scripted_engine().count("walk_shot_line"), 0);
-  EXPECT_EQ(+engine->shootout_taken[0], 1);                             // one kick: the penalty
+  // The shoot-out counts its kicks as it calls them: a kick's penalty after a foul is no
+  // second kick, nor is the kick itself counted twice.
+  EXPECT_EQ(+engine->shootout_taken[0], 0);
   EXPECT_EQ(+p.shots, 0);
 }
 

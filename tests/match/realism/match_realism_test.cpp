@@ -3,6 +3,7 @@
 // shows, in bands a little wider than the report's to allow for the smaller sample.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 #include "database/world_fixture.h"
@@ -14,6 +15,8 @@ struct Figures {
   double matches = 0, goals[2] = {0, 0}, home_wins = 0, draws = 0, nil_nil = 0;
   double shots = 0, on_target = 0, fouls = 0, yellow = 0, red = 0, injuries = 0, free_kick_goals = 0;
   double penalties = 0, penalty_goals = 0;
+  double shoot_outs = 0, kicks = 0, kicks_scored = 0;
+  int kicks_max = 0;
   double widest = 0, widest_stronger_wins = 0;
   double goals_per_match() const { return (goals[0] + goals[1]) / matches; }
 };
@@ -46,6 +49,12 @@ class MatchRealism : public WorldTest {
       f.free_kick_goals += m.free_kick_goals;
       f.penalties += m.penalties;
       f.penalty_goals += m.penalty_goals;
+      if (m.shootout) {
+        f.shoot_outs += 1;
+        f.kicks += m.kicks;
+        f.kicks_scored += m.kicks_scored;
+        f.kicks_max = std::max(f.kicks_max, m.kicks);
+      }
       if (p.band == 3 && p.stronger >= 0) {
         f.widest += 1;
         f.widest_stronger_wins += p.stronger == 0 ? m.goals[0] > m.goals[1] : m.goals[1] > m.goals[0];
@@ -97,6 +106,12 @@ TEST_F(MatchRealism, BothWaysOfDecidingAMatchPlayFootball) {
     ASSERT_GT(f->penalties, 25) << way;
     EXPECT_GE(f->penalty_goals / f->penalties, 0.55) << way;
     EXPECT_LE(f->penalty_goals / f->penalties, 0.92) << way;
+    // A level match's shoot-out: about three kicks in four go in, so that sudden death
+    // seldom runs to a tenth pair.
+    ASSERT_GT(f->shoot_outs, 60) << way;
+    EXPECT_GE(f->kicks_scored / f->kicks, 0.65) << way;
+    EXPECT_LE(f->kicks_scored / f->kicks, 0.85) << way;
+    EXPECT_LE(f->kicks_max, 40) << way;
     // The stronger side wins three in five of the matches of the widest gap in the report:
     // held a little below that for the smaller sample.
     ASSERT_GT(f->widest, 50) << way;
