@@ -865,6 +865,9 @@ std::string fault_line(const AuditFault& f) { return "check " + f.what + ": " + 
 
 void audit_fixture_day(const DATE& date, AuditFaults& out) {
   if (!fixture_manager || date.get_year() != fixture_manager->year()) return;
+  // (club, first team): its fixture of the day and that fixture's slot; one side plays one
+  // match a day.
+  std::map<std::pair<int32_t, int>, std::pair<const FIXTURE*, int>> today;
   for (int slot = 0; slot < FIXTURE_SLOTS; ++slot) {
     std::map<std::pair<int32_t, int>, const FIXTURE*> playing;  // (club, first team) in the slot
     for (int g = 0; g < active_group_count; ++g) {
@@ -890,6 +893,11 @@ void audit_fixture_day(const DATE& date, AuditFaults& out) {
           if (!fresh)
             fault(out, "fixture_clash", club_where(club) + " " + date_text(date) + printed(" slot %d", slot),
                   comp_where(at->second->comp_id) + " and " + comp_where(f.comp_id));
+          const auto [day, first_of_day] = today.try_emplace(std::pair<int32_t, int>{club, first}, &f, slot);
+          if (!first_of_day && day->second.second != slot)
+            fault(out, "fixture_day_twice", club_where(club) + " " + date_text(date),
+                  comp_where(day->second.first->comp_id) + printed(" in slot %d and ", day->second.second) +
+                      comp_where(f.comp_id) + printed(" in slot %d", slot));
         }
       }
     }

@@ -44,7 +44,7 @@ void audit_confederation_cups(EntrantLog& log, std::vector<AuditFault>& out) {
       const auto place = std::find(open.begin(), open.end(), continent);
       if (place != open.end()) {
         open.erase(place);
-        ++log.places_checked;
+        log.checked.insert({*c.record, cup->year, club->id});
         continue;
       }
       if (!log.told.insert({*c.record, cup->year, club->id}).second) continue;

@@ -12,7 +12,8 @@ struct AuditFault;
 
 struct EntrantLog {
   std::set<std::tuple<int32_t, int16_t, int32_t>> told;  // record, edition, club
-  int32_t places_checked = 0;  // team places of those cups found with a club of their continent
+  // The places of those editions found with a club of their continent: record, edition, club.
+  std::set<std::tuple<int32_t, int16_t, int32_t>> checked;
 };
 
 // After each day: the inter-American cup (a North and a South American club), the world

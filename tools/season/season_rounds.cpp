@@ -107,14 +107,14 @@ void audit_rounds(RoundLog& log, std::vector<AuditFault>& out) {
       for (int t = 0; ties && t < cup->rounds[r].tie_count; ++t) {
         const CUP_TIE& tie = ties[t];
         if (tie.next_tie < 0 || tie.team_a < 0 || tie.team_b < 0) continue;
+        const auto key = std::make_tuple(cup->record_id, cup->year, static_cast<int8_t>(cup->parent_stage), index,
+                                         static_cast<int16_t>(t));
         if (tie_decided(*cup, tie)) {
-          ++log.ties_checked;
+          log.decided.insert(key);
           continue;
         }
         const CLUB* a = cup->team_club(tie.team_a);
         const CLUB* b = cup->team_club(tie.team_b);
-        const auto key = std::make_tuple(cup->record_id, cup->year, static_cast<int8_t>(cup->parent_stage), index,
-                                         static_cast<int16_t>(t));
         if (!a || !b || log.open_told.count(key) || tie_on_the_books(*cup, a->id, b->id)) continue;
         log.open_told.insert(key);
         out.push_back({"tie_unplayed", round_where,
@@ -123,6 +123,17 @@ void audit_rounds(RoundLog& log, std::vector<AuditFault>& out) {
       }
     }
   });
+}
+
+void rounds_report(const RoundLog& log, std::vector<std::string>& lines, std::vector<std::string>& machine) {
+  int32_t rounds = 0;
+  for (const auto& [edition, played] : log.rounds) rounds += static_cast<int32_t>(played.size());
+  const int decided = static_cast<int>(log.decided.size()), late = static_cast<int>(log.late_told.size()),
+            open = static_cast<int>(log.open_told.size());
+  lines.push_back(printed("  rounds: %d cup rounds played; %d ties decided before their next round began, %d rounds "
+                          "ended after it, %d ties undecided and off the books",
+                          rounds, decided, late, open));
+  machine.push_back(printed("rounds %d %d %d %d", rounds, decided, late, open));
 }
 
 }  // namespace season

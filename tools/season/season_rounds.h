@@ -33,7 +33,8 @@ class RoundLog {
   // The rounds and ties told already.
   std::set<std::tuple<int32_t, int16_t, int8_t, int16_t>> late_told;
   std::set<std::tuple<int32_t, int16_t, int8_t, int16_t, int16_t>> open_told;
-  int32_t ties_checked = 0;  // ties of rounds whose next round began, decided in time
+  // The ties found decided once their next round had begun.
+  std::set<std::tuple<int32_t, int16_t, int8_t, int16_t, int16_t>> decided;
 };
 
 // After each day: every running cup's ties against the rounds their winners go on to. A
@@ -41,5 +42,8 @@ class RoundLog {
 // round has begun every tie of the round is decided or, its winner awaited, has a match
 // still on the books (tie_unplayed).
 void audit_rounds(RoundLog& log, std::vector<AuditFault>& out);
+
+// The report's lines: the rounds played and the ties held to their next rounds.
+void rounds_report(const RoundLog& log, std::vector<std::string>& lines, std::vector<std::string>& machine);
 
 }  // namespace season
