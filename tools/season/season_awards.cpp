@@ -7,6 +7,7 @@
 #include "comp/comp_util.h"
 #include "database/database.h"
 #include "database/person_names.h"
+#include "people/player_regen.h"
 #include "platform/llist.h"
 #include "season_audit.h"
 #include "season_log.h"
@@ -120,8 +121,18 @@ void audit_award_winners(const std::vector<AwardWinner>& winners, std::vector<Au
       continue;
     }
     const bool right_kind = a->player_award ? player_data_of(person) != nullptr : non_player_data_of(person) != nullptr;
+    // A man who has ended his career waits for his regen with his playing record until
+    // another takes it: a season's player award passes him over (a month's may name him
+    // for the matches he played in it).
+    if (a->player_award && !dynamic_cast<const MONTH_AWARD*>(a) &&
+        PLAYER_REGEN::retirement_state(person) == RETIREMENT_RETIRED)
+      out.push_back({"award_retired", where,
+                     printed("person %d (%s, on %s) has retired from playing", w.person, name_of(w.person).c_str(),
+                             date_text(w.date).c_str())});
     if (!right_kind)
-      out.push_back({"award_kind", where, printed("person %d is no %s", w.person, a->player_award ? "player" : "manager")});
+      out.push_back({"award_kind", where,
+                     printed("person %d (%s, job %d, on %s) is no %s", w.person, name_of(w.person).c_str(),
+                             +person->club_job, date_text(w.date).c_str(), a->player_award ? "player" : "manager")});
     const int limit = group->age_limit(w.position);
     if (limit >= 0 && person->age > limit)
       out.push_back({"award_age", where, printed("person %d is %d, the limit %d", w.person, +person->age, limit)});
