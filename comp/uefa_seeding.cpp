@@ -485,6 +485,17 @@ void UEFA_SEEDING::select_uefa_cup_entrants() {
       enter(a_free ? a : b_free ? b : first_free(), route);
     }
   }
+  // A nation without the free clubs for its places (one drawn an extra place, in a small
+  // world) leaves them over: the nations in their order take one each, round after round,
+  // so the field is whole wherever the continent holds the clubs.
+  for (bool placed = true; placed && entered < UEFA_CUP_ENTRANTS_MAX;) {
+    placed = false;
+    for (int i = 0; i < entry_count && entered < UEFA_CUP_ENTRANTS_MAX; ++i)
+      if (CLUB* club = find_candidate(entries[i].nation_id, 1, true, false); club && enter_club(club, idx::UEFA_CUP, 2)) {
+        ++entered;
+        placed = true;
+      }
+  }
 }
 
 CLUB* UEFA_SEEDING::pick_english_intertoto_club() {

@@ -482,8 +482,9 @@ void KV3_MATCH_ENGINE::quick_send_off(uint8_t side, MATCH_PLAYER& p) {
 }
 
 int KV3_MATCH_ENGINE::quick_kick_chance(int finishing) {
-  // About three kicks in four go in, a sure finisher's a few more, a keeper's fewer.
-  return std::clamp(600 + 10 * finishing, 560, 850);
+  // About three kicks in four go in at every level of the game, a sure finisher's a few
+  // more, a keeper's fewer: a small league's weaker finishers kicked barely five in eight.
+  return std::clamp(700 + 5 * finishing, 650, 850);
 }
 
 void KV3_MATCH_ENGINE::quick_shootout() {

@@ -415,6 +415,30 @@ TEST_F(UefaSeeding, UefaCupRoutesAndAStoredPairSharesItsCode) {
   EXPECT_LE(entered(kUefaCup), UEFA_CUP_ENTRANTS_MAX + 1);
 }
 
+// Spain, first, has no free club for its UEFA cup places: the nations after it take them,
+// one each in their order, and the field is whole.
+TEST_F(UefaSeeding, PlacesANationCannotFillGoToTheNationsAfterIt) {
+  for (int i = 0; i < kNations; ++i) set_values(i, {0, 100.0 - i, 10, 10, 10, 7});
+  UEFA_SEEDING& s = make();
+  s.season_year = 2001;
+  s.update_coefficients();
+  s.assign_places();
+  ASSERT_TRUE(s.collect_candidates());
+  ASSERT_EQ(+entry(0).nation_id, idx::SPAIN);
+  for (int k = 0; k < kPerNation; ++k) db_clubs[club_id(idx::SPAIN, k)].european_comp = kIntertoto;
+  const std::vector<int> italian_before = codes_of(idx::ITALY, kUefaCup);
+  s.select_uefa_cup_entrants();
+  EXPECT_TRUE(codes_of(idx::SPAIN, kUefaCup).empty());
+  EXPECT_EQ(entered(kUefaCup), UEFA_CUP_ENTRANTS_MAX);
+  // Italy, next in order, has one more place than its own routes give it (three, four with a
+  // drawn extra), taken by route 2.
+  const std::vector<int> italian = codes_of(idx::ITALY, kUefaCup);
+  EXPECT_TRUE(italian_before.empty());
+  EXPECT_TRUE(italian == (std::vector<int>{1, 1, 1, 2}) || italian == (std::vector<int>{1, 1, 2, 2}) ||
+              italian == (std::vector<int>{1, 1, 1, 2, 2}))
+      << italian.size();
+}
+
 TEST_F(UefaSeeding, IntertotoBandsAndTheStopWhenNobodyIsLeft) {
   history(kChampionsCup, 1999, club_id(idx::SPAIN, 0), -1);
   UEFA_SEEDING& s = make();

@@ -90,9 +90,11 @@ TEST(NationalTeamsSeason, EnglandsInternationalsOf2000_01) {
   // The human club's members of each squad as the day began: a squad kept for a second
   // qualifier days after the first is picked again with nobody newly called up.
   std::map<int, int> members_before;
+  int32_t club_before = -1;  // the human's club as the day began
   // As a day begins: the squads of its internationals as they kick off, and the ranking.
   const auto begin_day = [&] {
     const DATE today = current_date;
+    club_before = human ? human->club : -1;
     for (const Squad& q : squads) members_before[q.kind] = human ? members_from(db_clubs[q.team], q.kind, human->club) : 0;
     for (const Squad& q : squads)
       for (const FIXTURE& f : fixtures_between(today, today, q.team, q.first_team)) {
@@ -142,7 +144,8 @@ TEST(NationalTeamsSeason, EnglandsInternationalsOf2000_01) {
     }
     // The human's club of the day reads of its players called up by a squad picked that day.
     const int32_t human_club = human->club;
-    if (!club_at(human_club)) return begin_day();
+    // A day he changes clubs counts his new club's men as they were at his old club's.
+    if (!club_at(human_club) || human_club != club_before) return begin_day();
     std::map<std::pair<int32_t, int>, int> called;  // by team and 'B' flag
     for (const NEWS_ITEM& item : news->copy_category(human, 0))
       if (item.type == kCallUpNews && seen_news.insert(item.key).second && item.get_param(1) == human_club)

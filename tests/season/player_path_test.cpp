@@ -54,14 +54,14 @@ int count_of(const std::string& log, const std::string& text) {
 
 // Every first-team match of Chelsea in the log came after a pick of his hurt and his
 // assistant's completion of the side, and kicked off with eleven and a keeper; no step
-// was refused; the days ended on the date.
-void expect_his_match_days(const std::string& log, const char* date) {
+// was refused; the days ended on the date. The number of his matches: whether July holds
+// any (an Inter-toto place) is the draw's, the league's first weeks always do.
+int expect_his_match_days(const std::string& log, const char* date) {
   EXPECT_EQ(log.find("kv0001: no widget to "), std::string::npos) << log;
   EXPECT_EQ(log.find("the team check refused"), std::string::npos) << log;
   EXPECT_EQ(log.find("[Error]"), std::string::npos) << log;
   EXPECT_NE(log.find(std::string("kv0001: the date is ") + date + "\n"), std::string::npos) << log;
   const int matches = count_of(log, "kv0001: Chelsea kicked off with ");
-  EXPECT_GE(matches, 1) << log;
   EXPECT_EQ(count_of(log, "kv0001: Chelsea kicked off with 11, a goalkeeper among them\n"), matches) << log;
   EXPECT_EQ(count_of(log, " is hurt before his match\n"), matches) << log;
   EXPECT_EQ(count_of(log, "kv0001: his assistant completes his side\n"), matches) << log;
@@ -71,11 +71,12 @@ void expect_his_match_days(const std::string& log, const char* date) {
     const std::size_t hurt = log.find(" is hurt before his match\n", at);
     const std::size_t asked = log.find("kv0001: his assistant completes his side\n", at);
     const std::size_t kicked = log.find("kv0001: Chelsea kicked off with ", at);
-    ASSERT_NE(kicked, std::string::npos);
+    if (kicked == std::string::npos) break;
     EXPECT_LT(hurt, kicked) << "match " << m;
     EXPECT_LT(asked, kicked) << "match " << m;
     at = kicked + 1;
   }
+  return matches;
 }
 
 // Jo's answer to the bid, through his news: the item, Respond, Reject on the bid screen
@@ -152,7 +153,7 @@ TEST(PlayerPath, HisFirstTwoMonthsWithASecondManagerAtHisMachine) {
 
   const Exit second = run_walk(folder, second_month({"Restore Saved Game", "player_path", "Ok"}), "second");
   ASSERT_EQ(second.code, 0) << second.output;
-  expect_his_match_days(second.output, kLastDate);
+  EXPECT_GE(expect_his_match_days(second.output, kLastDate), 1) << second.output;
   EXPECT_GT(written(folder + "/player_path.sav"), saved);
   keep_shots(folder, "one_machine");
 }
@@ -257,7 +258,7 @@ TEST(PlayerPath, HisFirstTwoMonthsWithASecondManagerAtAJoinedMachine) {
   EXPECT_NE(first.find(": Reject\nkv0001: step ", answered), std::string::npos) << first;
   expect_his_match_days(first, kFirstMonthDate);
   const std::string second = file_text(dir.file("host_second.txt"));
-  expect_his_match_days(second, kLastDate);
+  EXPECT_GE(expect_his_match_days(second, kLastDate), 1) << second;
 }
 
 }  // namespace
