@@ -257,6 +257,12 @@ std::string ban_news_cause(const BAN_NEWS_PARAMS& p, int reason, const BAN_NEWS_
   }
 }
 
+// A match ban for a card or misconduct in a named competition goes on with the result.
+bool tells_result(const BAN_NEWS_PARAMS& p, const BAN_NEWS_MATCH& m, int reason) {
+  return p.has_fixture && m.named && p.matches >= 0 &&
+         (reason == BAN_REASON_RED || reason == BAN_REASON_MISCONDUCT || (reason == BAN_REASON_YELLOW && p.reason_count == 1));
+}
+
 // scope: the bodies' scope word; start: the formatted start date, empty when the ban had
 // begun when the item was raised.
 std::string ban_news_body(const BAN_NEWS_PARAMS& p, const char* name, const char* scope, const char* start) {
@@ -301,10 +307,52 @@ std::string ban_news_body(const BAN_NEWS_PARAMS& p, const char* name, const char
   }
   std::string out = std::string(opening) + " has been banned for " + q + " " + sc + " " +
                     (p.matches == 1 ? "match" : "matches") + w + " after " + cause + ".";
-  if (p.has_fixture && m.named &&
-      (reason == BAN_REASON_RED || reason == BAN_REASON_MISCONDUCT || (reason == BAN_REASON_YELLOW && p.reason_count == 1)))
-    out += result_sentence(p.match);
+  if (tells_result(p, m, reason)) out += result_sentence(p.match);
   return out;
+}
+
+// A further ban on top of one in force: its length and scope, then the cause as a first
+// ban's text gives it.
+std::string further_ban_headline(const BAN_NEWS_PARAMS& p, const char* name) {
+  char text[300];
+  if (p.matches == 1) {
+    format_text(text, sizeof text, "<%s - Player name(e.g.Orrin Palsby)> given a further ban of one match", name);
+  } else if (p.matches >= 0) {
+    format_text(text, sizeof text,
+                "<%s - Player name(e.g.Orrin Palsby)> given a further ban of <%d - number(e.g.3)> matches", name,
+                p.matches);
+  } else {
+    char span[100] = "";
+    duration_text(std::max(p.days, 0), span, sizeof span, 0);
+    format_text(text, sizeof text, "<%s - Player name(e.g.Orrin Palsby)> given a further ban of <%s - length(e.g.2 weeks)>",
+                name, span);
+  }
+  return text;
+}
+
+std::string further_ban_body(const BAN_NEWS_PARAMS& p, const char* name, const char* scope) {
+  const int reason = p.reason >= 0 && p.reason <= 4 ? p.reason : BAN_REASON_MISCONDUCT;
+  const BAN_NEWS_MATCH m = ban_news_match(p);
+  const std::string cause = ban_news_cause(p, reason, m);
+  char out[900];
+  if (p.matches == 1)
+    format_text(out, sizeof out,
+                "<%s - Player name(e.g.Orrin Palsby)> has been given a further ban of one {}<%s - scope(e.g.European)>{} "
+                "match after <%s - cause(e.g.being sent off)>.",
+                100, 100, name, scope, cause.c_str());
+  else if (p.matches >= 0)
+    format_text(out, sizeof out,
+                "<%s - Player name(e.g.Orrin Palsby)> has been given a further ban of <%d - number(e.g.3)> {}<%s - "
+                "scope(e.g.European)>{} matches after <%s - cause(e.g.being sent off)>.",
+                100, 100, name, p.matches, scope, cause.c_str());
+  else
+    format_text(out, sizeof out,
+                "<%s - Player name(e.g.Orrin Palsby)> has been given a further ban in {}<%s - scope(e.g.European)>{} "
+                "matches for <%d - Number(e.g.10)> days after <%s - cause(e.g.being sent off)>.",
+                100, 100, name, scope, p.days, cause.c_str());
+  std::string words = out;
+  if (tells_result(p, m, reason)) words += result_sentence(p.match);
+  return words;
 }
 
 // The links of the words: the player while his record still holds the stored names, both
@@ -332,6 +380,14 @@ void link_ban_news(const BAN_NEWS_PARAMS& p, const char* name, COMP_TEXT* text) 
 }  // namespace
 
 int DISCIPLINE::ban_news_text(const NEWS_ITEM* item, int body, COMP_TEXT* text) const {
+  return word_ban_news(item, body, text, false);
+}
+
+int DISCIPLINE::news_text_2003(const NEWS_ITEM* item, int body, COMP_TEXT* text) const {
+  return word_ban_news(item, body, text, true);
+}
+
+int DISCIPLINE::word_ban_news(const NEWS_ITEM* item, int body, COMP_TEXT* text, bool further) const {
   if (!item || !text) {
     report_failure(kSource, __LINE__);
     return 0;
@@ -342,8 +398,8 @@ int DISCIPLINE::ban_news_text(const NEWS_ITEM* item, int body, COMP_TEXT* text) 
                           body ? 1 : 5, p.person.person);
   std::string words;
   if (!body) {
-    words = ban_news_headline(p, name);
-  } else if (p.bodies[BODY_KIND_WORLD] == RB_INDEX_INTERNATIONAL && p.global) {
+    words = further ? further_ban_headline(p, name) : ban_news_headline(p, name);
+  } else if (!further && p.bodies[BODY_KIND_WORLD] == RB_INDEX_INTERNATIONAL && p.global) {
     words = ban_news_assault(p, name);
   } else {
     char start[DATE_TEXT_SIZE] = "";
@@ -356,7 +412,7 @@ int DISCIPLINE::ban_news_text(const NEWS_ITEM* item, int body, COMP_TEXT* text) 
     for (int k = 0; k < BODY_KINDS; ++k) bodies[k] = static_cast<uint8_t>(p.bodies[k]);
     char scope[100] = "";
     scope_text(bodies, scope, sizeof scope, p.global, p.matches == 1 ? 5 : 6);
-    words = ban_news_body(p, name, scope, start);
+    words = further ? further_ban_body(p, name, scope) : ban_news_body(p, name, scope, start);
   }
   text->clear();  // no links of earlier words
   if (!text->set_text(words.c_str())) return 0;

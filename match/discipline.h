@@ -20,6 +20,8 @@ constexpr const char* DISCIPLINE_MEMBER = "discipline.dat";
 constexpr const char* BAN_HISTORY_FILE = "ban_history.tmp";
 constexpr int BAN_TABLE_LIMIT = 32000;
 constexpr int BAN_NEWS = 2002;
+// A further ban on top of one in force, worded for the news; the game raises none itself.
+constexpr int FURTHER_BAN_NEWS = 2003;
 
 #pragma pack(push, 1)
 struct BODY_SLOT {
@@ -101,6 +103,8 @@ class DISCIPLINE {
   // The news module's text of an item of BAN_NEWS: headline (body 0) or body (1), with
   // its links. 1, or 0 after a report.
   int ban_news_text(const NEWS_ITEM* item, int body, COMP_TEXT* text) const;
+  // The same for an item of FURTHER_BAN_NEWS, whose parameters are those of BAN_NEWS.
+  int news_text_2003(const NEWS_ITEM* item, int body, COMP_TEXT* text) const;
   int32_t get_body_record_index(int32_t person, int kind, int body) const;
   void set_body_slot(int32_t person, int kind, int body, int32_t record);
   DETACHED_SLOT* find_detached_slot(int32_t person, int kind);
@@ -121,6 +125,8 @@ class DISCIPLINE {
   static bool body_exists_in_world(int index);
 
  private:
+  // The words of a ban item, or of a further ban's (FURTHER_BAN_NEWS).
+  int word_ban_news(const NEWS_ITEM* item, int body, COMP_TEXT* text, bool further) const;
   void create_ruling_bodies();
   void sort_world_bans();
   void remove_world_ban(int32_t person);

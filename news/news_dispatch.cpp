@@ -1,5 +1,5 @@
-// The owners of the news texts. An owner that is not in the game yet has its row without
-// an operation: its items report that they have no text until the owner binds its row.
+// The owners of the news texts. The types that have no text have rows without an
+// operation: their items report that they have no text.
 #include "news/news_dispatch.h"
 
 #include <string>
@@ -129,6 +129,10 @@ constexpr NEWS_TEXT_OWNER kOwners[] = {
      [](const NEWS_ITEM* i, int part, COMP_TEXT* t) {
        return asked(discipline ? discipline->ban_news_text(i, part, t) : 0);
      }},
+    {2003, 2003, "DISCIPLINE",
+     [](const NEWS_ITEM* i, int part, COMP_TEXT* t) {
+       return asked(discipline ? discipline->news_text_2003(i, part, t) : 0);
+     }},
     {3000, 3000, "CONTRACT_MANAGER", CONTRACT_MANAGER::format_offer_answer_news},
     {3001, 3001, "CONTRACT_MANAGER", CONTRACT_MANAGER::format_leaves_club_news},
     {3002, 3002, "PLAYER_REGEN", PLAYER_REGEN::retirement_text},
@@ -216,9 +220,9 @@ constexpr NEWS_TEXT_OWNER kOwners[] = {
     {6007, 6007, "MANAGER_MANAGER", MANAGER_MANAGER::vote_of_confidence_text},
     {6008, 6008, "MANAGER_MANAGER", MANAGER_MANAGER::release_reaction_text},
     {6009, 6013, "FINANCE board events", FINANCE::board_text},
-    {6014, 6014, "MANAGER_MANAGER", nullptr},
+    {6014, 6014, "MANAGER_MANAGER", MANAGER_MANAGER::fa_expectations_text},
     {6015, 6016, "FINANCE board events", FINANCE::board_text},
-    {6017, 6017, "MANAGER_MANAGER", nullptr},
+    {6017, 6017, "MANAGER_MANAGER", MANAGER_MANAGER::fa_assessment_text},
     {6018, 6018, "MANAGER_MANAGER", MANAGER_MANAGER::supporter_protest_text},
     {6019, 6019, "FINANCE board events", FINANCE::board_text},
     {6020, 6020, "FINE", FINE::format_board_news},
@@ -229,7 +233,6 @@ constexpr NEWS_TEXT_OWNER kOwners[] = {
     {6026, 6026, "MEDIA discipline and finance", MEDIA::finance_expose_story_text},
     {14, 15, NEWS_NO_TEXT_OWNER, nullptr},
     {45, 45, NEWS_NO_TEXT_OWNER, nullptr},
-    {2003, 2003, NEWS_NO_TEXT_OWNER, nullptr},
     {3025, 3032, NEWS_NO_TEXT_OWNER, nullptr},
     {4010, 4010, NEWS_NO_TEXT_OWNER, nullptr},
     {6021, 6021, NEWS_NO_TEXT_OWNER, nullptr},

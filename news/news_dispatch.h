@@ -15,7 +15,7 @@ using NewsTextOp = int (*)(const NEWS_ITEM* item, int part, COMP_TEXT* text);
 struct NEWS_TEXT_OWNER {
   int32_t first, last;  // the types of the row
   const char* owner;    // NEWS_NO_TEXT_OWNER for the types that have no text
-  NewsTextOp op;        // none until the owner's text is in the game
+  NewsTextOp op;        // none for the types that have no text
 };
 
 constexpr const char* NEWS_NO_TEXT_OWNER = "none";

@@ -29,6 +29,7 @@
 #include "news/news.h"
 #include "news/news_item.h"
 #include "people/manager_manager.h"
+#include "people/national_teams.h"
 #include "people/staff_records.h"
 #include "platform/textutil.h"
 #include "state/game_globals.h"
@@ -395,8 +396,17 @@ void MANAGER_MANAGER::reset_club_expectations(const CLUB* club_in, int announce)
     if (roll && draw(roll) > patience) departures_.push_back({1, 32, club->id});
   }
   if (national) {
-    // The FA's target waits for the national teams' competitions.
-    j->expected_position = is_second_national_team(club) ? 0 : -1;
+    // The under-21 side grooms players whatever it plays; the senior side is set the
+    // target its current competition gives it.
+    if (is_second_national_team(club)) {
+      if (announce) announce_fa_expectations(club, 0, -1);
+    } else {
+      const COMP_RECORD* record = national_teams ? national_teams->current_competition(club->nation) : nullptr;
+      COMP* current = record ? comp_object(record->id) : nullptr;
+      j->expectation = current ? static_cast<uint16_t>(current->team_next_round(club)) : 0;
+      j->expected_position = current ? record->id : -1;
+      if (announce) announce_fa_expectations(club, static_cast<int16_t>(j->expectation), j->expected_position);
+    }
   } else if (m) {
     COMP* league_comp = comp_object(club->division);
     LEAGUE* league = as_league_comp(league_comp);
@@ -809,6 +819,108 @@ void MANAGER_MANAGER::announce_board_expectations(const CLUB* club, uint16_t wor
   item.set_param(1, word);
   news->add_for_manager(&item, m);
   ++counts_.expectation_news;
+}
+
+void MANAGER_MANAGER::announce_fa_expectations(const CLUB* team, int16_t target, int32_t competition) {
+  if (quiet_ || !team) return;
+  NEWS_ITEM item(NEWS_FA_EXPECTATIONS, 0);
+  item.set_param(0, team->id);
+  item.set_param(1, target);
+  item.set_param(2, competition);
+  ++counts_.fa_targets;
+  if (fa_word_.size() < kFaWordsKept) fa_word_.push_back(item);
+  STAFF* m = club_manager(team);
+  if (!news || !seat_person(m)) return;
+  news->add_for_manager(&item, m);
+  ++counts_.expectation_news;
+}
+
+void MANAGER_MANAGER::send_fa_assessment(const COMP_RECORD* competition, const CLUB* team, int verdict) {
+  if (quiet_ || !team || !competition) return;
+  NEWS_ITEM item(NEWS_FA_ASSESSMENT, 0);
+  item.set_param(0, team->id);
+  item.set_param(1, competition->id);
+  item.set_param(2, verdict);
+  ++counts_.fa_assessments;
+  if (fa_word_.size() < kFaWordsKept) fa_word_.push_back(item);
+  STAFF* m = club_manager(team);
+  if (!started() || !news || !seat_person(m)) return;
+  news->add_for_manager(&item, m);
+}
+
+void MANAGER_MANAGER::assess_national_manager(const COMP_RECORD* competition, const CLUB* club) {
+  MANAGER_JOB* j = job(club);
+  const STAFF* m = club_manager(club);
+  COMP* comp = competition ? comp_object(competition->id) : nullptr;
+  if (!j || !m || !comp) return;
+  const int days = current_date.days_between(m->national_job_date);
+  const int reputation = club->reputation;
+  const int verdict = comp->team_qualifies(club);
+  // The job security after the verdict: moved by the step, then held within its bounds.
+  const auto security = [&](int step, int low, int high) {
+    j->job_security = static_cast<int16_t>(std::clamp(j->job_security + step, low, high));
+  };
+  // The world played forward to the start keeps its managers, as the boards do; so does a
+  // side whose job the job market would never fill again (a small nation's).
+  const auto dismiss = [&](int reasons) {
+    if (!started() || !is_club_of_note(club)) return;
+    queue_sacking(club, reasons);
+    ++counts_.fa_dismissals;
+  };
+  switch (verdict) {
+    case 3:
+      security(1250, 1, 10000);
+      j->job_security = std::max<int16_t>(j->job_security, 8500);
+      send_fa_assessment(competition, club, 3);
+      break;
+    case 2:
+      security(750, 1, 10000);
+      j->job_security = std::max<int16_t>(j->job_security, 6500);
+      send_fa_assessment(competition, club, 2);
+      if (!is_human_managed_club(club, 0, 1, nullptr, nullptr) && days > 3650 && draw(50) + 10 < reputation)
+        dismiss(32);
+      break;
+    case 1:
+      break;
+    case 0:
+      security(-250, 1, 10000);
+      // Only a side that was merely hoped to qualify hears that the FA is satisfied, and
+      // after a long reign it wants a change.
+      if (static_cast<int16_t>(j->expectation) != -3) break;
+      j->job_security = 3500;
+      send_fa_assessment(competition, club, 0);
+      if (days > 1460)
+        dismiss(32);
+      else if (days > 365) {
+        if (draw(15) >= reputation)
+          consider_sacking(club);
+        else
+          dismiss(32);
+      }
+      break;
+    case -1:
+    case -2: {
+      // Below the target: after a year he goes (a change is due when he only just missed
+      // it); a new man goes too unless the side is of no standing, which thinks it over.
+      const bool worse = verdict == -2;
+      security(worse ? -1250 : -750, 1, worse ? 3000 : 3500);
+      send_fa_assessment(competition, club, verdict);
+      if (days > 365)
+        dismiss(worse ? 0 : 32);
+      else if (draw(worse ? 5 : 10) < reputation)
+        dismiss(0);
+      else
+        consider_sacking(club);
+      break;
+    }
+    case -3:
+      security(-1750, 1, 3000);
+      send_fa_assessment(competition, club, -3);
+      dismiss(0);
+      break;
+    default:
+      break;
+  }
 }
 
 void MANAGER_MANAGER::send_confidence_update(const CLUB* club) {

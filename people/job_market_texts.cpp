@@ -1,9 +1,11 @@
 // The words of the job market's news, built each time a manager reads an item.
 #include <cstdio>
+#include <iterator>
 #include <cstring>
 #include <string>
 
 #include "club/cash.h"
+#include "comp/comp.h"
 #include "database/clubs_jobs.h"
 #include "database/database.h"
 #include "database/person_names.h"
@@ -97,6 +99,133 @@ int MANAGER_MANAGER::confidence_update_text(const NEWS_ITEM* item, int body, COM
     const std::string name = staff_name(staff_at(named[i]));
     if (!name.empty() && std::strstr(message.c_str(), name.c_str())) text->add_link(name.c_str(), LINK_PERSON_VIEW_3, named[i]);
   }
+  return 1;
+}
+
+namespace {
+
+// The FA's words name its nationality (linked to the side) and the competition (linked to
+// its record).
+void link_fa_words(COMP_TEXT* text, const CLUB_WORDS& fa, const COMP_RECORD* competition) {
+  link_club(text, fa);
+  if (competition && competition->name[0] && text->get_text() && std::strstr(text->get_text(), competition->name))
+    text->add_link(competition->name, LINK_COMPETITION, competition->id);
+}
+
+// The FA's target sentences by code; the last one stands for any other code.
+struct FA_TARGET {
+  int code;
+  const char* words;
+};
+// ldb-templates
+const FA_TARGET kFaTargets[] = {
+    {20, "The {}<%s - Nationality (eg. English)>{} Football Association hope the team get to the second round of the "
+         "{}<%s - Competition Name (eg. World Cup)>{}."},
+    {120, "The {}<%s - Nationality (eg. English)>{} Football Association hope the team get to the quarter-finals of "
+          "the {}<%s - Competition Name (eg. World Cup)>{}."},
+    {130, "The {}<%s - Nationality (eg. English)>{} Football Association hope the team will get to the semi-finals of "
+          "the {}<%s - Competition Name (eg. World Cup)>{}."},
+    {140, "The {}<%s - Nationality (eg. English)>{} Football Association hope the team will get to the semi-finals of "
+          "the {}<%s - Competition Name (eg. World Cup)>{}."},
+    {150, "The {}<%s - Nationality (eg. English)>{} Football Association hope the team will win the {}<%s - "
+          "Competition Name (eg. World Cup)>{}."},
+    {-4, "The {}<%s - Nationality (eg. English)>{} Football Association hope the team will qualify for the second "
+         "phase of the {}<%s - Competition Name (eg. World Cup)>{}."},
+    {-3, "The {}<%s - Nationality (eg. English)>{} Football Association hope the team will qualify from the {}<%s - "
+         "Competition Name (eg. World Cup)>{}."},
+    {-1, "The {}<%s - Nationality (eg. English)>{} Football Association expect the team to win the {}<%s - "
+         "Competition Name (eg. World Cup)>{}."},
+    {0, "The {}<%s - Nationality (eg. English)>{} Football Association hope the team will perform well in the {}<%s - "
+        "Competition Name (eg. World Cup)>{}."},
+};
+
+const char* fa_target_template(int code) {
+  for (const FA_TARGET& t : kFaTargets)
+    if (t.code == code) return t.words;
+  return kFaTargets[std::size(kFaTargets) - 1].words;
+}
+
+// The FA's verdicts 3, 2, 0, -1 and -2 in that order, then the word for any other.
+// ldb-templates
+const char* const kFaVerdicts[] = {
+    "The {}<%s - Nationality (eg. English)>{} Football Association are delighted with your performance as manager "
+    "within the {}<%s - Competition Name (eg. World Cup)>{}.",
+    "The {}<%s - Nationality (eg. English)>{} Football Association are very pleased with your performance as manager "
+    "within the {}<%s - Competition Name (eg. World Cup)>{}.",
+    "The {}<%s - Nationality (eg. English)>{} Football Association are satisfied with your performance as manager "
+    "within the {}<%s - Competition Name (eg. World Cup)>{}.",
+    "The {}<%s - Nationality (eg. English)>{} Football Association are less than satisfied with your performance as "
+    "manager within the {}<%s - Competition Name (eg. World Cup)>{}.",
+    "The {}<%s - Nationality (eg. English)>{} Football Association are disappointed with your performance as manager "
+    "within the {}<%s - Competition Name (eg. World Cup)>{}.",
+    "The {}<%s - Nationality (eg. English)>{} Football Association are very disappointed with your performance as "
+    "manager within the {}<%s - Competition Name (eg. World Cup)>{}.",
+};
+
+const char* fa_verdict_template(int verdict) {
+  static const int kOrder[] = {3, 2, 0, -1, -2};
+  for (std::size_t i = 0; i < std::size(kOrder); ++i)
+    if (kOrder[i] == verdict) return kFaVerdicts[i];
+  return kFaVerdicts[std::size(kFaVerdicts) - 1];
+}
+
+}  // namespace
+
+int MANAGER_MANAGER::fa_expectations_text(const NEWS_ITEM* item, int body, COMP_TEXT* text) {
+  if (!item || !text) return 0;
+  if (!body) return finish(text, "Football Association announce expectations");
+  char out[kOut] = "";
+  const CLUB* team = club_at(item->get_param(0));
+  const CLUB_WORDS fa = fa_words(team);
+  const int code = static_cast<int16_t>(item->get_param(1));
+  const COMP_RECORD* competition = item->get_param(2) == -1 ? nullptr : comp_at(item->get_param(2));
+  if (code == 0 || !competition) {
+    // Nothing to play for but the friendlies.
+    format_text(out, sizeof out,
+                is_second_national_team(team)
+                    ? "The {}<%s - Nationality (eg. English)>{} Football Association expect you to groom the stars of "
+                      "the future in the forthcoming friendly matches."
+                    : "The {}<%s - Nationality (eg. English)>{} Football Association expect the team to uphold the "
+                      "countries honour in the forthcoming friendly matches.",
+                fa.cls, fa.cls, fa.name);
+    competition = nullptr;
+  } else if (code == -2) {
+    // Qualifying: the finals it leads to, or the qualifying itself when it leads nowhere.
+    COMP* running = comp_object(competition->id);
+    COMP* finals = running ? running->target_comp() : nullptr;
+    const COMP_RECORD* target = finals ? comp_at(finals->record_id) : nullptr;
+    if (target) competition = target;
+    format_text(out, sizeof out,
+                target ? "The {}<%s - Nationality (eg. English)>{} Football Association expect the team to qualify for "
+                         "the {}<%s - Competition Name (eg. World Cup)>{}."
+                       : "The {}<%s - Nationality (eg. English)>{} Football Association expect the team to qualify "
+                         "from the {}<%s - Competition Name (eg. World Cup)>{}.",
+                fa.cls, fa.cls, competition->name_class, competition->name_class, fa.name, competition->name);
+  } else {
+    format_text(out, sizeof out, fa_target_template(code), fa.cls, fa.cls, competition->name_class,
+                competition->name_class, fa.name, competition->name);
+  }
+  finish(text, out);
+  link_fa_words(text, fa, competition);
+  return 1;
+}
+
+int MANAGER_MANAGER::fa_assessment_text(const NEWS_ITEM* item, int body, COMP_TEXT* text) {
+  if (!item || !text) return 0;
+  char out[kOut] = "";
+  const CLUB_WORDS fa = fa_words(club_at(item->get_param(0)));
+  if (!body) {
+    finish(text, format_text(out, sizeof out, "{}<%s - Nationality (eg. English)>{} FA performance assessment", fa.cls,
+                             fa.cls, fa.name));
+    link_club(text, fa);
+    return 1;
+  }
+  const COMP_RECORD* competition = comp_at(item->get_param(1));
+  if (!competition) return 0;
+  const char* tmpl = fa_verdict_template(item->get_param(2));
+  finish(text, format_text(out, sizeof out, tmpl, fa.cls, fa.cls, competition->name_class, competition->name_class,
+                           fa.name, competition->name));
+  link_fa_words(text, fa, competition);
   return 1;
 }
 

@@ -5,13 +5,13 @@
 #include <cstdint>
 #include <vector>
 
+#include "news/news_item.h"
 #include "platform/date.h"
 
 struct CLUB;
 struct COMP_RECORD;
 class COMP_TEXT;
 struct FIXTURE;
-struct NEWS_ITEM;
 struct MATCH_RECORD;
 struct STAFF;
 struct TRANSFER_OFFER;
@@ -102,6 +102,8 @@ constexpr int32_t NEWS_BOARD_MEMO = 5008;
 constexpr int32_t NEWS_MANAGER_DEPARTURE = 6000;
 constexpr int32_t NEWS_BOARD_EXPECTATIONS = 6001;
 constexpr int32_t NEWS_CONFIDENCE_UPDATE = 6002;
+constexpr int32_t NEWS_FA_EXPECTATIONS = 6014;
+constexpr int32_t NEWS_FA_ASSESSMENT = 6017;
 constexpr int32_t NEWS_APPLICATION_REPLY = 6003;
 constexpr int32_t NEWS_JOB_OFFER = 6004;
 constexpr int32_t NEWS_VETERAN_OFFER = 6005;
@@ -239,9 +241,19 @@ class MANAGER_MANAGER {
   // The club's expectations for a new season or manager (announce: the board's news).
   void reset_club_expectations(const CLUB* club, int announce);
   int expectations_reset() const { return expectations_reset_; }
-  // How the national team's manager did in the competition it has finished; no assessment
-  // is made yet.
-  void assess_national_manager(const CLUB*, const COMP_RECORD*) {}
+  // The FA's verdict on the national team's manager once the side's part in the competition
+  // is over: his job security, its news and, for a poor campaign or a long reign, his
+  // dismissal (from the start date on, and only where the job market fills the job again).
+  // Nothing without a manager or a competition still running.
+  void assess_national_manager(const COMP_RECORD* competition, const CLUB* team);
+  // News 6014 (the FA's target code for the competition, -1 none) and 6017 (the verdict)
+  // for the side's human manager; every target and verdict is kept for fa_word().
+  void announce_fa_expectations(const CLUB* team, int16_t target, int32_t competition);
+  void send_fa_assessment(const COMP_RECORD* competition, const CLUB* team, int verdict);
+  // The FA targets and verdicts of this run, told to a human manager or not, as items of
+  // 6014 and 6017 (the season report reads them); the first kFaWordsKept of them.
+  static constexpr std::size_t kFaWordsKept = 1024;
+  const std::vector<NEWS_ITEM>& fa_word() const { return fa_word_; }
   void send_confidence_update(const CLUB* club);
   void offer_job_to_human(const CLUB* club, const STAFF* person);
   void announce_departure(const STAFF* manager, int kind, int role, const CLUB* club, int reasons);
@@ -321,6 +333,8 @@ class MANAGER_MANAGER {
   static int application_reply_text(const NEWS_ITEM* item, int body, COMP_TEXT* text);
   static int board_expectations_text(const NEWS_ITEM* item, int body, COMP_TEXT* text);
   static int confidence_update_text(const NEWS_ITEM* item, int body, COMP_TEXT* text);
+  static int fa_expectations_text(const NEWS_ITEM* item, int body, COMP_TEXT* text);
+  static int fa_assessment_text(const NEWS_ITEM* item, int body, COMP_TEXT* text);
   static int job_offer_text(const NEWS_ITEM* item, int body, COMP_TEXT* text);
   static int veteran_offer_text(const NEWS_ITEM* item, int body, COMP_TEXT* text);
   static int job_rumour_text(const NEWS_ITEM* item, int body, COMP_TEXT* text);
@@ -333,6 +347,8 @@ class MANAGER_MANAGER {
     int sacked = 0, resigned = 0, other_departures = 0, appointments = 0, abandoned = 0;
     int rumours = 0, expectation_news = 0, confidence_news = 0;
     int board_reactions = 0, supporter_protests = 0;
+    int fa_targets = 0, fa_assessments = 0;  // made, told or not
+    int fa_dismissals = 0;                   // queued by the FA's verdicts
   };
   const MARKET_COUNTS& market_counts() const { return counts_; }
 
@@ -379,6 +395,7 @@ class MANAGER_MANAGER {
   int weekly_reviews_ = 0, boards_reviewed_ = 0;
   std::vector<int32_t> club_reviews_;  // by club id
   int previous_job_ = 0;  // the job an appointee held at his old club, for the news
+  std::vector<NEWS_ITEM> fa_word_;
 
   // The job date, the manager slot and his team and job: the manager's post taken.
   static void take_post(CLUB* club, STAFF* person);

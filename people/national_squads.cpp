@@ -941,7 +941,7 @@ void NATIONAL_TEAMS::start_next_competition(int32_t nation) {
   if (nation < 0 || static_cast<std::size_t>(nation) >= records_.size()) return;
   const int32_t now = records_[static_cast<std::size_t>(nation)].current_competition;
   if (manager_manager && comp_at(now))
-    manager_manager->assess_national_manager(club_at(first_national_team_index(nation)), comp_at(now));
+    manager_manager->assess_national_manager(comp_at(now), club_at(first_national_team_index(nation)));
   records_[static_cast<std::size_t>(nation)].current_competition = -1;
   int32_t& next = next_competitions_[static_cast<std::size_t>(nation)];
   if (next >= 0) {
@@ -977,7 +977,7 @@ void NATIONAL_TEAMS::remove_competition(const COMP_RECORD* competition) {
     if (records_[n].current_competition != competition->id) continue;
     records_[n].current_competition = -1;
     if (manager_manager)
-      manager_manager->assess_national_manager(club_at(first_national_team_index(static_cast<int32_t>(n))), competition);
+      manager_manager->assess_national_manager(competition, club_at(first_national_team_index(static_cast<int32_t>(n))));
   }
 }
 

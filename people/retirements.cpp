@@ -11,7 +11,6 @@
 #include "database/club.h"
 #include "database/clubs_jobs.h"
 #include "database/database.h"
-#include "database/index_globals.h"
 #include "database/nation.h"
 #include "database/non_player.h"
 #include "database/player.h"
@@ -215,10 +214,12 @@ void PLAYER_REGEN::retire_from_playing_staff(STAFF* p) {
       }
     }
   }
-  // An all-star side is a selection of other clubs' players, kept until the next: a player
-  // who stops playing leaves it too.
-  for (const int32_t side : {idx::MLS_ALL_STARS_EAST, idx::MLS_ALL_STARS_WEST})
-    if (CLUB* all_star = club_at(side)) clear_slots(all_star->squad, p->id);
+  // Any other side that picked him from his club lets him go too: an all-star side keeps its
+  // selection of other clubs' players from one match to the next.
+  // (Indexed through the record: a packed club's squad may lie at an odd address.)
+  for (int32_t c = 0; c < db_club_count; ++c)
+    FOR_EACH_LINK(db_clubs[c].squad, k)
+      if (db_clubs[c].squad[k] == p->id) db_clubs[c].squad[k] = NO_LINK;
   // Returns the job he keeps, 16 when he stops playing, -1 for a non-playing job.
   auto after = [p](int job) {
     switch (job) {

@@ -22,6 +22,7 @@
 #include "database/nationality.h"
 #include "database/staff_contract.h"
 #include "match/match_record.h"
+#include "people/national_teams.h"
 #include "people/player_stats.h"
 #include "platform/archive.h"
 #include "platform/failure.h"
@@ -516,6 +517,14 @@ void STAFF_RECORDS::add_relegation(const CLUB* c, const COMP_RECORD* comp) {
   add_club_entry(club.id, ce);
 }
 
+namespace {
+// A national side's squad stays assembled for a tournament, away from its clubs, only while
+// it is in it: a side that is out (or, with the cup won, every side) ends its entry.
+void end_tournament_part(const CLUB* club, const COMP_RECORD* comp) {
+  if (national_teams && is_international_tournament(comp)) national_teams->end_tournament_entry(club, comp);
+}
+}  // namespace
+
 void STAFF_RECORDS::cup_honour(const CLUB* c, const FIXTURE* fixture, const MATCH_RECORD* match, int place) {
   static constexpr int kSteps[3] = {750, 350, 200};
   static constexpr int kManagerAmounts[3] = {400, 300, 200};
@@ -562,6 +571,9 @@ void STAFF_RECORDS::cup_honour(const CLUB* c, const FIXTURE* fixture, const MATC
       const int status = squad_status(*contract);
       if (status == 1 || status == 2 || status == 3 || status == 5) contract_review(&p, &club);
     });
+  if (place == 0 && national_teams && is_international_tournament(comp)) national_teams->end_tournament_entries(comp);
+  if (place == 2)
+    for (const CLUB* side : {fixture->home(), fixture->away()}) end_tournament_part(side, comp);
   CLUB_LOG_ENTRY ce = club_entry(static_cast<uint8_t>(place));
   std::memcpy(ce.payload, &comp->id, 4);
   add_club_entry(club.id, ce);
@@ -597,9 +609,11 @@ void STAFF_RECORDS::add_final_position(const CLUB* club, const COMP_RECORD* comp
 }
 void STAFF_RECORDS::add_round_reached(const CLUB* club, const COMP_RECORD* comp, int16_t year, int16_t round_code) {
   round_entry(club, comp, LOG_KNOCKED_OUT, year, round_code);
+  end_tournament_part(club, comp);
 }
 void STAFF_RECORDS::add_competition_result(const CLUB* club, const COMP_RECORD* comp, int16_t year) {
   round_entry(club, comp, LOG_FAILED_TO_QUALIFY, year, 0);
+  end_tournament_part(club, comp);
 }
 
 void STAFF_RECORDS::add_league_positions(const LEAGUE* league) {

@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
-#include <set>
 #include <string>
 #include <vector>
 
@@ -314,8 +313,8 @@ TEST_F(NewsTexts, BadIndexesGiveNoText) {
   }
 }
 
-// Every type that another module words has its row; a row without its operation is an
-// owner still to come, and its items report that they have no text.
+// Every type that another module words has its row with the owner's operation; a row
+// without one is a type that has no text, and its items report so.
 TEST_F(NewsTexts, EveryOwnedTypeHasItsRow) {
   std::vector<int32_t> types = {2,    12,   16,   24,   25,   26,   27,   28,   29,   30,   31,   32,   33,
                                 34,   35,   36,   37,   41,   42,   43,   44,   46,   1000, 1001, 2001, 2002,
@@ -329,28 +328,6 @@ TEST_F(NewsTexts, EveryOwnedTypeHasItsRow) {
     if (t != 4010 && t != 4024 && t != 4028 && t != 4029 && t != 4030) types.push_back(t);
   for (int32_t t = 6000; t <= 6025; ++t)
     if (t != 6020 && t != 6021) types.push_back(t);
-  const std::set<std::string> not_landed = {"NATIONAL_TEAMS",
-                                            "MANAGER_MANAGER",
-                                            "CLUB_RECORDS",
-                                            "CONTRACT_MANAGER",
-                                            "PLAYER_REGEN",
-                                            "TRANSFER_MANAGER",
-                                            "AWOL",
-                                            "FINE",
-                                            "MEDIA club events",
-                                            "MEDIA discipline and finance",
-                                            "MEDIA reactions",
-                                            "MEDIA unhappiness",
-                                            "MEDIA praise",
-                                            "MEDIA club stories",
-                                            "MEDIA supporters and board",
-                                            "MEDIA transfer rumours",
-                                            "PLAYER_SEARCH",
-                                            "SCOUT_MANAGER",
-                                            "COACH_REPORTS",
-                                            "PHYSIO_REPORTS",
-                                            "FINANCE board events",
-                                            NEWS_NO_TEXT_OWNER};
   std::size_t covered = 0;
   for (const NEWS_TEXT_OWNER& row : news_text_owners()) covered += static_cast<std::size_t>(row.last - row.first + 1);
   EXPECT_EQ(covered, types.size());
@@ -369,7 +346,7 @@ TEST_F(NewsTexts, EveryOwnedTypeHasItsRow) {
       EXPECT_TRUE(no_text) << type;
       EXPECT_EQ(built, 0) << type;
       EXPECT_EQ(words(text), "") << type;
-      EXPECT_TRUE(not_landed.count(row->owner)) << type << " " << row->owner;
+      EXPECT_STREQ(row->owner, NEWS_NO_TEXT_OWNER) << type;
     }
   }
   // A competition that is not running: type 12 reports, 16 stays silent.

@@ -12,6 +12,7 @@
 #include "news/news_item.h"
 #include "database/clubs_jobs.h"
 #include "people/manager_manager.h"
+#include "people/national_teams.h"
 #include "people/people_world.h"
 #include "people/staff_records.h"
 #include "platform/textutil.h"
@@ -55,6 +56,12 @@ class JobMarketWorld : public PeopleWorld {
     club(c)->manager = p;
   }
   MANAGER_JOB& job(int c) { return *manager_manager->job(club(c)); }
+  // n competition records, each of its own id.
+  static void make_comps(int n) {
+    allocate_table(db_comps, n);
+    db_comp_count = n;
+    for (int i = 0; i < n; ++i) db_comps[i].id = i;
+  }
   int entries_for(int c) {
     int n = 0;
     for (const JOB_APPOINTMENT& a : manager_manager->appointments()) n += a.club == c;
@@ -523,9 +530,7 @@ class ConfidenceInCompetitions : public ConfidenceAfterMatch {
   static constexpr int kRecords = 3 + FRIENDLY_TOURNAMENTS;
   void SetUp() override {
     ConfidenceAfterMatch::SetUp();
-    allocate_table(db_comps, kRecords);
-    db_comp_count = kRecords;
-    for (int i = 0; i < kRecords; ++i) db_comps[i].id = i;
+    make_comps(kRecords);
     idx::FRIENDLY = 2;
     left_.record_id = 2;
     running_[2] = &left_;
@@ -609,9 +614,7 @@ class SeasonExpectations : public JobMarketWorld {
  protected:
   void SetUp() override {
     JobMarketWorld::SetUp();
-    allocate_table(db_comps, 2);
-    db_comp_count = 2;
-    for (int i = 0; i < 2; ++i) db_comps[i].id = i;
+    make_comps(2);
     db_comps[0].reputation = 10;
     running_[0] = &league_;
     running_competitions = running_;
@@ -758,8 +761,8 @@ TEST_F(SeasonExpectations, ALongUnhappyTenureRollsAgainstThePatience) {
   }
 }
 
-// The national sides' word waits for their competitions: none for now, the senior side
-// without a competition (-1), the under-21 side with none to have (0).
+// Without a competition the senior side is expected nothing (-1 for its competition); the
+// under-21 side never has one (0).
 TEST_F(SeasonExpectations, NationalSidesExpectNothingWithoutACompetition) {
   manage(5, first_national_team_index(2));
   person(5)->club = NO_LINK;
@@ -776,6 +779,219 @@ TEST_F(SeasonExpectations, NationalSidesExpectNothingWithoutACompetition) {
   }
 }
 
+
+// A national competition that answers every side the same target and verdict.
+class TargetTournament : public LEAGUE {
+ public:
+  explicit TargetTournament(int32_t record) { record_id = record; }
+  int16_t team_next_round(const CLUB*) override { return target; }
+  int8_t team_qualifies(const CLUB*) override { return verdict; }
+  int16_t target = 0;
+  int8_t verdict = 0;
+};
+
+// Italy's sides and competition record 1, the "World Cup", running; a human seat to manage.
+class NationalVerdicts : public JobMarketWorld {
+ protected:
+  void SetUp() override {
+    JobMarketWorld::SetUp();
+    make_comps(2);
+    copy_field(db_comps[1].name, sizeof db_comps[1].name, "World Cup");
+    running_[1] = &tournament_;
+    running_competitions = running_;
+    running_competition_count = 2;
+    ASSERT_EQ(create_national_teams(), 1);
+    create_news();
+    person(human())->seat_state = SEAT_ACTIVE;
+  }
+  void TearDown() override {
+    destroy_news();
+    JobMarketWorld::TearDown();
+  }
+  static int human() { return seat_person_index(3); }
+  void lead(int p, CLUB* team, int days) {
+    team->manager = p;
+    person(p)->national_team = team->id;
+    person(p)->national_job = JOB_MANAGER;
+    person(p)->national_job_date = current_date.subtract_days(static_cast<int16_t>(days));
+  }
+  std::vector<NEWS_ITEM> told() { return news->copy_category(person(human()), 0); }
+  MANAGER_JOB& national_job() { return *manager_manager->job(national(2)); }
+  TargetTournament tournament_{1};
+  COMP* running_[2] = {};
+};
+
+// The senior side is set the target its current competition gives it, and its human
+// manager hears it with the competition; a side between competitions, and the under-21
+// side always, is asked only to do well in the friendlies. A computer's side is told
+// nobody, but the FA's word is kept.
+TEST_F(NationalVerdicts, TheFaSetsTheSideTheTargetOfItsCompetition) {
+  struct Case {
+    const char* what;
+    CLUB* team;
+    bool competition, human;
+    int16_t word;
+    int32_t position;
+  } cases[] = {
+      {"the senior side in the finals", national(2), true, true, 120, 1},
+      {"the senior side expected to qualify", national(2), true, true, -2, 1},
+      {"the senior side between competitions", national(2), false, true, 0, -1},
+      {"a computer's side", national(2), true, false, 150, 1},
+      {"the under-21 side", second(2), true, true, 0, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    news->clear_manager(person(human()));
+    national(2)->manager = second(2)->manager = NO_LINK;
+    lead(c.human ? human() : 5, c.team, 400);
+    tournament_.target = c.word ? c.word : 20;
+    const int targets = manager_manager->market_counts().fa_targets;
+    if (c.competition && c.team == national(2))
+      national_teams->enter_competition(2, &db_comps[1]);  // the competition changes: a reset
+    else
+      manager_manager->reset_club_expectations(c.team, 1);
+    const MANAGER_JOB& j = *manager_manager->job(c.team);
+    EXPECT_EQ(static_cast<int16_t>(j.expectation), c.word);
+    EXPECT_EQ(+j.expected_position, c.position);
+    EXPECT_EQ(manager_manager->market_counts().fa_targets, targets + 1);
+    const NEWS_ITEM& kept = manager_manager->fa_word().back();
+    const std::vector<NEWS_ITEM> items = told();
+    ASSERT_EQ(items.size(), c.human ? 1u : 0u);
+    for (const NEWS_ITEM* item : {&kept, c.human ? &items[0] : &kept}) {
+      EXPECT_EQ(+item->type, NEWS_FA_EXPECTATIONS);
+      EXPECT_EQ(+item->params[0], +c.team->id);
+      EXPECT_EQ(+item->params[1], c.word);
+      EXPECT_EQ(+item->params[2], c.team == national(2) ? c.position : -1);
+    }
+    // The next competition starts from nothing.
+    if (c.competition && c.team == national(2)) national_teams->start_next_competition(2);
+  }
+}
+
+// The FA's verdict on its manager as his campaign ends: his job security, the words a human
+// manager hears (6017) and, by his years in the job and the side's standing, whether he is
+// sacked (reasons 32: a change is due) or left to the FA's usual judgement (which spares a
+// manager of fewer than 150 days). The world played forward to the start hears nothing and
+// keeps its managers, and so does a nation too small for the job market to find another.
+TEST_F(NationalVerdicts, TheFaJudgesItsManagerAgainstTheTarget) {
+  constexpr int kNone = -9;
+  struct Case {
+    const char* what;
+    bool human;
+    int verdict;
+    int16_t word;
+    int days, security, reputation;
+    std::vector<int32_t> answers;
+    int after, told;          // told: the verdict heard, kNone nothing
+    int kind, reasons;        // kind 0: nobody sacked
+    std::vector<int> ranges;  // the draws made
+    bool early = false;       // the day before the game's start
+    int nationals = 5000;     // the nation's players: 150 or fewer, no vacancy is ever filled
+  } cases[] = {
+      {"beyond hope: at least 8500", true, 3, 150, 400, 5000, 5000, {}, 8500, 3, 0, 0, {}},
+      {"beyond hope: at most 10000", true, 3, 150, 400, 9500, 5000, {}, 10000, 3, 0, 0, {}},
+      {"above the target: at least 6500", true, 2, 120, 400, 5000, 5000, {}, 6500, 2, 0, 0, {}},
+      {"above the target after ten years: a change", false, 2, 120, 3651, 7000, 5000, {0}, 7750, kNone, 1, 32, {50}},
+      {"above the target after ten years, a human", true, 2, 120, 3651, 7000, 5000, {}, 7750, 2, 0, 0, {}},
+      {"above it, a side of no standing", false, 2, 120, 3651, 7000, 9, {0}, 7750, kNone, 0, 0, {50}},
+      {"as hoped", true, 1, -3, 400, 5000, 5000, {}, 5000, kNone, 0, 0, {}},
+      {"on target", true, 0, 120, 400, 5000, 5000, {}, 4750, kNone, 0, 0, {}},
+      {"not qualified as feared, a new man", true, 0, -3, 300, 5000, 5000, {}, 3500, 0, 0, 0, {}},
+      {"not qualified as feared, after two years", true, 0, -3, 400, 5000, 5000, {3}, 3500, 0, 1, 32, {15}},
+      {"not qualified as feared, after four years", true, 0, -3, 1461, 6000, 5000, {}, 3500, 0, 1, 32, {}},
+      {"below the target", true, -1, 120, 400, 5000, 5000, {}, 3500, -1, 1, 32, {}},
+      {"below it, a new man", true, -1, 120, 200, 2000, 5000, {9}, 1250, -1, 1, 0, {10}},
+      {"below it, a new man at a side of no standing", true, -1, 120, 100, 2000, 5, {9}, 1250, -1, 0, 0, {10}},
+      {"well below it", true, -2, -1, 400, 5000, 5000, {}, 3000, -2, 1, 0, {}},
+      {"well below it, a new man", true, -2, -1, 100, 5000, 5000, {4}, 3000, -2, 1, 0, {5}},
+      {"a disaster", true, -3, -1, 100, 1000, 5000, {}, 1, -3, 1, 0, {}},
+      {"a disaster before the start: nobody goes, nobody hears", true, -3, -1, 100, 5000, 5000, {}, 3000, kNone, 0, 0, {}, true},
+      {"well below it before the start, a new man", true, -2, -1, 100, 5000, 5000, {4}, 3000, kNone, 0, 0, {5}, true},
+      {"a disaster at a nation too small to find another", true, -3, -1, 100, 1000, 5000, {}, 1, -3, 0, 0, {}, false, 150},
+      {"a long reign at a small nation", false, 0, -3, 1461, 6000, 5000, {}, 3500, kNone, 0, 0, {}, false, 150},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    news->clear_manager(person(human()));
+    manager_manager->departures().clear();
+    national(2)->reputation = static_cast<int16_t>(c.reputation);
+    db_nations[2].player_count = c.nationals;
+    current_date.set(c.early ? 99 : 200, 2000);
+    lead(c.human ? human() : 5, national(2), c.days);
+    national_job() = MANAGER_JOB{};
+    national_job().job_security = static_cast<int16_t>(c.security);
+    national_job().expectation = static_cast<uint16_t>(c.word);
+    national_job().last_vote_date = current_date;
+    tournament_.verdict = static_cast<int8_t>(c.verdict);
+    RANDOM_SCRIPT script;
+    script.answers.assign(c.answers.begin(), c.answers.end());
+    set_random_script(&script);
+    manager_manager->assess_national_manager(&db_comps[1], national(2));
+    set_random_script(nullptr);
+    EXPECT_EQ(+national_job().job_security, c.after);
+    std::vector<int> ranges;
+    for (const RANDOM_DRAW& d : script.log) ranges.push_back(d.range);
+    EXPECT_EQ(ranges, c.ranges);
+    const std::vector<NEWS_ITEM> items = told();
+    ASSERT_EQ(items.size(), c.told == kNone ? 0u : 1u);
+    if (c.told != kNone) {
+      EXPECT_EQ(+items[0].type, NEWS_FA_ASSESSMENT);
+      EXPECT_EQ(+items[0].params[0], +national(2)->id);
+      EXPECT_EQ(+items[0].params[1], 1);
+      EXPECT_EQ(+items[0].params[2], c.told);
+    }
+    ASSERT_EQ(manager_manager->departures().size(), c.kind ? 1u : 0u);
+    if (c.kind) {
+      const JOB_DEPARTURE d = manager_manager->departures()[0];
+      EXPECT_EQ(+d.kind, c.kind);
+      EXPECT_EQ(+d.reasons, c.reasons);
+      EXPECT_EQ(+d.club, national(2)->id);
+    }
+  }
+}
+
+// At a tournament's end the competition is taken off the nations playing it, and each
+// side's manager is judged: one above his target is secure, one below it goes; once the
+// tournament no longer runs, or the side has no manager, nobody is judged.
+TEST_F(NationalVerdicts, ATournamentsEndJudgesTheManagersOfItsSides) {
+  struct Case {
+    const char* what;
+    int verdict;
+    bool running, managed;
+    int after, told;
+    size_t departures;
+  } cases[] = {
+      {"above the target", 3, true, true, 8500, 3, 0},
+      {"below the target", -2, true, true, 3000, -2, 1},
+      {"a tournament no longer running", -2, false, true, 5000, 0, 0},
+      {"a side without a manager", -2, true, false, 5000, 0, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    news->clear_manager(person(human()));
+    manager_manager->departures().clear();
+    national(2)->reputation = 5000;
+    national(2)->manager = NO_LINK;
+    lead(human(), national(2), 800);
+    tournament_.target = 120;
+    national_teams->enter_competition(2, &db_comps[1]);
+    news->clear_manager(person(human()));
+    national_job().job_security = 5000;
+    tournament_.verdict = static_cast<int8_t>(c.verdict);
+    running_[1] = c.running ? &tournament_ : nullptr;
+    if (!c.managed) national(2)->manager = NO_LINK;
+    national_teams->remove_competition(&db_comps[1]);
+    running_[1] = &tournament_;
+    EXPECT_EQ(national_teams->current_competition(2), nullptr);
+    EXPECT_EQ(+national_job().job_security, c.after);
+    const std::vector<NEWS_ITEM> items = told();
+    ASSERT_EQ(items.size(), c.told ? 1u : 0u);
+    if (c.told) {
+      EXPECT_EQ(+items[0].params[2], c.told);
+    }
+    EXPECT_EQ(manager_manager->departures().size(), c.departures);
+  }
+}
 
 // The league spares a manager in the promotion or play-off places late in the season, and a
 // run of results moves the board's chance (200 at a security of 3400, 10 at 3600) or spares

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "comp/league.h"
 #include "database/clubs_jobs.h"
 #include "news/news_item.h"
 #include "people/manager_manager.h"
@@ -417,6 +418,103 @@ TEST_F(JobNewsWords, RepliesAndMemosAreWorded) {
                 "The Everton board of directors are unimpressed by reports that you have shown an interest in managing "
                 "another club.\n\nThey warn that if you are not committed to the club they will be forced to search for "
                 "your replacement."}});
+}
+
+
+// A qualifying competition and the finals it leads to.
+class Qualifying : public LEAGUE {
+ public:
+  explicit Qualifying(int32_t record) { record_id = record; }
+  COMP* target_comp() override { return finals; }
+  COMP* finals = nullptr;
+};
+
+// The FA's target for the side by its code and the competition, and its verdict as the
+// campaign ends. Records: 0 the European Championship, 1 its qualifying (leading to it), 2
+// the World Cup (not running).
+TEST_F(JobNewsWords, TheFasTargetsAndVerdictsAreWorded) {
+  allocate_table(db_comps, 3);
+  db_comp_count = 3;
+  const char* names[] = {"European Championship", "European Championship Qualifying", "World Cup"};
+  for (int i = 0; i < 3; ++i) {
+    db_comps[i].id = i;
+    copy_field(db_comps[i].name, sizeof db_comps[i].name, names[i]);
+  }
+  Qualifying finals(0), qualifying(1);
+  qualifying.finals = &finals;
+  COMP* running[3] = {&finals, &qualifying, nullptr};
+  running_competitions = running;
+  running_competition_count = 3;
+  const int32_t england = first_national_team_index(0), england_21 = second_national_team_index(0);
+  auto target = [](int32_t team, int code, int32_t competition) {
+    NEWS_ITEM item(NEWS_FA_EXPECTATIONS, 0);
+    item.set_param(0, team);
+    item.set_param(1, code);
+    item.set_param(2, competition);
+    return item;
+  };
+  const std::string fa = "The English Football Association ";
+  const std::string friendlies = fa + "expect the team to uphold the countries honour in the forthcoming friendly matches.";
+  struct Words {
+    const char* what;
+    NEWS_ITEM item;
+    std::string body;
+    int links;  // the nationality, and the competition when named
+  } targets[] = {
+      {"the second round", target(england, 20, 2), fa + "hope the team get to the second round of the World Cup.", 2},
+      {"the quarter-finals", target(england, 120, 2), fa + "hope the team get to the quarter-finals of the World Cup.", 2},
+      {"the semi-finals", target(england, 130, 2), fa + "hope the team will get to the semi-finals of the World Cup.", 2},
+      {"the third place", target(england, 140, 2), fa + "hope the team will get to the semi-finals of the World Cup.", 2},
+      {"hoped to win", target(england, 150, 0), fa + "hope the team will win the European Championship.", 2},
+      {"the second phase", target(england, -4, 2), fa + "hope the team will qualify for the second phase of the World Cup.", 2},
+      {"hoped to qualify", target(england, -3, 1), fa + "hope the team will qualify from the European Championship Qualifying.", 2},
+      {"expected to qualify", target(england, -2, 1), fa + "expect the team to qualify for the European Championship.", 2},
+      {"expected to qualify, leading nowhere", target(england, -2, 2), fa + "expect the team to qualify from the World Cup.", 2},
+      {"expected to win", target(england, -1, 2), fa + "expect the team to win the World Cup.", 2},
+      {"any other code", target(england, 7, 2), fa + "hope the team will perform well in the World Cup.", 2},
+      {"no target", target(england, 0, 2), friendlies, 1},
+      {"no competition", target(england, 120, -1), friendlies, 1},
+      {"a competition the game lacks", target(england, 120, 99), friendlies, 1},
+      {"the under-21 side", target(england_21, 0, -1),
+       fa + "expect you to groom the stars of the future in the forthcoming friendly matches.", 1},
+  };
+  for (const Words& w : targets) {
+    SCOPED_TRACE(w.what);
+    EXPECT_EQ(words(&MANAGER_MANAGER::fa_expectations_text, w.item, 0), "Football Association announce expectations");
+    COMP_TEXT text;
+    ASSERT_EQ(MANAGER_MANAGER::fa_expectations_text(&w.item, 1, &text), 1);
+    EXPECT_EQ(std::string(text.get_text()), w.body);
+    EXPECT_EQ(text.link_count(), w.links);
+  }
+
+  auto verdict = [](int32_t team, int value) {
+    NEWS_ITEM item(NEWS_FA_ASSESSMENT, 0);
+    item.set_param(0, team);
+    item.set_param(1, 2);
+    item.set_param(2, value);
+    return item;
+  };
+  const std::string tail = " with your performance as manager within the World Cup.";
+  const std::vector<std::pair<int, std::string>> verdicts = {
+      {3, "are delighted"},     {2, "are very pleased"},      {0, "are satisfied"}, {-1, "are less than satisfied"},
+      {-2, "are disappointed"}, {-3, "are very disappointed"}, {5, "are very disappointed"}};
+  for (const auto& [value, judged] : verdicts) {
+    SCOPED_TRACE(value);
+    const NEWS_ITEM item = verdict(england, value);
+    EXPECT_EQ(words(&MANAGER_MANAGER::fa_assessment_text, item, 0), "English FA performance assessment");
+    COMP_TEXT text;
+    ASSERT_EQ(MANAGER_MANAGER::fa_assessment_text(&item, 1, &text), 1);
+    EXPECT_EQ(std::string(text.get_text()), fa + judged + tail);
+    EXPECT_EQ(text.link_count(), 2);
+  }
+  // A side without a nation speaks for the FA of its own; a competition the game lacks has
+  // no words.
+  db_clubs[england].nation = NO_LINK;
+  EXPECT_EQ(words(&MANAGER_MANAGER::fa_assessment_text, verdict(england, 3), 0), "Sedgefordian FA performance assessment");
+  NEWS_ITEM lost = verdict(england, 3);
+  lost.set_param(1, 99);
+  COMP_TEXT text;
+  EXPECT_EQ(MANAGER_MANAGER::fa_assessment_text(&lost, 1, &text), 0);
 }
 
 }  // namespace

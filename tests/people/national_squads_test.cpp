@@ -19,6 +19,7 @@
 #include "people/national_teams.h"
 #include "people/people_world.h"
 #include "people/scout_manager.h"
+#include "people/staff_records.h"
 #include "platform/llist.h"
 #include "platform/comp_text.h"
 #include "state/game_globals.h"
@@ -153,6 +154,43 @@ TEST_F(NationalSquadsTest, ATournamentSquadIsAwayFromItsAssembly) {
   DATE after;
   after.set(211, 2000);
   EXPECT_EQ(player_international_status(member, after, national(1)), nullptr);
+}
+
+// A side's tournament entry ends the day after it is out (its players back with their
+// clubs), and every side's once the cup is won.
+TEST_F(NationalSquadsTest, ATournamentSquadGoesHomeOnceItsSideIsOut) {
+  db_comp_count = 1;
+  allocate_table(db_comps, 1);
+  db_comps[0].id = 0;
+  idx::FIFA_WORLD_CUP = 0;
+  create_staff_records();
+  FIXTURE final = friendly(0, 1, 220);
+  final.comp_id = 0;
+  national_teams->select_squad(0, 0, current_date, &final, 0);
+  national_teams->select_squad(1, 0, current_date, &final, 0);
+  ASSERT_FALSE(members(0, 0).empty());
+  ASSERT_FALSE(members(1, 0).empty());
+  const STAFF* english = members(0, 0)[0];
+  const STAFF* welsh = members(1, 0)[0];
+  DATE during;
+  during.set(215, 2000);
+  auto away = [&](const STAFF* s) { return player_international_status(s, during, club_at(s->club)) != nullptr; };
+  auto next_day = [] {
+    current_date = current_date.add_days(1);
+    national_teams->daily_update(current_date);
+  };
+  EXPECT_TRUE(away(english));
+  EXPECT_TRUE(away(welsh));
+  staff_records->add_round_reached(national(1), &db_comps[0], 2000, 30);
+  EXPECT_TRUE(away(welsh)) << "until the day after";
+  next_day();
+  EXPECT_TRUE(away(english));
+  EXPECT_FALSE(away(welsh));
+  staff_records->add_cup_win(national(0), &final, nullptr);
+  next_day();
+  EXPECT_FALSE(away(english));
+  EXPECT_EQ(national_teams->tournament_entry_count(), 0);
+  destroy_staff_records();
 }
 
 TEST_F(NationalSquadsTest, APickedSquadIsReusedUntilFourteenDaysAfterItsEnd) {

@@ -295,17 +295,19 @@ TEST_F(Regens, APlayerCoachBecomesACoachAndGivesUpHisPlayingRecord) {
   EXPECT_EQ(player_regen->spare_players()[0].record_index, 0);
 }
 
-// An all-star side's squad is a selection kept from one match to the next: a player who
-// stops playing leaves it with his club's.
-TEST_F(Regens, ARetiredPlayerLeavesTheAllStarSquadThatPickedHim) {
+// A retiring player leaves every squad that lists him: his club's, an all-star side's
+// (club 3 here), which keeps its picks from one match to the next, and any other side's that
+// picked him from his club (club 4).
+TEST_F(Regens, ARetiredPlayerLeavesEverySquadThatListsHim) {
   const int32_t saved = idx::MLS_ALL_STARS_WEST;
   idx::MLS_ALL_STARS_WEST = 3;
   STAFF* p = veteran(0, 36, 2);
   club(3)->squad[4] = 0;
+  club(4)->squad[7] = 0;
   player_regen->add_candidate(entry(p, RETIRE_ORDINARY, -5, -1));
   player_regen->process_retirements();
   EXPECT_EQ(PLAYER_REGEN::retirement_state(p), RETIREMENT_RETIRED);
-  for (int c : {2, 3}) FOR_EACH_LINK(club(c)->squad, k) EXPECT_NE(+club(c)->squad[k], 0) << c;
+  for (int c = 0; c < db_club_count; ++c) FOR_EACH_LINK(club(c)->squad, k) EXPECT_NE(+club(c)->squad[k], 0) << c;
   idx::MLS_ALL_STARS_WEST = saved;
 }
 

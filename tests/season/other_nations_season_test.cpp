@@ -30,8 +30,9 @@ struct StageTable {
 };
 // A league of the group: its first edition's year, clubs and matches, its league stages,
 // the stages it builds in all, and its clubs in the next edition (its stages' together).
-// A league whose deciding final is played only when two clubs won its periods builds its
-// last stage or not by the results.
+// A league whose deciding final is played only when two clubs won its periods, or whose
+// title decider only when its first two finish level, builds its last stage or not by the
+// results.
 struct Division {
   const int32_t* record;
   int16_t year;
@@ -102,7 +103,7 @@ const std::vector<Group>& groups() {
       // next edition starts on 1 June.
       {"russia",
        {"RUS"},
-       {{&idx::RUSSIAN_PREMIER_DIVISION, 2001, 16, 30, {}, 0, 16},
+       {{&idx::RUSSIAN_PREMIER_DIVISION, 2001, 16, 30, {}, 1, 16, true},
         {&idx::RUSSIAN_FIRST_DIVISION, 2001, 18, 34, {}, 0, 18}},
        {{&idx::RUSSIAN_PREMIER_DIVISION, 2001}, {&idx::RUSSIAN_FIRST_DIVISION, 2001}, {&idx::RUSSIAN_CUP, 2002}},
        "russia",

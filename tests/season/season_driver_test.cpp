@@ -214,7 +214,7 @@ TEST(Season, TheReportAuditAndProfileOfASeasonChangeNoResultAndAddUp) {
     if (l.rfind("profile_step ", 0) == 0) ++steps;
     std::sscanf(l.c_str(), "profile_match tick-by-tick %d", &tick_matches);
   }
-  EXPECT_EQ(titles, (std::vector<std::string>{"== League tables ==", "== Cups ==", "== Ties ==", "== Top scorers ==", "== Season totals ==",
+  EXPECT_EQ(titles, (std::vector<std::string>{"== League tables ==", "== Cups ==", "== Ties ==", "== Strength ==", "== Top scorers ==", "== Season totals ==",
                                               "== Division changes ==", "== Honours ==", "== News ==", "== Press ==",
                                               "== Club finances ==", "== Club records ==", "== Club histories ==",
                                               "== Contracts ==", "== Transfers and contracts ==", "== Shortlists ==",

@@ -114,13 +114,28 @@ class FullMatchWorld {
 
   // The division's clubs, weakest reputation first.
   const std::vector<int32_t>& clubs() const { return clubs_; }
+  // From now on the pairs set a club of the division against one of the lower division.
+  void against(const std::string& lower) {
+    int32_t record = -1;
+    for (int32_t c = 0; c < db_comp_count && record < 0; ++c)
+      if (lower == db_comps[c].name) record = c;
+    for (int32_t c = 0; record >= 0 && c < db_club_count; ++c)
+      if (db_clubs[c].division == record) lower_.push_back(c);
+    if (lower_.empty()) {
+      std::fprintf(stderr, "match_report: no division \"%s\" with clubs\n", lower.c_str());
+      std::exit(1);
+    }
+  }
 
   // The pair of seed s: even seeds sides of next reputations, odd seeds graded gaps of
-  // one, two or three fifths of the division. band 0 is the near-equal pair.
+  // one, two or three fifths of the division. band 0 is the near-equal pair. Against a
+  // lower division every pair is a club of each, the division's the stronger, in band
+  // ACROSS_BAND.
+  static constexpr int ACROSS_BAND = 4;
   struct Pair {
     int32_t home, away;
     int band;
-    int stronger;  // the side of the higher reputation, -1 equal
+    int stronger;  // the side of the higher reputation (of the higher division), -1 equal
   };
   Pair pair_of(int32_t seed) const {
     uint32_t x = uint32_t(seed) * 2654435761u + 12345u;
@@ -128,6 +143,10 @@ class FullMatchWorld {
       x = x * 1103515245u + 12345u;
       return (x >> 8) % n;
     };
+    if (!lower_.empty()) {
+      const int32_t higher = clubs_[next(uint32_t(clubs_.size()))], lower = lower_[next(uint32_t(lower_.size()))];
+      return seed % 2 == 0 ? Pair{higher, lower, ACROSS_BAND, 0} : Pair{lower, higher, ACROSS_BAND, 1};
+    }
     const int n = int(clubs_.size());
     const int band = seed % 2 == 0 ? 0 : 1 + int(next(3));
     const int distance = band == 0 ? 1 : std::max(1, band * n / 5);
@@ -329,6 +348,7 @@ class FullMatchWorld {
   std::string division_name_;
   int32_t division_ = -1;
   std::vector<int32_t> clubs_;
+  std::vector<int32_t> lower_;  // the lower division's clubs, when the pairs cross
   std::vector<Kept> kept_;
   bool owns_stadiums_ = false;
   bool owns_tactics_ = false;

@@ -23,7 +23,7 @@ struct Totals {
   int kicks_max = 0;
   int injuries_max = 0, subs_max = 0, subs_over = 0;
   int64_t possession_bad = 0, rating_bad = 0, abandoned = 0, unfinished = 0;
-  int64_t band_matches[4] = {}, band_stronger_wins[4] = {};
+  int64_t band_matches[5] = {}, band_stronger_wins[5] = {}, band_draws[5] = {};
 
   void add(const MatchFigures& m, const FullMatchWorld::Pair& p) {
     ++matches;
@@ -62,6 +62,7 @@ struct Totals {
     if (p.stronger >= 0) {
       ++band_matches[p.band];
       band_stronger_wins[p.band] += (p.stronger == 0 && outcome == 0) || (p.stronger == 1 && outcome == 2);
+      band_draws[p.band] += outcome == 1;
     }
   }
   void print(const char* prefix) const {
@@ -99,12 +100,17 @@ struct Totals {
       std::snprintf(name, sizeof name, "stronger_wins_%d", b);
       line(name, band_matches[b] ? double(band_stronger_wins[b]) / double(band_matches[b]) : 0.0);
     }
+    // Against a lower division: the higher club's wins and the draws.
+    if (const int64_t n = band_matches[FullMatchWorld::ACROSS_BAND]) {
+      line("higher_wins", double(band_stronger_wins[FullMatchWorld::ACROSS_BAND]) / double(n));
+      line("higher_draws", double(band_draws[FullMatchWorld::ACROSS_BAND]) / double(n));
+    }
   }
 };
 
 [[noreturn]] void usage() {
   std::fprintf(stderr, "usage: match_report [--seeds N] [--from F] [--worlds <folder>] [--world <name>] [--division <name>]\n"
-               "                    [--data <folder>] [--players]\n");
+               "                    [--against <lower division>] [--data <folder>] [--players]\n");
   std::exit(2);
 }
 
@@ -184,7 +190,7 @@ void print_players(const FullMatchWorld& world) {
 int main(int argc, char** argv) {
   int32_t seeds = 10000, from = 1;
   std::string worlds = KV_REPORT_WORLDS, data = KV_REPORT_DATA, name = "match";
-  std::string division = FullMatchWorld::kTopDivision;
+  std::string division = FullMatchWorld::kTopDivision, against;
   bool players = false;
   for (int i = 1; i < argc; ++i) {
     const std::string a = argv[i];
@@ -209,6 +215,8 @@ int main(int argc, char** argv) {
       name = argv[++i];
     } else if (a == "--division") {
       division = argv[++i];
+    } else if (a == "--against") {
+      against = argv[++i];
     } else if (a == "--data") {
       data = argv[++i];
     } else {
@@ -216,6 +224,7 @@ int main(int argc, char** argv) {
     }
   }
   FullMatchWorld world(worlds, data, name, division);
+  if (!against.empty()) world.against(against);
   if (players) {
     print_players(world);
     return 0;

@@ -12,7 +12,8 @@
 // result. --report FILE writes the season report (tables, cups, scorers, totals, division
 // changes, honours; "-" to standard output), --check audits the world's invariants after
 // every day's fixtures, at each season end and at the end, printing each broken one and
-// ending with 1, and --profile prints the time of every daily step and of the matches by
+// ending with 1 (with --strength it holds the engine's top divisions and the cups' gaps
+// between levels to a real world's bands too), and --profile prints the time of every daily step and of the matches by
 // kind. --until YYYYMMDD plays up to that date (its day not played) in place of --days, and
 // --save-on YYYYMMDD saves on that date in place of --save-at's day. None of them changes what is played: the last line stays the digest line.
 #include <algorithm>
@@ -95,6 +96,7 @@ struct Options {
   bool quick = false;    // the match-engine switch off: every match a quick result
   std::string report;    // the report's file, "-" standard output, empty none
   bool check = false;    // the audit of the world's invariants
+  bool strength = false;  // and of the strength bands
   bool profile = false;  // the time of each daily step and of the matches by kind
 };
 
@@ -106,7 +108,7 @@ struct Options {
 [[noreturn]] void usage() {
   fail("usage: season (--world <folder> --nations <codes and region words> [--background <...>] | [--world <folder>] "
        "--auto-setup <file>) --seed <n> (--days <n>|--until <YYYYMMDD>) [--manager <club long name> [--at-desk]] [--save-at <day>|--save-on <YYYYMMDD> [--reload-twice]] [--tables] [--winners] [--quick] "
-       "[--report <file>|-] [--check] [--profile]");
+       "[--report <file>|-] [--check [--strength]] [--profile]");
 }
 
 bool parse_number(const char* text, int32_t& out) {
@@ -145,7 +147,7 @@ Options parse(int argc, char** argv) {
     // The switches that take no value.
     const std::pair<const char*, bool Options::*> switches[] = {{"--winners", &Options::winners}, {"--quick", &Options::quick},
                                                                 {"--tables", &Options::tables},   {"--check", &Options::check},
-                                                                {"--profile", &Options::profile},
+                                                                {"--profile", &Options::profile}, {"--strength", &Options::strength},
                                                                 {"--at-desk", &Options::at_desk},
                                                                 {"--reload-twice", &Options::reload_twice}};
     const auto by_name = std::find_if(std::begin(switches), std::end(switches), [&](const auto& s) { return a == s.first; });
@@ -777,6 +779,7 @@ int main(int argc, char** argv) {
   const CLUB* seat_club = options.manager.empty() ? nullptr : seat_manager(options.manager, options.at_desk);
   std::unique_ptr<season::SeasonAudit> audit;
   if (!options.report.empty() || options.check) audit = std::make_unique<season::SeasonAudit>(options.check);
+  if (audit) audit->strength_bands = options.strength;
   if (audit && seat_club && options.at_desk) audit->log.human_club = seat_club->id;
   if (options.profile) season::start_profile();
   SEAT_SCOUTING scouting;

@@ -43,6 +43,7 @@
 #include "match/match_record.h"
 #include "news/media.h"
 #include "news/news.h"
+#include "news/news_dispatch.h"
 #include "people/human_manager.h"
 #include "people/manager_manager.h"
 #include "people/national_teams.h"
@@ -1248,7 +1249,8 @@ bool has_entry(const std::vector<Entry>& log, std::initializer_list<int> kinds, 
 }  // namespace
 
 // The histories and the managers' statistics against what the log saw: every manager in
-// post since the log began counted each of his club's matches but friendlies; champions,
+// post since the log began counted each match but friendlies of his club and of any
+// national team he managed beside it at the time; champions,
 // promoted and relegated clubs and their managers have the entries; on 1 January each
 // seat's year went to the hall of fame.
 void audit_staff_records(const SeasonLog& log, AuditFaults& out) {
@@ -1257,10 +1259,13 @@ void audit_staff_records(const SeasonLog& log, AuditFaults& out) {
     const int32_t m = log.first_managers[c];
     if (m < 0 || db_clubs[c].manager != m) continue;
     const MANAGER_STATS* stats = staff_records->find_manager_stats(m);
+    // He may have taken on a national team beside his club: its matches count too.
     const int32_t counted = stats ? stats->matches - log.first_manager_matches[c] : 0;
-    if (counted != log.club_matches[c])
+    const auto managed = log.managed_matches.find(m);
+    const int32_t played = managed != log.managed_matches.end() ? managed->second : 0;
+    if (counted != played)
       fault(out, "manager_matches", printed("%s (club %d), manager %d", db_clubs[c].long_name, static_cast<int>(c), m),
-            printed("%d matches in his record, %d played", counted, log.club_matches[c]));
+            printed("%d matches in his record, %d played (%d of them the club's)", counted, played, log.club_matches[c]));
   }
   // Moves out of a division whose league was played (not the pool's entries).
   const auto played = [&log](int32_t record) {
@@ -1456,7 +1461,8 @@ void audit_seat_news(std::set<int32_t>& seen, const std::set<int32_t>& types, co
 
 void audit_board_news(std::set<int32_t>& seen, AuditFaults& out) {
   static const std::set<int32_t> kTypes = {NEWS_BOARD_MATCH_REACTION, NEWS_SUPPORTER_PROTEST, NEWS_CONFIDENCE_UPDATE,
-                                           NEWS_BOARD_ANSWER, NEWS_FA_ANSWER};
+                                           NEWS_BOARD_ANSWER,         NEWS_FA_ANSWER,         NEWS_FA_EXPECTATIONS,
+                                           NEWS_FA_ASSESSMENT};
   audit_seat_news(seen, kTypes, "Board news", "board_news_text", out,
                   [&out](const NEWS_ITEM& it, const STAFF* m, const std::string& where) {
                     // The board speaks after a match only in a sentence of its table.
@@ -1473,6 +1479,31 @@ void audit_board_news(std::set<int32_t>& seen, AuditFaults& out) {
                     if (verdict.empty() || !body.get_text() || std::string(body.get_text()).rfind(verdict, 0) != 0)
                       fault(out, "board_news_report", where, printed("club %d, %d days", +it.get_param(0), +it.get_param(1)));
                   });
+}
+
+void audit_fa_word(std::size_t* checked, AuditFaults& out) {
+  if (!manager_manager) return;
+  const std::vector<NEWS_ITEM>& word = manager_manager->fa_word();
+  if (*checked > word.size()) *checked = 0;
+  static const std::set<int> kTargets = {0, 20, 120, 130, 140, 150, -1, -2, -3, -4};
+  static const std::set<int> kVerdicts = {3, 2, 0, -1, -2, -3};
+  for (; *checked < word.size(); ++*checked) {
+    const NEWS_ITEM& it = word[*checked];
+    const CLUB* team = club_at(it.get_param(0));
+    const bool target = it.type == NEWS_FA_EXPECTATIONS;
+    const int code = static_cast<int16_t>(it.get_param(target ? 1 : 2));
+    const std::string where = printed("%s, type %d", club_where(it.get_param(0)).c_str(), +it.type);
+    if (!team || !is_national_team(team) || !(target ? kTargets : kVerdicts).count(code))
+      fault(out, "fa_word", where, printed("code %d", code));
+    const NEWS_TEXT_OWNER* row = news_text_owner(it.type);
+    const FailureLog quiet("FA news");
+    for (int part = 0; part < 2; ++part) {
+      COMP_TEXT text;
+      if (!row || !row->op || !row->op(&it, part, &text) || !text.get_text() || !*text.get_text())
+        fault(out, "fa_word_text", where, printed("part %d", part));
+    }
+    if (quiet.count()) fault(out, "fa_word_text", where, "reported");
+  }
 }
 
 void audit_press_news(std::set<int32_t>& seen, AuditFaults& out) {
@@ -1750,6 +1781,7 @@ void SeasonAudit::after_day() {
   audit_record_news(record_news_seen_, fans_told_, faults_);
   audit_press_news(press_news_seen_, faults_);
   audit_board_news(board_news_seen_, faults_);
+  audit_fa_word(&fa_word_checked_, faults_);
   check_job_confidences(faults_);
   check_need_list_days();
   audit_award_winners(log.awards.fresh, faults_);
@@ -1778,6 +1810,7 @@ void SeasonAudit::after_day() {
   log.honours.check_names(faults_);
   audit_world(faults_);
   audit_season_ends(log, ends_checked_, faults_);
+  if (strength_bands) audit_engine_league_bands(log, engine_seasons_checked_, faults_);
   audit_club_records(log, faults_, &fans_told_);
   player_stats_->check_now(faults_);
   for (const std::string& m : log.human_short) faults_.push_back({"human_short", m, "fewer than eleven or no goalkeeper"});
@@ -1803,6 +1836,11 @@ void SeasonAudit::finish() {
   log.honours.check_names(faults_);
   audit_ties(log.ties, ties_checked_, faults_);
   audit_shoot_out_conversion(log.ties, faults_);
+  if (strength_bands) {
+    audit_engine_league_bands(log, engine_seasons_checked_, faults_);
+    audit_cup_strength(log.strength, faults_);
+  }
+  audit_held_by_country(log.strength, faults_);
 }
 
 std::vector<std::string> SeasonAudit::fault_lines() const {

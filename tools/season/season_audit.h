@@ -74,6 +74,10 @@ bool press_answer_told(const NEWS_ITEM& item, const STAFF* manager);
 // The boards' news the seats hold read whole, and the words after a match are a sentence of
 // the board's table.
 void audit_board_news(std::set<int32_t>& seen, AuditFaults& out);
+// The FA's targets and verdicts since the last look (*checked of the job market's kept
+// items; a new market starts again from 0) read whole, and each names a national team and
+// a code of its kind.
+void audit_fa_word(std::size_t* checked, AuditFaults& out);
 
 // The club histories: every chain reads back whole and each entry names a competition of
 // the table.
@@ -95,6 +99,9 @@ class SeasonAudit {
   // Without check only the log is kept.
   explicit SeasonAudit(bool check = true);
   ~SeasonAudit();
+  // The audit holds the engine's top-division seasons and the cups' gaps between levels
+  // to a real world's bands as well.
+  bool strength_bands = false;
   // After each whole day of play.
   void after_day();
   void finish();
@@ -118,6 +125,7 @@ class SeasonAudit {
   AuditFaults faults_;
   std::size_t internationals_checked_ = 0, called_up_checked_ = 0;
   std::size_t ties_checked_ = 0;
+  std::set<std::pair<int32_t, int16_t>> engine_seasons_checked_;
   std::set<EditionKey> ends_checked_;
   // The day each club of note was first seen without a manager since the start; -1 once
   // its long wait is told.
@@ -136,6 +144,7 @@ class SeasonAudit {
   std::set<int32_t> fans_told_;         // the clubs whose manager was told of the fans' vote
   std::set<int32_t> press_news_seen_;   // the keys of the press news read
   std::set<int32_t> board_news_seen_;   // the keys of the boards' news read
+  std::size_t fa_word_checked_ = 0;     // the FA's targets and verdicts read
 };
 
 }  // namespace season

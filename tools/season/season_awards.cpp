@@ -104,6 +104,16 @@ void AwardLog::after_day() {
     }
     (void)added;
   });
+  for (AwardWinner& w : fresh)
+    w.was_player = w.person >= 0 && static_cast<std::size_t>(w.person) < players_.size() && players_[+w.person];
+  for (AwardWinner& w : fresh)
+    w.was_retired = w.person >= 0 && static_cast<std::size_t>(w.person) < retired_.size() && retired_[+w.person];
+  players_.assign(static_cast<std::size_t>(std::max(db_staff_count, 0)), false);
+  retired_.assign(players_.size(), false);
+  for (int32_t p = 0; p < db_staff_count; ++p) {
+    players_[static_cast<std::size_t>(p)] = db_staff[p].player_data >= 0;
+    retired_[static_cast<std::size_t>(p)] = PLAYER_REGEN::retirement_state(&db_staff[p]) == RETIREMENT_RETIRED;
+  }
 }
 
 void audit_award_winners(const std::vector<AwardWinner>& winners, std::vector<AuditFault>& out) {
@@ -120,14 +130,15 @@ void audit_award_winners(const std::vector<AwardWinner>& winners, std::vector<Au
       out.push_back({"award_winner", where, printed("person %d is none of the table", w.person)});
       continue;
     }
-    const bool right_kind = a->player_award ? player_data_of(person) != nullptr : non_player_data_of(person) != nullptr;
-    // A man who has ended his career waits for his regen with his playing record until
-    // another takes it: a season's player award passes him over (a month's may name him
-    // for the matches he played in it).
-    if (a->player_award && !dynamic_cast<const MONTH_AWARD*>(a) &&
-        PLAYER_REGEN::retirement_state(person) == RETIREMENT_RETIRED)
+    // The awards come before the day's retirements: a player may stop playing after his award.
+    const bool right_kind = a->player_award ? player_data_of(person) != nullptr || w.was_player
+                                            : non_player_data_of(person) != nullptr;
+    // A man who had ended his career as the day began waits for his regen with his playing
+    // record until another takes it: a season's player award passes him over (a month's
+    // may name him for the matches he played in it).
+    if (a->player_award && !dynamic_cast<const MONTH_AWARD*>(a) && w.was_retired)
       out.push_back({"award_retired", where,
-                     printed("person %d (%s, on %s) has retired from playing", w.person, name_of(w.person).c_str(),
+                     printed("person %d (%s, on %s) had retired from playing", w.person, name_of(w.person).c_str(),
                              date_text(w.date).c_str())});
     if (!right_kind)
       out.push_back({"award_kind", where,

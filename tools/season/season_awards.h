@@ -48,10 +48,14 @@ std::vector<T> records_of(LLIST* list) {
 
 struct AuditFault;
 
-// One winner the day decided: the award, his place (1..3, 0 a month or team) and person.
+// One winner the day decided: the award, his place (1..3, 0 a month or team) and person;
+// was_player: he held a playing record as the day began (the awards come before the day's
+// retirements, so he may have stopped playing since).
 struct AwardWinner {
   int32_t slot, position, place, person, club;
   DATE date;
+  bool was_player = false;
+  bool was_retired = false;  // retired from playing, waiting for his regen, as the day began
 };
 
 class AwardLog {
@@ -72,6 +76,8 @@ class AwardLog {
   std::set<std::tuple<int32_t, int32_t, int32_t, int32_t>> months_seen_;  // slot, position, year, month
   std::map<std::pair<int32_t, int32_t>, DATE> shortlists_seen_;           // the decision date of each
   std::map<std::pair<int32_t, int32_t>, int32_t> chain_ends_;             // each award's last offset
+  std::vector<bool> players_;  // by person: a playing record as the last day ended
+  std::vector<bool> retired_;  // by person: retired from playing as the last day ended
 };
 
 // A past winner as his result names him, from the names it holds (whoever holds his

@@ -140,6 +140,7 @@ void SeasonLog::note_managers() {
   first_managers.assign(n, -1);
   first_manager_matches.assign(n, 0);
   club_matches.assign(n, 0);
+  managed_matches.clear();
   for (std::size_t c = 0; c < n; ++c) {
     const int32_t m = db_clubs[c].manager;
     if (!staff_at(m)) continue;
@@ -193,6 +194,7 @@ void SeasonLog::note_match(const FIXTURE& f, const MATCH_RECORD* record) {
   tournaments.note_match(f);
   cup_rounds.note_match(f);
   ties.note_match(f, record);
+  strength.note_match(f, record);
   note_seat_sides(f);
   if (human_club >= 0 && record && record->has_player_figures() && (f.home_id == human_club || f.away_id == human_club)) {
     ++human_played;
@@ -245,6 +247,8 @@ void SeasonLog::note_match(const FIXTURE& f, const MATCH_RECORD* record) {
     for (const int32_t c : {f.home_id, f.away_id}) {
       if (c < 0 || static_cast<std::size_t>(c) >= club_matches.size()) continue;
       ++club_matches[static_cast<std::size_t>(c)];
+      const int32_t manager = db_clubs[c].manager;
+      if (staff_at(manager)) ++managed_matches[manager];
       // A manager who left and came back has only his own spells' matches in his record.
       if (db_clubs[c].manager != first_managers[static_cast<std::size_t>(c)])
         first_managers[static_cast<std::size_t>(c)] = -1;
@@ -302,6 +306,7 @@ std::vector<EditionKey> SeasonLog::after_day() {
   note_conduct();
   world_cup.after_day();
   tournaments.after_day();
+  strength.after_day();
   return ended;
 }
 

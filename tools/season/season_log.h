@@ -25,6 +25,7 @@
 #include "season_honours.h"
 #include "season_internationals.h"
 #include "season_rounds.h"
+#include "season_strength.h"
 #include "season_ties.h"
 #include "season_world_cup.h"
 
@@ -168,6 +169,9 @@ class SeasonLog {
   // matches since), the matches his statistics held then, and the club's matches other
   // than friendlies since.
   std::vector<int32_t> first_managers, first_manager_matches, club_matches;
+  // By person: the matches other than friendlies of the sides he managed at the time, his
+  // club's and a national team's he took on beside it.
+  std::map<int32_t, int32_t> managed_matches;
   std::size_t hall_of_fame_offers = 0;
   // The clubs of played matches that the club records take (a special competition's none).
   std::set<int32_t> record_clubs;  // the offers made before the log started
@@ -230,6 +234,8 @@ class SeasonLog {
   EntrantLog entrants;
   // The matches a tie's laws reach: their extra time and shoot-outs.
   TieLog ties;
+  // The engine's top divisions and the cup matches between levels.
+  StrengthLog strength;
 
  private:
   void note_tables();

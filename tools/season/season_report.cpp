@@ -30,6 +30,7 @@
 #include "database/staff.h"
 #include "news/media.h"
 #include "news/news.h"
+#include "news/news_dispatch.h"
 #include "news/pundit.h"
 #include "comp/club_standing.h"
 #include "database/clubs_jobs.h"
@@ -331,6 +332,58 @@ bool reads_whole(const NEWS_ITEM& item, const STAFF* manager) {
   return reports.count() == 0;
 }
 
+// An item's headline and body as its owner words them, "-" for a part without words.
+std::string item_words(const NEWS_ITEM& item) {
+  const NEWS_TEXT_OWNER* row = news_text_owner(item.type);
+  const FailureLog quiet("News texts");
+  std::string words[2];
+  for (int part = 0; part < 2; ++part) {
+    COMP_TEXT text;
+    if (row && row->op && row->op(&item, part, &text) && text.get_text() && *text.get_text()) words[part] = text.get_text();
+    else words[part] = "-";
+  }
+  return words[0] + ": " + words[1];
+}
+
+// The FA's word on its national managers, told to a human manager or not: the targets set
+// and the verdicts given by their codes, the first of each code in words, and every verdict
+// at a tournament's finals as its manager reads it.
+void fa_word_lines(Section& s) {
+  if (!manager_manager) return;
+  const MANAGER_MANAGER::MARKET_COUNTS& n = manager_manager->market_counts();
+  std::map<int, int> targets, verdicts;
+  std::vector<std::string> told;
+  for (const NEWS_ITEM& it : manager_manager->fa_word()) {
+    const bool target = it.type == NEWS_FA_EXPECTATIONS;
+    const int code = static_cast<int16_t>(it.get_param(target ? 1 : 2));
+    const bool first = ++(target ? targets : verdicts)[code] == 1;
+    if (first || (!target && is_international_tournament(comp_at(it.get_param(1)))))
+      told.push_back("  " + date_text(it.date) + " " + club_name(it.get_param(0)) + ", " +
+                     (target ? "target " : "verdict ") + std::to_string(code) + ": " + item_words(it));
+  }
+  // The senior sides without a manager at the end: a small nation's FA fills no vacancy.
+  int managerless = 0;
+  std::vector<std::string> unmanaged;
+  for (int32_t nation = 0; nation < db_nation_count; ++nation) {
+    const CLUB* team = club_at(first_national_team_index(nation));
+    if (!team || club_manager(team)) continue;
+    if (++managerless <= 12) unmanaged.push_back("  without a manager: " + club_name(team->id));
+  }
+  s.lines.push_back(printed("FA targets set %d, verdicts given %d, managers dismissed for them %d; senior sides without a manager %d",
+                            n.fa_targets, n.fa_assessments, n.fa_dismissals, managerless));
+  s.machine.push_back(printed("fa_word %d %d %d %d", n.fa_targets, n.fa_assessments, n.fa_dismissals, managerless));
+  for (const auto& [code, count] : targets) {
+    s.lines.push_back(printed("  target %d: %d", code, count));
+    s.machine.push_back(printed("fa_target %d %d", code, count));
+  }
+  for (const auto& [code, count] : verdicts) {
+    s.lines.push_back(printed("  verdict %d: %d", code, count));
+    s.machine.push_back(printed("fa_verdict %d %d", code, count));
+  }
+  s.lines.insert(s.lines.end(), unmanaged.begin(), unmanaged.end());
+  s.lines.insert(s.lines.end(), told.begin(), told.end());
+}
+
 // Each active seat's ring: its items, unread ones, items that do not read whole, and
 // answers still owed a week on (the holiday answers should have given them); then the
 // items of every ring by type.
@@ -366,6 +419,7 @@ Section news_section(const SeasonLog& log) {
     s.lines.push_back(printed("  type %d: %d", type, n));
     s.machine.push_back(printed("news_arrived %d %d", type, n));
   }
+  fa_word_lines(s);
   return s;
 }
 
@@ -1137,8 +1191,15 @@ Section ties_section(const SeasonLog& log) {
   return s;
 }
 
+// The engine's top divisions over their seasons, and the cup matches between levels by path.
+Section strength_section(const SeasonLog& log) {
+  Section s{"== Strength ==", {}, {}};
+  strength_report(log, s.lines, s.machine);
+  return s;
+}
+
 void write_report(std::FILE* out, const SeasonLog& log) {
-  for (const Section& s : {tables_section(log), cups_section(log), ties_section(log), scorers_section(log), totals_section(log),
+  for (const Section& s : {tables_section(log), cups_section(log), ties_section(log), strength_section(log), scorers_section(log), totals_section(log),
                            moves_section(log), honours_section(log), news_section(log), press_section(log),
                            finances_section(log), club_records_section(), club_history_section(), contracts_section(), market_section(log),
                            shortlists_section(log), awards_section(log), logs_section(),
