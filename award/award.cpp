@@ -7,6 +7,7 @@
 #include "news/news_item.h"
 #include "news/press_names.h"
 #include "people/manager_manager.h"
+#include "people/player_regen.h"
 #include "platform/comp_text.h"
 #include "search/shortlist_manager.h"
 #include "transfer/transfer_manager.h"
@@ -50,6 +51,10 @@ void raise_figures(Record& r, bool at_home, int home, int world) {
   r.current_reputation = static_cast<int16_t>(std::max<int>(r.current_reputation, home));
 }
 }  // namespace
+
+const PLAYER* playing_record_of(const STAFF* person) {
+  return PLAYER_REGEN::retirement_state(person) == RETIREMENT_RETIRED ? nullptr : player_data_of(person);
+}
 
 void raise_winner_reputation(const STAFF* person, const CLUB* club, int home, int world, int player_award) {
   if (!person) return;

@@ -13,6 +13,7 @@
 class COMP_TEXT;
 struct CLUB;
 struct NEWS_ITEM;
+struct PLAYER;
 struct STAFF;
 struct STAFF_COMP;
 struct COMP_RECORD;
@@ -120,6 +121,10 @@ class AWARD {
  private:
   bool bound_;
 };
+
+// The playing record of a man a season's award may name: none for one who has retired
+// and waits for his regen, whose record the next new player may take.
+const PLAYER* playing_record_of(const STAFF* person);
 
 // Raises the winner's reputations to the award's values (a player's with playing data, a
 // manager's with non-playing data) and offers a player to the clubs; a manager's job

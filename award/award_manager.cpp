@@ -49,6 +49,7 @@
 #include "news/news_dispatch.h"
 #include "news/news_item.h"
 #include "news/press_names.h"
+#include "people/player_regen.h"
 #include "platform/archive.h"
 #include "platform/comp_text.h"
 #include "platform/failure.h"
@@ -157,7 +158,22 @@ constexpr const char* kVotedFor[2] = {"\n\nYou voted for <%s - Player Name>.",
                                       "\n\nYou voted for {}<%s - Club Name(e.g.Newcastle)>{s} <%s - Player Name>."};
 }  // namespace
 
+namespace {
+// The month winners of the running seasons are kept by their records alone: while one is
+// named, his record is not given to a new person.
+bool named_as_month_winner(int32_t person) {
+  for (int32_t s = 0; award_manager && s < AWARD_GROUP_SLOTS; ++s)
+    if (const NATION_AWARDS* group = award_manager->get_group(s))
+      for (int i = 0; i < group->award_count(); ++i)
+        if (const auto* month = dynamic_cast<const MONTH_AWARD*>(group->award(i)))
+          for (int k = 0; k < month->months_in_use(); ++k)
+            if (month->month_data(k).person == person) return true;
+  return false;
+}
+}  // namespace
+
 AWARD_MANAGER::AWARD_MANAGER(const char* save_path) {
+  set_person_named_check(named_as_month_winner);
   past_years_ = new FILE_LLIST(make_path("KV3_TEMP", PAST_YEAR_AWARDS_FILE), sizeof(PAST_YEAR_AWARD));
   past_teams_ = new FILE_LLIST(make_path("KV3_TEMP", PAST_TEAM_AWARDS_FILE), sizeof(TEAM_AWARD_BLOCK));
   if (save_path && load_from_disk(save_path)) {
@@ -170,9 +186,14 @@ AWARD_MANAGER::AWARD_MANAGER(const char* save_path) {
   build_nation_awards();
   season_ = std::make_unique<YEAR_RATINGS>(SEASON_RESET_DAY);
   calendar_ = std::make_unique<YEAR_RATINGS>(CALENDAR_RESET_DAY);
+  // The world's past award winners name people by their records, which retirement and
+  // regeneration give to others as the game goes on: a new game keeps its awards' winners
+  // in the chains above, which hold their names, and lets the world's table go.
+  drop_staff_comp_history();
 }
 
 AWARD_MANAGER::~AWARD_MANAGER() {
+  set_person_named_check(nullptr);
   delete past_years_;
   delete past_teams_;
 }

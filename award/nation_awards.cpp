@@ -320,7 +320,7 @@ void NATION_AWARDS::choose_from_stats(const COMP* comp, const DATE& date, YEAR_A
     const int threshold = static_cast<int>(x * figure);
     for (const COMP_STATS_PLAYER& p : ranked) {
       const STAFF* person = staff_at(p.person);
-      const PLAYER* data = player_data_of(person);
+      const PLAYER* data = playing_record_of(person);
       if (!data || (mask != 0 && (get_player_position_code(data) & mask) == 0)) continue;
       if (std::find(chosen.begin(), chosen.end(), &p) != chosen.end() || starts_of(p) < threshold) continue;
       if (!age.accepts(person->age)) continue;
@@ -385,7 +385,7 @@ void NATION_AWARDS::choose_from_player_stats(const DATE& date, YEAR_AWARD* award
   std::vector<Candidate> candidates;
   for (int32_t i = 0; i < db_staff_count; ++i) {
     const STAFF* s = &db_staff[i];
-    const PLAYER* p = player_data_of(s);
+    const PLAYER* p = playing_record_of(s);
     if (!p) continue;
     const CLUB* club = club_of(s);
     if (club_nation != -1 && (!club || club->nation != club_nation)) continue;

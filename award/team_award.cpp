@@ -84,7 +84,7 @@ void TEAM_AWARD::clear_team() {
 
 bool TEAM_AWARD::offer_player(const STAFF* person, const CLUB* club, float rating, uint16_t given) {
   const int n = places();
-  const PLAYER* p = player_data_of(person);
+  const PLAYER* p = playing_record_of(person);
   if (!p || !club) return block_.filled >= n;
   for (int i = 0; i < n; ++i) {
     TEAM_AWARD_SLOT& s = block_.slots[i];

@@ -1,6 +1,7 @@
 #include "award/year_ratings.h"
 
 #include "award/month_ratings.h"
+#include "award/award.h"
 
 #include <algorithm>
 
@@ -158,7 +159,8 @@ int YEAR_RATINGS::take_ranked(std::vector<const YEAR_RATING_ENTRY*>& out, int n,
   for (; static_cast<int>(out.size()) < n && least > 0; least -= 5)
     for (std::size_t i = 0; i < entries.size() && static_cast<int>(out.size()) < n; ++i) {
       const YEAR_RATING_ENTRY& e = entries[i];
-      if (e.games < least || chosen[i] || !accept(e)) continue;
+      // A season's award names a man still playing.
+      if (e.games < least || chosen[i] || !playing_record_of(staff_at(e.person)) || !accept(e)) continue;
       chosen[i] = 1;
       out.push_back(&e);
     }

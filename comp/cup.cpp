@@ -166,6 +166,28 @@ DATE CUP::round_match_date(int r) const {
   return cup_date(rounds[r].match_day, rounds[r].match_year_offset, year);
 }
 
+DATE CUP::round_first_day(int r) const {
+  DATE first = round_match_date(r);
+  if (!rounds || r < 0 || r >= round_count || !(rounds[r].match_rules & CUP_RULE_SPREAD)) return first;
+  for (const CUP_MATCH_MOVE& move : rounds[r].moves) {
+    if (move.weekday < 0 || move.weekday > 6) continue;
+    DATE moved = round_match_date(r);
+    moved.move_to_weekday(move.weekday);
+    if (moved.is_before(first)) first = moved;
+  }
+  return first;
+}
+
+bool CUP::fixture_round_first_day(const FIXTURE& f, DATE* first) const {
+  if (f.stage != parent_stage || !rounds) return false;
+  for (int r = 0; r < round_count; ++r)
+    if (rounds[r].round_index == f.round_index) {
+      *first = round_first_day(r);
+      return true;
+    }
+  return false;
+}
+
 int CUP::entrant_total() const {
   int total = 0;
   for (int r = 0; rounds && r < round_count; ++r) total += rounds[r].new_entrants;
@@ -377,8 +399,14 @@ void CUP::build_tie_fixture(int r, int t, FIXTURE* f) {
   f->away_id = away ? away->id : -1;
   set_fixture_date(f, round_match_date(r));
   f->time_slot = round.time_slot;
-  if (r + 1 < round_count) {
-    const DATE next = round_match_date(r + 1);
+  // The deadline: the first day of the rounds the tie's teams go on to. A final's
+  // third-place match is none of them; a semi-final's losers play it.
+  const bool third_place = round_count > 0 && rounds[round_count - 1].round_code == ROUND_THIRD_PLACE;
+  const bool has_next = r + 1 < round_count && !(third_place && r + 1 == round_count - 1);
+  if (has_next) {
+    DATE next = round_first_day(r + 1);
+    if (third_place && r == round_count - 3 && round_first_day(round_count - 1).is_before(next))
+      next = round_first_day(round_count - 1);
     f->deadline_year = static_cast<int16_t>(next.get_year());
     f->deadline_day = static_cast<int16_t>(next.get_day_of_year());
   } else {

@@ -171,6 +171,12 @@ class CUP : public COMP {
   // Dates of round r: its draw and its (first) matches.
   DATE round_draw_date(int round) const;
   DATE round_match_date(int round) const;
+  // The first day round r plays: its match date, or the earliest day its match moves
+  // spread its matches to.
+  DATE round_first_day(int round) const;
+  // The first day of the round that plays the fixture (of this cup or the stage it names);
+  // false for a fixture of no round of it.
+  bool fixture_round_first_day(const FIXTURE& fixture, DATE* first) const;
   // The teams that ever enter: the new entrants of every round.
   int entrant_total() const;
   // The team entry of the club, or none.

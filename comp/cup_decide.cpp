@@ -312,6 +312,12 @@ int CUP::schedule_further_match(CUP_TIE* tie, FIXTURE* f, int o, int r, int slot
     next.round_code = static_cast<int16_t>(base + tie->extra_matches);
   } else {
     add_days(&next, points ? 4 : 7);
+    // A decider that would fall on the next round's first day or later is rescheduled
+    // before it.
+    DATE deadline;
+    deadline.set(next.deadline_day, next.deadline_year);
+    if (next.deadline_year != 0 && !next.date().is_before(deadline) && fixture_manager)
+      fixture_manager->reschedule_fixture(&next);
     next.time_slot = slot_for_weekday(next.date());
     ++tie->extra_matches;
     next.round_code = static_cast<int16_t>(base + (round.replays_allowed > 0 ? 1 : ROUND_DIGIT_DECIDER));

@@ -109,6 +109,25 @@ bool side_plays_on(FIXTURE_MANAGER& store, const FIXTURE& f, const DATE& day) {
   return false;
 }
 
+// The first day the fixture may no longer be played on: its deadline (the next round's
+// match date); false without one.
+bool deadline_of(const FIXTURE& f, DATE* deadline) {
+  if (f.deadline_year == 0) return false;
+  deadline->set(f.deadline_day, f.deadline_year);
+  return true;
+}
+
+// The first day of the cup round that plays the fixture: a tie is never moved before it,
+// so that no round begins before the one that feeds it has ended. False for a fixture of
+// no cup round.
+bool tie_first_day(const FIXTURE& f, DATE* first) {
+  COMP* comp = comp_object(f.comp_id);
+  if (comp && f.stage >= 0)
+    comp = comp->stages && f.stage <= comp->last_stage && f.stage < comp->stage_capacity ? comp->stages[f.stage] : nullptr;
+  const CUP* cup = dynamic_cast<const CUP*>(comp);
+  return cup && cup->fixture_round_first_day(f, first);
+}
+
 // The rescheduling window of a kind; false for a kind without one.
 bool reschedule_window(const FIXTURE& f, DATE* start, DATE* end) {
   const DATE d = f.date();
@@ -204,8 +223,7 @@ bool FIXTURE_MANAGER::add_fixture(FIXTURE* fixture, int top_level) {
       if (priority >= fixture->kind) {
         free_list(clashes);
         if (is_special_comp(fixture->comp())) return false;
-        reschedule_fixture(fixture);
-        return add_fixture(fixture, 0);
+        return refile_moved(fixture);
       }
       // The new fixture keeps its date; the others make way.
       filed = append_fixture(fixture);
@@ -227,12 +245,19 @@ bool FIXTURE_MANAGER::add_fixture(FIXTURE* fixture, int top_level) {
           return false;
         }
         if (remove_fixture(&loser)) {
-          reschedule_fixture(&loser);
-          add_fixture(&loser, 0);
+          refile_moved(&loser);
           main_store()->queue_moved_news(&loser, fixture, nullptr);
         }
       }
       free_list(clashes);
+    }
+  } else if (!fixture->is_played() && side_plays_on(*this, *fixture, fixture->date())) {
+    // The clash resolutions have run out and the fixture is filed unchecked: on a day its
+    // sides are free, when one is in reach.
+    const DATE free = first_free_day(*fixture, fixture->date());
+    if (!free.same_day_as(fixture->date())) {
+      set_date(fixture, free);
+      fixture->time_slot = time_slot_for(fixture->comp(), free.get_weekday());
     }
   }
 
@@ -295,10 +320,10 @@ bool FIXTURE_MANAGER::remove_fixture(const FIXTURE* fixture) {
   return false;
 }
 
-void FIXTURE_MANAGER::reschedule_fixture(FIXTURE* fixture) {
+bool FIXTURE_MANAGER::reschedule_fixture(FIXTURE* fixture) {
   if (!fixture) {
     report_failure(kSource, __LINE__);
-    return;
+    return false;
   }
   const uint8_t digit = split_round_code(fixture->round_code);
   if (digit == ROUND_DIGIT_FIRST_LEG || digit == ROUND_DIGIT_SECOND_LEG) {
@@ -306,9 +331,26 @@ void FIXTURE_MANAGER::reschedule_fixture(FIXTURE* fixture) {
     if (!leg_checks.append(&check, sizeof check)) report_failure(kSource, __LINE__, nullptr, FailureKind::memory);
   }
   const DATE original = fixture->date();
+  DATE earliest = current_date.add_days(2);
+  DATE round_start;
+  if (tie_first_day(*fixture, &round_start) && earliest.is_before(round_start)) earliest = round_start;
+  // A tie with a deadline is played before the next round's first day: its window ends
+  // the day before.
+  DATE deadline;
+  const bool bounded = deadline_of(*fixture, &deadline);
+  // Whether the fixture may take the date: free, or its clashes are ones it wins (they
+  // make way by their kinds) or friendlies.
+  auto accepts = [&](const DATE& day, int weekday, int wide) {
+    set_date(fixture, day);
+    fixture->time_slot = time_slot_for(fixture->comp(), weekday);
+    int priority = 0;
+    LLIST* clashes = find_clashes(fixture, &priority, wide);
+    free_list(clashes);
+    return (!clashes && priority == 0) || priority == CLASH_FRIENDLY_ONLY || fixture->kind > priority;
+  };
   DATE start, end;
   if (reschedule_window(*fixture, &start, &end)) {
-    const DATE earliest = current_date.add_days(2);
+    if (bounded && !end.is_before(deadline)) end = deadline.subtract_days(1);
     static const int kWeekdays[] = {WEEKDAY_WEDNESDAY, WEEKDAY_TUESDAY,  WEEKDAY_SATURDAY, WEEKDAY_SUNDAY,
                                     WEEKDAY_MONDAY,    WEEKDAY_THURSDAY, WEEKDAY_FRIDAY};
     for (int wide = 0; wide < 2; ++wide)
@@ -317,12 +359,7 @@ void FIXTURE_MANAGER::reschedule_fixture(FIXTURE* fixture) {
           DATE m = candidate;
           m.move_to_weekday(weekday);
           if (m.is_before(earliest) || m.is_after(end)) continue;
-          set_date(fixture, m);
-          fixture->time_slot = time_slot_for(fixture->comp(), weekday);
-          int priority = 0;
-          LLIST* clashes = find_clashes(fixture, &priority, wide);
-          free_list(clashes);
-          if ((!clashes && priority == 0) || priority == CLASH_FRIENDLY_ONLY || fixture->kind > priority) return;
+          if (accepts(m, weekday, wide)) return true;
         }
   }
   // No date in the window: two days after the later of the date and today, in the time
@@ -330,18 +367,48 @@ void FIXTURE_MANAGER::reschedule_fixture(FIXTURE* fixture) {
   // day of that year within the next weeks on which neither does. Once the nested clash
   // resolutions run out the fixture is filed unchecked, so this date must not put a team
   // on the field twice in a day.
+  const int8_t slot_tried = fixture->time_slot;
   const DATE first = later_of(original, current_date).add_days(2);
-  set_date(fixture, first);
-  for (int16_t d = 0; d < kLastResortDays; ++d) {
-    const DATE day = first.add_days(d);
-    if (day.get_year() != first.get_year()) break;
-    if (side_plays_on(*this, *fixture, day)) continue;
-    if (d > 0) {
-      set_date(fixture, day);
-      fixture->time_slot = time_slot_for(fixture->comp(), day.get_weekday());
-    }
-    break;
+  const DATE free = first_free_day(*fixture, first);
+  if (bounded && !free.is_before(deadline)) {
+    // That is too late for the next round: the first day before the deadline, from its
+    // date on (from the earliest when its date is already too late), that the priorities
+    // give it (what stands there makes way), else the first on which neither side plays.
+    DATE from = later_of(earliest, original);
+    if (!from.is_before(deadline)) from = earliest;
+    for (DATE day = from; day.is_before(deadline); day = day.add_days(1))
+      if (accepts(day, day.get_weekday(), 0)) return true;
+    for (DATE day = from; day.is_before(deadline); day = day.add_days(1))
+      if (!side_plays_on(*this, *fixture, day)) {
+        set_date(fixture, day);
+        fixture->time_slot = time_slot_for(fixture->comp(), day.get_weekday());
+        return false;
+      }
   }
+  fixture->time_slot = slot_tried;
+  set_date(fixture, free);
+  if (!free.same_day_as(first)) fixture->time_slot = time_slot_for(fixture->comp(), free.get_weekday());
+  return false;
+}
+
+bool FIXTURE_MANAGER::refile_moved(FIXTURE* fixture) {
+  if (reschedule_fixture(fixture) || fixture->deadline_year == 0) return add_fixture(fixture, 0);
+  // No day the priorities give a tie before its next round: it keeps the day its sides are
+  // free, whatever stands near it, rather than being put off again and again.
+  const int16_t nested = g_nested;
+  g_nested = CLASH_NESTING_LIMIT;
+  const bool filed = add_fixture(fixture, 0);
+  g_nested = nested;
+  return filed;
+}
+
+DATE FIXTURE_MANAGER::first_free_day(const FIXTURE& fixture, const DATE& from) {
+  for (int16_t d = 0; d < kLastResortDays; ++d) {
+    const DATE day = from.add_days(d);
+    if (day.get_year() != from.get_year()) break;
+    if (!side_plays_on(*this, fixture, day)) return day;
+  }
+  return from;
 }
 
 LLIST* FIXTURE_MANAGER::find_clashes(const FIXTURE* fixture, int* priority, int wide) {
@@ -536,11 +603,14 @@ bool FIXTURE_MANAGER::resolve_same_day_clash(FIXTURE* fixture, LLIST* clashes) {
     mover = &other;
     reason = fixture;
   }
+  // A tie does not go before its round's first day: it is rescheduled instead.
+  DATE round_start;
+  const bool too_early = tie_first_day(*mover, &round_start) && moved.is_before(round_start);
   set_date(mover, moved);
   int priority = 0;
-  LLIST* left = find_clashes(mover, &priority, 0);
+  LLIST* left = too_early ? nullptr : find_clashes(mover, &priority, 0);
   free_list(left);
-  if (left) {
+  if (left || too_early) {
     if (mover->kind == FIXTURE_KIND_FRIENDLY) return false;
     reschedule_fixture(mover);
   }
@@ -572,6 +642,8 @@ void FIXTURE_MANAGER::move_neighbouring_fixtures(const FIXTURE* fixture) {
 }
 
 bool FIXTURE_MANAGER::try_neighbouring_move(const FIXTURE* stored, const DATE& date, const FIXTURE* reason) {
+  DATE round_start;
+  if (tie_first_day(*stored, &round_start) && date.is_before(round_start)) return false;
   FIXTURE moved = *stored;
   set_date(&moved, date);
   int priority = 0;

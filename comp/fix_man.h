@@ -76,7 +76,15 @@ class FIXTURE_MANAGER {
   // Removes the stored fixture equal to the given one in all 79 bytes.
   bool remove_fixture(const FIXTURE* fixture);
   // A new date and time slot within the window of the fixture's kind; it is not filed.
-  void reschedule_fixture(FIXTURE* fixture);
+  // Whether the date is one its clashes give it (false: a last resort, a day its sides are
+  // free or past its window).
+  bool reschedule_fixture(FIXTURE* fixture);
+  // A fixture that made way or lost its day, rescheduled and filed again; a tie left only
+  // a last-resort day before its next round is filed there unchecked.
+  bool refile_moved(FIXTURE* fixture);
+  // The first day from the date, within the next weeks of its year, on which neither side
+  // of the fixture plays (postponed and abandoned copies aside); the date itself when none.
+  DATE first_free_day(const FIXTURE& fixture, const DATE& from);
   // The unplayed fixtures the fixture clashes with (null for none) and the highest clash
   // priority, which is written in every case.
   LLIST* find_clashes(const FIXTURE* fixture, int* priority, int wide);

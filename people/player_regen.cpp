@@ -166,6 +166,14 @@ void PLAYER_REGEN::remove_spare_player(int32_t record) { remove_record(spare_pla
 
 void PLAYER_REGEN::sort_queue() { std::stable_sort(queue_.items.begin(), queue_.items.end(), regen_before); }
 
+namespace {
+PERSON_NAMED_FN g_person_named = nullptr;
+}  // namespace
+
+void set_person_named_check(PERSON_NAMED_FN named) { g_person_named = named; }
+
+bool person_named_by_history(int32_t staff_id) { return g_person_named && g_person_named(staff_id); }
+
 void PLAYER_REGEN::drop_queue_entry(std::size_t at) {
   if (at < queue_.items.size()) queue_.items.erase(queue_.items.begin() + static_cast<std::ptrdiff_t>(at));
 }

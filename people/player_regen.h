@@ -64,11 +64,19 @@ struct REGEN_LIST {
   }
 };
 
+// Whether a history of the game still names the person by his record alone (no names of
+// its own), so that the record may not yet be given to a new person. The awards register
+// it; none: no record is held.
+using PERSON_NAMED_FN = bool (*)(int32_t staff_id);
+void set_person_named_check(PERSON_NAMED_FN named);
+bool person_named_by_history(int32_t staff_id);
+
 // What one season's retirements and regens came to, for the reports.
 struct REGEN_COUNTS {
   int32_t collected = 0, announced = 0, called_off = 0, dropped = 0;
   int32_t retired_players = 0, retired_staff = 0, into_staff = 0, replaced = 0, queued = 0;
   int32_t regenerated = 0, regens_signed = 0, player_coaches = 0, invalid_entries = 0;
+  int32_t held = 0;  // regens put off a day while a history named the record
   int32_t retired_age_total = 0, regen_age_total = 0;
   int32_t injured = 0, hardship = 0, shock = 0;  // of the retired, by kind
   int32_t ordinary = 0, ordinary_age_total = 0;   // the players who retired of age

@@ -120,8 +120,10 @@ int8_t curve_less(int8_t v, int by) { return static_cast<int8_t>(clamp_int(v - b
 
 void PLAYER_REGEN::process_queue() {
   const int32_t n = queue_.count();
-  for (int32_t step = 0; step < n && !queue_.items.empty(); ++step) {
-    const REGEN_QUEUE_ENTRY first = queue_.items.front();
+  // The entries a history still names stay at the head, in their order, until it lets go.
+  std::size_t at = 0;
+  for (int32_t step = 0; step < n && at < queue_.items.size(); ++step) {
+    const REGEN_QUEUE_ENTRY first = queue_.items[at];
     if (!first.regen_date.is_before(current_date) || spare_players_.items.empty()) break;
     STAFF* p = first.staff_id >= 0 && first.staff_id < db_staff_count ? staff_at(first.staff_id) : nullptr;
     if (!p) {
@@ -130,11 +132,16 @@ void PLAYER_REGEN::process_queue() {
       std::snprintf(line, sizeof line, "Invalid staff_id for regen: %ld", static_cast<long>(first.staff_id));
       report_failure(kSource, __LINE__, line);
       ++counts.invalid_entries;
-      drop_queue_entry(0);
+      drop_queue_entry(at);
+      continue;
+    }
+    if (person_named_by_history(p->id)) {
+      ++counts.held;
+      ++at;
       continue;
     }
     regenerate_player(p);
-    drop_queue_entry(0);
+    drop_queue_entry(at);
   }
   for (int32_t times = spare_non_players_.count() - 2; times > 0 && spare_non_players_.count() > 2; --times) {
     const SPARE_RECORD spare = spare_non_players_.items.front();

@@ -131,7 +131,8 @@ CLUB* WORLD_CLUB_CHAMP::continent_club(int32_t continent, const int32_t* champio
     const COMP_RECORD* champions = comp_at(*champions_comp);
     for (int place = 0; champions && place < 2; ++place) {
       CLUB* club = cgc_history_club(champions, place);
-      if (!club) break;
+      // A history that names a club of another continent names none of this one.
+      if (!club || cgc_club_continent(club) != continent) break;
       if (!entered(club)) return club;
     }
   }

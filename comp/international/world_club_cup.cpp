@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "comp/comp_util.h"
+#include "comp/international/club_group_cup.h"
 #include "comp/key_nation.h"
 #include "comp/stadium.h"
 #include "database/database.h"
@@ -33,14 +34,18 @@ bool cup_waits_for_club(const CUP& cup, bool* lapsed) {
   return waits;
 }
 
+bool continent_has_clubs(int32_t continent) {
+  for (int32_t c = 0; c < db_club_count; ++c)
+    if (cgc_can_enter(db_clubs[c]) && cgc_club_continent(&db_clubs[c]) == continent) return true;
+  return false;
+}
+
 CLUB* strongest_club_of_continent(int32_t continent, int16_t above_reputation) {
   std::vector<CLUB*> pool;
   for (int32_t c = 0; c < db_club_count && pool.size() < INT16_MAX; ++c) {
     CLUB& club = db_clubs[c];
-    const NATION* nation = nation_of(&club);
     // An all-star side is a selection, not a club: it has no squad of its own to play a tie.
-    if (is_national_or_all_star_team(&club) || !nation || nation->continent != continent || club.reputation <= above_reputation)
-      continue;
+    if (!cgc_can_enter(club) || cgc_club_continent(&club) != continent || club.reputation <= above_reputation) continue;
     pool.push_back(&club);
   }
   if (pool.empty()) return nullptr;
@@ -51,12 +56,18 @@ CLUB* strongest_club_of_continent(int32_t continent, int16_t above_reputation) {
 CLUB* continental_champion_place(int32_t continent, int32_t champions_comp, int16_t above_reputation, int16_t year,
                                  const char* source) {
   CLUB* champion = find_comp_history_club(comp_at(champions_comp), 0);
-  if (year == 2000 || is_continent_active(continent_at(continent))) {
+  // The place is the continent's: a history that names a club of another (a world's
+  // made-up past) names no champion of it, and the continent's strongest club stands in.
+  const bool foreign = champion && cgc_club_continent(champion) != continent;
+  if (foreign) champion = nullptr;
+  if (!foreign && (year == 2000 || is_continent_active(continent_at(continent)))) {
     if (!champion) report_failure(source, __LINE__, "the champions competition's history names no winner");
     return champion;
   }
   if (CLUB* strongest = strongest_club_of_continent(continent, above_reputation)) return strongest;
-  report_failure(source, __LINE__, "no club of the continent is strong enough");
+  // A world without the continent's clubs leaves the place empty and the edition lapses,
+  // which is no fault of the game.
+  if (continent_has_clubs(continent)) report_failure(source, __LINE__, "no club of the continent is strong enough");
   return champion;
 }
 

@@ -9,13 +9,17 @@
 
 struct CLUB;
 
-// The club of a continent's place in a one-match club cup. While the continent's club
-// competitions run in this game (or in the edition of 2000) it is the champions
-// competition's last winner; none is reported and leaves the place empty. Otherwise it is
-// the strongest club of the continent above the reputation, shuffled among the top tenth;
-// without one, reported, the last winner all the same.
+// The club of a continent's place in a one-match club cup, always a club of the
+// continent. While the continent's club competitions run in this game (or in the edition
+// of 2000) it is the champions competition's last winner; none is reported and leaves the
+// place empty. Otherwise, or when the history names a club of another continent, it is the
+// strongest club of the continent above the reputation, shuffled among the top tenth;
+// without one, reported while the continent has clubs, the last winner of the continent
+// all the same (none: the place stays empty).
 CLUB* continental_champion_place(int32_t continent, int32_t champions_comp, int16_t above_reputation, int16_t year,
                                  const char* source);
+// Whether the continent has a club that can play a club cup.
+bool continent_has_clubs(int32_t continent);
 // The clubs (no national teams) of the continent's nations with a reputation above the
 // value, ordered by reputation with the top tenth shuffled; the first, or none.
 CLUB* strongest_club_of_continent(int32_t continent, int16_t above_reputation);

@@ -8,6 +8,7 @@
 #include "comp/comp_util.h"
 #include "comp/cup_stage.h"
 #include "comp/cup_texts.h"
+#include "comp/fifa_rankings.h"
 #include "comp/fixture.h"
 #include "comp/international/nations_cup.h"
 #include "comp/international/wc_groups.h"
@@ -129,6 +130,37 @@ bool wc_every_zone_plays() {
     if (!plays) return false;
   }
   return true;
+}
+
+namespace {
+void collect_zone_teams(COMP& comp, std::vector<CLUB*>& out, int depth) {
+  auto take = [&out](CLUB* team) {
+    if (is_national_team(team) && std::find(out.begin(), out.end(), team) == out.end()) out.push_back(team);
+  };
+  if (const auto* zone = dynamic_cast<const WC_ZONE_LEAGUE*>(&comp))
+    for (CLUB* team : zone->zone_entrants) take(team);
+  if (const auto* zone = dynamic_cast<const WC_ZONE_CUP*>(&comp))
+    for (CLUB* team : zone->zone_entrants) take(team);
+  if (const auto* league = dynamic_cast<const LEAGUE*>(&comp))
+    for (int r = 0; league->rows && r < league->team_count; ++r) take(club_at(league->rows[r].club));
+  if (const auto* cup = dynamic_cast<const CUP*>(&comp))
+    for (int t = 0; cup->cup_teams && t < cup->team_count; ++t) take(club_at(cup->cup_teams[t].club));
+  for (int32_t s = 0; depth < 3 && comp.stages && s <= comp.last_stage && s < comp.stage_capacity; ++s)
+    if (comp.stages[s]) collect_zone_teams(*comp.stages[s], out, depth + 1);
+}
+
+// A team's standing for an open place: its world ranking points, 0 when unranked.
+float ranking_points(const CLUB* team) {
+  FIFA_RANKINGS* ranking = national_teams ? national_teams->ranking() : nullptr;
+  const FIFA_RANKING_ROW* row = ranking && team ? ranking->row_of(nation_of(team)) : nullptr;
+  return row ? row->points : 0.0f;
+}
+}  // namespace
+
+std::vector<CLUB*> wc_zone_teams(COMP& zone) {
+  std::vector<CLUB*> teams;
+  collect_zone_teams(zone, teams, 0);
+  return teams;
 }
 
 int16_t wc_finals_year(int game_year) {
@@ -359,10 +391,7 @@ void WORLD_CUP::make_pots() {
     // Expected while a continent's zone does not run in this world; a shortfall with every
     // zone running is a fault.
     if (wc_every_zone_plays()) report_failure(kWorldCupSource, __LINE__, "fewer than 32 teams at the draw");
-    for (int32_t n = 0; n < db_nation_count && entrant_count < WC_FINALS_TEAMS; ++n) {
-      CLUB* team = team_of_nation(n);
-      if (team && !is_entrant(team)) entrants[entrant_count++] = {team->id, 0, 0};
-    }
+    hand_over_open_places();
   }
   const int count = std::min<int>(entrant_count, WC_FINALS_TEAMS);
   std::stable_sort(entrants, entrants + count,
@@ -411,6 +440,26 @@ void WORLD_CUP::make_pots() {
   for (std::size_t k = 0; k < order.size(); ++k) {
     entrants[WC_SEEDS + k] = kept_entrants[static_cast<std::size_t>(order[k])];
     pots[WC_SEEDS + k] = kept_pots[static_cast<std::size_t>(order[k])];
+  }
+}
+
+void WORLD_CUP::hand_over_open_places() {
+  std::vector<CLUB*> candidates;
+  for (const int32_t* key : wc_zone_records) {
+    COMP* zone = comp_object(*key);
+    if (zone && zone != this && zone->year + WC_FINALS_AFTER_ZONE == year)
+      for (CLUB* team : wc_zone_teams(*zone))
+        if (!is_entrant(team) && std::find(candidates.begin(), candidates.end(), team) == candidates.end())
+          candidates.push_back(team);
+  }
+  std::stable_sort(candidates.begin(), candidates.end(), [](const CLUB* a, const CLUB* b) {
+    const float pa = ranking_points(a), pb = ranking_points(b);
+    if (pa != pb) return pa > pb;
+    return by_reputation(a, b);
+  });
+  for (CLUB* team : candidates) {
+    if (entrant_count >= WC_FINALS_TEAMS) break;
+    entrants[entrant_count++] = {team->id, WC_ENTRANT_QUALIFIER, WC_ENTRANT_STAND_IN};
   }
 }
 

@@ -29,6 +29,8 @@ constexpr uint8_t WC_ENTRANT_HOLDER = 2;
 constexpr uint8_t WC_ENTRANT_SEED = 3;
 constexpr uint8_t WC_ENTRANT_QUALIFIER = 6;
 constexpr uint8_t WC_ENTRANT_POT_1 = 10;  // pot 2, 3: 11, 12
+// The flag byte of an entry: a team that took the place of a zone that does not run.
+constexpr uint8_t WC_ENTRANT_STAND_IN = 1;
 
 // Pot codes of the pot table: 0 seeded, 1 Europe, 2 Asia, Oceania and South America,
 // 3 Africa and North America; a seed the draw has placed is marked taken.
@@ -51,8 +53,11 @@ struct WC_DRAWN {
 };
 
 // Whether every qualifying zone runs and plays an edition: a world without a continent's
-// nations leaves its zone idle, and the finals fill up from the nations' table.
+// nations leaves its zone idle, and its places go to the next best of the other zones.
 bool wc_every_zone_plays();
+// The national teams a zone's edition took part with: its entrants, the teams of its
+// tables and ties and of its stages', each once, in the order found.
+std::vector<CLUB*> wc_zone_teams(COMP& zone);
 // The finals year of a game year: the year after it, raised to the next (year - 1994) % 4 == 0.
 int16_t wc_finals_year(int game_year);
 // The association's expectation of a team expected in the place, and the grade of the
@@ -103,8 +108,13 @@ class WORLD_CUP : public NATIONS_CUP_LEAGUE {
   // Holder (kind 2), hosts (kind 1) counted once each, the other places pre-filled with
   // the default teams, none twice.
   void build_entrant_list();
-  // 15 December: the list completed to 32 from the nations' table, ordered and potted.
+  // 15 December: the places of the zones that do not run handed to the next best teams
+  // of those that did, then the list ordered and potted.
   void make_pots();
+  // The places left open when the qualifiers are in: each to the best team by the world
+  // ranking (then reputation) that played in this cycle's zones and did not qualify,
+  // marked a stand-in; places no such team is left for stay open.
+  void hand_over_open_places();
   // 27 December: the draw, the eight groups and their schedules.
   void start_group_phase();
   void build_knockout_stage();

@@ -6,6 +6,7 @@
 #include "award/england_awards.h"
 #include "award_plan_recorder.h"
 #include "award_world.h"
+#include "people/player_regen.h"
 #include "platform/llist.h"
 
 namespace {
@@ -39,6 +40,13 @@ class EnglandAwards : public AwardWorld {
       delete list;
     }
     return n;
+  }
+  // England's group starts its season on 10 August, after its new-season day (20 June).
+  static void august_season() {
+    key_nations[5].nation = 0;
+    key_nations[5].new_season_day = 171;
+    key_nations[5].start_day = 10;
+    key_nations[5].start_month = 7;
   }
   static constexpr int kDivisions[5] = {kLeague, kFirst, kSecond, kThird, kConference};
   std::unique_ptr<TestLeague> leagues[5];
@@ -142,10 +150,7 @@ TEST_F(EnglandAwards, OnFiveAprilThePlayersAwardsThenTheTeamsAndOnThirtyMayTheMa
 }
 
 TEST_F(EnglandAwards, TheMonthsMoveToTheNewSeasonOnceAYear) {
-  key_nations[5].nation = 0;
-  key_nations[5].new_season_day = 171;
-  key_nations[5].start_day = 10;  // the season starts on 10 August, after the new-season day
-  key_nations[5].start_month = 7;
+  august_season();
   create_award_manager();
   NATION_AWARDS* england = award_manager->get_group(ENGLAND_AWARDS_SLOT);
   const MONTH_AWARD* m = dynamic_cast<const MONTH_AWARD*>(england->award(3));
@@ -162,6 +167,31 @@ TEST_F(EnglandAwards, TheMonthsMoveToTheNewSeasonOnceAYear) {
   EXPECT_EQ(+m->month_data(9).year, 2003);
   award_manager->process_day(day);
   EXPECT_EQ(+m->month_data(0).year, 2002);  // the same day again changes nothing
+}
+
+// A month winner is kept by his record alone: while his season's months show him, that
+// record is held back from regeneration; once the months move on it is free again. A new
+// game keeps none of the world's past award winners, which name people by their records.
+TEST_F(EnglandAwards, AMonthWinnersRecordIsHeldWhileHisMonthShows) {
+  allocate_table(db_staff_comp_history, 2);
+  db_staff_comp_history_count = 2;
+  august_season();
+  create_award_manager();
+  EXPECT_EQ(db_staff_comp_history_count, 0);
+  EXPECT_EQ(db_staff_comp_history, nullptr);
+  auto* month = dynamic_cast<MONTH_AWARD*>(award_manager->get_group(ENGLAND_AWARDS_SLOT)->award(4));
+  ASSERT_NE(month, nullptr);
+  const int year = month->month_data(0).year;
+  month->set_winner(person(7), club(2), 8, year);  // September
+  EXPECT_TRUE(person_named_by_history(7));
+  EXPECT_FALSE(person_named_by_history(8));
+  DATE day;
+  day.set(171, year + 1);
+  current_date = day;
+  award_manager->process_day(day);
+  EXPECT_FALSE(person_named_by_history(7));
+  destroy_award_manager();
+  EXPECT_FALSE(person_named_by_history(7));
 }
 }  // namespace
 

@@ -133,6 +133,33 @@ TEST_F(RatingLists, EveryRankingPassesOverOneWhoNoLongerPlays) {
   free_staff_runtime();
 }
 
+// A season's ranking names men still playing: neither one whose playing record has gone
+// nor one who has retired and keeps his record only until his regen.
+TEST_F(RatingLists, ASeasonsRankingPassesOverOneWhoHasRetired) {
+  const FIXTURE f = fixture_of(kLeague, 0, 1);
+  ASSERT_TRUE(allocate_staff_runtime(db_staff_count));
+  enum Gone { kNoRecord, kRetired };
+  for (const Gone gone : {kNoRecord, kRetired}) {
+    SCOPED_TRACE(gone);
+    YEAR_RATINGS year(SEASON_RESET_DAY);
+    for (int game = 0; game < 30; ++game) {
+      const MATCH_RECORD m = match_of({{2, 9}, {4, 7}, {5, 6}, {6, 5}}, {});
+      year.add_match(&f, &m, nullptr);
+    }
+    const int32_t record = db_staff[2].player_data;
+    if (gone == kNoRecord) db_staff[2].player_data = -1;
+    if (gone == kRetired) PLAYER_REGEN::set_retirement_state(&db_staff[2], RETIREMENT_RETIRED);
+    std::vector<const YEAR_RATING_ENTRY*> ranked;
+    ASSERT_EQ(year.rank(ranked, 3, -1, -1, -1, -1, -1, 0, -1), 3);
+    for (const YEAR_RATING_ENTRY* e : ranked) EXPECT_NE(+e->person, 2);
+    ASSERT_EQ(year.rank_by_region(ranked, 3, -1, 0, 1, nullptr), 3);
+    for (const YEAR_RATING_ENTRY* e : ranked) EXPECT_NE(+e->person, 2);
+    db_staff[2].player_data = record;
+    PLAYER_REGEN::set_retirement_state(&db_staff[2], RETIREMENT_NONE);
+  }
+  free_staff_runtime();
+}
+
 TEST_F(RatingLists, TheAgeRuleWaitsForThreeOlderPlayers) {
   const FIXTURE f = fixture_of(kLeague, 0, 1);
   // Six players of three games, best first: ages 25, 20, 26, 27, 28, 19.

@@ -290,6 +290,47 @@ TEST_F(FixtureStore, WithNoDateInItsWindowAFixtureTakesTheFirstDayItsSidesAreFre
   EXPECT_EQ(+f.time_slot, time_slot_for(comp_at(league), sunday.get_weekday()));
 }
 
+TEST_F(FixtureStore, AMovedTieIsPlayedBeforeItsNextRoundWheneverADayAllowsIt) {
+  // A league cup tie (kind 4) of club a, whose window of two weeks the club's stronger
+  // matches (kind 8) fill; its deadline is the next round's first day.
+  struct Busy {
+    int from, to;  // days from the tie's Wednesday, both included
+    int8_t kind;
+  };
+  struct Row {
+    const char* name;
+    std::vector<Busy> busy;
+    int deadline;  // days from the Wednesday
+    int expected;  // the day the tie takes
+  };
+  const Row rows[] = {
+      // Stronger matches to day 22, then league matches (kind 2) it outranks to day 30:
+      // the first day among those whose neighbours are weaker too, before the deadline
+      // (past the league matches it would have waited until day 31).
+      {"a day it wins", {{-3, 22, 8}, {23, 30, 2}}, 30, 24},
+      // The window ends the day before the deadline: not the free days of the next round
+      // and after, but the first day its sides are free before it (a stronger match the
+      // day before).
+      {"not on the deadline", {{-3, 8, 8}}, 10, 9},
+      // Stronger matches every day up to and past the deadline: the first free day after
+      // them, late but played.
+      {"no day before it", {{-3, 30, 8}}, 20, 31},
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.name);
+    fresh_store();
+    for (const Busy& span : r.busy)
+      for (int day = span.from; day <= span.to; ++day) put(fixture(league, a, d, wednesday.add_days(day), span.kind));
+    FIXTURE tie = fixture(idx::ENGLISH_LEAGUE_CUP, a, c, wednesday, 4);
+    const DATE deadline = wednesday.add_days(r.deadline);
+    tie.deadline_day = static_cast<int16_t>(deadline.get_day_of_year());
+    tie.deadline_year = static_cast<int16_t>(deadline.get_year());
+    store->reschedule_fixture(&tie);
+    EXPECT_EQ(tie.date().days_between(wednesday), r.expected);
+    EXPECT_EQ(+tie.time_slot, time_slot_for(comp_at(idx::ENGLISH_LEAGUE_CUP), tie.date().get_weekday()));
+  }
+}
+
 TEST_F(FixtureStore, TheEleventhClashOfOneCallIsNotChecked) {
   // The club is busy with stronger matches every day for weeks. The newcomer loses its
   // clashes and, with no date in its window, goes past them to a day the club is free;

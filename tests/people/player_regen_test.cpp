@@ -442,6 +442,36 @@ TEST_F(Regens, ARegenIsNamedApartFromHisClubsPeople) {
   EXPECT_EQ(+member->second_name, 0);
 }
 
+// A record a history names by itself alone waits in the queue, in its place, until the
+// history lets it go; the entries behind it are regenerated meanwhile.
+TEST_F(Regens, ARecordAHistoryStillNamesWaitsForIt) {
+  for (int i = 0; i < kNations; ++i) db_nations[i].activity = 0;
+  static bool held = true;
+  held = true;
+  set_person_named_check([](int32_t id) { return held && id == 1; });
+  for (int i = 0; i < 3; ++i) {
+    STAFF* p = veteran(i, 35, -1);
+    p->nationality = 2;
+    PLAYER_REGEN::set_retirement_state(p, RETIREMENT_RETIRED);
+    player_regen->queue_regen(i, current_date);
+  }
+  const int32_t first_name = person(1)->first_name, second_name = person(1)->second_name;
+  current_date = current_date.add_days(1);
+  player_regen->process_queue();
+  ASSERT_EQ(player_regen->queue().size(), 1u);
+  EXPECT_EQ(+player_regen->queue()[0].staff_id, 1);
+  EXPECT_EQ(PLAYER_REGEN::retirement_state(person(1)), RETIREMENT_RETIRED);
+  EXPECT_EQ(+person(1)->first_name, first_name);
+  EXPECT_EQ(+person(1)->second_name, second_name);
+  for (int i : {0, 2}) EXPECT_EQ(PLAYER_REGEN::retirement_state(person(i)), RETIREMENT_NONE) << i;
+  held = false;
+  current_date = current_date.add_days(1);
+  player_regen->process_queue();
+  EXPECT_TRUE(player_regen->queue().empty());
+  EXPECT_EQ(PLAYER_REGEN::retirement_state(person(1)), RETIREMENT_NONE);
+  set_person_named_check(nullptr);
+}
+
 // A retired person who found a club before his day is not regenerated: his records leave
 // the pools, so that nobody else is given them.
 TEST_F(Regens, AQueuedPersonWhoFoundAClubTakesHisRecordsBack) {

@@ -367,13 +367,21 @@ void AuditCases::break_it(int which) {
       expected_where = "person " + std::to_string(p);
       break;
     }
+    case 16: {  // a club in matches of two time slots of one day
+      put(played(fixture(idx::ENGLISH_PREMIER_DIVISION, english[0], english[1], before)));
+      FIXTURE cup = played(fixture(idx::ENGLISH_FA_CUP, english[2], english[0], before));
+      cup.time_slot = TIME_EVENING;
+      put(cup);
+      expected_where = club(0).long_name;
+      break;
+    }
   }
 }
 
 const char* const kWhat[] = {"fixture_unplayed", "fixture_clash", "squad_twice", "staff_twice", "table_points",
                              "table_goals",      "table_home_away", "record_index", "age_range", "age",
                              "job_confidence",   "manager_link", "market_balance", "loan_not_back",
-                             "fee_move_contract", "awol_entry"};
+                             "fee_move_contract", "awol_entry",   "fixture_day_twice"};
 
 TEST_P(AuditCases, NamesTheBrokenInvariant) {
   ASSERT_NO_FATAL_FAILURE(break_it(GetParam()));

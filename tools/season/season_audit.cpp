@@ -868,6 +868,9 @@ std::string fault_line(const AuditFault& f) { return "check " + f.what + ": " + 
 
 void audit_fixture_day(const DATE& date, AuditFaults& out) {
   if (!fixture_manager || date.get_year() != fixture_manager->year()) return;
+  // (club, first team): its fixture of the day and that fixture's slot; one side plays one
+  // match a day.
+  std::map<std::pair<int32_t, int>, std::pair<const FIXTURE*, int>> today;
   for (int slot = 0; slot < FIXTURE_SLOTS; ++slot) {
     std::map<std::pair<int32_t, int>, const FIXTURE*> playing;  // (club, first team) in the slot
     for (int g = 0; g < active_group_count; ++g) {
@@ -893,6 +896,11 @@ void audit_fixture_day(const DATE& date, AuditFaults& out) {
           if (!fresh)
             fault(out, "fixture_clash", club_where(club) + " " + date_text(date) + printed(" slot %d", slot),
                   comp_where(at->second->comp_id) + " and " + comp_where(f.comp_id));
+          const auto [day, first_of_day] = today.try_emplace(std::pair<int32_t, int>{club, first}, &f, slot);
+          if (!first_of_day && day->second.second != slot)
+            fault(out, "fixture_day_twice", club_where(club) + " " + date_text(date),
+                  comp_where(day->second.first->comp_id) + printed(" in slot %d and ", day->second.second) +
+                      comp_where(f.comp_id) + printed(" in slot %d", slot));
         }
       }
     }
@@ -1788,6 +1796,8 @@ void SeasonAudit::after_day() {
   check_need_list_days();
   audit_award_winners(log.awards.fresh, faults_);
   audit_award_lists(faults_);
+  audit_rounds(log.cup_rounds, faults_);
+  audit_confederation_cups(log.entrants, faults_);
   audit_ties(log.ties, ties_checked_, faults_);
   // A club of note left without a manager since the start has a new one within 60 days.
   if (!current_date.is_before(game_start_date) && manager_manager) {
@@ -1807,6 +1817,7 @@ void SeasonAudit::after_day() {
   }
   for (const std::string& m : log.finance_mismatches) faults_.push_back({"finance_books", m, "a balance moved without its booking"});
   if (ended.empty()) return;
+  log.honours.check_names(faults_);
   audit_world(faults_);
   audit_season_ends(log, ends_checked_, faults_);
   if (strength_bands) audit_engine_league_bands(log, engine_seasons_checked_, faults_);
@@ -1837,6 +1848,7 @@ void SeasonAudit::finish() {
   audit_market_bands(log.market, faults_);
   audit_national_sides(log, faults_);
   audit_run_names(log, faults_);
+  log.honours.check_names(faults_);
   audit_ties(log.ties, ties_checked_, faults_);
   audit_shoot_out_conversion(log.ties, faults_);
   if (strength_bands) {

@@ -7,6 +7,7 @@
 #include "comp/comp_util.h"
 #include "database/database.h"
 #include "database/person_names.h"
+#include "people/player_regen.h"
 #include "platform/llist.h"
 #include "season_audit.h"
 #include "season_log.h"
@@ -21,35 +22,20 @@ std::string name_of(int32_t person) {
   if (const STAFF* s = staff_at(person)) staff_name(s, text, sizeof text, 1);
   return text[0] ? text : "-";
 }
+}  // namespace
+
+std::string stored_name(int32_t first, int32_t second, int32_t common, int32_t person) {
+  char text[PERSON_NAME_CAPACITY] = "";
+  staff_name_from_indexes(first, second, common, text, sizeof text, 1, person);
+  return text[0] ? text : "-";
+}
+
+namespace {
 std::string club_words(int32_t club) { return club_at(club) ? club_at(club)->long_name : "no club"; }
 std::string award_words(const AWARD* a) { return a && a->record() ? a->record()->name : "-"; }
 std::string award_where(int32_t slot, int32_t position) {
   const AWARD* a = award_manager ? award_manager->get_award(slot, position) : nullptr;
   return printed("%s (slot %d position %d)", award_words(a).c_str(), slot, position);
-}
-
-// Every award of every group, in slot and list order.
-template <class Visit>
-void each_award(Visit visit) {
-  for (int32_t s = 0; award_manager && s < AWARD_GROUP_SLOTS; ++s)
-    if (const NATION_AWARDS* group = award_manager->get_group(s))
-      for (int i = 0; i < group->award_count(); ++i) visit(s, i, group->award(i));
-}
-
-// The records of a list the caller takes, freed.
-template <class T>
-std::vector<T> records_of(LLIST* list) {
-  std::vector<T> out;
-  for (LLIST_NODE* n = list ? list->first : nullptr; n; n = n->next) {
-    T r{};
-    std::memcpy(&r, n->data, std::min<std::size_t>(sizeof r, static_cast<std::size_t>(n->length)));
-    out.push_back(r);
-  }
-  if (list) {
-    list->clear();
-    delete list;
-  }
-  return out;
 }
 
 std::string range_of(int first, int last) {
@@ -120,8 +106,14 @@ void AwardLog::after_day() {
   });
   for (AwardWinner& w : fresh)
     w.was_player = w.person >= 0 && static_cast<std::size_t>(w.person) < players_.size() && players_[+w.person];
+  for (AwardWinner& w : fresh)
+    w.was_retired = w.person >= 0 && static_cast<std::size_t>(w.person) < retired_.size() && retired_[+w.person];
   players_.assign(static_cast<std::size_t>(std::max(db_staff_count, 0)), false);
-  for (int32_t p = 0; p < db_staff_count; ++p) players_[static_cast<std::size_t>(p)] = db_staff[p].player_data >= 0;
+  retired_.assign(players_.size(), false);
+  for (int32_t p = 0; p < db_staff_count; ++p) {
+    players_[static_cast<std::size_t>(p)] = db_staff[p].player_data >= 0;
+    retired_[static_cast<std::size_t>(p)] = PLAYER_REGEN::retirement_state(&db_staff[p]) == RETIREMENT_RETIRED;
+  }
 }
 
 void audit_award_winners(const std::vector<AwardWinner>& winners, std::vector<AuditFault>& out) {
@@ -141,8 +133,17 @@ void audit_award_winners(const std::vector<AwardWinner>& winners, std::vector<Au
     // The awards come before the day's retirements: a player may stop playing after his award.
     const bool right_kind = a->player_award ? player_data_of(person) != nullptr || w.was_player
                                             : non_player_data_of(person) != nullptr;
+    // A man who had ended his career as the day began waits for his regen with his playing
+    // record until another takes it: a season's player award passes him over (a month's
+    // may name him for the matches he played in it).
+    if (a->player_award && !dynamic_cast<const MONTH_AWARD*>(a) && w.was_retired)
+      out.push_back({"award_retired", where,
+                     printed("person %d (%s, on %s) had retired from playing", w.person, name_of(w.person).c_str(),
+                             date_text(w.date).c_str())});
     if (!right_kind)
-      out.push_back({"award_kind", where, printed("person %d is no %s", w.person, a->player_award ? "player" : "manager")});
+      out.push_back({"award_kind", where,
+                     printed("person %d (%s, job %d, on %s) is no %s", w.person, name_of(w.person).c_str(),
+                             +person->club_job, date_text(w.date).c_str(), a->player_award ? "player" : "manager")});
     const int limit = group->age_limit(w.position);
     if (limit >= 0 && person->age > limit)
       out.push_back({"award_age", where, printed("person %d is %d, the limit %d", w.person, +person->age, limit)});
@@ -192,7 +193,7 @@ void award_chain_lines(std::vector<std::string>& machine, std::vector<std::strin
           if (place.person < 0) continue;
           machine.push_back(printed("award-year %d %d %d %d %d %d %d", s, i, +r.year, p + 1, +place.person, +place.club,
                                     +place.value));
-          text += printed(" %d %s (%s)", p + 1, name_of(place.person).c_str(), club_words(place.club).c_str());
+          text += printed(" %d %s (%s)", p + 1, stored_name(place.names[0], place.names[1], place.names[2], place.person).c_str(), club_words(place.club).c_str());
           if (y->show_value) text += printed(" %d", +place.value);
         }
         reader.push_back(text);
@@ -205,7 +206,7 @@ void award_chain_lines(std::vector<std::string>& machine, std::vector<std::strin
           if (slot.person < 0) continue;
           machine.push_back(printed("award-team %d %d %d %d %d %d", s, i, +b.first.year, +b.last.year, +slot.person,
                                     +slot.club));
-          text += " " + name_of(slot.person) + ",";
+          text += " " + stored_name(slot.names[0], slot.names[1], slot.names[2], slot.person) + ",";
         }
         if (text.back() == ',') text.pop_back();
         reader.push_back(text);

@@ -4,7 +4,9 @@
 // the award's kind, within its age limit and at a club of its division, and that the
 // rating lists hold each player once.
 #pragma once
+#include <algorithm>
 #include <cstdint>
+#include <cstring>
 #include <map>
 #include <set>
 #include <string>
@@ -12,11 +14,37 @@
 #include <utility>
 #include <vector>
 
+#include "award/award_manager.h"
 #include "platform/date.h"
+#include "platform/llist.h"
 
 class AWARD;
 
 namespace season {
+
+// Every award of every group, in slot and list order.
+template <class Visit>
+void each_award(Visit visit) {
+  for (int32_t s = 0; award_manager && s < AWARD_GROUP_SLOTS; ++s)
+    if (const NATION_AWARDS* group = award_manager->get_group(s))
+      for (int i = 0; i < group->award_count(); ++i) visit(s, i, group->award(i));
+}
+
+// The records of a list the caller takes, freed.
+template <class T>
+std::vector<T> records_of(LLIST* list) {
+  std::vector<T> out;
+  for (LLIST_NODE* n = list ? list->first : nullptr; n; n = n->next) {
+    T r{};
+    std::memcpy(&r, n->data, std::min<std::size_t>(sizeof r, static_cast<std::size_t>(n->length)));
+    out.push_back(r);
+  }
+  if (list) {
+    list->clear();
+    delete list;
+  }
+  return out;
+}
 
 struct AuditFault;
 
@@ -27,6 +55,7 @@ struct AwardWinner {
   int32_t slot, position, place, person, club;
   DATE date;
   bool was_player = false;
+  bool was_retired = false;  // retired from playing, waiting for his regen, as the day began
 };
 
 class AwardLog {
@@ -48,7 +77,12 @@ class AwardLog {
   std::map<std::pair<int32_t, int32_t>, DATE> shortlists_seen_;           // the decision date of each
   std::map<std::pair<int32_t, int32_t>, int32_t> chain_ends_;             // each award's last offset
   std::vector<bool> players_;  // by person: a playing record as the last day ended
+  std::vector<bool> retired_;  // by person: retired from playing as the last day ended
 };
+
+// A past winner as his result names him, from the names it holds (whoever holds his
+// person record since); his nickname while the record still carries them.
+std::string stored_name(int32_t first, int32_t second, int32_t common, int32_t person);
 
 // The day's winners against their awards.
 void audit_award_winners(const std::vector<AwardWinner>& winners, std::vector<AuditFault>& out);

@@ -198,6 +198,7 @@ void SeasonLog::note_match(const FIXTURE& f, const MATCH_RECORD* record) {
   if (!f.is_played() || f.home_goals > 127) return;
   world_cup.note_match(f);
   tournaments.note_match(f);
+  cup_rounds.note_match(f);
   ties.note_match(f, record);
   strength.note_match(f, record);
   note_seat_sides(f);

@@ -21,9 +21,12 @@
 #include "comp/fixture.h"
 #include "platform/date.h"
 #include "season_awards.h"
+#include "season_entrants.h"
+#include "season_honours.h"
 #include "season_internationals.h"
 #include "season_market.h"
 #include "season_money.h"
+#include "season_rounds.h"
 #include "season_strength.h"
 #include "season_ties.h"
 #include "season_world_cup.h"
@@ -231,6 +234,12 @@ class SeasonLog {
   MoneyLog money;
   // The transfers, renewals and sackings by year of the run.
   MarketLog market;
+  // The cup ties' rounds, day by day.
+  RoundLog cup_rounds;
+  // The honours' names as each season's end showed them.
+  HonoursLog honours;
+  // The clubs of the cups between confederations.
+  EntrantLog entrants;
   // The matches a tie's laws reach: their extra time and shoot-outs.
   TieLog ties;
   // The engine's top divisions and the cup matches between levels.

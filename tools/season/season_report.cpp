@@ -1184,10 +1184,18 @@ Section internationals_section(const SeasonLog& log) {
 }
 
 // The ties' ends by match path: second legs and single matches that needed a winner, their
-// extra time and shoot-outs, the kicks and the shoot-outs' scores.
+// extra time and shoot-outs, the kicks and the shoot-outs' scores; the rounds held to their
+// next rounds, the sides' match days, the confederation cups' places and the honours' names.
 Section ties_section(const SeasonLog& log) {
   Section s{"== Ties ==", {}, {}};
   ties_report(log.ties, s.lines, s.machine);
+  rounds_report(log.cup_rounds, s.lines, s.machine);
+  s.lines.push_back(printed("  entrants: %d places of the cups between confederations taken by their continents' clubs",
+                            static_cast<int>(log.entrants.checked.size())));
+  s.machine.push_back(printed("entrants %d", static_cast<int>(log.entrants.checked.size())));
+  s.lines.push_back(printed("  honours: %d past winners' names read as a season before, over %d season ends",
+                            log.honours.names_checked, log.honours.snapshots));
+  s.machine.push_back(printed("honours %d %d", log.honours.names_checked, log.honours.snapshots));
   return s;
 }
 

@@ -15,6 +15,7 @@
 #include "platform/llist.h"
 #include "season_audit.h"
 #include "season_log.h"
+#include "state/game_globals.h"
 
 namespace season {
 

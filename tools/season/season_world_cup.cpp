@@ -130,15 +130,28 @@ void WorldCupLog::after_day() {
     if (!drawn && seeded) {
       drawn = true;
       draw_date = day;
-      for (int i = 0; i < wc->entrant_count && i < wc->entrant_capacity; ++i)
+      std::set<int32_t> stand_in_marked, zone_teams;
+      for (const int32_t* key : wc_zone_records)
+        if (COMP* zone = comp_object(*key); zone && zone != wc && zone->year + WC_FINALS_AFTER_ZONE == edition)
+          for (const CLUB* team : wc_zone_teams(*zone)) zone_teams.insert(team->id);
+      for (int i = 0; i < wc->entrant_count && i < wc->entrant_capacity; ++i) {
         finalists.push_back({wc->entrants[i].club, wc->entrants[i].status});
+        if (wc->entrants[i].flag == WC_ENTRANT_STAND_IN) stand_in_marked.insert(wc->entrants[i].club);
+      }
       all_zones = wc_every_zone_plays();
       const WC_HOSTS hosts = wc_finals_hosts(edition);
       const CLUB* holder = wc_previous_winner();
       for (const auto& [team, kind] : finalists) {
         const CLUB* club = club_at(team);
         const bool host = club && hosts.count > 0 && (club->nation == hosts.host || club->nation == hosts.cohost);
-        if (!qualified_.count(team) && !host && !(holder && holder->id == team)) ++filled_up;
+        if (qualified_.count(team) || host || (holder && holder->id == team)) continue;
+        // A stand-in for a zone that does not run took part in this cycle's zones.
+        if (!all_zones && stand_in_marked.count(team) && zone_teams.count(team)) {
+          stand_ins.push_back(team);
+          continue;
+        }
+        ++filled_up;
+        filled_up_teams.push_back(team);
       }
     }
     for (int i = 0; !drawn && wc->entrants && i < wc->entrant_count && i < wc->entrant_capacity; ++i) {
@@ -208,6 +221,12 @@ void world_cup_report(const WorldCupLog& log, std::vector<std::string>& lines, s
     machine.push_back("wc_draw " + date_text(log.draw_date) + printed(" %d", static_cast<int>(log.finalists.size())));
     for (const auto& [team, kind] : log.finalists) machine.push_back(printed("wc_finalist %d %d", team, kind));
     machine.push_back(printed("wc_fill_up %d %d", log.all_zones ? 1 : 0, log.filled_up));
+    machine.push_back(printed("wc_stand_ins %d", static_cast<int>(log.stand_ins.size())));
+    if (!log.stand_ins.empty()) {
+      std::string names;
+      for (const int32_t team : log.stand_ins) names += (names.empty() ? "" : ", ") + wc_team_name(team);
+      lines.push_back("In the places of the zones that did not run: " + names);
+    }
   }
   for (int g = 0; g < kGroups; ++g) {
     const WorldCupLog::Group& group = log.groups[g];
@@ -253,9 +272,15 @@ void audit_world_cup(const WorldCupLog& log, std::vector<AuditFault>& out) {
                      printed("%d entrants, %d national teams apart at the draw", static_cast<int>(log.finalists.size()),
                              static_cast<int>(teams.size()))});
   }
-  // With every zone running, the zones' qualifiers, the holder and the hosts make the 32.
-  if (log.drawn && log.all_zones && log.filled_up > 0)
-    out.push_back({"world_cup_fill_up", where, printed("%d finalists neither qualified, the holder nor a host", log.filled_up)});
+  // The zones' qualifiers, the holder and the hosts make the 32, with the next best of the
+  // zones that ran in the places of those that did not.
+  if (log.drawn && log.filled_up > 0) {
+    std::string names;
+    for (const int32_t team : log.filled_up_teams) names += (names.empty() ? "" : ", ") + wc_team_name(team);
+    out.push_back({"world_cup_fill_up", where,
+                   printed("%d finalists neither qualified, the holder, a host nor a zone's stand-in: ", log.filled_up) +
+                       names});
+  }
   // The groups are played out before the knock-out: four teams each, six matches.
   if (!log.knockout.empty())
     for (int g = 0; g < kGroups; ++g) {

@@ -41,10 +41,12 @@ class WorldCupLog {
   bool drawn = false;
   DATE draw_date;
   std::vector<std::pair<int32_t, uint8_t>> finalists;  // team and entrant kind at the draw
-  // At the draw: whether all six zones ran, and the finalists neither handed over by a zone
-  // nor the holder or a host (the list's fill-up).
+  // At the draw: whether all six zones ran, the finalists neither handed over by a zone
+  // nor the holder or a host (the list's fill-up), and those among them that played in
+  // the cycle's zones and took the place of a zone that did not run (the stand-ins).
   bool all_zones = false;
   int32_t filled_up = 0;
+  std::vector<int32_t> filled_up_teams, stand_ins;
   Group groups[8];
   bool groups_built = false;
   DATE groups_date;
@@ -69,8 +71,8 @@ class WorldCupLog {
 
 // The report's lines and machine lines of the World Cup.
 void world_cup_report(const WorldCupLog& log, std::vector<std::string>& lines, std::vector<std::string>& machine);
-// The World Cup's invariants: 32 finalists at the draw, none of them a fill-up when all six
-// zones ran, groups complete before the
+// The World Cup's invariants: 32 finalists at the draw, none of them a fill-up (a zone
+// that did not run gives its places to the next best of the others), groups complete before the
 // knock-out, the final's winner in the history, the next editions after 25 July, the
 // finalists' current competition and their squads picked. Silent without the finals.
 void audit_world_cup(const WorldCupLog& log, std::vector<AuditFault>& out);

@@ -170,6 +170,31 @@ TEST_F(ClubMatchCups, TheInterAmericanCupFallsBackToClubsAboveItsReputations) {
   EXPECT_EQ(team(&none, 0), winner(idx::CONCACAF_CHAMPIONS_CUP));
 }
 
+// A place of a continent takes only a club of it: a history that names a club of another
+// continent as its champion gives way to the continent's strongest club, and a continent
+// without clubs leaves its place empty without a word.
+TEST_F(ClubMatchCups, AContinentsPlaceTakesOnlyItsClubs) {
+  CLUB* european = winner(idx::EUROPEAN_CHAMPIONS_CUP);
+  ASSERT_NE(european, nullptr);
+  set_history(idx::CONCACAF_CHAMPIONS_CUP, 0, european);
+  CLUB* north = leave_one_above(idx::NORTH_AMERICA, 1000);
+  ASSERT_NE(north, nullptr);
+  {
+    BoxRecorder boxes;
+    INTER_AMER_CUP cup(2000, nullptr);
+    EXPECT_EQ(team(&cup, 0), north);
+    EXPECT_EQ(team(&cup, 1), winner(idx::SOUTH_AMERICAN_COPA_LIBERTADORES));
+    EXPECT_EQ(boxes.count(), 0u);
+  }
+  // No North American club at all: the place stays empty, and nothing is reported.
+  for (int32_t c = 0; c < db_club_count - 2 * db_nation_count; ++c)
+    if (const NATION* n = nation_of(&db_clubs[c]); n && n->continent == idx::NORTH_AMERICA) db_clubs[c].nation = idx::JAPAN;
+  BoxRecorder boxes;
+  INTER_AMER_CUP none(2000, nullptr);
+  EXPECT_EQ(+none.cup_teams[0].club, -1);
+  EXPECT_EQ(boxes.count(), 0u);
+}
+
 class ConChamp : public ClubMatchCups {
  protected:
   void SetUp() override {

@@ -21,6 +21,24 @@
 
 namespace {
 
+// A zone's table as its edition left it: the teams it played with.
+class ZoneTable : public LEAGUE {
+ public:
+  ZoneTable(int32_t record, int16_t edition) {
+    record_id = record;
+    year = edition;
+  }
+  ~ZoneTable() override { rows = nullptr; }
+  void add(int32_t club) {
+    TABLE_ROW row{};
+    row.club = club;
+    table.push_back(row);
+    rows = table.data();
+    team_count = static_cast<int16_t>(table.size());
+  }
+  std::vector<TABLE_ROW> table;
+};
+
 class WorldCup : public WcWorld {
  protected:
   void SetUp() override {
@@ -31,6 +49,8 @@ class WorldCup : public WcWorld {
   void TearDown() override {
     registry[kFinals] = nullptr;
     finals.reset();
+    for (int zone = kEuropeZone; zone <= kConcacafZone; ++zone) registry[static_cast<std::size_t>(zone)] = nullptr;
+    zones.clear();
     env.reset();
     WcWorld::TearDown();
   }
@@ -39,6 +59,18 @@ class WorldCup : public WcWorld {
     finals = std::make_unique<WORLD_CUP>(static_cast<int16_t>(game_year), &db_comps[kFinals]);
     registry[kFinals] = finals.get();
     return *finals;
+  }
+  // A zone of the edition year that played with every national team of its continent:
+  // a table holding them, in the zone's place of the registry.
+  void run_zone(int zone, int16_t edition) {
+    auto table = std::make_unique<ZoneTable>(zone, edition);
+    const int continent = zone == kEuropeZone ? kEurope : zone == kSouthAmericaZone ? kSouthAmerica
+                          : zone == kOceaniaZone ? kOceania : zone == kAsiaZone ? kAsia
+                          : zone == kAfricaZone ? kAfrica : kNorthAmerica;
+    for (int32_t n = 0; n < db_nation_count; ++n)
+      if (db_nations[n].continent == continent) table->add(team(n)->id);
+    registry[static_cast<std::size_t>(zone)] = table.get();
+    zones.push_back(std::move(table));
   }
   std::vector<int32_t> nations_of(const std::vector<CLUB*>& teams) {
     std::vector<int32_t> out;
@@ -56,6 +88,7 @@ class WorldCup : public WcWorld {
   TempDir temp;
   std::unique_ptr<ScopedEnv> env;
   std::unique_ptr<WORLD_CUP> finals;
+  std::vector<std::unique_ptr<ZoneTable>> zones;
 };
 
 }  // namespace
@@ -174,17 +207,31 @@ TEST_F(WorldCup, TheDrawOf15DecemberCompletesAndPotsTheList) {
   WORLD_CUP& cup = make_finals(2000);
   for (int32_t n : {idx::ENGLAND, idx::GERMANY, idx::BRAZIL, idx::ARGENTINA, idx::AUSTRALIA, idx::NIGERIA})
     cup.add_qualifier(team(n));
+  // Three zones ran with every team of their continents; the other three do not run.
+  for (int zone : {kEuropeZone, kSouthAmericaZone, kAsiaZone}) run_zone(zone, 2000);
   DATE draw(15, 11, 2001, -1);
   ASSERT_TRUE(draw.same_day_as(cup.draw_date()));
   current_date = draw;
   {
-    BoxRecorder boxes;  // two zones do not run here: the list is filled without a box
+    BoxRecorder boxes;  // three zones do not run here: the list is filled without a box
     cup.daily_update(draw, 1);
     EXPECT_EQ(boxes.count(), 0u);
   }
   EXPECT_FALSE(cup.qualifiers_view);
   ASSERT_EQ(+cup.entrant_count, WC_FINALS_TEAMS);
   EXPECT_TRUE(all_distinct(cup));
+  // The open places went to the strongest teams of the zones that ran, none of the
+  // continents without one; the weakest of the 24 left in those zones stays out.
+  std::set<int32_t> stand_ins;
+  for (int i = 0; i < WC_FINALS_TEAMS; ++i)
+    if (cup.entrants[i].flag == WC_ENTRANT_STAND_IN) stand_ins.insert(+club_at(cup.entrants[i].club)->nation);
+  EXPECT_EQ(stand_ins.size(), static_cast<std::size_t>(WC_FINALS_TEAMS - 9));
+  for (const int32_t n : stand_ins) {
+    const int continent = nation_at(n)->continent;
+    EXPECT_TRUE(continent == kEurope || continent == kSouthAmerica || continent == kAsia) << n;
+  }
+  EXPECT_FALSE(cup.is_entrant(team(idx::ICELAND)));
+  EXPECT_TRUE(cup.is_entrant(team(idx::QATAR)));
   // Holder, host and co-host are the fixed seeds; the other five seeds by reputation.
   EXPECT_EQ(+cup.pots[0].club, +team(idx::FRANCE)->id);
   EXPECT_EQ(+cup.pots[1].club, +team(idx::SOUTH_KOREA)->id);
@@ -203,6 +250,28 @@ TEST_F(WorldCup, TheDrawOf15DecemberCompletesAndPotsTheList) {
     const uint8_t pot = continent == kEurope ? 1 : continent == kAfrica || continent == kNorthAmerica ? 3 : 2;
     EXPECT_EQ(cup.pots[static_cast<std::size_t>(i)].pot, pot) << i;
   }
+}
+
+TEST_F(WorldCup, WithoutTeamsEnoughFromTheZonesThatRanThePlacesStayOpen) {
+  // Only Oceania's zone ran: its two teams take open places and no nation that played no
+  // qualifying is brought in; the finals cannot be drawn into groups then.
+  WORLD_CUP& cup = make_finals(2000);
+  run_zone(kOceaniaZone, 2000);
+  current_date = cup.draw_date();
+  cup.daily_update(cup.draw_date(), 1);
+  EXPECT_EQ(+cup.entrant_count, 3 + 3);
+  for (const int32_t n : {idx::AUSTRALIA, idx::NEW_ZEALAND, idx::FIJI}) EXPECT_TRUE(cup.is_entrant(team(n))) << n;
+  // A zone's edition of another cycle gives none.
+  WORLD_CUP& later = make_finals(2000);
+  run_zone(kOceaniaZone, 2004);
+  current_date = later.draw_date();
+  later.daily_update(later.draw_date(), 1);
+  EXPECT_EQ(+later.entrant_count, 3);
+  BoxRecorder boxes;
+  current_date = later.group_phase_date();
+  later.daily_update(later.group_phase_date(), 1);
+  EXPECT_EQ(+later.rows, nullptr);
+  EXPECT_EQ(boxes.count(), 1u);
 }
 
 TEST_F(WorldCup, AHostingHolderIsTheOnlyFixedSeed) {
