@@ -313,8 +313,14 @@ int save_database(const char* archive_path, int tag, int type) {
     const TABLE_KIND_INFO* info = table_kind_info(t.kind);
     const TABLE_ENTRY* loaded = loaded_entry(t.kind);
     if (!t.records) {
-      // A dropped table keeps its loaded entry, with no member.
-      if (loaded) index.entries[slot++] = *loaded;
+      // A dropped table keeps its loaded entry, with no member. The award winners' history
+      // a new game let go holds nothing more: its entry says so, as a save that kept it
+      // holds its member.
+      if (loaded) {
+        index.entries[slot] = *loaded;
+        if (t.kind == KIND_STAFF_COMP_HISTORY) index.entries[slot].count = 0;
+        ++slot;
+      }
       database_progress_step();
       continue;
     }
