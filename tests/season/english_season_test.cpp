@@ -609,7 +609,7 @@ TEST(EnglishSeasonNews, AManagerOnHolidayKeepsHisNews) {
 // another club take him on.
 TEST(EnglishSeasonWithASeat, AManagerOnHolidayThroughASaveInMarch) {
   const std::string args =
-      "--world worlds/england --nations ENG --seed 3 --days 384 --quick --manager 'Liverpool' "
+      "--world worlds/england --nations ENG --seed 1 --days 384 --quick --manager 'Liverpool' "
       "--save-at 245 --report - --check";
   std::string digest;
   for (int run = 0; run < 2; ++run) {
