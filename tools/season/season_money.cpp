@@ -210,7 +210,9 @@ void money_report(const MoneyLog& log, std::vector<std::string>& lines, std::vec
   });
   lines.push_back("A club's books a year by division (averages: income gate, tv, prizes, season tickets, merchandise, "
                   "sponsors and other, investments; spending wages, bonuses, ground, other; fees bought, sold; net):");
-  for (const auto& [key, b] : division_years) {
+  for (const auto& entry : division_years) {
+    const auto& key = entry.first;
+    const YearBooks& b = entry.second;
     auto avg = [&](FINANCE_ITEM item) {
       for (int i = 0; i < FINANCE_ITEM_COUNT; ++i)
         if (finance_item_at(i) == item) return static_cast<long long>(b.sum[static_cast<std::size_t>(i)] / std::max(b.clubs, 1));
