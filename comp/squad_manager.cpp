@@ -293,20 +293,17 @@ void SQUAD_MANAGER::send_registration_news(const CLUB* club, int32_t competition
   if (news) news->add_for_club(&item, club);
 }
 
-bool SQUAD_MANAGER::may_register(const STAFF* s) {
-  if (!s || !contract_manager) return false;
-  const STAFF_CONTRACT* main = contract_manager->get_contract(s);
-  if (main && contract_type(*main) == CONTRACT_TRIAL) return false;
-  if (contract_manager->get_loan_contract(s)) return false;
-  return s->european_registration != REGISTRATION_BARRED && s->european_registration != REGISTRATION_EXCLUDED;
-}
-
 int SQUAD_MANAGER::register_club_squad(const CLUB* club, int phase, int confirm) {
   if (!club) return 0;
   std::vector<STAFF*> candidates;
   for (int i = 0; i < CLUB_SQUAD_SIZE; ++i) {
     STAFF* s = staff_at(club->squad[i]);
-    if (may_register(s)) candidates.push_back(s);
+    if (!s || !contract_manager) continue;
+    const STAFF_CONTRACT* main = contract_manager->get_contract(s);
+    if (main && contract_type(*main) == CONTRACT_TRIAL) continue;
+    if (contract_manager->get_loan_contract(s)) continue;
+    if (s->european_registration == REGISTRATION_BARRED || s->european_registration == REGISTRATION_EXCLUDED) continue;
+    candidates.push_back(s);
   }
   int count = 0;
   if (phase != 1)
@@ -332,13 +329,6 @@ int SQUAD_MANAGER::register_club_squad(const CLUB* club, int phase, int confirm)
     }
   }
   const int places = NUMBERING_PITCH + (phase == 1 && !confirm ? 9 : REGISTRATION_BENCH);
-  // The picker leaves a place empty when nobody suits its position; a first registration
-  // takes the other candidates there, in squad order, so that a squad of 20 or more
-  // registers at least 20.
-  if (phase == 1)
-    for (int k = 0; k < places; ++k)
-      for (std::size_t c = 0; !picked[k] && c < candidates.size(); ++c)
-        if (!was_picked(candidates[c])) picked[k] = candidates[c];
   const uint8_t mark = confirm ? REGISTRATION_PENDING : REGISTRATION_REGISTERED;
   for (int k = 0; k < places; ++k) {
     STAFF* s = picked[k];

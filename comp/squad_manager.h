@@ -65,9 +65,6 @@ class SQUAD_MANAGER {
   void send_registration_news(const CLUB* club, int32_t competition, int phase);
   // The squad members registered (any byte but 0 and 16).
   static int registered_count(const CLUB* club);
-  // Whether the squad member may be registered: not on trial, not on loan here, neither
-  // barred nor excluded.
-  static bool may_register(const STAFF* person);
 
   // The texts of news types 24 and 25.
   static int request_squad_numbers_news(const NEWS_ITEM* item, int detailed, COMP_TEXT* text);

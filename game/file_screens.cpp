@@ -666,16 +666,14 @@ void create_save_file_summary_screen() {
     first_manager = false;
   }
 
-  // The lines lie over the pitch, whose markings are widgets of the screen itself: an area's
-  // items are drawn before those, so the lines are the screen's own widgets too, after it.
   const int rows = std::min<int>(std::max<int>(12, static_cast<int>(lines.size())), kSummaryMaxRows);
-  constexpr int kLeft = 145, kTop = 185, kValues = 294, kRight = 739, kBottom = 434;
+  static const uint8_t weights[] = {1, 3};  // the values from about x 294
+  const int16_t grid = d.add_area(145, 185, 739, 434, 2, weights, rows, nullptr, AREA_NO_MARGIN, 0, -1);
   for (int row = 0; row < rows && row < static_cast<int>(lines.size()); ++row) {
-    const int y0 = kTop + (kBottom - kTop + 1) * row / rows, y1 = kTop + (kBottom - kTop + 1) * (row + 1) / rows - 1;
-    d.add_guio(GUIO_LABEL, kLeft, y0, kValues - 1, y1, 0, 0, 0, 0, 0, TEXT_LEFT, kSummaryFont, PIXEL_PALE_YELLOW,
-               lines[row].first.c_str(), 0, 0, 0, -1);
-    d.add_guio(GUIO_LABEL, kValues, y0, kRight, y1, 0, 0, 0, 0, 0, TEXT_LEFT, kSummaryFont, PIXEL_WHITE,
-               lines[row].second.c_str(), 0, 0, 0, -1);
+    d.add_guio(GUIO_LABEL, 0, 0, 0, 0, 0, row, 0, 0, 0, TEXT_LEFT, kSummaryFont, PIXEL_PALE_YELLOW,
+               lines[row].first.c_str(), 0, 0, 0, grid);
+    d.add_guio(GUIO_LABEL, 0, 0, 0, 0, 1, row, 0, 0, 0, TEXT_LEFT, kSummaryFont, PIXEL_WHITE,
+               lines[row].second.c_str(), 0, 0, 0, grid);
   }
 }
 

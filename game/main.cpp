@@ -26,8 +26,6 @@
 //             none empty, the one being edited, else the first), types the text a key a
 //             pass, and Tab
 //   ?Step     a step passed over when its widget never comes
-//   !Step     a step whose press is let go at the next pass, read or not, as a quick
-//             hand clicks (a press is otherwise held until the screen has read it)
 //   ~Text     waits as long as it takes, clicking nothing, until a widget shows the text
 //             (a list row's margin of blanks aside, a line break read as a blank): a host
 //             waiting for a joined machine
@@ -40,7 +38,6 @@
 //             whose text ends with it)
 //   await:File  waits as long as it takes, clicking nothing, until the file exists: a
 //             test's word that another machine's manager got where this step waits for
-//   shot:Name with -screenshot <file>, the screen as it stands into <file>_<Name>.png
 //   close     the window's close box
 //   serve     the script's end: the game goes on serving the machines that join until a
 //             terminate or interrupt signal closes it (the network game is closed, 0)
@@ -139,8 +136,6 @@ struct SCRIPT_STEP {
   bool menu = false;  // ^Title
   bool wait = false;  // ~Text
   bool await = false;  // await:File, the file in text
-  bool shot = false;  // shot:Name, the name in text
-  bool quick = false;  // !Step: pressed for one pass, as a quick hand clicks
   bool valued = false;  // #N:V
   int32_t value = 0;
 };
@@ -167,10 +162,6 @@ std::vector<SCRIPT_STEP> parse_script(const char* text) {
       step.optional = true;
       word.erase(0, 1);
     }
-    if (!word.empty() && word[0] == '!') {
-      step.quick = true;
-      word.erase(0, 1);
-    }
     if (word.empty()) continue;
     if (word == "serve") {
       step.serve = true;
@@ -179,9 +170,6 @@ std::vector<SCRIPT_STEP> parse_script(const char* text) {
     } else if (word.rfind("await:", 0) == 0 && word.size() > 6) {
       step.await = true;
       step.text = word.substr(6);
-    } else if (word.rfind("shot:", 0) == 0 && word.size() > 5) {
-      step.shot = true;
-      step.text = word.substr(5);
     } else if (word.rfind("play:", 0) == 0 && std::atoi(word.c_str() + 5) > 0) {
       step.play_days = std::atoi(word.c_str() + 5);
       step.action = MENU_CONTINUE;
@@ -221,7 +209,6 @@ std::size_t g_step = 0;
 std::chrono::steady_clock::time_point g_step_start;
 bool g_pressed = false;
 bool g_press_ends_step = false;  // the held press, once taken, ends its step
-bool g_quick_press = false;  // let go at the next pass, read or not
 int g_held_passes = 0;
 bool g_announced = false;
 // A step may wait on another machine's manager, which on a loaded machine under the
@@ -579,7 +566,6 @@ void press_at(int x, int y, bool ends_step) {
   g_pressed = true;
   g_press_ends_step = ends_step;
   g_held_passes = 0;
-  g_quick_press = false;
 }
 
 // One pass per monitor pass: each step waits for its widget, presses it and lets go.
@@ -599,7 +585,7 @@ void script_tick() {
   announce_hosting();
   if (g_close_signal) close_run();
   if (g_pressed) {
-    const bool taken = !left_click_seen || g_quick_press;
+    const bool taken = !left_click_seen;
     if (!taken && ++g_held_passes < PRESS_HOLD_PASSES) return;
     g_pressed = false;
     headless::push_event({WindowEventKind::left_up, mouse_x, mouse_y, 0});
@@ -655,14 +641,6 @@ void script_tick() {
       return;
     }
     std::fprintf(stderr, "kv0001: step %zu: await:%s\n", g_step, now.text.c_str());
-    next_step();
-    return;
-  }
-  if (now.shot) {
-    // Once the screen has taken the last press and drawn what it answered.
-    if (screen_manager.seats[0][0].redraw || headless::pending_events() > 0) return;
-    if (!g_screenshot.empty()) write_shot(shot_path(now.text));
-    std::fprintf(stderr, "kv0001: step %zu: shot:%s\n", g_step, now.text.c_str());
     next_step();
     return;
   }
@@ -786,7 +764,6 @@ void script_tick() {
     return;
   }
   press_at(x, y, !now.play_days);
-  g_quick_press = now.quick;
 }
 
 // How each side of a human manager's club kicked off in a match the engine played: a run

@@ -19,7 +19,6 @@
 #include "platform/gui_utils.h"
 #include "platform/screen.h"
 #include "platform/screen_manager.h"
-#include "platform/window.h"
 #include "state/game_globals.h"
 #include "text/format.h"
 
@@ -50,26 +49,11 @@ SCREEN_OWNER owner_of(const STAFF* m) { return human_manager_of(m); }
 bool seat_held(const STAFF* m) { return screen_manager.find_machine_of_owner(owner_of(m)) >= 0; }
 bool seat_waiting(const STAFF* m) { return seat_held(m) && screen_manager.is_owner_inactive(owner_of(m)) != 0; }
 
-// How many addresses the machine shows, read from the system once a second at most: the
-// screen asks at every idle pass, five milliseconds apart while a host serves a machine.
-int32_t local_address_count() {
-  static uint32_t read_at = 0;
-  static int32_t count = 0;
-  static bool read = false;
-  const uint32_t now = get_clock();
-  if (!read || now - read_at >= 1000) {
-    char addresses[4][ADDRESS_TEXT_SIZE];
-    count = screen_manager.list_local_addresses(addresses, 4);
-    read_at = now;
-    read = true;
-  }
-  return count;
-}
-
 // The values whose change makes the screen draw itself again.
 void status_values(int32_t v[STATUS_PARAMS]) {
+  char addresses[4][ADDRESS_TEXT_SIZE];
   v[0] = count_human_managers(0);
-  v[1] = network_game ? local_address_count() : 0;
+  v[1] = network_game ? screen_manager.list_local_addresses(addresses, 4) : 0;
   v[2] = human_manager ? human_manager->not_playing_count() : 0;
   v[3] = 0;
   for_each_active_manager([&](const STAFF* m) { v[3] += seat_waiting(m) ? 1 : 0; });

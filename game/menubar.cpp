@@ -179,11 +179,6 @@ void add_notice(HUMAN_SLOT_STATE* st, int mode);
 
 }  // namespace
 
-uint32_t menubar_notice_kind() {
-  return GUIO_CLICKABLE | (game_config && (game_config->flags & OPTION_FLASHING_ON) ? GUIO_BLINK : 0);
-}
-uint32_t menubar_notice_style() { return menubar_notice_kind() & GUIO_BLINK ? BOX_FILL | BOX_FRAME : kBarStyle; }
-
 STAFF* menubar_owner() {
   SCREEN_OWNER owner = screen_manager.front_seat().owner;
   return owner ? staff_at(owner->person) : nullptr;
@@ -680,7 +675,7 @@ void add_game_options_menu(int16_t rows_area, int row, const STAFF* owner) {
 
 void add_notice(HUMAN_SLOT_STATE* st, int mode) {
   const STAFF* owner = menubar_owner();
-  const uint32_t kind = menubar_notice_kind();
+  const uint32_t kind = GUIO_CLICKABLE | (game_config && (game_config->flags & OPTION_FLASHING_ON) ? GUIO_BLINK : 0);
   char text[GUIO_TEXT_SIZE] = "";
   int32_t command = 0;
   st->waiting_count = st->waiting_total = 0;
@@ -706,7 +701,7 @@ void add_notice(HUMAN_SLOT_STATE* st, int mode) {
     st->waiting_total = total;
   }
   st->notice_widget = d().add_guio(command ? kind : GUIO_LABEL, NOTICE_X0, NOTICE_Y0, NOTICE_X1, NOTICE_Y1, 0, 0,
-                                   command ? menubar_notice_style() : 0, bar_colour(), lit_colour(), kLayout, kBarFont,
+                                   command ? kBarStyle : 0, bar_colour(), lit_colour(), kLayout, kBarFont,
                                    text_colour(), text, 0, command, -1, -1);
 }
 

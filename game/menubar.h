@@ -78,12 +78,6 @@ constexpr int32_t DIALOG_RESTART = 61;
 constexpr int32_t DIALOG_SAVE_BEFORE_RESTART = 62;
 constexpr int32_t DIALOG_CONTROL_ALL_TEAMS = 68;
 
-// The notice button's kind and box: with flashing text it blinks, on a box of its own so
-// that its text reads in both of its colours (the bar's picture beneath it would hide the
-// dark one).
-uint32_t menubar_notice_kind();
-uint32_t menubar_notice_style();
-
 // The bar's places.
 constexpr int MENUBAR_ROWS = 13;
 constexpr int MENUBAR_WIDTH = 90;
@@ -132,10 +126,6 @@ const MENUBAR_PROGRAM_ENDS& menubar_program_ends();
 // Back from holiday with "Use current team selection": the stored picks go back into his
 // club's team sheet.
 void restore_holiday_team(const STAFF* manager);
-// A manager whose machine left the network game (the computer now acts for him): the
-// host's own manager is told on his screen, at the first event of a screen of his that
-// can show a message.
-void tell_host_manager_left(const STAFF* manager);
 
 // Set once the main menu has been shown: before it no screen has a seat state.
 extern uint8_t main_menu_opened;

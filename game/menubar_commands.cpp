@@ -5,8 +5,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <string>
-#include <vector>
 
 #include "database/club_names.h"
 #include "database/clubs_jobs.h"
@@ -68,21 +66,6 @@ void tell(const char* title, const char* caption_template, const char* text) {
   open_message_screen(title, caption, text, DIALOG_BUTTONS_OK, PIXEL_NAVY, PIXEL_WHITE, 0);
 }
 
-// What the host's manager is still to be told of managers whose machines left.
-std::vector<std::string> g_left_notices;
-
-// A message waiting for the host's own manager, once his screen can show it: no dialog
-// stands on his screen, and he is not on holiday (where any click takes him off it).
-int tell_host_what_left(HUMAN_SLOT_STATE* st) {
-  if (g_left_notices.empty() || !screen_manager.hosting || menubar_joined_machine() || !st ||
-      st->menu_mode != MENU_MODE_GAME || menubar_stacked_on_seat() || menubar_on_holiday(menubar_owner()))
-    return 0;
-  const std::string text = g_left_notices.front();
-  g_left_notices.erase(g_left_notices.begin());
-  tell(get_game_title(), "Manager Left", text.c_str());
-  return SCREEN_REDRAW;
-}
-
 CLUB* owner_club() { return club_of(menubar_owner()); }
 CLUB* owner_national_team() { return national_team_of(menubar_owner()); }
 
@@ -111,8 +94,6 @@ void default_save_path(char* path, int capacity) {
 // A failed save: the date waits a full interval, and the user is told why.
 int save_failed(const char* path, const char* title) {
   last_save_date = current_date;
-  // The joined machines showed the save's progress: their screens come back as they were.
-  send_screen_done(1, 1);
   if (disk_full_flag) {
     disk_full_flag = memory_low_flag = 0;
     menu_op(GameOp::open_disk_full_screen, 2);
@@ -220,7 +201,7 @@ void refresh_notice(HUMAN_SLOT_STATE* st) {
   if (!menubar_stacked_on_seat() && news && p && news->count_unread(p, 0) > 0 && st->menu_mode != MENU_MODE_PAUSED) {
     if (st->notice_state == NOTICE_NEWS) return;
     format_text(text, sizeof text, "You Have\nNews");
-    send_widget(st->notice_widget, menubar_notice_kind(), 12, menubar_notice_style(), text, MENU_NEWS);
+    send_widget(st->notice_widget, GUIO_CLICKABLE, 12, 0x1021, text, MENU_NEWS);
     st->notice_state = NOTICE_NEWS;
     st->waiting_count = st->waiting_total = 0;
     return;
@@ -228,7 +209,7 @@ void refresh_notice(HUMAN_SLOT_STATE* st) {
   if (seat_index >= 0 && chat_logs[seat_index].unread && st->menu_mode != MENU_MODE_PAUSED) {
     if (st->notice_state == NOTICE_CHAT) return;
     format_text(text, sizeof text, "Chat\nMessage");
-    send_widget(st->notice_widget, menubar_notice_kind(), 12, menubar_notice_style(), text, MENU_CHAT);
+    send_widget(st->notice_widget, GUIO_CLICKABLE, 12, 0x1021, text, MENU_CHAT);
     st->notice_state = NOTICE_CHAT;
     st->waiting_count = st->waiting_total = 0;
     return;
@@ -239,7 +220,7 @@ void refresh_notice(HUMAN_SLOT_STATE* st) {
     if (st->notice_state == NOTICE_WAITING && st->waiting_count == waiting && st->waiting_total == total) return;
     if (total == 2) format_text(text, sizeof text, "Player\nWaiting");
     else format_text(text, sizeof text, "<%d - waiting>/<%d - total> Players\nWaiting", waiting, total);
-    send_widget(st->notice_widget, menubar_notice_kind(), 12, menubar_notice_style(), text, MENU_MANAGER_STATUS);
+    send_widget(st->notice_widget, GUIO_CLICKABLE, 12, 0x1021, text, MENU_MANAGER_STATUS);
     st->notice_state = NOTICE_WAITING;
     st->waiting_count = waiting;
     st->waiting_total = total;
@@ -338,8 +319,7 @@ int on_saved_file(int32_t code) {
     if (save_game_data(path, SAVE_KIND_GAME)) {
       if (code == DIALOG_SAVE_BEFORE_RESTART) g_ends.restart();
       else if (code == DIALOG_SAVE_BEFORE_EXIT) g_ends.end_game();
-      // The save's progress went to every machine: each shows its screen again.
-      else send_screen_done(1, 0);
+      else send_screen_done(0, 0);
     } else {
       result = save_failed(path, get_game_title());
     }
@@ -454,23 +434,6 @@ void restore_holiday_team(const STAFF* manager) {
   }
 }
 
-void tell_host_manager_left(const STAFF* manager) {
-  if (!manager) return;
-  char name[PERSON_NAME_CAPACITY] = "", team[128] = "", text[400];
-  staff_name(manager, name, sizeof name, 1);
-  const CLUB* club = club_of(manager) ? club_of(manager) : national_team_of(manager);
-  if (club) {
-    club_name(club, 0, team, sizeof team, 1, 0);
-    format_text(text, sizeof text,
-                "<%s - manager> has left the network game. The computer manages {}<%s - club>{} while he is "
-                "away.",
-                club->short_name_class, club->short_name_class, name, team);
-  } else {
-    format_text(text, sizeof text, "<%s - manager> has left the network game.", name);
-  }
-  g_left_notices.emplace_back(text);
-}
-
 void set_menubar_program_ends(const MENUBAR_PROGRAM_ENDS& ends) {
   g_ends = ends;
   if (!g_ends.restart) g_ends.restart = [] { restart_program(); };
@@ -493,8 +456,6 @@ int handle_menubar_event(int16_t widget) {
   HUMAN_SLOT_STATE* st = get_human_slot_state(p);
   if (st && !dialog_result.pending)
     if (const int r = periodic_refresh(st)) return r;
-  if (!dialog_result.pending)
-    if (const int r = tell_host_what_left(st)) return r;
   if (const int r = idle_work(widget, st)) return r;
   if (const int r = menu_op(GameOp::match_screens_pre_event, widget)) return r;
   if (dialog_result.pending) {

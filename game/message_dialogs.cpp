@@ -107,13 +107,8 @@ int32_t key_answer(bool no_yes) {
 }  // namespace
 
 int menubar_handles(int hit) {
-  const SCREEN_ENTRY* shown = screen_manager.front_seat().current;
-  int result = handle_menubar_event(static_cast<int16_t>(hit));
-  if (!result) result = open_menubar_screen(hit);
-  // A screen of the bar or a link opened over a dialog: the player left the dialog, as its
-  // own Back would, and no dialog stays behind to grey Save and Exit and stop Back.
-  if (screen_manager.front_seat().current != shown) screen_manager.forget_left_dialogs();
-  return result;
+  if (const int result = handle_menubar_event(static_cast<int16_t>(hit))) return result;
+  return open_menubar_screen(hit);
 }
 
 bool returning_from_dialog() { return screen_manager.resuming && dialog_result.pending; }

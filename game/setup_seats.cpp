@@ -12,7 +12,6 @@
 #include "database/staff.h"
 #include "game/game.h"
 #include "game/game_objects.h"
-#include "game/menubar.h"
 #include "game/setup_helpers.h"
 #include "match/match_day.h"
 #include "people/human_manager.h"
@@ -124,8 +123,6 @@ void seat_dropped_callback(int16_t) {
     person->seat_state = SEAT_FREE;  // a manager not yet made gives his seat back
   } else if (human_manager && !human_manager->is_on_holiday(person)) {
     human_manager->set_on_holiday(1, person);  // the computer acts for him
-    // A machine the host still serves others with went: the host's manager is told.
-    if (screen_manager.hosting && screen_manager.front_seat().connection != 0) tell_host_manager_left(person);
   }
   if (match_day) match_day->drop_machine_viewer();
 }

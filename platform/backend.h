@@ -26,7 +26,6 @@ enum class WindowEventKind {
   activate,
   deactivate,
   paint,          // the window lost its picture and wants it again
-  wheel,          // x, y: the pointer; code: steps of the mouse wheel, away from the user positive
 };
 
 struct WindowEvent {

@@ -1,7 +1,5 @@
-// The SDL2 window: in full screen a streaming 5-5-5 texture fed from the back buffer,
-// scaled to the desktop (logical size 800 x 600); windowed, 1:1 and centred, the window's
-// own surface, of which only the rectangle that changed is sent to the display (a widget
-// that blinks costs its own few pixels, not a whole frame).
+// The SDL2 window: a streaming 5-5-5 texture fed from the back buffer, scaled to the
+// desktop in full screen (logical size 800 x 600), 1:1 and centred when windowed.
 #include <SDL2/SDL.h>
 #include <fcntl.h>
 #include <unistd.h>
@@ -78,9 +76,6 @@ class SdlBackend : public Backend {
     // The close box is the game's to answer; it must not become a quit.
     SDL_SetHint(SDL_HINT_QUIT_ON_LAST_WINDOW_CLOSE, "0");
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "nearest");
-    // The window's surface is the system's own (shared memory under X11), never a texture
-    // that takes a whole frame to show a changed rectangle.
-    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
       if (error) *error = std::string("the video system could not be started (") + SDL_GetError() + ")";
       return false;
@@ -102,39 +97,26 @@ class SdlBackend : public Backend {
   bool open_window(int width, int height, bool full_screen, const char* title,
                    std::string* error) override {
     if (!init_video(error)) return false;
-    // A window shows through its surface or through a renderer, never both: a change of
-    // mode makes the window again.
-    if (window_ && full_screen != full_screen_) close_window();
     if (!window_) {
       const std::string utf8 = cp1252_to_utf8(title);
       Uint32 flags = SDL_WINDOW_HIDDEN | (full_screen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
       window_ = SDL_CreateWindow(utf8.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width,
                                  height, flags);
       if (!window_) return fail(error, "the window could not be created");
-      full_screen_ = full_screen;
-      if (!full_screen && SDL_GetWindowSurface(window_)) {
-        width_ = width;
-        height_ = height;
-      } else {
-        renderer_ = SDL_CreateRenderer(window_, -1, 0);
-        if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
-        if (!renderer_) return fail(error, "no renderer for the window");
-      }
+      renderer_ = SDL_CreateRenderer(window_, -1, 0);
+      if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+      if (!renderer_) return fail(error, "no renderer for the window");
       cursors_[0] = SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_ARROW);
       cursors_[1] = SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_WAIT);
       cursors_[2] = SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_HAND);
       system_cursor_ = SDL_GetCursor();
       SDL_StartTextInput();
-    } else if (!full_screen) {
-      SDL_SetWindowSize(window_, width, height);
-      SDL_SetWindowPosition(window_, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
-    }
-    if (!renderer_) {
-      width_ = width;
-      height_ = height;
-      SDL_ShowWindow(window_);
-      SDL_RaiseWindow(window_);
-      return true;
+    } else {
+      SDL_SetWindowFullscreen(window_, full_screen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+      if (!full_screen) {
+        SDL_SetWindowSize(window_, width, height);
+        SDL_SetWindowPosition(window_, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
+      }
     }
     SDL_RenderSetLogicalSize(renderer_, width, height);
     if (!texture_ || width != width_ || height != height_) {
@@ -163,7 +145,6 @@ class SdlBackend : public Backend {
     texture_ = nullptr;
     renderer_ = nullptr;
     window_ = nullptr;
-    width_ = height_ = 0;
     queue_.clear();
   }
 
@@ -183,10 +164,6 @@ class SdlBackend : public Backend {
 
   void present(const uint16_t* pixels, int width, int height, int x0, int y0, int x1,
                int y1) override {
-    if (!renderer_) {
-      present_on_surface(pixels, width, height, x0, y0, x1, y1);
-      return;
-    }
     if (!texture_ || width != width_ || height != height_) return;
     SDL_Rect r{x0, y0, x1 - x0 + 1, y1 - y0 + 1};
     SDL_UpdateTexture(texture_, &r, pixels + static_cast<std::size_t>(y0) * width + x0, width * 2);
@@ -294,8 +271,6 @@ class SdlBackend : public Backend {
       case SDL_MOUSEMOTION: {
         int x = e.motion.x, y = e.motion.y;
         clamp(&x, &y);
-        pointer_x_ = x;
-        pointer_y_ = y;
         push(WindowEventKind::mouse_move, x, y);
         break;
       }
@@ -308,14 +283,6 @@ class SdlBackend : public Backend {
           push(down ? WindowEventKind::left_down : WindowEventKind::left_up, x, y);
         else if (e.button.button == SDL_BUTTON_RIGHT)
           push(down ? WindowEventKind::right_down : WindowEventKind::right_up, x, y);
-        break;
-      }
-      case SDL_MOUSEWHEEL: {
-        int steps = e.wheel.y;
-        if (e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED) steps = -steps;
-        if (steps == 0) break;
-        // Where the pointer last was, in the screen's own pixels as every move gave it.
-        push(WindowEventKind::wheel, pointer_x_, pointer_y_, steps);
         break;
       }
       case SDL_KEYDOWN: {
@@ -355,27 +322,7 @@ class SdlBackend : public Backend {
     }
   }
 
-  // The rectangle of the back buffer into the window's surface, and only that rectangle
-  // to the display.
-  void present_on_surface(const uint16_t* pixels, int width, int height, int x0, int y0, int x1, int y1) {
-    SDL_Surface* surface = window_ && width == width_ && height == height_ ? SDL_GetWindowSurface(window_) : nullptr;
-    if (!surface || x0 < 0 || y0 < 0 || x1 < x0 || y1 < y0 || x1 >= std::min(width, surface->w) ||
-        y1 >= std::min(height, surface->h))
-      return;
-    if (SDL_MUSTLOCK(surface) && SDL_LockSurface(surface) != 0) return;
-    const int bytes = surface->format->BytesPerPixel;
-    SDL_ConvertPixels(x1 - x0 + 1, y1 - y0 + 1, SDL_PIXELFORMAT_RGB555,
-                      pixels + static_cast<std::size_t>(y0) * width + x0, width * 2, surface->format->format,
-                      static_cast<Uint8*>(surface->pixels) + static_cast<std::size_t>(y0) * surface->pitch +
-                          static_cast<std::size_t>(x0) * bytes,
-                      surface->pitch);
-    if (SDL_MUSTLOCK(surface)) SDL_UnlockSurface(surface);
-    const SDL_Rect r{x0, y0, x1 - x0 + 1, y1 - y0 + 1};
-    SDL_UpdateWindowSurfaceRects(window_, &r, 1);
-  }
-
   bool video_ = false;
-  bool full_screen_ = false;
   SDL_Window* window_ = nullptr;
   SDL_Renderer* renderer_ = nullptr;
   SDL_Texture* texture_ = nullptr;
@@ -383,8 +330,6 @@ class SdlBackend : public Backend {
   SDL_Cursor* system_cursor_ = nullptr;
   int width_ = 0;
   int height_ = 0;
-  int pointer_x_ = 0;
-  int pointer_y_ = 0;
   std::deque<WindowEvent> queue_;
 };
 

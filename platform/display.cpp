@@ -201,19 +201,6 @@ void DISPLAY::update_timers() {
   const bool ticker = fires(&ticker_clock, TICKER_PERIOD_MS);
   const bool blink = fires(&blink_clock, BLINK_PERIOD_MS);
   if (!ticker && !blink) return;
-  // A widget of the screen's top level that no open menu lies over is drawn again alone,
-  // over what it saved of the screen beneath it: a still screen with a blinking notice
-  // would otherwise draw its whole list ten times a second.
-  const auto turned = [this](GUIO& g) {
-    if (!drawn) return;
-    bool covered = valid_area(g.parent);
-    for (int i = 0; i < area_order_count && !covered; ++i) {
-      const AREA& a = areas[area_order[i]];
-      covered = a.open && a.is_menu() && a.x0 <= g.x1 && g.x0 <= a.x1 && a.y0 <= g.y1 && g.y0 <= a.y1;
-    }
-    if (covered) redraw(g.x0, g.y0, g.x1, g.y1);
-    else g.redraw_alone();
-  };
   for (int i = 0; i < guio_count; ++i) {
     GUIO& g = guios[i];
     if ((g.kind & GUIO_TICKER) && ticker) {
@@ -225,16 +212,16 @@ void DISPLAY::update_timers() {
         rest = g.text + (sep - first) + 1;
       }
       if (std::strcmp(first, rest) != 0) {
-        char text[GUIO_TEXT_SIZE * 2];
-        std::snprintf(text, sizeof text, "%s%c%s", rest, TICKER_SEPARATOR, first);
-        text[GUIO_TEXT_SIZE - 1] = 0;
-        std::memcpy(g.text, text, GUIO_TEXT_SIZE);
-        turned(g);
+        char turned[GUIO_TEXT_SIZE * 2];
+        std::snprintf(turned, sizeof turned, "%s%c%s", rest, TICKER_SEPARATOR, first);
+        turned[GUIO_TEXT_SIZE - 1] = 0;
+        std::memcpy(g.text, turned, GUIO_TEXT_SIZE);
+        if (drawn) redraw(g.x0, g.y0, g.x1, g.y1);
       }
     }
     if ((g.kind & GUIO_BLINK) && blink) {
       std::swap(g.colour1, g.colour3);
-      turned(g);
+      if (drawn) redraw(g.x0, g.y0, g.x1, g.y1);
     }
   }
 }

@@ -76,8 +76,6 @@ class DISPLAY {
   int track_thumb();
   int track_drag();
   int scroll_bar_click(AREA& area);
-  // The mouse wheel's steps taken by the scrolling list under the pointer, three rows a step.
-  void wheel_scroll();
   int edit_field_input(GUIO& field);
   // The edit field after (or with back, before) the one given, in scan order, wrapping.
   int16_t neighbour_edit_field(int16_t from, bool back);

@@ -79,7 +79,6 @@ int DISPLAY::hit_test() {
     }
   }
   update_timers();
-  if (wheel_steps != 0) wheel_scroll();
   int result = -1;
   switch (input_mode) {
     case INPUT_MENU: result = track_menu(); break;
@@ -271,25 +270,6 @@ int DISPLAY::scroll_bar_click(AREA& a) {
   a.refresh_scroll_bar();
   a.scroll_by(first - old_first);
   return 1;
-}
-
-void DISPLAY::wheel_scroll() {
-  const int steps = wheel_steps;
-  wheel_steps = 0;
-  if (input_mode != INPUT_IDLE) return;
-  for (int i = area_order_count - 1; i >= 0; --i) {
-    AREA& a = areas[area_order[i]];
-    if (!a.open || a.is_menu() || !a.scrolls || mouse_x < a.x0 || mouse_x > a.x1 || mouse_y < a.y0 || mouse_y > a.y1)
-      continue;
-    const int old_first = a.first_row_shown;
-    const int first = std::clamp(old_first - 3 * steps, 0, std::max(0, a.highest_first_row));
-    if (first == old_first) return;
-    a.first_row_shown = first;
-    a.place_thumb();
-    a.refresh_scroll_bar();
-    a.scroll_by(first - old_first);
-    return;
-  }
 }
 
 int DISPLAY::track_drag() {

@@ -358,11 +358,8 @@ void draw_text_in_rect(int x0, int y0, int x1, int y1, int flags, int font, uint
     const int w = get_text_width(font, stored);
     const int x = (flags & TEXT_LEFT) ? x0 : (flags & TEXT_RIGHT) ? x1 - w + 1 : x0 + (width - w) / 2;
     if (flags & TEXT_EMBOSSED) {
-      // The raised edge is the screen's colour lightened; the face a grey that keeps its
-      // contrast with the screen (a darker shade of it reads on no screen, least of all
-      // the navy of a menu's greyed entry).
       draw_text(x + 1, y + 1, font, scale_colour(relief, 166), stored, caret);
-      draw_text(x, y, font, greyed_text_colour(relief), stored, caret);
+      draw_text(x, y, font, scale_colour(relief, 66), stored, caret);
     } else {
       draw_text(x, y, font, colour, stored, caret);
     }

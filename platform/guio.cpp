@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
-#include <string>
 
 #include "platform/area.h"
 #include "platform/draw.h"
@@ -141,69 +140,9 @@ void GUIO::redraw_alone() {
   present();
 }
 
-namespace {
-// The width of the widest line of the text in the font.
-int widest_line(int font, const char* text) {
-  int widest = 0;
-  std::string line;
-  for (const char* c = text;; ++c) {
-    if (*c && *c != '\n') {
-      line += *c;
-      continue;
-    }
-    widest = std::max(widest, get_text_width(font, line.c_str()));
-    line.clear();
-    if (!*c) break;
-  }
-  return widest;
-}
-}  // namespace
-
-const uint8_t* GUIO::menu_arrow() const {
-  if (menu < 0 || (kind & GUIO_NO_MENU_ARROW)) return nullptr;
-  const AREA& m = areas[menu];
-  int mx = 0, my = 0;
-  m.menu_position(&mx, &my);
-  const int w = m.x1 - m.x0, h = m.y1 - m.y0;
-  if (my + h < y0) return MASK_ARROW_UP;
-  if (my > y1) return MASK_ARROW_DOWN;
-  if (mx + w < x0) return MASK_ARROW_LEFT;
-  if (mx > x1) return MASK_ARROW_RIGHT;
-  return nullptr;
-}
-
-void GUIO::text_span(int* tx0, int* tx1) const {
-  *tx0 = x0;
-  *tx1 = x1;
-  const bool blank = !text[0] || std::strspn(text, " ") == std::strlen(text);
-  if (blank) return;
-  const uint8_t* arrow = menu_arrow();
-  if (arrow == MASK_ARROW_RIGHT) *tx1 = std::max(*tx0, x1 - 4 - mask_width(arrow) - 2);
-  if (arrow == MASK_ARROW_LEFT) *tx0 = std::min(*tx1, x0 + 4 + mask_width(arrow) + 2);
-  if (kind & (GUIO_MARK_RIGHT_1 | GUIO_MARK_RIGHT_2 | GUIO_MARK_RIGHT_3))
-    *tx1 = std::max(*tx0, *tx1 - 4 - mask_width(MASK_MARK_RIGHT_1) - 2);
-  if (kind & GUIO_MARK_LEFT) *tx0 = std::min(*tx1, *tx0 + 4 + mask_width(MASK_MARK_LEFT) + 2);
-}
-
 int GUIO::shown_font() const {
-  if ((kind & GUIO_EDIT) || (layout & TEXT_WRAP) || font < 1 || font >= FONT_SLOTS) return font;
-  int tx0 = x0, tx1 = x1;
-  text_span(&tx0, &tx1);
-  for (int f = font; f > 1; --f)
-    if (widest_line(f, text) <= tx1 - tx0 + 1) return f;
-  return 1;
-}
-
-int GUIO::shown_layout() const {
-  if ((kind & GUIO_EDIT) || (layout & TEXT_WRAP) || !std::strchr(text, ' ')) return layout;
-  int tx0 = x0, tx1 = x1;
-  text_span(&tx0, &tx1);
-  const int f = shown_font();
-  if (widest_line(f, text) <= tx1 - tx0 + 1) return layout;
-  // Broken at its blanks only while the lines stand within the widget's height (a line's
-  // leading may reach past it by a pixel or two).
-  const std::size_t lines = lay_out_text(f, text, tx1 - tx0 + 1, true).size();
-  return static_cast<int>(lines) * get_font_height(f) <= y1 - y0 + 3 ? layout | TEXT_WRAP : layout;
+  if ((kind & GUIO_EDIT) || (layout & TEXT_WRAP) || std::strchr(text, '\n')) return font;
+  return fitting_font(font, text, x1 - x0 + 1);
 }
 
 void GUIO::draw(int refresh) {
@@ -241,7 +180,15 @@ void GUIO::draw(int refresh) {
 
   const uint16_t mark_colour = colour1 == PIXEL_BLACK ? PIXEL_LIGHT_GREY : PIXEL_BLACK;
   if (menu >= 0 && !(kind & GUIO_NO_MENU_ARROW)) {
-    const uint8_t* mask = menu_arrow();
+    const AREA& m = areas[menu];
+    int mx = 0, my = 0;
+    m.menu_position(&mx, &my);
+    const int w = m.x1 - m.x0, h = m.y1 - m.y0;
+    const uint8_t* mask = nullptr;
+    if (my + h < y0) mask = MASK_ARROW_UP;
+    else if (my > y1) mask = MASK_ARROW_DOWN;
+    else if (mx + w < x0) mask = MASK_ARROW_LEFT;
+    else if (mx > x1) mask = MASK_ARROW_RIGHT;
     if (mask) {
       int ax;
       if (!text[0] || std::strspn(text, " ") == std::strlen(text)) ax = (x0 + x1 + 1 - mask_width(mask)) / 2;
@@ -287,9 +234,7 @@ void GUIO::draw(int refresh) {
     draw_text_in_rect(x0 + o, y0 + o, x1 + o, y1 + o, layout, font, colour3, shown, caret);
     return;
   }
-  int tx0 = x0, tx1 = x1;
-  text_span(&tx0, &tx1);
-  draw_text_in_rect(tx0 + o, y0 + o, tx1 + o, y1 + o, shown_layout(), shown_font(), colour3, text, caret);
+  draw_text_in_rect(x0 + o, y0 + o, x1 + o, y1 + o, layout, shown_font(), colour3, text, caret);
 }
 
 namespace {

@@ -103,17 +103,9 @@ struct GUIO {
             int layout_, int font_, uint16_t colour_3, const char* text_, int32_t user_value_,
             int32_t action_, int32_t user_value_2, int16_t parent_, std::size_t text_capacity);
   void draw(int refresh);
-  // The slot the text is drawn in: a text that is not typed takes the largest font, down
-  // to 1, in which each of its lines fits the text's span.
+  // The slot the text is drawn in: a one-line text that is not typed takes the font that
+  // fits the widget (fitting_font).
   int shown_font() const;
-  // How the text is laid out: its layout, with the lines broken at blanks when even font
-  // 1 leaves one too wide (the whole label, never a cut one).
-  int shown_layout() const;
-  // The part of the widget across which its text is drawn: a menu's arrow or a mark at
-  // one end keeps its place there.
-  void text_span(int* tx0, int* tx1) const;
-  // The arrow drawn for the menu the widget opens, or null.
-  const uint8_t* menu_arrow() const;
   void highlight();
   void unhighlight();
   void set_text(const char* new_text, int redraw);

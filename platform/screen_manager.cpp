@@ -119,12 +119,6 @@ void SCREEN_MANAGER::free_seat_history(SCREEN_SEAT& seat) {
 
 void SCREEN_MANAGER::free_history() { free_seat_history(front_seat()); }
 
-void SCREEN_MANAGER::forget_left_dialogs() {
-  SCREEN_SEAT& s = front_seat();
-  if (!s.current || s.current->stacked) return;
-  while (s.current->prev && s.current->prev->stacked && !s.current->prev->release) free_entry(s, s.current->prev);
-}
-
 void SCREEN_MANAGER::change_current(SCREEN_SEAT& seat, SCREEN_ENTRY* entry) {
   if (entry == seat.current) return;
   if (seat.current && seat.current->leave) seat.current->leave();
@@ -356,12 +350,6 @@ int SCREEN_MANAGER::count_all_stacked() {
   for (auto& machine : seats)
     for (const SCREEN_SEAT& s : machine) n += s.stacked_count;
   return n;
-}
-
-bool SCREEN_MANAGER::serving_machines() const {
-  for (int m = 1; m < MACHINE_SLOTS; ++m)
-    if (seat_count[m] > 0 && seats[m][0].connection != 0) return true;
-  return false;
 }
 
 int SCREEN_MANAGER::count_all_seats() {
@@ -865,20 +853,14 @@ int SCREEN_MANAGER::monitor() {
   while (!done && result != SCREEN_EXIT) {
     result = 0;
     redraw_pass();
-    // With nothing to do the pass waits for input or its own pace instead of spinning; the
-    // shorter pace only while a machine is served, whose messages do not end the wait (a
-    // machine that joins is answered within the longer one).
-    if (idle && joined_machine == -1) wait_for_input(network && serving_machines() ? NETWORK_IDLE_PASS_MS : IDLE_PASS_MS);
+    // With nothing to do the pass waits for input or its own pace instead of spinning.
+    if (idle && joined_machine == -1) wait_for_input(network ? NETWORK_IDLE_PASS_MS : IDLE_PASS_MS);
     idle = false;
     const int char_before = last_char, key_before = last_key;
-    const int left_before = left_button_down, right_before = right_button_down;
     pump_messages();
     // A key that came in this pass is read in this pass: left for a pass that serves this
     // machine, the next key typed would take its place (one character is kept at a time).
-    // So is a press of a mouse button: the display reads the button as it is, and a click
-    // let go by the next pass (one that served another machine, or rested) was never seen.
-    const bool key_came = (last_char && last_char != char_before) || (last_key && last_key != key_before) ||
-                          (left_button_down && !left_before) || (right_button_down && !right_before);
+    const bool key_came = (last_char && last_char != char_before) || (last_key && last_key != key_before);
     const SCREEN_SEAT& own = seats[0][0];
     const bool own_takes_keys = seat_count[0] > 0 && !own.waiting && own.display && own.current;
 

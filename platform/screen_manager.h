@@ -196,9 +196,6 @@ class SCREEN_MANAGER {
   const char* get_background_name();
   void set_background_name(const char* name);
   void free_history();
-  // The dialogs (stacked entries without a release callback) just beneath the front
-  // seat's current entry go, when that entry is a plain screen: its player left them for it.
-  void forget_left_dialogs();
   int close_seat_screens();
   void close_all_histories();
   // The human managers the owners name are gone (the game was destroyed): no seat, and no
@@ -206,8 +203,6 @@ class SCREEN_MANAGER {
   void forget_owners();
   int count_seats_still_playing();
   int count_all_stacked();
-  // Whether a machine of another connection has seats here.
-  bool serving_machines() const;
   int count_all_seats();
 
   // ---- Seats and owners ----

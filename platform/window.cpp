@@ -26,7 +26,6 @@ int right_click_seen = 0;
 int last_key = 0;
 int last_key_shift = 0;
 int last_char = 0;
-int wheel_steps = 0;
 uint32_t pump_ticks = 0;
 
 namespace {
@@ -278,11 +277,6 @@ void main_window_proc(const WindowEvent& event) {
       break;
     case WindowEventKind::char_input:
       last_char = event.code & 0xFF;
-      break;
-    case WindowEventKind::wheel:
-      mouse_x = event.x & 0xFFFF;
-      mouse_y = event.y & 0xFFFF;
-      wheel_steps += event.code;
       break;
     case WindowEventKind::close_request:
       if (g_close_handler) g_close_handler();

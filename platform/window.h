@@ -35,7 +35,6 @@ extern int right_click_seen;
 extern int last_key;   // the virtual key of the last press; consumers set it back to 0
 extern int last_key_shift;  // whether Shift was held with last_key
 extern int last_char;  // the last cp1252 character typed
-extern int wheel_steps;  // mouse-wheel steps not yet taken, away from the user positive
 extern uint32_t pump_ticks;
 
 // 1 on success; 0 after the error box. Called again with the other mode to switch.

@@ -1080,7 +1080,7 @@ MATCH_SCREEN_ENGINE real_match_screen_engine() {
     if (!m.engine) return 0;
     return m.engine->shootout_state != 0 || (m.state == STEP_PERIOD_BREAK && m.engine->period_end == EXTRA_FIRST_END) ? 1 : 0;
   };
-  e.stopped_for_restart = [](const MATCH_DAY_MATCH& m) { return m.engine && m.engine->stopped_for_restart() ? 1 : 0; };
+  e.stopped_for_restart = [](const MATCH_DAY_MATCH& m) { return m.engine && m.engine->restart_state ? 1 : 0; };
   e.event_text = [](MATCH_DAY_MATCH& m, int16_t widget, int width, int font, bool two_lines) {
     MATCH_EVENT_HANDLER* h = handler_of(m);
     if (h && m.view && m.view->event)
@@ -1172,12 +1172,7 @@ void match_screen_draw() {
   team_bar(*m, false);
   scores(*m);
   left_column(*m);
-  // The seat's menu bar is the paused match's while the match is shown: a screen opened
-  // from it (the tactics, a link) offers no Continue for the match being played.
-  if (HUMAN_SLOT_STATE* st = get_human_slot_state()) {
-    st->match_screen_active = 1;
-    st->menu_mode = MENU_MODE_PAUSED;
-  }
+  if (HUMAN_SLOT_STATE* st = get_human_slot_state()) st->match_screen_active = 1;
   int top = 80, bottom = 545;
   tabs(*m, &top, &bottom);
   set_slot(MATCH_SLOT_COMMENTARY, -1);

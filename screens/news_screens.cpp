@@ -276,9 +276,6 @@ void news_screen_draw() {
       news->build_text(shown, m, &body, 1, 0);
     }
     const int line3 = get_font_height(3) > 0 ? get_font_height(3) : 1;
-    // The item is read on a dark panel of its own: light grey on a background picture's
-    // own light parts (its pale discs), even dimmed, would not be read.
-    d.add_area(110, y + 25, 780, bottom, 1, nullptr, 1, nullptr, BOX_FILL, PIXEL_DARK_NAVY, -1);
     const int16_t head_area = d.add_area(110, y + 25, 780, y + 60, 1, nullptr, 2, nullptr, AREA_NO_MARGIN, 0, -1);
     int head_row = 0;
     headline.draw(head_area, 120, 770, &head_row, 3, PIXEL_YELLOW, 0, 2);

@@ -409,11 +409,7 @@ int submit(CLUB* club, const PLAYERS& array) {
   if (european_mode()) {
     format_text(title, sizeof title, "Submit European Squad");
     const int listed = slot(SQUAD_NUMBERS_SLOT_LISTED);
-    // Only those of the list who may be registered count towards the 20 (not a loanee, not
-    // one on trial): Auto registers every one of them a squad of fewer holds.
-    int registrable = 0;
-    for (const int32_t id : listed_people(club, array)) registrable += SQUAD_MANAGER::may_register(real_person(id));
-    const int least = std::min(20, registrable);
+    const int least = std::min(20, listed);
     if (selected_count() >= least || (slot(SQUAD_NUMBERS_SLOT_PHASE) != 1 && slot(SQUAD_NUMBERS_SLOT_REGISTERED))) {
       format_text(caption, sizeof caption, "Please Confirm");
       format_text(text, sizeof text, "Submit the current European squad ?");

@@ -1,6 +1,5 @@
 #include "screens/tactics_screens.h"
 
-#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -30,7 +29,6 @@
 #include "platform/draw.h"
 #include "platform/failure.h"
 #include "platform/files.h"
-#include "platform/font.h"
 #include "platform/gui_utils.h"
 #include "platform/screen.h"
 #include "platform/screen_manager.h"
@@ -860,10 +858,8 @@ void ts_draw_pitch_area(const TACTICS_SCREEN_STATE& s) {
         d.add_guio(kTsHandle, x - 13, y - 18, x + 13, y + 8, 0, 0, kTsRingStyle, 0, 0, 0, 1, 0, nullptr, 0,
                    TACTICS_RUN_HANDLE, k, -1);
       s.row_name(row, text, sizeof text, 0, 5, 0);
-      // As wide as the name needs ("Goalkeeper" whole), never narrower than the disc's place.
-      const int half = std::max(30, get_text_width(1, text) / 2 + 2);
-      d.add_guio(GUIO_LABEL, x - half, y + 6, x + half, y + 16, 0, 0, 1, 0, 0, kTsCentred, 1,
-                 pending ? run_green : PIXEL_WHITE, text, 0, 0, 0, -1);
+      d.add_guio(GUIO_LABEL, x - 30, y + 6, x + 30, y + 16, 0, 0, 1, 0, 0, kTsCentred, 1, pending ? run_green : PIXEL_WHITE,
+                 text, 0, 0, 0, -1);
     }
     return;
   }
@@ -1032,8 +1028,7 @@ void ts_draw_screen() {
   uint16_t first = 0, second = 0;
   s.get_title(text, sizeof text, &first, &second);
   d.add_guio(GUIO_LABEL, 100, 10, 790, 70, 0, 0, kTsBox, second, second, kTsCentred, 7, first, text, 0, 0, 0, -1);
-  // Opened from a live match the turn goes on only from the match: no Continue here.
-  draw_menubar(4, s.match ? 1 : 0);
+  draw_menubar(4, 0);
   if (s.is_read_only()) {
     format_text(text, sizeof text, "Team Instructions");
     screen_add_item_at(110, 80, 235, 100, kTsBox, ts_panel(), kTsCentred, 1, PIXEL_WHITE, text,

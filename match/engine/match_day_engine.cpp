@@ -110,7 +110,7 @@ MATCH_DAY_ENGINE engine_match_day_calls() {
   };
   c.goals = [](const KV3_MATCH_ENGINE* e, int side) { return static_cast<int>(e->side_stats[side & 1].goals); };
   c.minute = [](const KV3_MATCH_ENGINE* e) { return e->tick / TICKS_PER_MINUTE; };
-  c.restart_state = [](const KV3_MATCH_ENGINE* e) { return e->stopped_for_restart() ? 1 : 0; };
+  c.restart_state = [](const KV3_MATCH_ENGINE* e) { return static_cast<int>(e->restart_state); };
   c.next_event = [](KV3_MATCH_ENGINE* e) -> const MATCH_EVENT* {
     return e->event_handler ? e->event_handler->get_next_event(nullptr) : nullptr;
   };

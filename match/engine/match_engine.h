@@ -342,12 +342,6 @@ class KV3_MATCH_ENGINE {
   bool take_goal_kick();
   void take_penalty();
   bool take_kick_off();
-  // Play stands for a throw-in, a corner, a goal kick or a kick-off still to be taken: the
-  // moment a manager watching the match is taken to the tactics he asked for.
-  bool stopped_for_restart() const {
-    return restart_kind == RESTART_THROW_IN || restart_kind == RESTART_CORNER || restart_kind == RESTART_GOAL_KICK ||
-           restart_kind == RESTART_KICK_OFF;
-  }
   MATCH_PLAYER* choose_pass(int8_t x, int8_t y, int16_t& kind_out, uint8_t& run_onto_out, int8_t& to_x,
                             int8_t& to_y, int16_t& rating_out, int16_t kind);
   MATCH_PLAYER* get_opposition_challenge(MATCH_PLAYER* carrier, uint8_t side, int16_t attack_kind,

@@ -1076,69 +1076,6 @@ int manager_stats_forged_at_a_joined_machine(const std::string& folder) {
   return 0;
 }
 
-// Waits up to `seconds` for the host to log `line`; 0, or the story of `why`.
-int await_host(const std::string& folder, ChildProcess& host, Peer& guest, const std::string& line, int seconds,
-               const std::string& why) {
-  const auto deadline = ChildProcess::Clock::now() + std::chrono::seconds(seconds);
-  while (host.logged().find(line) == std::string::npos && ChildProcess::Clock::now() < deadline)
-    if (host.wait_exit(std::chrono::milliseconds(20)) >= 0) break;
-  if (host.logged().find(line) != std::string::npos) return 0;
-  return failed(folder, why + "\nguest " + guest.story() + "host " + host.story());
-}
-
-// The host's manager clicks as a quick hand does (each press let go at the next pass,
-// whichever machine that pass served) while a machine is joined, and every click is
-// taken: Finish on Manager Status once the joined manager has finished; Transfers in
-// his manager pop-up; Exit Game and Yes, which asks where to save (Cancel); Save Game,
-// after which the joined machine shows its own screen again, not the save's progress; the
-// notice of the message the joined manager sent him; Go on Holiday, and No to "Return
-// from holiday ?", which leaves him on holiday (his turn ends by itself), then Yes; and
-// when the joined machine leaves he is told so on his screen.
-int quick_clicks_on_the_host(const std::string& folder) {
-  if (!enter_own_network()) return NO_NAMESPACE;
-  if (chdir(folder.c_str()) != 0) return failed(folder, "no folder");
-  ChildProcess host(folder + "/host");
-  std::filesystem::create_directories(host.folder() + "/prefs");
-  const std::string script =
-      "?Ok;Network Play;Start Network Game;=LAN Club;Next;Next;=Jo;=Smith;Next;Next;#2005;#100;Yes;~Waiting;!Finish;#1;"
-      "^#1045;!#1045;~July 2000;^Game Options;!#1026;!Yes;~Save Game Before Exit;!Cancel;~July 2000;"
-      "^Game Options;!#1022;=lan save;!Ok;~July 2000;await:" + folder + "/host/sent;~You Have News;!#1001;#1:1;"
-      "~Zephyr;^#1045;!#1007;!Yes;#1;~Return from holiday ?;!No;~Waiting For Players;#1;~Return from holiday ?;"
-      "!Yes;~Continue Game;~Manager Left;!Ok;~Zephyr;serve";
-  if (!host.start({KV_GAME_PROGRAM}, serving_host_environment(folder, host.folder(), script)))
-    return failed(folder, "the game did not start");
-  if (!wait_for_log(host, "kv0001: hosting \"LAN Club\" on port 6667"))
-    return failed(folder, "the game did not host\nhost " + host.story());
-  // He finishes his set-up before the host's manager does, and at his turn stops his
-  // countdown; once the host has saved, his screen is his own again, and he writes to the
-  // host's manager.
-  Peer guest(folder + "/guest");
-  guest.start({KV_LAN_PEER, "6667", guest.folder(), "wait-ready", "type", "Ann", "type", "Lee", "press", "Next",
-               "press", "Next", "press", "Chelsea", "press", "#100", "press", "Yes", "press", "#25", "wait-for",
-               "5|4|3|2|1", "click", "450", "500", "see", "Continue_Game|Waiting_For_Players", "await", "saved",
-               "wait-for", "#1=1", "dump", "saved.raw", "open", "Ann_Lee", "open", "Send_Abuse_To", "press", "#1044",
-               "type", "Zephyr", "press", "Send", "await", "leave", "exit"},
-              joined_machine_environment());
-  if (const int code = await_host(folder, host, guest, "step 28: Ok\nkv0001: step 29: ~July 2000", 180,
-                                  "the host's manager did not save"))
-    return code;
-  std::ofstream(guest.folder() + "/saved") << "saved";
-  if (const int code = await_guest(folder, guest, host, "pressed Send #8=0", 180, "the guest did not write")) return code;
-  std::ofstream(host.folder() + "/sent") << "sent";
-  if (const int code = await_host(folder, host, guest, "~Continue Game", 180, "the host's clicks were not taken"))
-    return code;
-  std::ofstream(guest.folder() + "/leave") << "leave";
-  if (const int code = await_host(folder, host, guest, "step 47: Ok\nkv0001: step 48: ~Zephyr", 180,
-                                  "the host was not told that the machine left"))
-    return code;
-  if (const int code = close_host(folder, host, false)) return code;
-  guest.wait_exit();
-  // The joined machine's screen after the save is the host's drawing of it.
-  if (!served_as(folder, read_whole_file(guest.folder() + "/saved.raw")))
-    return failed(folder, "after the save the joined machine does not show its screen\nguest " + guest.story());
-  return 0;
-}
-
 // A network game of seed 7 whose host's manager takes Arsenal; a machine joins and its
 // manager takes Chelsea. At his turn he bids for Arsenal's first player from his division's
 // table (the player's club screen, the person screen's Action menu, Approach To Buy, Offer
@@ -1365,13 +1302,6 @@ TEST(HeadlessHost, AJoinedMachinesManagerRetiresAndTheHostPlaysOnWithHisSeatFree
   if (code == NO_NAMESPACE) GTEST_SKIP() << "no network namespace of our own can be made here";
   ASSERT_EQ(code, 0) << read_whole_file(dir.file("story.txt"));
   EXPECT_EQ(run_forked(retired_seat_is_free, dir.path()), 0) << read_whole_file(dir.file("story.txt"));
-}
-
-TEST(HeadlessHost, TheHostsQuickClicksAreTakenWhileAMachineIsJoined) {
-  TempDir dir;
-  const int code = run_forked(quick_clicks_on_the_host, dir.path());
-  if (code == NO_NAMESPACE) GTEST_SKIP() << "no network namespace of our own can be made here";
-  EXPECT_EQ(code, 0) << read_whole_file(dir.file("story.txt"));
 }
 
 TEST(HeadlessHost, ServesUntilClosedAndARefusedMachineLeavesItServing) {

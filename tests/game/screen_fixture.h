@@ -116,22 +116,16 @@ class ScreenTest : public GameTest {
   }
   // The draw callback of the current screen.
   static ScreenDraw current_draw() { return screen_manager.front_seat().current->draw; }
-  // The texts of the drawn screen with a line wider than the part of their widget they are
-  // drawn across, in the font and the layout each is drawn in (typed texts and texts laid
-  // out as wrapped aside).
+  // The one-line texts of the drawn screen wider than their widget in the font each is
+  // drawn in (typed texts and wrapped ones aside).
   static std::vector<std::string> cut_texts() {
     std::vector<std::string> out;
     for (int i = 0; i < d().guio_count; ++i) {
       const GUIO& g = d().guios[i];
-      if (!g.text[0] || (g.kind & (GUIO_EDIT | GUIO_PICTURE)) || (g.shown_layout() & TEXT_WRAP)) continue;
+      if (!g.text[0] || (g.kind & (GUIO_EDIT | GUIO_PICTURE)) || (g.layout & TEXT_WRAP) || std::strchr(g.text, '\n'))
+        continue;
       if (g.x1 <= g.x0) continue;  // not laid out: a closed menu's entry
-      int x0 = g.x0, x1 = g.x1;
-      g.text_span(&x0, &x1);
-      for (const TEXT_LINE& line : lay_out_text(g.shown_font(), g.text, 10000, false))
-        if (get_text_width(g.shown_font(), line.text.c_str()) > x1 - x0 + 1) {
-          out.push_back(g.text);
-          break;
-        }
+      if (get_text_width(g.shown_font(), g.text) > g.x1 - g.x0 + 1) out.push_back(g.text);
     }
     return out;
   }

@@ -67,33 +67,6 @@ TEST_F(DisplayInput, HotKeyAndClickWidgets) {
   release();
 }
 
-// The mouse wheel scrolls the list under the pointer three rows a step, within its rows;
-// with the pointer over no list, or a menu open, it scrolls nothing.
-TEST_F(DisplayInput, TheMouseWheelScrollsTheListUnderThePointer) {
-  const int16_t a = d().add_area(100, 100, 399, 209, 1, nullptr, 5, nullptr, AREA_NO_MARGIN, PIXEL_DARK_GREY, -1);
-  int16_t items[12];
-  for (int r = 0; r < 12; ++r) items[r] = cell(a, 0, r, std::to_string(r).c_str());
-  d().redraw();
-  AREA& list = d().areas[a];
-  const auto wheel = [](int x, int y, int steps) {
-    headless::push_event({WindowEventKind::wheel, x, y, steps});
-    pump_messages();
-    d().hit_test();
-  };
-  struct Case {
-    int x, y, steps, first;
-  } cases[] = {{200, 150, -1, 3}, {200, 150, -1, 6}, {200, 150, -5, 7}, {200, 150, 2, 1}, {200, 150, 9, 0},
-               {500, 150, -1, 0}};
-  for (const Case& c : cases) {
-    wheel(c.x, c.y, c.steps);
-    EXPECT_EQ(list.first_row_shown, c.first) << c.x << " " << c.steps;
-    EXPECT_EQ(wheel_steps, 0);
-  }
-  wheel(200, 150, -1);
-  EXPECT_EQ(list.first_shown_row(), 3);
-  EXPECT_EQ(d().guios[items[3]].y0, 100);
-}
-
 TEST_F(DisplayInput, ListsScrollByArrowsTrackAndThumb) {
   const int16_t a = d().add_area(100, 100, 399, 209, 1, nullptr, 5, nullptr, AREA_NO_MARGIN, PIXEL_DARK_GREY, -1);
   int16_t items[12];

@@ -310,36 +310,6 @@ TEST_F(DisplayLayout, TickersTurnEverySecondAndBlinkersTenTimes) {
   EXPECT_EQ(d().guios[blink].colour1 == c1, false);  // not yet 100 ms
 }
 
-// A blink or a ticker's turn draws its own widget again and nothing else of the screen (a
-// mark put on the screen beside it stays); under an open menu the screen is drawn again
-// whole, so that the menu stays on top of it.
-TEST_F(DisplayLayout, ABlinkOrATickerDrawsItsWidgetAloneUnlessAMenuLiesOverIt) {
-  const int16_t opener = button(10, 200, 200, 220, "Menu", 0);
-  const int16_t menu = d().add_area(0, 0, 0, 0, 0, nullptr, 0, nullptr, 0x30 | AREA_DROP_DOWN, PIXEL_GREEN, opener);
-  d().add_guio(GUIO_CLICKABLE, 0, 0, 0, 0, 0, 0, BOX_FILL, PIXEL_GREEN, PIXEL_YELLOW, 12, 1, PIXEL_WHITE, "Entry", 0, 1,
-               0, menu);
-  const int16_t blink = d().add_guio(GUIO_BLINK, 10, 230, 200, 250, 0, 0, BOX_FILL, PIXEL_RED, 0, 12, 1, PIXEL_WHITE,
-                                     "!", 0, 0, 0, -1);
-  const int16_t ticker = d().add_guio(GUIO_TICKER, 400, 230, 600, 250, 0, 0, BOX_FILL, PIXEL_NAVY, 0, 12, 1,
-                                      PIXEL_WHITE, "A\x01" "B", 0, 0, 0, -1);
-  d().redraw();
-  d().hit_test();
-  back_buffer[400 * 800 + 700] = PIXEL_YELLOW;  // the mark, where no widget lies
-  wait(1000);
-  d().hit_test();
-  EXPECT_EQ(pixel(100, 232), d().guios[blink].colour1);
-  EXPECT_STREQ(d().guios[ticker].text, "B\x01" "A");
-  EXPECT_EQ(pixel(700, 400), PIXEL_YELLOW);
-  // The menu opens over the blinking widget: the whole screen is drawn at its turn.
-  d().areas[menu].open_menu();
-  ASSERT_TRUE(d().areas[menu].y1 >= 230);
-  const uint16_t entry_pixel = pixel(d().areas[menu].x0 + 2, 232);
-  wait(100);
-  d().hit_test();
-  EXPECT_NE(pixel(700, 400), PIXEL_YELLOW);
-  EXPECT_EQ(pixel(d().areas[menu].x0 + 2, 232), entry_pixel);
-}
-
 // A new screen shows its blinker and ticker as built for their first period, however long
 // the display went without input before it (a machine waiting for its host's screen).
 TEST_F(DisplayLayout, ANewScreensBlinkerAndTickerWaitAWholePeriod) {

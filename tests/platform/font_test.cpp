@@ -252,16 +252,11 @@ TEST_F(BitmapFonts, WideGlyphsAndLongLinesEndTheirLines) {
   EXPECT_EQ(count_all_not(0), 251 * 2 * 15);
 }
 
-// Embossed text takes its colours from the screen beneath it, not the text colour: its
-// raised edge the screen's colour lightened, its face a grey that reads on it.
-TEST_F(BitmapFonts, EmbossedTextUsesTheScreenColourAndReadsOnIt) {
-  for (const uint16_t screen : {PIXEL_GREY, PIXEL_NAVY, PIXEL_DARK_NAVY, PIXEL_LIGHT_GREY}) {
-    fill(screen);
-    draw_text_in_rect(100, 100, 199, 129, TEXT_LEFT | TEXT_TOP | TEXT_EMBOSSED, 1, PIXEL_RED, "A");
-    EXPECT_EQ(pixel(100, 100), greyed_text_colour(screen)) << screen;
-    EXPECT_GE(contrast_ratio(pixel(100, 100), screen), READABLE_CONTRAST) << screen;
-    EXPECT_EQ(pixel(102, 115), scale_colour(screen, 166)) << screen;
-  }
+TEST_F(BitmapFonts, EmbossedTextUsesTheScreenColour) {
+  fill(PIXEL_GREY);
+  draw_text_in_rect(100, 100, 199, 129, TEXT_LEFT | TEXT_TOP | TEXT_EMBOSSED, 1, PIXEL_RED, "A");
+  EXPECT_EQ(pixel(100, 100), scale_colour(PIXEL_GREY, 66));
+  EXPECT_EQ(pixel(102, 115), scale_colour(PIXEL_GREY, 166));
 }
 
 // The generated fonts of the data folder, in both sets.

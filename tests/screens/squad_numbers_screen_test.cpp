@@ -515,23 +515,6 @@ TEST_F(SquadNumbersScreen, AutoClearAndBackOfTheRegistration) {
   EXPECT_EQ(+squad[0]->european_registration, 0);
 }
 
-// The picker may leave places empty (nobody suits their positions): Auto still registers
-// every candidate the places hold, and Submit takes what Auto gave instead of asking for 20.
-TEST_F(SquadNumbersScreen, AutoFillsThePlacesThePickerLeftAndSubmitTakesIt) {
-  if (squad.size() < 21) GTEST_SKIP() << "the tiny world's squad holds fewer than 21";
-  set_best_team_picker([](STAFF** candidates, int8_t count, const int16_t*, int8_t pitch, int8_t bench, STAFF** out,
-                          uint32_t, const CLUB*) {
-    for (int i = 0; i < pitch + bench; ++i) out[i] = i < std::min<int>(count, 19) ? candidates[i] : nullptr;
-    return true;
-  });
-  ASSERT_EQ(open_registration(1, 25, 0), 1);
-  ASSERT_EQ(command(NUMBERS_AUTO), SCREEN_REDRAW_AGAIN);
-  set_best_team_picker(nullptr);
-  draw();
-  EXPECT_EQ(slot(SQUAD_NUMBERS_SLOT_ADDED), std::min<int>(25, static_cast<int>(squad.size())));
-  EXPECT_EQ(submit(DIALOG_NO), "Submit the current European squad ?");
-}
-
 // Every phase the squad manager asks for through news 25, answered on the screen.
 TEST_F(SquadNumbersScreen, TheClubRegistersItsSquadForEachPhase) {
   for (int phase = 1; phase <= 3; ++phase) {

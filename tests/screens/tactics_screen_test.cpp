@@ -506,22 +506,6 @@ class TacticsLiveMatch : public TacticsScreen {
   std::unique_ptr<MATCH_EVENT_HANDLER> handler;
 };
 
-// Opened from his live match, the tactics offer no Continue: the turn goes on from the
-// match; opened from his club screen they do.
-TEST_F(TacticsLiveMatch, TheTacticsOfALiveMatchOfferNoContinue) {
-  for (KV3_MATCH_ENGINE* match : {engine.get(), static_cast<KV3_MATCH_ENGINE*>(nullptr)}) {
-    screen_manager.free_history();
-    ASSERT_EQ(screen_manager.open_screen(menubar_test::bar_screen_draw, menubar_test::bar_screen_event), 1);
-    open_tactics_screen(club, 0, match, match ? 1 : 0, -1, 0);
-    ASSERT_EQ(current_draw(), draw_tactics_screen);
-    draw();
-    bool continues = false;
-    for (int i = 0; i < d().guio_count; ++i)
-      continues = continues || ((d().guios[i].kind & GUIO_CLICKABLE) && d().guios[i].action == MENU_CONTINUE);
-    EXPECT_EQ(continues, match == nullptr) << (match ? "live" : "at his desk");
-  }
-}
-
 TEST_F(TacticsLiveMatch, BForAThenCForBIsOneSubstitution) {
   auto s = live_state();
   ASSERT_TRUE(s->is_live());

@@ -103,18 +103,6 @@ const std::vector<Entry>& catalogue() {
       {8196, 8196, WHISTLE, {{1, "<T> win the shoot-out!", "<T> won on penalties"}}},
       {8199, 8199, ORDINARY, {{1, "<T> change their formation.", nullptr}}},
       {8200, 8200, KICK_MISSED, {{1, "<P1> misses in the shoot-out.", nullptr}}},
-      // The goals of a move the engine tells by its build-up and danger: the goals most
-      // matches have, each one variant, as the engine draws for none.
-      {8211, 8211, GOAL, {{1, "GOAL! <P1> rounds off a sweeping move for <T>!", "<P1> scored for <T>"}}},
-      {8212, 8212, GOAL, {{1, "GOAL! <P1> puts <T> ahead of the game!", "<P1> scored for <T>"}}},
-      {8213, 8213, GOAL, {{1, "GOAL! <P1> finishes it off for <T>!", "<P1> scored for <T>"}}},
-      {8214, 8214, GOAL, {{1, "GOAL! <P1> slots it home for <T>!", "<P1> scored for <T>"}}},
-      {8215, 8215, GOAL, {{1, "GOAL! <P1> strikes for <T>!", "<P1> scored for <T>"}}},
-      {8216, 8216, GOAL, {{1, "GOAL! <P1> makes no mistake for <T>!", "<P1> scored for <T>"}}},
-      {8217, 8217, GOAL, {{1, "GOAL! Patient work from <T>, and <P1> scores!", "<P1> scored for <T>"}}},
-      {8218, 8218, GOAL, {{1, "GOAL! <P1> walks it in for <T>!", "<P1> scored for <T>"}}},
-      {8219, 8219, GOAL, {{1, "GOAL! <P1> seizes on the chance for <T>!", "<P1> scored for <T>"}}},
-      {8220, 8220, ORDINARY, {{1, "The ball takes a wicked deflection!", nullptr}}},
       {8407, 8407, INJURY, {{1, "<P> replaces the injured <P1>.", "<P> on for the injured <P1>"}}},
       {8425, 8425, PENALTY, {{1, "<T> have a penalty!", nullptr}}},
       {8428, 8428, PENALTY, {{1, "<Rf> points to the spot for <T>!", nullptr}}},
@@ -125,7 +113,6 @@ const std::vector<Entry>& catalogue() {
       {8438, 8438, INJURY, {{1, "<P1> is hurt in a clash with <P>.", "<P1> was injured"}}},
       {8440, 8442, GOAL, {{1, "GOAL! <P1> finds the net for <T>!", "<P1> scored for <T>"}}},
       {8458, 8458, ORDINARY, {{1, "<Rf> has a word with <P1>.", nullptr}}},
-      {8468, 8469, GOAL, {{1, "The goal stands! <P1> scores for <T>!", "<P1> scored for <T>"}}},
       {8464, 8466, SAVE, {{1, "What a save from <P1>!", "Save by <P1>"}, {2, "<P1> keeps it out!", "Save by <P1>"}}},
       {8467, 8467, SAVE, {{1, "<P1> gathers the ball.", nullptr}}},
       {8482, 8482, SAVE, {{1, "<P1> saves the penalty!", "Penalty saved by <P1>"}}},
@@ -205,11 +192,7 @@ bool write_file(const char* path, const std::vector<Kind>& kinds, bool translate
     const int pri = priority_of(k.cls);
     const bool goal = k.cls == GOAL;
     const bool period_end = k.cls == WHISTLE;
-    // An event the report tells is kept with the stored match (a goal with the two events
-    // before it), so that the report and the scorers can be read back.
-    bool reported = false;
-    for (const Variant& v : k.variants) reported = reported || v.report;
-    const int keep_back = goal ? 3 : reported || k.cls == KICK_MISSED ? 1 : 0;
+    const int keep_back = goal ? 3 : k.cls == KICK_MISSED ? 1 : 0;
     std::fprintf(f, "=%d,%d,0,%d,%d,%d,0,0,%d\n", i, pri, goal ? 1 : 0, goal ? 1 : 0, keep_back,
                  period_end ? 1 : 0);
     for (const Variant& v : k.variants) {

@@ -165,15 +165,6 @@ TEST(EventConfig, TheShippedFileHasEveryKindWithText) {
   EXPECT_EQ(+match_event_kind(8022)->priority, 2);   // an injury
   EXPECT_EQ(+match_event_kind(8433)->priority, 2);   // the half-time whistle
   EXPECT_EQ(+match_event_kind(8054)->priority, 0);   // a throw-in
-  // What a stored match's key events and its report list is kept with it: every goal a
-  // move ends in, the cards, the injuries and the shoot-out's kicks, each with its line.
-  for (const int id : {8022, 8023, 8140, 8141, 8142, 8143, 8181, 8182, 8183, 8184, 8185, 8192, 8200, 8211, 8212, 8213,
-                       8214, 8215, 8216, 8217, 8218, 8219, 8468, 8433, 8495}) {
-    const MATCH_EVENT_KIND* kept = match_event_kind(id);
-    EXPECT_GE(+kept->keep_back, 1) << id;
-    EXPECT_TRUE(kept->variants[0].has_report_text) << id;
-  }
-  for (int id = 8211; id <= 8219; ++id) EXPECT_EQ(+match_event_kind(id)->priority, 2) << id;  // goals
   EXPECT_EQ(match_event_kind(0x8000 | 8140), goal);  // shown-in-parts bit masked off
   EXPECT_EQ(match_event_kind(7999), nullptr);
   EXPECT_EQ(match_event_kind(8635), nullptr);
