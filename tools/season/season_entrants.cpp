@@ -39,15 +39,16 @@ void audit_confederation_cups(EntrantLog& log, std::vector<AuditFault>& out) {
     for (int i = 0; i < cup->team_count; ++i) {
       const CLUB* club = club_at(cup->cup_teams[i].club);
       if (!club) continue;
+      const int32_t id = club->id;  // a copy: the packed record's field may lie at an odd address
       const NATION* nation = nation_of(club);
       const int32_t continent = nation ? nation->continent : -1;
       const auto place = std::find(open.begin(), open.end(), continent);
       if (place != open.end()) {
         open.erase(place);
-        log.checked.insert({*c.record, cup->year, club->id});
+        log.checked.insert({*c.record, cup->year, id});
         continue;
       }
-      if (!log.told.insert({*c.record, cup->year, club->id}).second) continue;
+      if (!log.told.insert({*c.record, cup->year, id}).second) continue;
       out.push_back({"cup_entrant", std::string(cup->record() ? cup->record()->name : "-") + printed(" %d", cup->year),
                      std::string(club->long_name) + " of " + continent_name(continent) + ", the places are for " +
                          continent_name(*c.continents[0]) + " and " + continent_name(*c.continents[1])});

@@ -68,7 +68,8 @@ bool tie_on_the_books(const CUP& cup, int32_t home, int32_t away) {
 void RoundLog::note_match(const FIXTURE& f) {
   if (!f.is_played() || f.home_goals > 127) return;
   if (!dynamic_cast<CUP*>(stage_object(f.comp_id, f.stage))) return;
-  Round& r = rounds[{f.comp_id, f.edition_year, f.stage}][f.round_index];
+  const int16_t round_index = f.round_index;
+  Round& r = rounds[{f.comp_id, f.edition_year, f.stage}][round_index];
   const DATE day = f.date();
   if (r.matches == 0 || day.is_before(r.first)) r.first = day;
   if (r.matches == 0 || !day.is_before(r.last)) {
@@ -87,7 +88,8 @@ void audit_rounds(RoundLog& log, std::vector<AuditFault>& out) {
     for (int r = 0; r < cup->round_count; ++r) {
       const int nr = next_round_of(*cup, r);
       if (nr < 0) continue;
-      const auto next = played->second.find(cup->rounds[nr].round_index);
+      const int16_t next_index = cup->rounds[nr].round_index;  // a copy: packed records may lie at odd addresses
+      const auto next = played->second.find(next_index);
       if (next == played->second.end()) continue;
       const DATE next_first = next->second.first;
       const int16_t index = cup->rounds[r].round_index;
